@@ -139,9 +139,9 @@ TEST_F(EcodesignTest, RunAroundCoilSectionsPassOrFailByThePairsEfficiency)
         CBatteriaRecuperoSect& coil = Place(offer, std::make_unique<CBatteriaRecuperoSect>());
         coil.m_bLoaded = true;
         coil.RecoveryRated = true;
-        coil.LibraryPrice = 1500.0;
+        coil.rating.libraryPrice = 1500.0;
         coil.TipoRecupero = role;
-        coil.DpAir = dpAirPa;
+        coil.rating.airDropPa = dpAirPa;
         coil.PairEfficiency = pairEfficiency;
     };
     const struct

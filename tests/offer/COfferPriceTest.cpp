@@ -258,12 +258,12 @@ TEST(COfferPriceRules, PackingVolumeOfAModuleWithItsCoilConnections)
         offer.EditUnit().m_nBaseType = c.baseKind;
         CBatteriaSect coil;
         coil.SetCoilType(SectionType::CoolingWaterCoil);
-        coil.ConnectionProtrusion = c.coilProtrusion;
+        coil.rating.connectionProtrusionMm = c.coilProtrusion;
         CBatteriaSect smallCoil;
         smallCoil.SetCoilType(SectionType::HeatingWaterCoil);
-        smallCoil.ConnectionProtrusion = c.coilProtrusion / 2;
+        smallCoil.rating.connectionProtrusionMm = c.coilProtrusion / 2;
         CBatteriaElettricaSect heater;
-        heater.ConnectionProtrusion = c.heaterProtrusion;
+        heater.rating.connectionProtrusionMm = c.heaterProtrusion;
         infoPannelliSezione module;
         module.width = c.width;
         module.length = 2000.0;

@@ -107,9 +107,9 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
          [](auto& c) {
              c.options.geometry = 2;
              c.options.chosenFin = Item(1, 250);
-             c.FinThickness = 0.25;
+             c.rating.finThicknessMm = 0.25;
              c.options.chosenTube = Item(0, 350);
-             c.TubeWall = 0.35;
+             c.rating.tubeWallMm = 0.35;
          },
          {{127, "Aluminium fins 0.25 mm"}, {126, "Copper tubes 12.45 x 0.35 mm"}}},
         {"prepared only", HeatingWaterCoil, [](auto& c) { c.options.providedForOnly = 1; },
@@ -127,21 +127,21 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
         {"water is no refrigerant", CoolingWaterCoil, [](auto&) {}, {{147, ""}}},
         {"the capacity in kW, the rows and the air", CoolingWaterCoil,
          [](auto& c) {
-             c.Potenza = 43000;
-             c.Ranghi = 6;
-             c.Velgas = 2.25;
+             c.rating.capacity = 43000;
+             c.rating.rows = 6;
+             c.rating.faceVelocityMs = 2.25;
              c.inputs.airFlowM3h = 8000.0;
              c.inputs.inletAirTempC = 27.0;
-             c.Tgout = 13.5;
+             c.rating.outletAirTempC = 13.5;
              c.inputs.inletHumidity = 50.0;
-             c.Umgout = 92.0;
+             c.rating.outletRhPct = 92.0;
              c.inputs.fluidInletTempC = 7.0;
              c.inputs.fluidSideValue = 12.0;
          },
          {{303, "50.00"}, {304, "6"}, {305, "2.25"}, {306, "8,000"}, {307, "27.0"}, {308, "13.5"}, {312, "50.0"},
           {313, "92.0"}, {309, "7.0"}, {310, "12.0"}}},
-        {"a capacity with decimals", HeatingWaterCoil, [](auto& c) { c.Potenza = 43123; }, {{303, "50.14"}}},
-        {"a run-around coil holds kW", RunAroundCoil, [](auto& c) { c.Potenza = 44; }, {{303, "44.00"}}},
+        {"a capacity with decimals", HeatingWaterCoil, [](auto& c) { c.rating.capacity = 43123; }, {{303, "50.14"}}},
+        {"a run-around coil holds kW", RunAroundCoil, [](auto& c) { c.rating.capacity = 44; }, {{303, "44.00"}}},
         {"a run-around coil in the outdoor air", RunAroundCoil,
          [](auto& c) { dynamic_cast<CBatteriaRecuperoSect&>(c).TipoRecupero = 0; },
          {{156, "Coil in the outdoor air of the pair."}}},
@@ -211,14 +211,14 @@ TEST_F(CoilWordSpecification, TheUnitsCoilsWriteTheirParagraphsInEveryLanguage)
         for (int type : {HeatingWaterCoil, CoolingWaterCoil, DirectExpansionCoil, CondenserCoil, RunAroundCoil}) {
             CBatteriaSect& coil = Add(type);
             coil.options.geometry = 94;
-            coil.Ranghi = 4;
-            coil.Potenza = 43000;
+            coil.rating.rows = 4;
+            coil.rating.capacity = 43000;
             coil.inputs.airFlowM3h = 8000.0;
-            coil.Velgas = 2.06;
+            coil.rating.faceVelocityMs = 2.06;
             coil.options.chosenTube = Item(0, 400);
-            coil.TubeWall = 0.4;
+            coil.rating.tubeWallMm = 0.4;
             coil.options.chosenFin = Item(1, 120);
-            coil.FinThickness = 0.12;
+            coil.rating.finThicknessMm = 0.12;
         }
         offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-89");
         offer.EditUnit().m_strReference = QStringLiteral("AHU Coils %1").arg(QString::fromLatin1(l.language));

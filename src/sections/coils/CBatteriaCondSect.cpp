@@ -20,14 +20,14 @@ CBatteriaCondSect::CBatteriaCondSect()
     inputs.fluidCode = 9;
     inputs.fluidSideKind = 1;
     options.separatorKind = 0;
-    Ranghi = 0;
+    rating.rows = 0;
     UpdateSymbolName(true);
 }
 
 void CBatteriaCondSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
     const int code = CellCodeNumber(start, cellText);
-    if (RefrigerantCodeText(code, PortataLiq, Surrisc, Sottoraff, text))
+    if (RefrigerantCodeText(code, rating.fluidFlowLh, Surrisc, Sottoraff, text))
         return;
     switch (code) {
     case 27:
@@ -37,10 +37,10 @@ void CBatteriaCondSect::GetTechnicalDescription(int start, const QString& cellTe
         text = QString::asprintf("%.1f", TloutCond);
         break;
     case 35:
-        text = Sigla;
+        text = rating.designation;
         break;
     case 37:
-        text = ConnectionSize + QStringLiteral(" - ") + ConnectionSize2;
+        text = rating.connectionSize + QStringLiteral(" - ") + rating.secondConnectionSize;
         break;
     case 111:
         text = SheetTitle(m_nNameText);

@@ -70,8 +70,8 @@ CBatteriaElettricaSect::CBatteriaElettricaSect()
     inputs.function = 1;
     options.separatorKind = 0;
     // the heater block's share of the section length, mm
-    Spessore = 150;
-    CheckDone = false;
+    rating.sectionLengthMm = 150;
+    checkResult.met = false;
     UpdateSymbolName(true);
 }
 
@@ -206,8 +206,8 @@ void CBatteriaElettricaSect::UpdateAirStates()
 {
     if (!ComputeInletAir(!IsOnWinterLine(), false))
         return;
-    UMGIN1 = inputs.inletHumidity;
+    rating.inletRhPct = inputs.inletHumidity;
     const AirStream outlet = HeatAirStream({inputs.inletAirTempC, inputs.inletHumidity, inputs.airFlowM3h}, ElectricPower, kHumidifierPressureBar);
-    Tgout = outlet.tempC;
-    Umgout = outlet.relHumidityPct;
+    rating.outletAirTempC = outlet.tempC;
+    rating.outletRhPct = outlet.relHumidityPct;
 }

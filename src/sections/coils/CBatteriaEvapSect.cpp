@@ -10,8 +10,8 @@ CBatteriaEvapSect::CBatteriaEvapSect()
     inputs.function = 2;
     ClearDutyAndResults();
     options.auxChoice = 1;
-    NCircuiti = 0;
-    Tgout = -26.0;
+    rating.circuits = 0;
+    rating.outletAirTempC = -26.0;
     inputs.fluidInletTempC = 4.0;
     options.finPitchMm = 2.5;
     options.geometry = 113;
@@ -21,7 +21,7 @@ CBatteriaEvapSect::CBatteriaEvapSect()
     inputs.fluidCode = 4;
     inputs.fluidSideKind = 1;
     options.separatorKind = 4;
-    Ranghi = 0;
+    rating.rows = 0;
     UpdateSymbolName(true);
 }
 
@@ -36,11 +36,11 @@ void CBatteriaEvapSect::GetTechnicalDescription(int start, const QString& cellTe
     constexpr double kDm3PerM3 = 1000.0;
     constexpr int kTitle = 98014;
     const int code = CellCodeNumber(start, cellText);
-    if (RefrigerantCodeText(code, PortataLiq, Surrisc, Sottoraff, text))
+    if (RefrigerantCodeText(code, rating.fluidFlowLh, Surrisc, Sottoraff, text))
         return;
     switch (code) {
     case 26:
-        text = QString::asprintf("%.0f", StringToDouble(ConnectionSize2));
+        text = QString::asprintf("%.0f", StringToDouble(rating.secondConnectionSize));
         break;
     case 27:
         text = FormatNumber(inputs.fluidInletTempC, 2);
@@ -56,10 +56,10 @@ void CBatteriaEvapSect::GetTechnicalDescription(int start, const QString& cellTe
         text.clear();
         break;
     case 271:
-        text = QString::asprintf("%.2f", RappST);
+        text = QString::asprintf("%.2f", rating.sensibleRatio);
         break;
     case 281:
-        text = QString::asprintf("%.1f", InternalVolume * kDm3PerM3);
+        text = QString::asprintf("%.1f", rating.internalVolumeM3 * kDm3PerM3);
         break;
     case kTitle:
         text = SheetTitle(kTitle);

@@ -42,7 +42,7 @@ QString Percent(double fraction)
 CBatteriaRecuperoSect::CBatteriaRecuperoSect()
 {
     ApplyKind(SectionType::RunAroundCoil);
-    Ranghi = 8;
+    rating.rows = 8;
     options.geometry = 94;
     options.finPitchMm = 2.5;
     options.tubeKind = 1;
@@ -98,8 +98,8 @@ void CBatteriaRecuperoSect::LoadMachineData(int idModel)
 
 bool CBatteriaRecuperoSect::IsComplete()
 {
-    return m_bLoaded && RecoveryRated && TipoRecupero != 2 && (VelocityLimit >= Velgas || CheckVelocity)
-           && LibraryPrice > 0.0;
+    return m_bLoaded && RecoveryRated && TipoRecupero != 2 && (VelocityLimit >= rating.faceVelocityMs || CheckVelocity)
+           && rating.libraryPrice > 0.0;
 }
 
 double CBatteriaRecuperoSect::GetFormulaVariable(const QString& name)
@@ -118,7 +118,7 @@ bool CBatteriaRecuperoSect::IsSingleCircuit()
 
 double CBatteriaRecuperoSect::GetCircuitValue(int circuit)
 {
-    return IsSingleCircuit() && TipoRecupero == circuit ? DpAir : -1.0;
+    return IsSingleCircuit() && TipoRecupero == circuit ? rating.airDropPa : -1.0;
 }
 
 double CBatteriaRecuperoSect::GetRecoveryEfficiency()
@@ -136,17 +136,17 @@ void CBatteriaRecuperoSect::GetTechnicalDescription(int start, const QString& ce
         text = PrintText(outdoorAir ? kOutdoorAirCoilText : kExhaustAirCoilText);
         break;
     case 2:
-        text = QString::number(Ranghi);
+        text = QString::number(rating.rows);
         break;
     case 4:
         // a recovery coil holds its capacity in kW
-        text = FormatNumber(Potenza, 1);
+        text = FormatNumber(rating.capacity, 1);
         break;
     case 5:
         text = FormatNumber(inputs.inletAirTempC, 1);
         break;
     case 14:
-        text = QString::asprintf("%.2f", RoundToDecimals(PortataLiq / kSecondsPerHour, 2));
+        text = QString::asprintf("%.2f", RoundToDecimals(rating.fluidFlowLh / kSecondsPerHour, 2));
         break;
     case 21:
         text = QString::asprintf("%.0f", inputs.inletHumidity);

@@ -94,9 +94,9 @@ double CBatteriaSect::GetConnectionDiameter(bool first)
 {
     if (m_nTypeCode == SectionType::DirectExpansionCoil && first)
         return 0.0;
-    if (ConnectionSize2.isEmpty())
-        ConnectionSize2 = ConnectionSize;
-    const QString& size = first ? ConnectionSize : ConnectionSize2;
+    if (rating.secondConnectionSize.isEmpty())
+        rating.secondConnectionSize = rating.connectionSize;
+    const QString& size = first ? rating.connectionSize : rating.secondConnectionSize;
     // an inch size ends in a double quote, sometimes written as an apostrophe
     qsizetype mark = size.indexOf(u'"');
     if (mark < 0)
@@ -118,7 +118,7 @@ double CBatteriaSect::GetConnectionDiameter(bool first)
 
 double CBatteriaSect::GetDutyKw() const
 {
-    return Potenza / kKcalhPerKw;
+    return rating.capacity / kKcalhPerKw;
 }
 
 double CBatteriaSect::GetRecoveryEfficiency()
@@ -128,7 +128,7 @@ double CBatteriaSect::GetRecoveryEfficiency()
 
 double CBatteriaSect::GetCoilDepth()
 {
-    return CoilDepth;
+    return rating.blockDepthMm;
 }
 
 bool CBatteriaSect::IsModuleBreakAfter(double moduleLength, int count)
@@ -150,12 +150,12 @@ void CBatteriaSect::AddConnectionPoints()
     UpdateAirStates();
     const bool winter = IsOnWinterLine();
     QList<pnt>& points = m_pUnit->EditTreatment().m_arrSectionPoints;
-    points.append({inputs.inletAirTempC, UMGIN1, winter, false});
-    points.append({Tgout, Umgout, winter, false});
-    if (CheckActive == 0)
+    points.append({inputs.inletAirTempC, rating.inletRhPct, winter, false});
+    points.append({rating.outletAirTempC, rating.outletRhPct, winter, false});
+    if (checkInputs.active == 0)
         return;
-    points.append({CheckTgin, CheckUmgin, !winter, false});
-    points.append({CheckTgout, CheckUmgout, !winter, false});
+    points.append({checkInputs.inletAirTempC, checkInputs.inletRhPct, !winter, false});
+    points.append({checkResult.outletAirTempC, checkResult.outletRhPct, !winter, false});
 }
 
 bool CBatteriaSect::IsOnWinterLine()
@@ -182,7 +182,7 @@ void CBatteriaSect::SetConnectionSide(bool flag)
     if (!voided)
         return;
     inputs.dutyValue = 0.0;
-    Ranghi = 0;
+    rating.rows = 0;
 }
 
 double CBatteriaSect::GetLength()
@@ -196,11 +196,11 @@ double CBatteriaSect::GetLength()
     if (lastInModule)
         length += profile;
     if (IsHeatingCoil()) {
-        if (Ranghi > kHeatingCoilShortRows)
+        if (rating.rows > kHeatingCoilShortRows)
             length = kHeatingCoilManyRowsLength;
-        if (m_nTypeCode == SectionType::RunAroundCoil && Ranghi > kShortCoilRows)
+        if (m_nTypeCode == SectionType::RunAroundCoil && rating.rows > kShortCoilRows)
             length = kDeepCoilLength;
-    } else if (Ranghi > kShortCoilRows) {
+    } else if (rating.rows > kShortCoilRows) {
         length = kDeepCoilLength;
     }
     if (lastInModule)
@@ -221,9 +221,9 @@ double CBatteriaSect::GetSideExtra2()
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         auto* coil = dynamic_cast<CBatteriaSect*>(offer.GetSection(i));
         if (coil && IsCoilTypeCode(coil->GetTypeCode(), false))
-            deepest = std::max(deepest, coil->CoilDepth);
+            deepest = std::max(deepest, coil->rating.blockDepthMm);
     }
-    CoilDepth = deepest;
+    rating.blockDepthMm = deepest;
     const double profile = offer.GetProfileSize();
     const double extra = deepest + kSecondSideAllowanceMm + 2.0 * profile - offer.PanelThicknessFromCode(-1);
     return (TruncateToInt32(extra) / 10 + 1) * 10.0;
@@ -239,7 +239,7 @@ void CBatteriaSect::LoadMachineData(int idModel)
     const SectionUnit& offer = Offer();
     const int airFlow = offer.GetAirFlow(m_nPosition);
     if (inputs.airFlowM3h != airFlow) {
-        Ranghi = 0;
+        rating.rows = 0;
         inputs.airFlowM3h = airFlow;
     }
     inputs.finnedLengthMm = qint16(TruncateToInt32(GetRowDimension()));
@@ -248,7 +248,7 @@ void CBatteriaSect::LoadMachineData(int idModel)
         return;
     LoadModelCatalogue(idModel);
     m_bLoaded = int(inputs.finnedLengthMm) * int(inputs.finnedHeightMm) > 0;
-    Ranghi = 0;
+    rating.rows = 0;
     inputs.airFlowM3h = airFlow;
 }
 
@@ -261,26 +261,26 @@ void CBatteriaSect::LoadModelCatalogue(int idModel)
 
 void CBatteriaSect::ClearDutyAndResults()
 {
-    Potenza = 0;
+    rating.capacity = 0;
     inputs.dutyValue = 0.0;
     inputs.airFlowM3h = 0.0;
     inputs.inletAirTempC = 0.0;
     inputs.inletHumidity = 0.0;
-    Tgout = 0.0;
-    Umgout = 0.0;
-    PortataLiq = 0.0;
-    DpAir = 0.0;
-    DpLiq = 0.0;
-    Velliq = 0.0;
-    Velgas = 0.0;
+    rating.outletAirTempC = 0.0;
+    rating.outletRhPct = 0.0;
+    rating.fluidFlowLh = 0.0;
+    rating.airDropPa = 0.0;
+    rating.fluidDropKpa = 0.0;
+    rating.fluidVelocityMs = 0.0;
+    rating.faceVelocityMs = 0.0;
     inputs.inletHumidityKind = 1;
     inputs.dutyKind = 2;
-    NBatt = 1;
+    rating.stackedCoils = 1;
 }
 
 bool CBatteriaSect::IsComplete()
 {
-    return m_bLoaded && Ranghi >= 1 && Ranghi <= kMostRows && m_nStatusFlag == 0;
+    return m_bLoaded && rating.rows >= 1 && rating.rows <= kMostRows && m_nStatusFlag == 0;
 }
 
 bool CBatteriaSect::IsTypeEligible()

@@ -10,9 +10,9 @@
 // Water coil section (heating or cooling), also the base of the other coil kinds. A new coil has
 // no kind yet: the offer's factory gives a water coil its kind (SetCoilType) as it places it.
 //
-// The coil's state: its inputs and options in structs (CoilState.h); the members named in capitals
-// or after a column are the rating's results. Temperatures are in °C, air pressure drops in Pa,
-// fluid pressure drops in kPa, lengths in mm.
+// The coil's state lives in the structs of CoilState.h: its inputs and options apart from its
+// rating, the check's inputs apart from its results. Temperatures are in °C, air pressure drops
+// in Pa, fluid pressure drops in kPa, lengths in mm.
 class CBatteriaSect : public CBaseSect
 {
 public:
@@ -28,7 +28,7 @@ public:
     // connection is the first one: its text is copied into ConnectionSize2.
     double GetConnectionDiameter(bool first);
     // The designation of the rated coil.
-    QString GetDesignation() const { return Sigla; }
+    QString GetDesignation() const { return rating.designation; }
 
     // --- Typed inputs (CBatteriaSectInputs.cpp) -------------------------------------------------
     // The numbers a user gives a coil of any kind. Each enters through SetInput, which refuses by
@@ -107,7 +107,7 @@ public:
     // Depth of the coil block, mm.
     virtual double GetCoilDepth();
     // The connection protrusion the coil's rating leaves.
-    qint16 GetConnectionProtrusion() const override { return ConnectionProtrusion; }
+    qint16 GetConnectionProtrusion() const override { return rating.connectionProtrusionMm; }
 
     // --- Section operations --------------------------------------------------------------------
     // A long module that holds more than seven sections ends after a coil that a cooling water
@@ -238,61 +238,11 @@ public:
     CoilOptions options;
 
     // --- Rating results --------------------------------------------------------------------------
-    qint16 Ranghi = 0;            // tube rows of the rated coil; 0 not rated
-    qint16 NCircuiti = 0;         // fluid circuits
-    qint32 NBatt = 1;             // coils stacked in the section
-    double UMGIN1 = 0.0;          // inlet relative humidity as the rating used it, %
-    double Tgout = 0.0;           // outlet air temperature
-    double Umgout = 0.0;          // outlet relative humidity, %
-    double TLOUT1 = 0.0;          // fluid outlet temperature
-    double PortataLiq = 0.0;      // fluid flow, l/h
-    double PORTATALIQKG = 0.0;    // fluid mass flow
-    double PORTATA = 0.0;         // fluid flow of a recovery loop or of the coil check, l/h
-    double DpAir = 0.0;           // air pressure drop
-    double DpLiq = 0.0;           // fluid pressure drop
-    double Velliq = 0.0;          // fluid velocity, m/s
-    double Velgas = 0.0;          // air face velocity, m/s
-    double VelgasB = 0.0;         // face velocity of a recovery pair's second coil, m/s
-    qint32 Potenza = 0;           // capacity, kcal/h (whole kW in a recovery coil)
-    double Superficie = 0.0;      // heat-exchange surface, m²
-    double RappST = 0.0;          // sensible to total capacity
-    double Condensa = 0.0;        // condensate
-    double InternalVolume = 0.0;  // internal tube volume, m³
-    qint16 Spessore = 0;          // length the coil takes in the section, mm
-    QString Sigla;                // designation of the rated coil
-    QString ConnectionSize;       // first fluid connection ("1 1/4\"", "DN50", "54 mm" ...)
-    QString ConnectionSize2;      // second fluid connection; empty: as the first
-    double CoilWeight = 0.0;      // weight of the coil block, kg
-    double LibraryPrice = 0.0;    // price figure of the rating
-    double CoilDepth = 0.0;       // depth of the coil block, mm
-    qint16 QUOTAD = 0;            // the same depth, whole mm
-    double RowsDepth = 0.0;       // depth over the tube rows, mm
-    double ConnectionPosition = 0.0;   // where the connections stand, from the rating
-    double FinThickness = 0.0;    // mm
-    double TubeWall = 0.0;        // mm
-    double TubeWallReference = 0.0;    // the tube wall a recovery rating leaves for the others
-    double ActualHeight = 0.0;    // finned height of the rated coil, mm
-    double ActualLength = 0.0;    // finned length of the rated coil, mm
-    double DimA = 0.0;            // overall coil dimensions, mm
-    double DimB = 0.0;
-    double ProdHeight = 0.0;      // rated height and length for the production geometry, mm
-    double ProdLength = 0.0;
-    qint32 RatingWarning = 0;     // text number of the rating's warning, 0 none
-    qint16 ConnectionProtrusion = 0;   // mm the connections stand out of the casing
+    CoilRating rating;
 
     // --- Coil check ----------------------------------------------------------------------------
-    bool CheckDone = false;       // the check met the value asked
-    qint32 CheckActive = 0;       // 1: the check's states count for the chart and the layout
-    double CheckTgin = 0.0;       // the check's inlet and outlet air: °C and relative humidity %
-    double CheckUmgin = 0.0;
-    double CheckTgout = 0.0;
-    double CheckUmgout = 0.0;
-    double CheckInput = 45.0;     // fluid inlet temperature of the check
-    double CheckResult1 = 0.0;    // fluid outlet temperature
-    double CheckResult2 = 0.0;    // capacity delivered, kcal/h
-    double CheckResult3 = 0.0;    // fluid flow, dm³/h
-    double CheckTarget = 0.0;     // outlet air temperature or capacity the check must reach
-    qint16 CheckMode = 2;         // what CheckTarget is: 0 capacity kcal/h, 1 kW, 2 outlet air temperature
+    CoilCheckInputs checkInputs;
+    CoilCheckResult checkResult;
     CCoreGrid DataGrid;           // second data sheet: the water coil's check layout
 
 protected:

@@ -37,12 +37,12 @@ AirState Rounded(const AirState& state)
 AirState OutletOf(CBatteriaSect& coil)
 {
     coil.UpdateAirStates();
-    return {coil.Tgout, coil.Umgout};
+    return {coil.rating.outletAirTempC, coil.rating.outletRhPct};
 }
 
 AirState CheckOutletOf(const CBatteriaSect& coil)
 {
-    return {coil.CheckTgout, coil.CheckUmgout};
+    return {coil.checkResult.outletAirTempC, coil.checkResult.outletRhPct};
 }
 
 // The section at a 0-based index; null outside the row (the offer reads -1 and -2 as the ends).
@@ -84,7 +84,7 @@ bool IsCoolingCoil(const CBatteriaSect& coil)
 // A cooling water coil whose check states count.
 bool IsCheckedCoolingWaterCoil(const CBatteriaSect& coil)
 {
-    return coil.GetTypeCode() == SectionType::CoolingWaterCoil && coil.CheckActive != 0;
+    return coil.GetTypeCode() == SectionType::CoolingWaterCoil && coil.checkInputs.active != 0;
 }
 
 // The plate or rotary exchanger at the split index, if any.
@@ -132,16 +132,16 @@ struct InletAirValues
 
     static InletAirValues Of(CBatteriaSect& coil)
     {
-        return {coil.inputs.inletAirTempC,       coil.inputs.inletHumidity,       coil.CheckTgin, coil.CheckUmgin,
-                coil.CheckInput, coil.inputs.dutyValue, coil.inputs.inletHumidityKind, coil.inputs.winterLine};
+        return {coil.inputs.inletAirTempC,       coil.inputs.inletHumidity,       coil.checkInputs.inletAirTempC, coil.checkInputs.inletRhPct,
+                coil.checkInputs.fluidInletTempC, coil.inputs.dutyValue, coil.inputs.inletHumidityKind, coil.inputs.winterLine};
     }
     void RestoreTo(CBatteriaSect& coil) const
     {
         coil.inputs.inletAirTempC = tgin;
         coil.inputs.inletHumidity = umgin;
-        coil.CheckTgin = checkTgin;
-        coil.CheckUmgin = checkUmgin;
-        coil.CheckInput = checkInput;
+        coil.checkInputs.inletAirTempC = checkTgin;
+        coil.checkInputs.inletRhPct = checkUmgin;
+        coil.checkInputs.fluidInletTempC = checkInput;
         coil.inputs.dutyValue = designValue;
         coil.inputs.inletHumidityKind = tipoUmgin;
         coil.inputs.winterLine = winterProcess;
@@ -266,9 +266,9 @@ private:
         AirState inlet;
         if (!TakeTreatment(WinterMixture(), inlet))
             return false;
-        m_coil.CheckTgin = inlet.tempC;
-        m_coil.CheckUmgin = inlet.relHumidityPct;
-        m_coil.CheckInput = m_offer.Treatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp];
+        m_coil.checkInputs.inletAirTempC = inlet.tempC;
+        m_coil.checkInputs.inletRhPct = inlet.relHumidityPct;
+        m_coil.checkInputs.fluidInletTempC = m_offer.Treatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp];
         return true;
     }
 
@@ -297,9 +297,9 @@ private:
         }
         AirState state;
         if (m_fromCheckPage) {
-            m_coil.inputs.inletAirTempC = RoundToDecimals(m_coil.CheckTgin, kStateDecimals);
-            m_coil.inputs.inletHumidity = RoundToDecimals(m_coil.CheckUmgin, kStateDecimals);
-            state = {m_coil.CheckTgin, m_coil.CheckUmgin};
+            m_coil.inputs.inletAirTempC = RoundToDecimals(m_coil.checkInputs.inletAirTempC, kStateDecimals);
+            m_coil.inputs.inletHumidity = RoundToDecimals(m_coil.checkInputs.inletRhPct, kStateDecimals);
+            state = {m_coil.checkInputs.inletAirTempC, m_coil.checkInputs.inletRhPct};
         } else {
             SetInlet(Rounded({m_coil.inputs.inletAirTempC, m_coil.inputs.inletHumidity}));
             state = {m_coil.inputs.inletAirTempC, m_coil.inputs.inletHumidity};
@@ -307,8 +307,8 @@ private:
         if (!ReheatedAir(humidifierInUnit, humidified, state))
             return false;
         if (m_fromCheckPage) {
-            m_coil.CheckTgin = state.tempC;
-            m_coil.CheckUmgin = state.relHumidityPct;
+            m_coil.checkInputs.inletAirTempC = state.tempC;
+            m_coil.checkInputs.inletRhPct = state.relHumidityPct;
         } else {
             SetInlet(state);
         }
@@ -383,7 +383,7 @@ private:
         auto* cooling = dynamic_cast<CBatteriaSect*>(SectionAt(m_offer, m_before));
         if (!cooling || !IsCoolingCoil(*cooling))
             return;
-        state = cooling->CheckActive != 0 ? CheckOutletOf(*cooling) : OutletOf(*cooling);
+        state = cooling->checkInputs.active != 0 ? CheckOutletOf(*cooling) : OutletOf(*cooling);
     }
 
     CBatteriaSect& m_coil;

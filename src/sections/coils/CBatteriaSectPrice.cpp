@@ -92,7 +92,7 @@ double SeparatorPressureDropPa(double faceVelocityMs)
 
 bool CBatteriaSect::HasFlanges() const
 {
-    return inputs.glycolPct > 0.0 || IsFlangedSize(ConnectionSize);
+    return inputs.glycolPct > 0.0 || IsFlangedSize(rating.connectionSize);
 }
 
 void CBatteriaSect::BuildPriceItems()
@@ -100,14 +100,14 @@ void CBatteriaSect::BuildPriceItems()
     m_arrPrices.clear();
     QStringList codes;
     if (HasFlanges()) {
-        if (const QString code = FlangeArticleCode(ConnectionSize); !code.isEmpty())
+        if (const QString code = FlangeArticleCode(rating.connectionSize); !code.isEmpty())
             codes.append(code);
         // the detail grid reads the flange from line 0 and the coil from line 1
         m_arrPrices.resize(1);
     }
     LookupPriceCodes(codes, false);
 
-    double price = LibraryPrice * g_Discounts[kCoilPriceFactor];
+    double price = rating.libraryPrice * g_Discounts[kCoilPriceFactor];
     if (options.suppliedLoose != 0)
         price *= g_Discounts[kComponentOnlyPriceFactor];
     m_arrPrices.append(priceInfo(DoubleToCurrency(price)));
@@ -119,9 +119,9 @@ double CBatteriaSect::GetFormulaVariable(const QString& name)
         return name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0;
     };
     if (is("QUOTAD"))
-        return QUOTAD;
+        return rating.blockDepthWholeMm;
     if (is("NRANGHI"))
-        return Ranghi;
+        return rating.rows;
     if (is("TIPOSEP"))
         return options.separatorKind;
     if (is("SOLOCOMPONENTE"))
@@ -144,17 +144,17 @@ double CBatteriaSect::GetPressureDrop()
         return -1.0;
     if (inputs.function == kCoolingFunction) {
         const double separatorPa = options.separatorKind != 0 ? SeparatorPressureDropPa(Offer().GetFaceVelocity(m_nPosition)) : 0.0;
-        return DpAir + separatorPa;
+        return rating.airDropPa + separatorPa;
     }
-    return RoundToDecimals(DpAir, 0);
+    return RoundToDecimals(rating.airDropPa, 0);
 }
 
 double CBatteriaSect::GetWeight()
 {
-    if (!m_bLoaded || Ranghi == 0)
+    if (!m_bLoaded || rating.rows == 0)
         return 0.0;
     // the drain pan's pieces are of the unit's drain-pan material unless the coil chose its own
     if (TakesUnitDrainPan())
         options.drainPanMaterial = Offer().Unit().m_nDrainPanMaterial;
-    return GetSheetMetalWeight() + CoilWeight;
+    return GetSheetMetalWeight() + rating.blockWeightKg;
 }

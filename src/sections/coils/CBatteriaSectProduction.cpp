@@ -116,14 +116,14 @@ void CBatteriaSect::BuildProductionParts(infoPannelliSezione& module)
         AddPanelDivisions(module, -2, 1);
 
     if (IsHeatingCoil())
-        Spessore = Ranghi < kFirstDeepHeatingRows ? kShallowHeatingBlock : kDeepHeatingBlock;
+        rating.sectionLengthMm = rating.rows < kFirstDeepHeatingRows ? kShallowHeatingBlock : kDeepHeatingBlock;
     else
-        Spessore = Ranghi < kFirstDeepCoolingRows ? kShallowCoolingBlock : kDeepCoolingBlock;
+        rating.sectionLengthMm = rating.rows < kFirstDeepCoolingRows ? kShallowCoolingBlock : kDeepCoolingBlock;
 
     const double profile = offer.GetProfileSize();
     const double partHeight = offer.GetHeight(m_nPosition);
     ProductionPlace& place = productionPlace;
-    place.offsetX = (GetLength() - profile - Spessore) * 0.5 + (IsLastInModule() ? profile * 0.5 : 0.0) + profile;
+    place.offsetX = (GetLength() - profile - rating.sectionLengthMm) * 0.5 + (IsLastInModule() ? profile * 0.5 : 0.0) + profile;
     place.offsetY = (partHeight - inputs.finnedHeightMm) * 0.5;
     place.offsetZ = offer.Unit().m_nConnectionSide == 0 ? kSideClearanceMm
                                                  : offer.GetNetWidth(m_nPosition) - inputs.finnedLengthMm - kSideClearanceMm;
@@ -134,7 +134,7 @@ void CBatteriaSect::BuildProductionParts(infoPannelliSezione& module)
     CadObjectWriter outline(module.cadObjects, -1, kCoilLayer);
     outline.SetViews({kSideElevation}, -1);
     const double bottom = (partHeight - (inputs.finnedHeightMm + 2.0 * kOutlineMarginMm)) * 0.5 + profile;
-    outline.Rectangle(module.length + place.offsetX - kOutlineMarginMm, Spessore + 2.0 * kOutlineMarginMm, bottom,
+    outline.Rectangle(module.length + place.offsetX - kOutlineMarginMm, rating.sectionLengthMm + 2.0 * kOutlineMarginMm, bottom,
                       bottom + inputs.finnedHeightMm + 2.0 * kOutlineMarginMm);
 
     // the passes' objects stay in the drawing but no longer belong to the section
@@ -152,7 +152,7 @@ void CBatteriaSect::AddCoilDrawingParts(infoPannelliSezione& module, bool elevat
     ProductionPlace& place = productionPlace;
     const qint16 view = elevation ? kSideElevation : kPlan;
     const double halfPanel = offer.PanelThicknessFromCode(-1) / 2;  // whole mm
-    const double depth = Spessore;
+    const double depth = rating.sectionLengthMm;
     const double x0 = module.length + place.offsetX;
     const double yA = (elevation ? place.offsetY : place.offsetZ) + halfPanel;
     const double yB = yA + sizeMm;
@@ -190,22 +190,22 @@ void CBatteriaSect::AddCoilDrawingParts(infoPannelliSezione& module, bool elevat
         const bool second = d2 > 0.0;
         // the connections stand centred on the tube rows, the first at the left, the second at
         // the right of the block
-        const double a = (depth - RowsDepth) / 2.0 - d1 / 2.0;
-        const double b = (depth - RowsDepth) / 2.0 - d2 / 2.0;
+        const double a = (depth - rating.rowsDepthMm) / 2.0 - d1 / 2.0;
+        const double b = (depth - rating.rowsDepthMm) / 2.0 - d2 / 2.0;
         const double firstLeft = x0 + a;
         const double secondLeft = x0 + depth - b - d2;
         const double secondRight = x0 + depth - b;
         if (elevation) {
-            const double height = ProdHeight > 0.0 ? ProdHeight : inputs.finnedHeightMm;
-            const double firstY = yA + (height + ConnectionPosition) / 2.0;
+            const double height = rating.productionHeightMm > 0.0 ? rating.productionHeightMm : inputs.finnedHeightMm;
+            const double firstY = yA + (height + rating.connectionPosition) / 2.0;
             objects.Object(kConnectionMark, firstLeft + d1 / 2.0, firstLeft, firstY, firstY);
             if (second) {
-                const double secondY = yA + (height - ConnectionPosition) / 2.0;
+                const double secondY = yA + (height - rating.connectionPosition) / 2.0;
                 objects.Object(kConnectionMark, secondRight - d2 / 2.0, secondRight, secondY, secondY);
             }
         } else {
             const bool right = offer.Unit().m_nConnectionSide == kRightHand;
-            const double q = QUOTAD;
+            const double q = rating.blockDepthWholeMm;
             const auto stubStart = [&](double diameter) {
                 return right ? yA - q - kStubStartMm : q + yB - diameter / 2.0;
             };

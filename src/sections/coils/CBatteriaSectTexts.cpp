@@ -162,7 +162,7 @@ qint32 MaterialOf(qint32 selection)
 
 bool CBatteriaSect::PrintsCheckSheet() const
 {
-    return IsWaterCoilCode(m_nTypeCode) && CheckActive != 0 && CheckDone;
+    return IsWaterCoilCode(m_nTypeCode) && checkInputs.active != 0 && checkResult.met;
 }
 
 QString CBatteriaSect::DrainPanText() const
@@ -173,12 +173,12 @@ QString CBatteriaSect::DrainPanText() const
 QString CBatteriaSect::TubeText() const
 {
     const char* size = options.geometry == kP3012 ? " 12.45 x %.2f mm" : options.geometry == kP25 ? " 9.90 x %.2f mm" : " 16.45 x %.2f mm";
-    return PrintTextOfCode(kTubeMaterials, MaterialOf(options.chosenTube)) + Format(size, TubeWall);
+    return PrintTextOfCode(kTubeMaterials, MaterialOf(options.chosenTube)) + Format(size, rating.tubeWallMm);
 }
 
 QString CBatteriaSect::FinText() const
 {
-    return Replaced(PrintTextOfCode(kFinMaterials, MaterialOf(options.chosenFin)), "(V1)", Format("%.2f", FinThickness));
+    return Replaced(PrintTextOfCode(kFinMaterials, MaterialOf(options.chosenFin)), "(V1)", Format("%.2f", rating.finThicknessMm));
 }
 
 QString CBatteriaSect::SheetTitle(int textNumber) const
@@ -213,7 +213,7 @@ void CBatteriaSect::GetExtraDescription(QStringList& texts)
         if (kind.type == m_nTypeCode)
             name = PrintText(options.providedForOnly != 0 ? kind.preparedName : kind.name);
     }
-    texts.append(name + QString::asprintf(" %d ", Ranghi) + PrintText(Ranghi < 2 ? kRowText : kRowsText));
+    texts.append(name + QString::asprintf(" %d ", rating.rows) + PrintText(rating.rows < 2 ? kRowText : kRowsText));
     const bool cooling = m_nTypeCode == SectionType::CoolingWaterCoil || m_nTypeCode == SectionType::DirectExpansionCoil;
     if (cooling && options.separatorKind != 0)
         texts.append(Replaced(PrintText(kSeparatorMaterialLine), "(V1)",
@@ -225,7 +225,7 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
     text.clear();
     const int code = CellCodeNumber(start, cellText);
     // the check's codes stay empty until the check found the coil sufficient
-    if (code >= kFirstCheckCode && code <= kLastCheckCode && !CheckDone)
+    if (code >= kFirstCheckCode && code <= kLastCheckCode && !checkResult.met)
         return;
     const bool recovery = m_nTypeCode == SectionType::RunAroundCoil;
     switch (code) {
@@ -236,61 +236,61 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
         text = FormatNumber(options.finPitchMm, 1);
         break;
     case 3:
-        text = Format("%.0f", Superficie);
+        text = Format("%.0f", rating.surfaceM2);
         break;
     case 4:
-        text = FormatNumber(Potenza / kKcalhPerKw, 1);
+        text = FormatNumber(rating.capacity / kKcalhPerKw, 1);
         break;
     case 5:
         text = FormatNumber(inputs.inletAirTempC, 1);
         break;
     case 6:
-        text = FormatNumber(Tgout, 1);
+        text = FormatNumber(rating.outletAirTempC, 1);
         break;
     case 7:
-        text = FormatNumber(Velgas, 2);
+        text = FormatNumber(rating.faceVelocityMs, 2);
         break;
     case 8:
-        text = Format("%.0f", DpAir);
+        text = Format("%.0f", rating.airDropPa);
         break;
     case 9:
         text = PrintText(kAirSideText);
         break;
     case 10:
-        text = QString::number(Ranghi);
+        text = QString::number(rating.rows);
         break;
     case 11:
         // the size without its inch mark
-        if (ConnectionSize.size() >= 2)
-            text = ConnectionSize.chopped(1);
+        if (rating.connectionSize.size() >= 2)
+            text = rating.connectionSize.chopped(1);
         break;
     case 12:
-        text = QString::number(NCircuiti);
+        text = QString::number(rating.circuits);
         break;
     case 13:
-        text = FormatNumber(inputs.fluidInletTempC, 2) + u'/' + FormatNumber(TLOUT1, 2);
+        text = FormatNumber(inputs.fluidInletTempC, 2) + u'/' + FormatNumber(rating.fluidOutletTempC, 2);
         break;
     case 14:
-        text = Format("%.2f", RoundToDecimals(PortataLiq / kSecondsPerHour, 2));
+        text = Format("%.2f", RoundToDecimals(rating.fluidFlowLh / kSecondsPerHour, 2));
         break;
     case 15:
         if (inputs.glycolPct != 0.0)
             text = Format("%.0f", inputs.glycolPct);
         break;
     case 16:
-        text = Format("%.2f", Velliq);
+        text = Format("%.2f", rating.fluidVelocityMs);
         break;
     case 17:
-        text = FormatNumber(DpLiq, 1);
+        text = FormatNumber(rating.fluidDropKpa, 1);
         break;
     case 20:
         text = PrintText(kHumidityText);
         break;
     case 21:
-        text = Format("%.0f", UMGIN1);
+        text = Format("%.0f", rating.inletRhPct);
         break;
     case 22:
-        text = Format("%.0f", Umgout);
+        text = Format("%.0f", rating.outletRhPct);
         break;
     case 23:
         text = PrintText(kFluidSideText);
@@ -306,19 +306,19 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
         break;
     }
     case 26:
-        text = ConnectionSize2;
+        text = rating.secondConnectionSize;
         break;
     case 27:
-        text = Format("%.2f", RappST);
+        text = Format("%.2f", rating.sensibleRatio);
         break;
     case 28:
-        text = Format("%.1f", InternalVolume * kDm3PerM3);
+        text = Format("%.1f", rating.internalVolumeM3 * kDm3PerM3);
         break;
     case 31:
-        text = Format("%.0f", PortataLiq);
+        text = Format("%.0f", rating.fluidFlowLh);
         break;
     case 32:
-        text = FormatNumber(DpLiq, 2);
+        text = FormatNumber(rating.fluidDropKpa, 2);
         break;
     case 33:
         text = PrintText(kWaterText);
@@ -331,7 +331,7 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
         text = FormatNumber(inputs.airFlowM3h / kSecondsPerHour, 2);
         break;
     case 35:
-        text = Sigla;
+        text = rating.designation;
         break;
     case 100:
         if (options.separatorKind == 0) {
@@ -368,7 +368,7 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
         text = FormatNumber(inputs.fluidInletTempC, 2);
         break;
     case 132:
-        text = FormatNumber(TLOUT1, 2);
+        text = FormatNumber(rating.fluidOutletTempC, 2);
         break;
     case 180:
         if (options.providedForOnly != 0)
@@ -388,35 +388,35 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
         text = PrintText(kCheckLabels[std::size_t(code - 201)]);
         break;
     case 210:
-        text = FormatNumber(CheckTgin, 2);
+        text = FormatNumber(checkInputs.inletAirTempC, 2);
         break;
     case 211:
-        text = Format("%.0f", CheckUmgin);
+        text = Format("%.0f", checkInputs.inletRhPct);
         break;
     case 212:
-        text = FormatNumber(CheckResult2 / kKcalhPerKw, 2);
+        text = FormatNumber(checkResult.capacityKcalh / kKcalhPerKw, 2);
         break;
     case 213:
-        text = FormatNumber(CheckTgout, 2);
+        text = FormatNumber(checkResult.outletAirTempC, 2);
         break;
     case 214:
-        text = FormatNumber(CheckUmgout, 2);
+        text = FormatNumber(checkResult.outletRhPct, 2);
         break;
     case 215:
-        text = FormatNumber(CheckInput, 2);
+        text = FormatNumber(checkInputs.fluidInletTempC, 2);
         break;
     case 216:
-        text = FormatNumber(CheckResult1, 2);
+        text = FormatNumber(checkResult.fluidOutletTempC, 2);
         break;
     case 217:
-        text = FormatNumber(CheckResult3, 0);
+        text = FormatNumber(checkResult.fluidFlowLh, 0);
         break;
     case 218:
         if (m_pUnit && m_pUnit->HasComponentOnlySection()) {
             const auto size = [this](int label, double a, double b) {
-                return QStringLiteral("%1 %2x%3x%4").arg(PrintText(label), Format("%.0f", a), Format("%.0f", b)).arg(Spessore);
+                return QStringLiteral("%1 %2x%3x%4").arg(PrintText(label), Format("%.0f", a), Format("%.0f", b)).arg(rating.sectionLengthMm);
             };
-            text = size(kOverallSizeText, DimA, DimB) + QStringLiteral(" - ") + size(kCoilSizeText, ProdLength, ProdHeight);
+            text = size(kOverallSizeText, rating.overallDimAMm, rating.overallDimBMm) + QStringLiteral(" - ") + size(kCoilSizeText, rating.productionLengthMm, rating.productionHeightMm);
         }
         break;
     case kHeatingTitle:
@@ -450,10 +450,10 @@ void CBatteriaSect::FillDetailGrid(CCoreGrid& grid)
         coilLine = 1;
     }
     put(first, kLabelColumn, PrintText(kDesignationText));
-    put(first, kValueColumn, Sigla);
+    put(first, kValueColumn, rating.designation);
     put(first, kPriceColumn, options.providedForOnly != 0 ? PrintText(kPreparedPriceText) : priceOfLine(coilLine));
     put(first + 1, kLabelColumn, PrintText(kDepthText));
-    put(first + 1, kValueColumn, QString::number(Spessore));
+    put(first + 1, kValueColumn, QString::number(rating.sectionLengthMm));
 
     int row = first + 2;
     const auto tube = [&](int material, const char* wallMm) {
@@ -480,7 +480,7 @@ bool CBatteriaSect::LoadGridTemplate()
 {
     // a second post-heating coil is never checked, nor the post-heating coil before it
     if (inputs.upstreamHeated || (inputs.postHeating && m_pUnit && m_pUnit->HasTreatmentKind(7) == 2))
-        CheckActive = 0;
+        checkInputs.active = 0;
     if (IsWaterCoilCode(m_nTypeCode)) {
         if (PrintsCheckSheet()) {
             std::unique_ptr<GridParam> check = GridLayoutFile::Read(theApp.m_strReportPath + QLatin1String(kCheckSheetLayout));

@@ -101,19 +101,19 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     replace(kRefrigerantMark, PrintTextOfCode(kRefrigerantTexts, inputs.fluidCode));
 
     // a run-around coil holds its capacity in kW already
-    const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? double(Potenza) : Potenza / kKcalhPerKw;
+    const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? double(rating.capacity) : rating.capacity / kKcalhPerKw;
     // numbers with the decimals the coil's form shows
     replace(kCapacityMark, capacityKw, 2);
-    replace(kRowsMark, QString::number(int(Ranghi)));
-    replace(kFaceVelocityMark, Velgas, 2);
+    replace(kRowsMark, QString::number(int(rating.rows)));
+    replace(kFaceVelocityMark, rating.faceVelocityMs, 2);
     replace(kAirFlowMark, inputs.airFlowM3h, 0);
     replace(kInletAirMark, inputs.inletAirTempC, 1);
-    replace(kOutletAirMark, Tgout, 1);
+    replace(kOutletAirMark, rating.outletAirTempC, 1);
     replace(kFluidInletMark, inputs.fluidInletTempC, 1);
     replace(kFluidSideValueMark, inputs.fluidSideValue, 1);
     replace(kGlycolPercentMark, inputs.glycolPct, 1);
     replace(kInletHumidityMark, inputs.inletHumidity, 1);
-    replace(kOutletHumidityMark, Umgout, 1);
+    replace(kOutletHumidityMark, rating.outletRhPct, 1);
     replace(kFluidInletAgainMark, inputs.fluidInletTempC, 1);
     return CBaseSect::AddWordSpecification(document);
 }

@@ -103,7 +103,7 @@ double CMultizonaSect::GetWeight()
 {
     if (!IsComplete())
         return 0.0;
-    return GetSheetMetalWeight() + m_heatingCoil.CoilWeight + m_coolingCoil.CoilWeight;
+    return GetSheetMetalWeight() + m_heatingCoil.rating.blockWeightKg + m_coolingCoil.rating.blockWeightKg;
 }
 
 void CMultizonaSect::LoadMachineData(int idModel)
@@ -332,7 +332,7 @@ void CMultizonaSect::BuildPriceItems()
         factor *= g_Discounts[column];
     m_arrPrices.clear();
     for (CBatteriaSect* coil : {&m_heatingCoil, &m_coolingCoil})
-        m_arrPrices.append(priceInfo(DoubleToCurrency(coil->LibraryPrice * factor)));
+        m_arrPrices.append(priceInfo(DoubleToCurrency(coil->rating.libraryPrice * factor)));
 
     for (CBatteriaSect* coil : {&m_heatingCoil, &m_coolingCoil}) {
         Currency coilTotal;

@@ -177,26 +177,26 @@ template <class Coil>
 void LeaveUnrated(Coil& coil, CoilCalculationForm& form)
 {
     form.ClearDesignation();
-    coil.Sigla.clear();
-    coil.Potenza = 0;
-    coil.NCircuiti = 0;
-    coil.Tgout = coil.Umgout = 0.0;
-    coil.TLOUT1 = coil.PortataLiq = coil.PORTATALIQKG = 0.0;
-    coil.DpAir = coil.DpLiq = coil.Velliq = 0.0;
-    coil.RappST = coil.Condensa = 0.0;
-    coil.InternalVolume = coil.CoilWeight = coil.LibraryPrice = 0.0;
-    coil.FinThickness = coil.TubeWall = 0.0;
+    coil.rating.designation.clear();
+    coil.rating.capacity = 0;
+    coil.rating.circuits = 0;
+    coil.rating.outletAirTempC = coil.rating.outletRhPct = 0.0;
+    coil.rating.fluidOutletTempC = coil.rating.fluidFlowLh = coil.rating.fluidMassFlowKgh = 0.0;
+    coil.rating.airDropPa = coil.rating.fluidDropKpa = coil.rating.fluidVelocityMs = 0.0;
+    coil.rating.sensibleRatio = coil.rating.condensateKgh = 0.0;
+    coil.rating.internalVolumeM3 = coil.rating.blockWeightKg = coil.rating.libraryPrice = 0.0;
+    coil.rating.finThicknessMm = coil.rating.tubeWallMm = 0.0;
     const int position = coil.GetPosition();
     const SectionUnit* offer = coil.m_pUnit;
-    coil.Velgas = offer ? offer->GetFaceVelocity(position) : 0.0;
+    coil.rating.faceVelocityMs = offer ? offer->GetFaceVelocity(position) : 0.0;
     const double faceAreaMm2 = offer ? offer->GetInnerHeight(position) * coil.GetRowDimension() : 0.0;
-    coil.Superficie = RoundToDecimals(faceAreaMm2 / 1.0e6, 1);
+    coil.rating.surfaceM2 = RoundToDecimals(faceAreaMm2 / 1.0e6, 1);
 }
 
 // Every kind after its store: the tube and fin of the thicknesses rated, the coil in the form.
 void ShowRatedCoil(CBatteriaSect& coil, CoilCalculationForm& form)
 {
-    SyncThicknessCombos(form.Lists(), CoilListFields::Of(coil), kCoilLibrary, coil.TubeWallReference, coil.FinThickness);
+    SyncThicknessCombos(form.Lists(), CoilListFields::Of(coil), kCoilLibrary, coil.rating.referenceTubeWallMm, coil.rating.finThicknessMm);
     form.ShowSection();
 }
 
@@ -204,8 +204,8 @@ void ShowRatedCoil(CBatteriaSect& coil, CoilCalculationForm& form)
 // remark is its control's.
 void ShowRatingRemark(CBatteriaSect& coil, CoilCalculationForm& form)
 {
-    if (coil.RatingWarning > 0 || CoilWarningTexts::IsRemarkText(coil.GetCalcError())) {
-        coil.SetCalcError(coil.RatingWarning);
+    if (coil.rating.warningTextNumber > 0 || CoilWarningTexts::IsRemarkText(coil.GetCalcError())) {
+        coil.SetCalcError(coil.rating.warningTextNumber);
         form.RefreshTitle();
     }
 }
@@ -230,23 +230,23 @@ namespace CoilCalculation {
 void ComputeInletHumidity(CBatteriaSect& coil)
 {
     switch (coil.inputs.inletHumidityKind) {
-    case RelativeHumidity: coil.UMGIN1 = coil.inputs.inletHumidity; break;
+    case RelativeHumidity: coil.rating.inletRhPct = coil.inputs.inletHumidity; break;
     case HumidityRatio: {
         // vapour pressure from the humidity ratio x = 0.622 pw / (p - pw)
         const double x = coil.inputs.inletHumidity / 1000.0;
         const double vapourPressureKPa = x * kStandardPressureKPa / (x + kWaterToAirMolarMass);
-        coil.UMGIN1 = 100.0 * vapourPressureKPa / CoilSaturationPressure(coil.inputs.inletAirTempC);
+        coil.rating.inletRhPct = 100.0 * vapourPressureKPa / CoilSaturationPressure(coil.inputs.inletAirTempC);
         break;
     }
-    case WetBulb: coil.UMGIN1 = CoilRelativeHumidityFromWetBulb(coil.inputs.inletHumidity, coil.inputs.inletAirTempC, kRoundedStandardPressureBar); break;
+    case WetBulb: coil.rating.inletRhPct = CoilRelativeHumidityFromWetBulb(coil.inputs.inletHumidity, coil.inputs.inletAirTempC, kRoundedStandardPressureBar); break;
     default: break;
     }
 }
 
 void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRateFunction& rate)
 {
-    coil.Ranghi = 0;
-    coil.RatingWarning = 0;
+    coil.rating.rows = 0;
+    coil.rating.warningTextNumber = 0;
     if (coil.m_pUnit && coil.m_pUnit->Session().m_bLoading)
         return;
     const bool noFanBefore = coil.HasNoFanBefore();
@@ -278,7 +278,7 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
             }
         }
         CoilRatingCollector::StoreWaterCoil(coil, out);
-        if (coil.Ranghi > kMostWaterCoilRows)
+        if (coil.rating.rows > kMostWaterCoilRows)
             ShowText(kManyRowsText);
         form.ShowRows(QStringLiteral("NR %1 (%2%)")
                           .arg(TruncateToInt32(out[CoilOut::RowsOut]))
@@ -287,9 +287,9 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
 
     ShowRatedCoil(coil, form);
     ShowRatingRemark(coil, form);
-    if (coil.Tgout >= CoilInputChecks::kHotAirC && noFanBefore) {
+    if (coil.rating.outletAirTempC >= CoilInputChecks::kHotAirC && noFanBefore) {
         ShowText(CoilInputChecks::kHotOutletWithoutFanText);
-        coil.Ranghi = 0;
+        coil.rating.rows = 0;
     }
     coil.CheckUpstreamSections();
     form.RefreshCheckPage();
@@ -299,8 +299,8 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
 void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const CoilRateFunction& rate, int makerData,
                    double fluidValue)
 {
-    coil.Ranghi = 0;
-    coil.RatingWarning = 0;
+    coil.rating.rows = 0;
+    coil.rating.warningTextNumber = 0;
     if (!CoilInputChecks::CheckCondenser(coil, form))
         return NotifySectionChanged();
     if (coil.options.selectionKind == kStandardRange)
@@ -320,9 +320,9 @@ void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const Coi
     ShowRatedCoil(coil, form);
     ShowRatingRemark(coil, form);
     const bool pastTarget =
-        coil.inputs.dutyKind == kOutletAirTarget && coil.Ranghi > 0 && coil.Tgout > coil.inputs.dutyValue + kMostOvershootK;
+        coil.inputs.dutyKind == kOutletAirTarget && coil.rating.rows > 0 && coil.rating.outletAirTempC > coil.inputs.dutyValue + kMostOvershootK;
     if (pastTarget || coil.GetCalcError() == kHeatsPastTargetText) {
-        coil.SetCalcError(pastTarget ? kHeatsPastTargetText : coil.RatingWarning);
+        coil.SetCalcError(pastTarget ? kHeatsPastTargetText : coil.rating.warningTextNumber);
         form.RefreshTitle();
     }
     TellViews(coil);
@@ -330,8 +330,8 @@ void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const Coi
 
 void RateEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form, const CoilRateFunction& rate, int makerData)
 {
-    coil.Ranghi = 0;
-    coil.RatingWarning = 0;
+    coil.rating.rows = 0;
+    coil.rating.warningTextNumber = 0;
     if (!CoilInputChecks::CheckEvaporator(coil, form))
         return NotifySectionChanged();
     if (coil.options.selectionKind == kStandardRange)
@@ -352,7 +352,7 @@ void RateEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form, const Co
     ShowRatedCoil(coil, form);
     ShowRatingRemark(coil, form);
     TellViews(coil);
-    if (coil.Ranghi >= kAdvisedEvaporatorRows && coil.options.geometry == kP3012)
+    if (coil.rating.rows >= kAdvisedEvaporatorRows && coil.options.geometry == kP3012)
         ShowText(kManyRowsText);
 }
 

@@ -151,15 +151,15 @@ bool FillCommon(CBatteriaSect& coil, double dutyValue, CoilRatingInput& in)
     }
 
     const bool stacked = IsStacked(coil);
-    coil.NBatt = stacked ? kStackedCoils : 1;
-    in[CoilIn::AirFlow] = coil.inputs.airFlowM3h / coil.NBatt;
+    coil.rating.stackedCoils = stacked ? kStackedCoils : 1;
+    in[CoilIn::AirFlow] = coil.inputs.airFlowM3h / coil.rating.stackedCoils;
     in[CoilIn::FinnedLength] = coil.inputs.finnedLengthMm;
     in[CoilIn::FinnedHeight] = stacked ? coil.inputs.finnedHeightMm / kStackedCoils : coil.inputs.finnedHeightMm;
     in[CoilIn::FinPitch] = coil.options.finPitchMm;
 
     switch (coil.inputs.dutyKind) {
-    case CapacityKcalh: in[CoilIn::TargetCapacityKcalh] = dutyValue / coil.NBatt; break;
-    case CapacityKW: in[CoilIn::TargetCapacityKW] = dutyValue / coil.NBatt; break;
+    case CapacityKcalh: in[CoilIn::TargetCapacityKcalh] = dutyValue / coil.rating.stackedCoils; break;
+    case CapacityKW: in[CoilIn::TargetCapacityKW] = dutyValue / coil.rating.stackedCoils; break;
     case OutletAirTemperature: in[CoilIn::TargetOutletAirTemperature] = dutyValue; break;
     case Rows: in[CoilIn::Rows] = dutyValue; break;
     default: break;
@@ -207,33 +207,33 @@ qint16 Truncate16(double value)
 // What every kind stores; `coils` multiplies what adds up over stacked coils.
 void StoreCommon(CBatteriaSect& coil, const CoilRatingResult& result)
 {
-    const int coils = coil.NBatt;
-    coil.Ranghi = Truncate16(result[CoilOut::RowsOut]);
-    coil.NCircuiti = Truncate16(result[CoilOut::CircuitsOut]);
-    coil.Potenza = TruncateToInt32(result[CoilOut::CapacityKcalh] * coils);
-    coil.Tgout = result[CoilOut::OutletAirTemperature];
-    coil.Umgout = result[CoilOut::OutletRelativeHumidity];
-    coil.PORTATALIQKG = result[CoilOut::FluidMassFlowKgh] * coils;
-    coil.DpAir = result[CoilOut::AirPressureDropPa];
-    coil.DpLiq = result[CoilOut::FluidPressureDropKPa];
-    coil.ProdHeight = coil.ActualHeight = result[CoilOut::RatedHeight];
-    coil.Velliq = result[CoilOut::FluidVelocity];
-    coil.LibraryPrice = result[CoilOut::Price] * coils;
-    coil.CoilWeight = result[CoilOut::WeightKg] * coils;
-    coil.UMGIN1 = result[CoilOut::InletRelativeHumidityOut];
-    coil.InternalVolume = result[CoilOut::InternalVolumeM3] * coils;
-    coil.ProdLength = coil.ActualLength = result[CoilOut::RatedLength];
-    coil.TubeWall = result[CoilOut::TubeWallUsed];
-    coil.DimA = result[CoilOut::OverallLength];
-    coil.DimB = result[CoilOut::OverallHeight];
-    coil.RowsDepth = result[CoilOut::RowsDepth];
-    if (coil.RowsDepth == 0.0)
-        coil.RowsDepth = (coil.Ranghi - 1) * (coil.options.geometry == kP3012 ? kP3012RowPitchMm : kRowPitchMm);
-    coil.ConnectionPosition = result[CoilOut::ConnectionPosition];
-    coil.FinThickness = result[CoilOut::FinThicknessUsed];
+    const int coils = coil.rating.stackedCoils;
+    coil.rating.rows = Truncate16(result[CoilOut::RowsOut]);
+    coil.rating.circuits = Truncate16(result[CoilOut::CircuitsOut]);
+    coil.rating.capacity = TruncateToInt32(result[CoilOut::CapacityKcalh] * coils);
+    coil.rating.outletAirTempC = result[CoilOut::OutletAirTemperature];
+    coil.rating.outletRhPct = result[CoilOut::OutletRelativeHumidity];
+    coil.rating.fluidMassFlowKgh = result[CoilOut::FluidMassFlowKgh] * coils;
+    coil.rating.airDropPa = result[CoilOut::AirPressureDropPa];
+    coil.rating.fluidDropKpa = result[CoilOut::FluidPressureDropKPa];
+    coil.rating.productionHeightMm = coil.rating.ratedFinnedHeightMm = result[CoilOut::RatedHeight];
+    coil.rating.fluidVelocityMs = result[CoilOut::FluidVelocity];
+    coil.rating.libraryPrice = result[CoilOut::Price] * coils;
+    coil.rating.blockWeightKg = result[CoilOut::WeightKg] * coils;
+    coil.rating.inletRhPct = result[CoilOut::InletRelativeHumidityOut];
+    coil.rating.internalVolumeM3 = result[CoilOut::InternalVolumeM3] * coils;
+    coil.rating.productionLengthMm = coil.rating.ratedFinnedLengthMm = result[CoilOut::RatedLength];
+    coil.rating.tubeWallMm = result[CoilOut::TubeWallUsed];
+    coil.rating.overallDimAMm = result[CoilOut::OverallLength];
+    coil.rating.overallDimBMm = result[CoilOut::OverallHeight];
+    coil.rating.rowsDepthMm = result[CoilOut::RowsDepth];
+    if (coil.rating.rowsDepthMm == 0.0)
+        coil.rating.rowsDepthMm = (coil.rating.rows - 1) * (coil.options.geometry == kP3012 ? kP3012RowPitchMm : kRowPitchMm);
+    coil.rating.connectionPosition = result[CoilOut::ConnectionPosition];
+    coil.rating.finThicknessMm = result[CoilOut::FinThicknessUsed];
     const int warning = TruncateToInt32(result[CoilOut::WarningCode]);
-    coil.RatingWarning = warning > 0 ? CoilWarningTexts::TextNumber(warning) : 0;
-    coil.Velgas = coil.m_pUnit ? coil.m_pUnit->GetFaceVelocity(coil.GetPosition()) : 0.0;
+    coil.rating.warningTextNumber = warning > 0 ? CoilWarningTexts::TextNumber(warning) : 0;
+    coil.rating.faceVelocityMs = coil.m_pUnit ? coil.m_pUnit->GetFaceVelocity(coil.GetPosition()) : 0.0;
 }
 
 // What the condenser and the evaporator store alike.
@@ -241,20 +241,20 @@ template <class RefrigerantCoil>
 void StoreRefrigerantCommon(RefrigerantCoil& coil, const CoilRatingResult& result)
 {
     StoreCommon(coil, result);
-    const int coils = coil.NBatt;
-    coil.PortataLiq = coil.PORTATALIQKG;
-    coil.RappST = result[CoilOut::SensibleRatio];
-    coil.Condensa = result[CoilOut::CondensateKgh] * coils;
-    coil.Superficie = result[CoilOut::Surface] * coils;
-    coil.Spessore = Truncate16(result[CoilOut::SectionLength]);
+    const int coils = coil.rating.stackedCoils;
+    coil.rating.fluidFlowLh = coil.rating.fluidMassFlowKgh;
+    coil.rating.sensibleRatio = result[CoilOut::SensibleRatio];
+    coil.rating.condensateKgh = result[CoilOut::CondensateKgh] * coils;
+    coil.rating.surfaceM2 = result[CoilOut::Surface] * coils;
+    coil.rating.sectionLengthMm = Truncate16(result[CoilOut::SectionLength]);
     coil.Sottoraff = result[CoilOut::SubcoolingUsed];
     coil.Surrisc = result[CoilOut::SuperheatUsed];
 }
 
 void StoreCoilDepth(CBatteriaSect& coil, const CoilRatingResult& result)
 {
-    coil.CoilDepth = result[CoilOut::CoilDepth];
-    coil.QUOTAD = Truncate16(coil.CoilDepth);
+    coil.rating.blockDepthMm = result[CoilOut::CoilDepth];
+    coil.rating.blockDepthWholeMm = Truncate16(coil.rating.blockDepthMm);
 }
 
 } // namespace
@@ -280,7 +280,7 @@ CoilRatingRequest CollectWaterCoil(CBatteriaSect& coil, bool noFanBefore)
     in[CoilIn::FluidCode] = kWaterFluidCode;
     in[CoilIn::FluidInletTemperature] = coil.inputs.fluidInletTempC;
     if (const int offset = FluidSideOffset(coil.inputs.fluidSideKind); offset >= 0)
-        in[offset] = IsGivenFluidFlow(coil.inputs.fluidSideKind) ? coil.inputs.fluidSideValue / coil.NBatt : coil.inputs.fluidSideValue;
+        in[offset] = IsGivenFluidFlow(coil.inputs.fluidSideKind) ? coil.inputs.fluidSideValue / coil.rating.stackedCoils : coil.inputs.fluidSideValue;
     if (coil.inputs.fluidLimitKind == CircuitsGiven)
         in[CoilIn::Circuits] = coil.inputs.fluidLimit;
     else if (coil.inputs.fluidLimitKind == MaxPressureDropGiven)
@@ -331,30 +331,30 @@ CoilRatingRequest CollectEvaporator(CBatteriaEvapSect& coil)
 void StoreWaterCoil(CBatteriaSect& coil, const CoilRatingResult& result)
 {
     StoreCommon(coil, result);
-    const int coils = coil.NBatt;
-    coil.TLOUT1 = result[CoilOut::FluidOutletTemperatureOut];
-    coil.PortataLiq = result[CoilOut::FluidFlowLhOut] * coils;
-    coil.RappST = result[CoilOut::SensibleRatio];
-    coil.Condensa = result[CoilOut::CondensateKgh] * coils;
+    const int coils = coil.rating.stackedCoils;
+    coil.rating.fluidOutletTempC = result[CoilOut::FluidOutletTemperatureOut];
+    coil.rating.fluidFlowLh = result[CoilOut::FluidFlowLhOut] * coils;
+    coil.rating.sensibleRatio = result[CoilOut::SensibleRatio];
+    coil.rating.condensateKgh = result[CoilOut::CondensateKgh] * coils;
     StoreCoilDepth(coil, result);
     // the library gives the surface of one row
-    coil.Superficie = coil.Ranghi * result[CoilOut::Surface] * coils;
-    coil.Sigla = result.designation + QLatin1Char('-') + QString::number(coil.options.toleranceClass);
-    coil.ConnectionSize = result.secondConnection;
+    coil.rating.surfaceM2 = coil.rating.rows * result[CoilOut::Surface] * coils;
+    coil.rating.designation = result.designation + QLatin1Char('-') + QString::number(coil.options.toleranceClass);
+    coil.rating.connectionSize = result.secondConnection;
     if (coil.inputs.function == kHeatingFunction)
-        coil.Spessore = coil.Ranghi < kHeatingLongFromRows ? kHeatingShortLengthMm : kHeatingLongLengthMm;
+        coil.rating.sectionLengthMm = coil.rating.rows < kHeatingLongFromRows ? kHeatingShortLengthMm : kHeatingLongLengthMm;
     else
-        coil.Spessore = coil.Ranghi < kCoolingLongFromRows ? kCoolingShortLengthMm : kCoolingLongLengthMm;
+        coil.rating.sectionLengthMm = coil.rating.rows < kCoolingLongFromRows ? kCoolingShortLengthMm : kCoolingLongLengthMm;
 }
 
 void StoreCondenser(CBatteriaCondSect& coil, const CoilRatingResult& result)
 {
     StoreRefrigerantCommon(coil, result);
     // a steam coil's designation starts "AC "; the program calls it "VAP "
-    coil.Sigla = result.designation;
-    coil.Sigla.replace(QStringLiteral("AC "), QStringLiteral("VAP "));
-    coil.ConnectionSize = result.firstConnection;
-    coil.ConnectionSize2 = result.secondConnection;
+    coil.rating.designation = result.designation;
+    coil.rating.designation.replace(QStringLiteral("AC "), QStringLiteral("VAP "));
+    coil.rating.connectionSize = result.firstConnection;
+    coil.rating.secondConnectionSize = result.secondConnection;
     coil.TempCond = result[CoilOut::CondensingTemperatureOut];
     coil.inputs.fluidInletTempC = RoundToDecimals(coil.TempCond, 2);
     coil.TloutCond = RoundToDecimals(result[CoilOut::CondensingPressureOut], 2);
@@ -365,8 +365,8 @@ void StoreEvaporator(CBatteriaEvapSect& coil, const CoilRatingResult& result)
 {
     StoreRefrigerantCommon(coil, result);
     StoreCoilDepth(coil, result);
-    coil.Sigla = result.designation;
-    coil.ConnectionSize2 = result.secondConnection;
+    coil.rating.designation = result.designation;
+    coil.rating.secondConnectionSize = result.secondConnection;
     coil.PresCond = result[CoilOut::CondensingPressureOut];
     coil.PresEvap = result[CoilOut::EvaporatingPressure];
     coil.DiametroDistr = result[CoilOut::DistributorDiameter];

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
-// What a coil section is given, apart from what its rating gives it. Each field's comment names
+// A coil section's state: what it is given apart from what its rating gives it, and the check of a
+// rated coil at other conditions, its inputs apart from its results. Each field's comment names
 // the column of the coil tables that stores it where the name differs; temperatures in °C.
 
 // What the user, the unit and its air treatment give the coil: the air, the fluid, the duty, the
@@ -52,4 +54,73 @@ struct CoilOptions
     qint32 selectionKind = 0;       // TIPOSELEZIONE: 1 even-row series
     qint32 toleranceClass = 1;      // TOLLERANZA: 1 or 2, appended to the designation
     qint32 maker = 1;               // MARCA: 1 rated by the coil library, 2 second maker
+};
+
+// What the rating (the coil library, the recovery pair's rating or the form) gives the coil: its
+// rows and circuits, the leaving air and fluid, capacities, drops, the block's sizes and weight.
+struct CoilRating
+{
+    qint16 rows = 0;                    // Ranghi: tube rows; 0 not rated
+    qint16 circuits = 0;                // NCircuiti: fluid circuits
+    qint32 stackedCoils = 1;            // NBatt: coils stacked in the section
+    double inletRhPct = 0.0;            // UMGIN1: inlet relative humidity as the rating used it
+    double outletAirTempC = 0.0;        // Tgout
+    double outletRhPct = 0.0;           // Umgout
+    double fluidOutletTempC = 0.0;      // TLOUT1
+    double fluidFlowLh = 0.0;           // PortataLiq
+    double fluidMassFlowKgh = 0.0;      // PORTATALIQKG
+    double loopFluidFlowLh = 0.0;       // fluid flow of a recovery loop or of the coil check
+    double airDropPa = 0.0;             // DpAir
+    double fluidDropKpa = 0.0;          // DpLiq
+    double fluidVelocityMs = 0.0;       // Velliq
+    double faceVelocityMs = 0.0;        // Velgas: air face velocity
+    double coilBFaceVelocityMs = 0.0;   // face velocity of a recovery pair's second coil
+    qint32 capacity = 0;                // Potenza: kcal/h (whole kW in a recovery coil)
+    double surfaceM2 = 0.0;             // Superficie: heat-exchange surface
+    double sensibleRatio = 0.0;         // RappST: sensible to total capacity
+    double condensateKgh = 0.0;         // Condensa
+    double internalVolumeM3 = 0.0;      // internal tube volume
+    qint16 sectionLengthMm = 0;         // Spessore: length the coil takes in the section
+    QString designation;                // Sigla
+    QString connectionSize;             // ATTACCHI: first fluid connection ("1 1/4\"", "DN50", "54 mm" ...)
+    QString secondConnectionSize;       // ATTACCHI2: second fluid connection; empty: as the first
+    double blockWeightKg = 0.0;         // CoilWeight: the coil block
+    double libraryPrice = 0.0;          // price figure of the rating
+    double blockDepthMm = 0.0;          // CoilDepth: depth of the coil block
+    qint16 blockDepthWholeMm = 0;       // QUOTAD: the same depth, whole mm
+    double rowsDepthMm = 0.0;           // depth over the tube rows
+    double connectionPosition = 0.0;    // where the connections stand
+    double finThicknessMm = 0.0;
+    double tubeWallMm = 0.0;
+    double referenceTubeWallMm = 0.0;   // the tube wall a recovery rating leaves for the others
+    double ratedFinnedHeightMm = 0.0;   // ActualHeight
+    double ratedFinnedLengthMm = 0.0;   // ActualLength
+    double overallDimAMm = 0.0;         // DimA, DimB: overall coil dimensions
+    double overallDimBMm = 0.0;
+    double productionHeightMm = 0.0;    // ProdHeight, ProdLength: rated sizes for the production geometry
+    double productionLengthMm = 0.0;
+    qint32 warningTextNumber = 0;       // RatingWarning: text of the rating's warning, 0 none
+    qint16 connectionProtrusionMm = 0;  // how far the connections stand out of the casing
+};
+
+// What the check page asks of a rated water coil: other inlet air and fluid, and the value to meet.
+struct CoilCheckInputs
+{
+    qint32 active = 0;                  // CheckActive: 1, the check's states count for the chart and the layout
+    double inletAirTempC = 0.0;         // CheckTgin
+    double inletRhPct = 0.0;            // CheckUmgin
+    double fluidInletTempC = 45.0;      // CheckInput
+    double target = 0.0;                // CheckTarget: outlet air temperature or capacity to reach
+    qint16 targetKind = 2;              // CheckMode: 0 capacity kcal/h, 1 kW, 2 outlet air temperature
+};
+
+// What the check gave.
+struct CoilCheckResult
+{
+    bool met = false;                   // CheckDone: the check met the value asked
+    double outletAirTempC = 0.0;        // CheckTgout
+    double outletRhPct = 0.0;           // CheckUmgout
+    double fluidOutletTempC = 0.0;      // CheckResult1
+    double capacityKcalh = 0.0;         // CheckResult2: capacity delivered
+    double fluidFlowLh = 0.0;           // CheckResult3
 };

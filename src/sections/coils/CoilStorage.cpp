@@ -36,21 +36,21 @@ template <class Coil>
 void AppendRatingProducts(ColumnList<Coil>& columns)
 {
     columns.insert(columns.end(), {
-        {"LibraryPrice", &Coil::LibraryPrice, kFullPrecision},
-        {"CoilWeight", &Coil::CoilWeight, kFullPrecision},
-        {"CoilDepth", &Coil::CoilDepth, kFullPrecision},
-        {"QUOTAD", &Coil::QUOTAD},
-        {"RowsDepth", &Coil::RowsDepth, kFullPrecision},
-        {"ConnectionPosition", &Coil::ConnectionPosition, kFullPrecision},
-        {"FinThickness", &Coil::FinThickness, kFullPrecision},
-        {"TubeWall", &Coil::TubeWall, kFullPrecision},
-        {"InternalVolume", &Coil::InternalVolume, kFullPrecision},
-        {"DimA", &Coil::DimA, kFullPrecision},
-        {"DimB", &Coil::DimB, kFullPrecision},
-        {"ProdHeight", &Coil::ProdHeight, kFullPrecision},
-        {"ProdLength", &Coil::ProdLength, kFullPrecision},
-        {"ActualHeight", &Coil::ActualHeight, kFullPrecision},
-        {"ActualLength", &Coil::ActualLength, kFullPrecision},
+        {"LibraryPrice", &Coil::rating, &CoilRating::libraryPrice, kFullPrecision},
+        {"CoilWeight", &Coil::rating, &CoilRating::blockWeightKg, kFullPrecision},
+        {"CoilDepth", &Coil::rating, &CoilRating::blockDepthMm, kFullPrecision},
+        {"QUOTAD", &Coil::rating, &CoilRating::blockDepthWholeMm},
+        {"RowsDepth", &Coil::rating, &CoilRating::rowsDepthMm, kFullPrecision},
+        {"ConnectionPosition", &Coil::rating, &CoilRating::connectionPosition, kFullPrecision},
+        {"FinThickness", &Coil::rating, &CoilRating::finThicknessMm, kFullPrecision},
+        {"TubeWall", &Coil::rating, &CoilRating::tubeWallMm, kFullPrecision},
+        {"InternalVolume", &Coil::rating, &CoilRating::internalVolumeM3, kFullPrecision},
+        {"DimA", &Coil::rating, &CoilRating::overallDimAMm, kFullPrecision},
+        {"DimB", &Coil::rating, &CoilRating::overallDimBMm, kFullPrecision},
+        {"ProdHeight", &Coil::rating, &CoilRating::productionHeightMm, kFullPrecision},
+        {"ProdLength", &Coil::rating, &CoilRating::productionLengthMm, kFullPrecision},
+        {"ActualHeight", &Coil::rating, &CoilRating::ratedFinnedHeightMm, kFullPrecision},
+        {"ActualLength", &Coil::rating, &CoilRating::ratedFinnedLengthMm, kFullPrecision},
     });
 }
 
@@ -59,12 +59,12 @@ template <class Coil>
 ColumnList<Coil> RefrigerantHead()
 {
     return {
-        {"Ranghi", &Coil::Ranghi},           {"DpAir", &Coil::DpAir, kRatedResult},
-        {"DpLiq", &Coil::DpLiq, kRatedResult}, {"PortataLiq", &Coil::PortataLiq},
+        {"Ranghi", &Coil::rating, &CoilRating::rows},           {"DpAir", &Coil::rating, &CoilRating::airDropPa, kRatedResult},
+        {"DpLiq", &Coil::rating, &CoilRating::fluidDropKpa, kRatedResult}, {"PortataLiq", &Coil::rating, &CoilRating::fluidFlowLh},
         {"TipoLiq", &Coil::inputs, &CoilInputs::fluidCode},         {"Tgin", &Coil::inputs, &CoilInputs::inletAirTempC},
         {"Umgin", &Coil::inputs, &CoilInputs::inletHumidity},             {"TipoUmgin", &Coil::inputs, &CoilInputs::inletHumidityKind},
-        {"TipoPortLiq", &Coil::inputs, &CoilInputs::fluidSideKind}, {"Potenza", &Coil::Potenza},
-        {"Sigla", &Coil::Sigla, 50},         {"Tlin", &Coil::inputs, &CoilInputs::fluidInletTempC},
+        {"TipoPortLiq", &Coil::inputs, &CoilInputs::fluidSideKind}, {"Potenza", &Coil::rating, &CoilRating::capacity},
+        {"Sigla", &Coil::rating, &CoilRating::designation, 50},         {"Tlin", &Coil::inputs, &CoilInputs::fluidInletTempC},
     };
 }
 
@@ -73,11 +73,11 @@ template <class Coil>
 void AppendRefrigerantAirSide(ColumnList<Coil>& columns)
 {
     columns.insert(columns.end(), {
-        {"Tgout", &Coil::Tgout, kRatedResult}, {"Umgout", &Coil::Umgout, kRatedResult},
+        {"Tgout", &Coil::rating, &CoilRating::outletAirTempC, kRatedResult}, {"Umgout", &Coil::rating, &CoilRating::outletRhPct, kRatedResult},
         {"TipoBatt", &Coil::options, &CoilOptions::geometry},       {"PassoAlette", &Coil::options, &CoilOptions::finPitchMm},
         {"TipoTubo", &Coil::options, &CoilOptions::tubeKind},       {"TipoAletta", &Coil::options, &CoilOptions::finKind},
-        {"TipoPotenza", &Coil::inputs, &CoilInputs::dutyKind}, {"Velliq", &Coil::Velliq},
-        {"Velgas", &Coil::Velgas},
+        {"TipoPotenza", &Coil::inputs, &CoilInputs::dutyKind}, {"Velliq", &Coil::rating, &CoilRating::fluidVelocityMs},
+        {"Velgas", &Coil::rating, &CoilRating::faceVelocityMs},
     });
 }
 
@@ -99,26 +99,26 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
     using W = CBatteriaSect;
     static const StoredColumns<W> columns = [] {
         ColumnList<W> list{
-            {"Ranghi", &W::Ranghi},           {"DpAir", &W::DpAir, kRatedResult},
-            {"DpLiq", &W::DpLiq, kRatedResult}, {"PortataLiq", &W::PortataLiq},
+            {"Ranghi", &W::rating, &CoilRating::rows},           {"DpAir", &W::rating, &CoilRating::airDropPa, kRatedResult},
+            {"DpLiq", &W::rating, &CoilRating::fluidDropKpa, kRatedResult}, {"PortataLiq", &W::rating, &CoilRating::fluidFlowLh},
             {"TipoLiq", &W::inputs, &CoilInputs::fluidCode},         {"PercGlicole", &W::inputs, &CoilInputs::glycolPct},
             {"Tgin", &W::inputs, &CoilInputs::inletAirTempC},               {"Umgin", &W::inputs, &CoilInputs::inletHumidity},
             {"TipoUmgin", &W::inputs, &CoilInputs::inletHumidityKind},     {"TipoPortLiq", &W::inputs, &CoilInputs::fluidSideKind},
-            {"Potenza", &W::Potenza},         {"Sigla", &W::Sigla, 50},
+            {"Potenza", &W::rating, &CoilRating::capacity},         {"Sigla", &W::rating, &CoilRating::designation, 50},
             {"Tlin", &W::inputs, &CoilInputs::fluidInletTempC},               {"Tlout", &W::inputs, &CoilInputs::fluidSideValue},
-            {"Tgout", &W::Tgout, kRatedResult}, {"Umgout", &W::Umgout, kRatedResult},
+            {"Tgout", &W::rating, &CoilRating::outletAirTempC, kRatedResult}, {"Umgout", &W::rating, &CoilRating::outletRhPct, kRatedResult},
             {"TipoBatt", &W::options, &CoilOptions::geometry},       {"PassoAlette", &W::options, &CoilOptions::finPitchMm},
             {"TipoTubo", &W::options, &CoilOptions::tubeKind},       {"TipoAletta", &W::options, &CoilOptions::finKind},
-            {"TipoPotenza", &W::inputs, &CoilInputs::dutyKind}, {"Velliq", &W::Velliq},
-            {"Velgas", &W::Velgas},           {"TipoGlic", &W::inputs, &CoilInputs::glycolKind},
+            {"TipoPotenza", &W::inputs, &CoilInputs::dutyKind}, {"Velliq", &W::rating, &CoilRating::fluidVelocityMs},
+            {"Velgas", &W::rating, &CoilRating::faceVelocityMs},           {"TipoGlic", &W::inputs, &CoilInputs::glycolKind},
             {"CIRCUITIDPMAX", &W::inputs, &CoilInputs::fluidLimit}, {"TipoCircuiti", &W::inputs, &CoilInputs::fluidLimitKind},
-            {"Condensa", &W::Condensa},       {"RappST", &W::RappST},
-            {"NBatt", &W::NBatt},             {"Spessore", &W::Spessore},
-            {"Separatore", &W::options, &CoilOptions::separatorKind},   {"ATTACCHI", &W::ConnectionSize, 10},
-            {"NCircuiti", &W::NCircuiti},     {"Superficie", &W::Superficie, 3},
-            {"PORTATALIQKG", &W::PORTATALIQKG, 3}, {"safety", &W::inputs, &CoilInputs::safetyPct},
-            {"TERMOSTATO", &W::options, &CoilOptions::thermostat},   {"UMGIN1", &W::UMGIN1},
-            {"TLOUT1", &W::TLOUT1, kRatedResult}, {"MATBAC", &W::options, &CoilOptions::drainPanMaterial},
+            {"Condensa", &W::rating, &CoilRating::condensateKgh},       {"RappST", &W::rating, &CoilRating::sensibleRatio},
+            {"NBatt", &W::rating, &CoilRating::stackedCoils},             {"Spessore", &W::rating, &CoilRating::sectionLengthMm},
+            {"Separatore", &W::options, &CoilOptions::separatorKind},   {"ATTACCHI", &W::rating, &CoilRating::connectionSize, 10},
+            {"NCircuiti", &W::rating, &CoilRating::circuits},     {"Superficie", &W::rating, &CoilRating::surfaceM2, 3},
+            {"PORTATALIQKG", &W::rating, &CoilRating::fluidMassFlowKgh, 3}, {"safety", &W::inputs, &CoilInputs::safetyPct},
+            {"TERMOSTATO", &W::options, &CoilOptions::thermostat},   {"UMGIN1", &W::rating, &CoilRating::inletRhPct},
+            {"TLOUT1", &W::rating, &CoilRating::fluidOutletTempC, kRatedResult}, {"MATBAC", &W::options, &CoilOptions::drainPanMaterial},
             {"TIPOSELEZIONE", &W::options, &CoilOptions::selectionKind}, {"PREDISP", &W::options, &CoilOptions::providedForOnly},
             {"MARCA", &W::options, &CoilOptions::maker},             {"BASE", &W::inputs, &CoilInputs::finnedLengthMm},
             {"ALT", &W::inputs, &CoilInputs::finnedHeightMm},                 {"ZONA", &W::inputs, &CoilInputs::climateZone},
@@ -129,20 +129,20 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
         list.push_back({"TypedDuty", &W::inputs, &CoilInputs::dutyValue, kFullPrecision});
         // the check page: what the user typed, then what the check gave
         list.insert(list.end(), {
-            {"CheckMode", &W::CheckMode},
-            {"CheckTarget", &W::CheckTarget, kFullPrecision},
-            {"CheckInput", &W::CheckInput, kFullPrecision},
-            {"CheckTgin", &W::CheckTgin, kFullPrecision},
-            {"CheckUmgin", &W::CheckUmgin, kFullPrecision},
-            {"CheckActive", &W::CheckActive},
-            {"CheckDone", &W::CheckDone},
-            {"CheckResult1", &W::CheckResult1, kFullPrecision},
-            {"CheckResult2", &W::CheckResult2, kFullPrecision},
-            {"CheckResult3", &W::CheckResult3, kFullPrecision},
-            {"CheckTgout", &W::CheckTgout, kFullPrecision},
-            {"CheckUmgout", &W::CheckUmgout, kFullPrecision},
+            {"CheckMode", &W::checkInputs, &CoilCheckInputs::targetKind},
+            {"CheckTarget", &W::checkInputs, &CoilCheckInputs::target, kFullPrecision},
+            {"CheckInput", &W::checkInputs, &CoilCheckInputs::fluidInletTempC, kFullPrecision},
+            {"CheckTgin", &W::checkInputs, &CoilCheckInputs::inletAirTempC, kFullPrecision},
+            {"CheckUmgin", &W::checkInputs, &CoilCheckInputs::inletRhPct, kFullPrecision},
+            {"CheckActive", &W::checkInputs, &CoilCheckInputs::active},
+            {"CheckDone", &W::checkResult, &CoilCheckResult::met},
+            {"CheckResult1", &W::checkResult, &CoilCheckResult::fluidOutletTempC, kFullPrecision},
+            {"CheckResult2", &W::checkResult, &CoilCheckResult::capacityKcalh, kFullPrecision},
+            {"CheckResult3", &W::checkResult, &CoilCheckResult::fluidFlowLh, kFullPrecision},
+            {"CheckTgout", &W::checkResult, &CoilCheckResult::outletAirTempC, kFullPrecision},
+            {"CheckUmgout", &W::checkResult, &CoilCheckResult::outletRhPct, kFullPrecision},
         });
-        list.push_back({"RatingWarning", &W::RatingWarning});
+        list.push_back({"RatingWarning", &W::rating, &CoilRating::warningTextNumber});
         return StoredColumns<W>("SEZIONE_BATTERIE", "IDOffer", std::move(list));
     }();
     return columns;
@@ -158,21 +158,21 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
         list.push_back({"Tlout", &C::TloutCond});
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
-            {"NBatt", &C::NBatt},             {"TempCond", &C::TempCond, 5},
-            {"Superficie", &C::Superficie, 3}, {"NCircuiti", &C::NCircuiti},
+            {"NBatt", &C::rating, &CoilRating::stackedCoils},             {"TempCond", &C::TempCond, 5},
+            {"Superficie", &C::rating, &CoilRating::surfaceM2, 3}, {"NCircuiti", &C::rating, &CoilRating::circuits},
             {"Surrisc", &C::Surrisc},         {"Sottoraff", &C::Sottoraff},
             {"Dpliqc", &C::Dpliqc},           {"Safety", &C::inputs, &CoilInputs::safetyPct},
-            {"NCimp", &C::NCimp},             {"ATTACCHI", &C::ConnectionSize, 15},
-            {"ATTACCHI2", &C::ConnectionSize2, 15}, {"TIPOSELEZIONE", &C::options, &CoilOptions::selectionKind},
+            {"NCimp", &C::NCimp},             {"ATTACCHI", &C::rating, &CoilRating::connectionSize, 15},
+            {"ATTACCHI2", &C::rating, &CoilRating::secondConnectionSize, 15}, {"TIPOSELEZIONE", &C::options, &CoilOptions::selectionKind},
             {"PREDISP", &C::options, &CoilOptions::providedForOnly},         {"MARCA", &C::options, &CoilOptions::maker},
             {"BASE", &C::inputs, &CoilInputs::finnedLengthMm},               {"ALT", &C::inputs, &CoilInputs::finnedHeightMm},
             {"TELAIO", &C::options, &CoilOptions::frameKind},
         });
         AppendSelections(list);
         AppendRatingProducts(list);
-        list.push_back({"Spessore", &C::Spessore});
+        list.push_back({"Spessore", &C::rating, &CoilRating::sectionLengthMm});
         list.push_back({"TypedDuty", &C::inputs, &CoilInputs::dutyValue, kFullPrecision});
-        list.push_back({"RatingWarning", &C::RatingWarning});
+        list.push_back({"RatingWarning", &C::rating, &CoilRating::warningTextNumber});
         return StoredColumns<C>("SEZIONE_BATTERIECOND", "IDOffer", std::move(list));
     }();
     return columns;
@@ -189,12 +189,12 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
             {"PresCond", &E::PresCond},       {"PresEvap", &E::PresEvap},
-            {"Condensa", &E::Condensa},       {"RappST", &E::RappST},
-            {"NBatt", &E::NBatt},             {"Separatore", &E::options, &CoilOptions::separatorKind},
-            {"Superficie", &E::Superficie, 3}, {"Ncircuiti", &E::NCircuiti},
+            {"Condensa", &E::rating, &CoilRating::condensateKgh},       {"RappST", &E::rating, &CoilRating::sensibleRatio},
+            {"NBatt", &E::rating, &CoilRating::stackedCoils},             {"Separatore", &E::options, &CoilOptions::separatorKind},
+            {"Superficie", &E::rating, &CoilRating::surfaceM2, 3}, {"Ncircuiti", &E::rating, &CoilRating::circuits},
             {"Surrisc", &E::Surrisc},         {"Sottoraff", &E::Sottoraff},
             {"DiametroDistr", &E::DiametroDistr, 0}, {"DPLIQC", &E::DPLIQC},
-            {"SAFETY", &E::inputs, &CoilInputs::safetyPct},           {"ATTACCHI2", &E::ConnectionSize2, 15},
+            {"SAFETY", &E::inputs, &CoilInputs::safetyPct},           {"ATTACCHI2", &E::rating, &CoilRating::secondConnectionSize, 15},
             {"MATBAC", &E::options, &CoilOptions::drainPanMaterial},           {"TIPOSELEZIONE", &E::options, &CoilOptions::selectionKind},
             {"PREDISP", &E::options, &CoilOptions::providedForOnly},         {"MARCA", &E::options, &CoilOptions::maker},
             {"BASE", &E::inputs, &CoilInputs::finnedLengthMm},               {"ALT", &E::inputs, &CoilInputs::finnedHeightMm},
@@ -202,9 +202,9 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
         });
         AppendSelections(list);
         AppendRatingProducts(list);
-        list.push_back({"Spessore", &E::Spessore});
+        list.push_back({"Spessore", &E::rating, &CoilRating::sectionLengthMm});
         list.push_back({"TypedDuty", &E::inputs, &CoilInputs::dutyValue, kFullPrecision});
-        list.push_back({"RatingWarning", &E::RatingWarning});
+        list.push_back({"RatingWarning", &E::rating, &CoilRating::warningTextNumber});
         return StoredColumns<E>("SEZIONE_BATTERIEEVAP", "IDOffer", std::move(list));
     }();
     return columns;
@@ -218,10 +218,10 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
     using R = CBatteriaRecuperoSect;
     static const StoredColumns<R> columns = [] {
         ColumnList<R> list{
-            {"Ranghi", &R::Ranghi},               {"TipoBatt", &R::options, &CoilOptions::geometry},
+            {"Ranghi", &R::rating, &CoilRating::rows},               {"TipoBatt", &R::options, &CoilOptions::geometry},
             {"PassoAlette", &R::options, &CoilOptions::finPitchMm},     {"TipoTubo", &R::options, &CoilOptions::tubeKind},
             {"TipoAletta", &R::options, &CoilOptions::finKind},       {"TipoRecupero", &R::TipoRecupero},
-            {"NBatt", &R::NBatt},                 {"Predisp", &R::options, &CoilOptions::providedForOnly},
+            {"NBatt", &R::rating, &CoilRating::stackedCoils},                 {"Predisp", &R::options, &CoilOptions::providedForOnly},
             {"tgin", &R::inputs, &CoilInputs::inletAirTempC},                   {"umgin", &R::inputs, &CoilInputs::inletHumidity},
             {"marca", &R::options, &CoilOptions::maker},                 {"tipoliq", &R::inputs, &CoilInputs::fluidCode},
             {"tipoglic", &R::inputs, &CoilInputs::glycolKind},           {"percglicole", &R::inputs, &CoilInputs::glycolPct},
@@ -235,7 +235,7 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
             {"port", &R::inputs, &CoilInputs::airFlowM3h},                   {"telaio", &R::options, &CoilOptions::frameKind},
             {"telaioRec", &R::telaioRec},         {"TOLLERANZA", &R::options, &CoilOptions::toleranceClass},
             {"NCMANDATA", &R::NCMANDATA},         {"NCRIPRESA", &R::NCRIPRESA},
-            {"PORTATA", &R::PORTATA, 0},          {"SEPARATORE", &R::options, &CoilOptions::separatorKind},
+            {"PORTATA", &R::rating, &CoilRating::loopFluidFlowLh, 0},          {"SEPARATORE", &R::options, &CoilOptions::separatorKind},
             {"TIPOSELEZIONE", &R::options, &CoilOptions::selectionKind}, {"CONVASCA", &R::CONVASCA},
             {"APPSPEC", &R::APPSPEC, 255},        {"APPSPEC1", &R::APPSPEC1, 255},
             {"SELTUBO", &R::options, &CoilOptions::chosenTube},             {"SELALETTA", &R::options, &CoilOptions::chosenFin},
@@ -247,30 +247,30 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
         };
         AppendRatingProducts(list);
         list.insert(list.end(), {
-            {"Spessore", &R::Spessore},
-            {"Potenza", &R::Potenza},
+            {"Spessore", &R::rating, &CoilRating::sectionLengthMm},
+            {"Potenza", &R::rating, &CoilRating::capacity},
             {"CapacityKW", &R::CapacityKW, kFullPrecision},
-            {"NCircuiti", &R::NCircuiti},
-            {"Velliq", &R::Velliq, kFullPrecision},
-            {"DpLiq", &R::DpLiq, kFullPrecision},
-            {"PortataLiq", &R::PortataLiq, kFullPrecision},
+            {"NCircuiti", &R::rating, &CoilRating::circuits},
+            {"Velliq", &R::rating, &CoilRating::fluidVelocityMs, kFullPrecision},
+            {"DpLiq", &R::rating, &CoilRating::fluidDropKpa, kFullPrecision},
+            {"PortataLiq", &R::rating, &CoilRating::fluidFlowLh, kFullPrecision},
             {"Tlin", &R::inputs, &CoilInputs::fluidInletTempC, kFullPrecision},
             {"Tlout", &R::inputs, &CoilInputs::fluidSideValue, kFullPrecision},
-            {"TLOUT1", &R::TLOUT1, kFullPrecision},
-            {"Tgout", &R::Tgout, kFullPrecision},
-            {"Umgout", &R::Umgout, kFullPrecision},
-            {"UMGIN1A", &R::UMGIN1, kFullPrecision},
-            {"DpAir", &R::DpAir, kFullPrecision},
-            {"Condensa", &R::Condensa, kFullPrecision},
-            {"Superficie", &R::Superficie, kFullPrecision},
-            {"RappST", &R::RappST, kFullPrecision},
-            {"Sigla", &R::Sigla, 50},
+            {"TLOUT1", &R::rating, &CoilRating::fluidOutletTempC, kFullPrecision},
+            {"Tgout", &R::rating, &CoilRating::outletAirTempC, kFullPrecision},
+            {"Umgout", &R::rating, &CoilRating::outletRhPct, kFullPrecision},
+            {"UMGIN1A", &R::rating, &CoilRating::inletRhPct, kFullPrecision},
+            {"DpAir", &R::rating, &CoilRating::airDropPa, kFullPrecision},
+            {"Condensa", &R::rating, &CoilRating::condensateKgh, kFullPrecision},
+            {"Superficie", &R::rating, &CoilRating::surfaceM2, kFullPrecision},
+            {"RappST", &R::rating, &CoilRating::sensibleRatio, kFullPrecision},
+            {"Sigla", &R::rating, &CoilRating::designation, 50},
             {"SiglaB", &R::SiglaB, 50},
-            {"ATTACCHI", &R::ConnectionSize, 15},
-            {"ATTACCHI2", &R::ConnectionSize2, 15},
-            {"TubeWallReference", &R::TubeWallReference, kFullPrecision},
-            {"Velgas", &R::Velgas, kFullPrecision},
-            {"VelgasB", &R::VelgasB, kFullPrecision},
+            {"ATTACCHI", &R::rating, &CoilRating::connectionSize, 15},
+            {"ATTACCHI2", &R::rating, &CoilRating::secondConnectionSize, 15},
+            {"TubeWallReference", &R::rating, &CoilRating::referenceTubeWallMm, kFullPrecision},
+            {"Velgas", &R::rating, &CoilRating::faceVelocityMs, kFullPrecision},
+            {"VelgasB", &R::rating, &CoilRating::coilBFaceVelocityMs, kFullPrecision},
             {"EfficiencyA", &R::EfficiencyA, kFullPrecision},
             {"EfficiencyB", &R::EfficiencyB, kFullPrecision},
             {"PairEfficiency", &R::PairEfficiency, kFullPrecision},
@@ -356,7 +356,7 @@ void MendRefrigerantValues(CBatteriaSect& coil)
         coil.options.chosenTube = kNoSelection;
     if (coil.options.chosenFin == 0)
         coil.options.chosenFin = kNoSelection;
-    coil.UMGIN1 = coil.inputs.inletHumidity;
+    coil.rating.inletRhPct = coil.inputs.inletHumidity;
 }
 
 // The duty as typed; a row stored before it was kept (NULL, read as the start value 0) shows the
@@ -366,10 +366,10 @@ double DesignValueOf(const CBatteriaSect& coil, double current)
     if (current != 0.0)
         return current;
     switch (coil.inputs.dutyKind) {
-    case 0: return coil.Potenza;
-    case 1: return RoundToDecimals(coil.Potenza / kKcalhPerKw, 2);
-    case 2: return coil.Tgout;
-    case 3: return coil.Ranghi;
+    case 0: return coil.rating.capacity;
+    case 1: return RoundToDecimals(coil.rating.capacity / kKcalhPerKw, 2);
+    case 2: return coil.rating.outletAirTempC;
+    case 3: return coil.rating.rows;
     default: return current;
     }
 }
@@ -409,15 +409,15 @@ bool CBatteriaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSez
         MendCommonValues(*this);
         MendOldTubeKind(*this);
         constexpr qint16 kRelativeHumidity = 1;
-        if ((UMGIN1 <= 0.0 || UMGIN1 > 100.0) && inputs.inletHumidityKind == kRelativeHumidity)
-            UMGIN1 = inputs.inletHumidity;
+        if ((rating.inletRhPct <= 0.0 || rating.inletRhPct > 100.0) && inputs.inletHumidityKind == kRelativeHumidity)
+            rating.inletRhPct = inputs.inletHumidity;
         if (options.maker == kLibraryMaker && (options.geometry == kGeometryP3012 || options.geometry == kGeometryP25)
             && options.finPitchMm > kMostFinPitchMm)
             options.finPitchMm = kMostFinPitchMm;
         inputs.dutyValue = DesignValueOf(*this, inputs.dutyValue);
         // the rating's remark shows as it did after the rating
-        if (RatingWarning > 0)
-            SetCalcError(RatingWarning);
+        if (rating.warningTextNumber > 0)
+            SetCalcError(rating.warningTextNumber);
     }
     UpdateSymbolName(true);
     return true;
@@ -440,7 +440,7 @@ QString CBatteriaSect::RestoreStoredState()
         CheckUpstreamSections();
         // the check page shows a post-heating coil the offer's target, kept equal to the coil's
         if (inputs.postHeating || inputs.upstreamHeated)
-            m_pUnit->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp] = CheckTarget;
+            m_pUnit->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp] = checkInputs.target;
     }
     return CBaseSect::RestoreStoredState();
 }

@@ -167,7 +167,7 @@ void TakeAsSecondCoil(const Recovery& from, Recovery& to, bool withCircuits)
     to.UMGIN1Rec = from.inputs.inletHumidity;
     to.BASE1 = from.inputs.finnedLengthMm;
     to.ALTEZZA1 = from.inputs.finnedHeightMm;
-    to.RANGHI1 = from.Ranghi;
+    to.RANGHI1 = from.rating.rows;
     to.PASSOALETTE1 = from.options.finPitchMm;
     to.TIPOBATT1 = from.options.geometry;
     to.TIPOALETTA1 = from.options.finKind;
@@ -202,55 +202,55 @@ void StoreCoil(Recovery& coil, const PairRatingResult& out, int index, bool part
     const auto value = [&](PairCoilOut::Offset field) { return out[PairRatingResult::coilField(index, field)]; };
     const auto block = [&](PairGeometryOut::Offset field) { return out[PairRatingResult::geometryField(index, field)]; };
     coil.CapacityKW = value(PairCoilOut::CoilCapacityKW);
-    coil.Potenza = TruncateToInt32(coil.CapacityKW);
-    coil.Ranghi = qint16(TruncateToInt32(value(PairCoilOut::CoilRowsOut)));
-    coil.NCircuiti = qint16(TruncateToInt32(value(PairCoilOut::CoilCircuitsOut)));
-    coil.Velliq = value(PairCoilOut::CoilFluidVelocity);
-    coil.DpLiq = value(PairCoilOut::CoilFluidPressureDropKPa);
-    coil.PortataLiq = value(PairCoilOut::CoilFluidFlowLh);
+    coil.rating.capacity = TruncateToInt32(coil.CapacityKW);
+    coil.rating.rows = qint16(TruncateToInt32(value(PairCoilOut::CoilRowsOut)));
+    coil.rating.circuits = qint16(TruncateToInt32(value(PairCoilOut::CoilCircuitsOut)));
+    coil.rating.fluidVelocityMs = value(PairCoilOut::CoilFluidVelocity);
+    coil.rating.fluidDropKpa = value(PairCoilOut::CoilFluidPressureDropKPa);
+    coil.rating.fluidFlowLh = value(PairCoilOut::CoilFluidFlowLh);
     coil.inputs.fluidInletTempC = value(PairCoilOut::CoilFluidInletTemperature);
     coil.inputs.fluidSideValue = value(PairCoilOut::CoilFluidOutletTemperature);
-    coil.TLOUT1 = coil.inputs.fluidSideValue;
-    coil.Tgout = value(PairCoilOut::CoilOutletAirTemperature);
-    coil.Umgout = value(PairCoilOut::CoilOutletRelativeHumidity);
-    coil.DpAir = value(PairCoilOut::CoilAirPressureDropPa);
-    coil.LibraryPrice = value(PairCoilOut::CoilPrice);
-    coil.Condensa = value(PairCoilOut::CoilCondensateKgh);
-    coil.Superficie = value(PairCoilOut::CoilSurface);
-    coil.RappST = value(PairCoilOut::CoilSensibleRatio);
-    coil.DimA = value(PairCoilOut::CoilOverallWidth);
-    coil.DimB = value(PairCoilOut::CoilOverallHeight);
+    coil.rating.fluidOutletTempC = coil.inputs.fluidSideValue;
+    coil.rating.outletAirTempC = value(PairCoilOut::CoilOutletAirTemperature);
+    coil.rating.outletRhPct = value(PairCoilOut::CoilOutletRelativeHumidity);
+    coil.rating.airDropPa = value(PairCoilOut::CoilAirPressureDropPa);
+    coil.rating.libraryPrice = value(PairCoilOut::CoilPrice);
+    coil.rating.condensateKgh = value(PairCoilOut::CoilCondensateKgh);
+    coil.rating.surfaceM2 = value(PairCoilOut::CoilSurface);
+    coil.rating.sensibleRatio = value(PairCoilOut::CoilSensibleRatio);
+    coil.rating.overallDimAMm = value(PairCoilOut::CoilOverallWidth);
+    coil.rating.overallDimBMm = value(PairCoilOut::CoilOverallHeight);
 
-    coil.Sigla = Designation(out.designation[std::size_t(index - 1)], coil.options.toleranceClass);
+    coil.rating.designation = Designation(out.designation[std::size_t(index - 1)], coil.options.toleranceClass);
     QString connection = out.connection[std::size_t(index - 1)];
     if (connection.isEmpty())
-        connection = RecoveryPairCalculation::ConnectionFromDesignation(coil.Sigla);
-    coil.ConnectionSize = connection;
-    coil.ConnectionSize2 = connection;
+        connection = RecoveryPairCalculation::ConnectionFromDesignation(coil.rating.designation);
+    coil.rating.connectionSize = connection;
+    coil.rating.secondConnectionSize = connection;
 
-    coil.CoilDepth = block(PairGeometryOut::BlockCoilDepth);
-    coil.QUOTAD = qint16(TruncateToInt32(coil.CoilDepth));
-    coil.RowsDepth = block(PairGeometryOut::BlockRowsDepth);
-    if (coil.RowsDepth == 0.0) {
+    coil.rating.blockDepthMm = block(PairGeometryOut::BlockCoilDepth);
+    coil.rating.blockDepthWholeMm = qint16(TruncateToInt32(coil.rating.blockDepthMm));
+    coil.rating.rowsDepthMm = block(PairGeometryOut::BlockRowsDepth);
+    if (coil.rating.rowsDepthMm == 0.0) {
         const double rowPitch = coil.options.geometry == kP3012 ? 26.0 : 30.0;
-        coil.RowsDepth = coil.Ranghi * rowPitch - rowPitch;
+        coil.rating.rowsDepthMm = coil.rating.rows * rowPitch - rowPitch;
     }
-    coil.ConnectionPosition = block(PairGeometryOut::BlockConnectionPosition);
-    if (coil.ConnectionPosition == 0.0) {
+    coil.rating.connectionPosition = block(PairGeometryOut::BlockConnectionPosition);
+    if (coil.rating.connectionPosition == 0.0) {
         const double belowTop = coil.options.geometry != kP3012 ? 15.0 : partnerCoil ? 8.0 : 13.0;
-        coil.ConnectionPosition = coil.inputs.finnedHeightMm - belowTop - 0.5 * coil.GetConnectionDiameter(true);
+        coil.rating.connectionPosition = coil.inputs.finnedHeightMm - belowTop - 0.5 * coil.GetConnectionDiameter(true);
     }
-    coil.Spessore = qint16(TruncateToInt32(block(PairGeometryOut::BlockSectionLength)));
-    coil.FinThickness = block(PairGeometryOut::BlockFinThickness);
-    coil.TubeWallReference = block(PairGeometryOut::BlockTubeWall);
-    coil.TubeWall = coil.TubeWallReference;
-    coil.CoilWeight = block(PairGeometryOut::BlockWeightKg);
-    coil.InternalVolume = block(PairGeometryOut::BlockInternalVolumeM3);
+    coil.rating.sectionLengthMm = qint16(TruncateToInt32(block(PairGeometryOut::BlockSectionLength)));
+    coil.rating.finThicknessMm = block(PairGeometryOut::BlockFinThickness);
+    coil.rating.referenceTubeWallMm = block(PairGeometryOut::BlockTubeWall);
+    coil.rating.tubeWallMm = coil.rating.referenceTubeWallMm;
+    coil.rating.blockWeightKg = block(PairGeometryOut::BlockWeightKg);
+    coil.rating.internalVolumeM3 = block(PairGeometryOut::BlockInternalVolumeM3);
 
     coil.inputs.finnedHeightMm = qint16(WholeTubePitches(coil.inputs.finnedHeightMm, coil.options.geometry));
-    coil.ProdHeight = coil.inputs.finnedHeightMm;
-    coil.ProdLength = coil.inputs.finnedLengthMm;
-    coil.Velgas = FaceVelocity(coil.inputs.airFlowM3h, coil.ProdLength, coil.inputs.finnedHeightMm);
+    coil.rating.productionHeightMm = coil.inputs.finnedHeightMm;
+    coil.rating.productionLengthMm = coil.inputs.finnedLengthMm;
+    coil.rating.faceVelocityMs = FaceVelocity(coil.inputs.airFlowM3h, coil.rating.productionLengthMm, coil.inputs.finnedHeightMm);
 }
 
 void ShowText(int textNumber)
@@ -311,7 +311,7 @@ PairRatingInput FillInput(Recovery& section, Recovery* partner, RecoveryPairForm
     if (section.inputs.fluidLimitKind != kMaxPressureDropGiven)
         ownCircuits = section.inputs.fluidLimit;
     const PairCoilInput own{section.inputs.airFlowM3h,    section.inputs.inletAirTempC,        section.inputs.inletHumidity,
-                            double(section.inputs.finnedLengthMm), double(section.inputs.finnedHeightMm), double(section.Ranghi),
+                            double(section.inputs.finnedLengthMm), double(section.inputs.finnedHeightMm), double(section.rating.rows),
                             ownCircuits,     section.options.finPitchMm, section.options.geometry,
                             form.OwnLists().fin.selectedData(), ownTube, section.options.frameKind};
     const PairCoilInput second{section.PORTATA1,     section.TGIN1,
@@ -323,8 +323,8 @@ PairRatingInput FillInput(Recovery& section, Recovery* partner, RecoveryPairForm
                                section.telaioRec};
     PairRatingInput in;
     PutLoop(in, section);
-    PutCoil(in, ownIndex, own, pressureRatio, section.PORTATA);
-    PutCoil(in, 3 - ownIndex, second, pressureRatio, section.PORTATA);
+    PutCoil(in, ownIndex, own, pressureRatio, section.rating.loopFluidFlowLh);
+    PutCoil(in, 3 - ownIndex, second, pressureRatio, section.rating.loopFluidFlowLh);
     return in;
 }
 
@@ -353,19 +353,19 @@ void StoreResults(Recovery& section, Recovery* partner, RecoveryPairForm& form, 
         return out[PairRatingResult::coilField(secondIndex, field)];
     };
     StoreCoil(section, out, ownIndex, false);
-    section.UMGIN1 = section.inputs.inletHumidity;
+    section.rating.inletRhPct = section.inputs.inletHumidity;
     section.RANGHI1 = qint16(TruncateToInt32(second(PairCoilOut::CoilRowsOut)));
     section.SiglaB = Designation(out.designation[std::size_t(secondIndex - 1)], section.options.toleranceClass);
     section.ALTEZZA1 = WholeTubePitches(section.ALTEZZA1, section.TIPOBATT1);
-    section.VelgasB = FaceVelocity(section.PORTATA1, section.BASE1, section.ALTEZZA1);
+    section.rating.coilBFaceVelocityMs = FaceVelocity(section.PORTATA1, section.BASE1, section.ALTEZZA1);
     section.EfficiencyA = out[PairRatingResult::coilField(ownIndex, PairCoilOut::CoilEfficiency)];
     section.PairEfficiency = out[PairTailOut::PairEfficiency];
 
     if (partner) {
         StoreCoil(*partner, out, secondIndex, true);
-        partner->RANGHI1 = section.Ranghi;
-        partner->VelgasB = FaceVelocity(section.inputs.airFlowM3h, section.inputs.finnedLengthMm, section.inputs.finnedHeightMm);
-        partner->TgoutPartner = section.Tgout;
+        partner->RANGHI1 = section.rating.rows;
+        partner->rating.coilBFaceVelocityMs = FaceVelocity(section.inputs.airFlowM3h, section.inputs.finnedLengthMm, section.inputs.finnedHeightMm);
+        partner->TgoutPartner = section.rating.outletAirTempC;
         partner->EfficiencyA = second(PairCoilOut::CoilEfficiency);
         partner->EfficiencyB = section.EfficiencyA;
         partner->PairEfficiency = section.PairEfficiency;

@@ -135,7 +135,7 @@ TEST_F(SampleMultizoneTest, PressureDropAndWeightTakeBothCoils)
 
     // the single-coil arrangement with an unrated heating coil: the cooling coil's drop alone
     ChooseSingleCoil(section);
-    section.HeatingCoil().Ranghi = 0;
+    section.HeatingCoil().rating.rows = 0;
     ASSERT_TRUE(section.IsComplete());
     EXPECT_EQ(section.GetPressureDrop(), 100.0);
 }
@@ -145,8 +145,8 @@ TEST_F(SampleMultizoneTest, TechnicalFieldsOfTheSectionAndOfEachCoil)
     CMultizonaSect& section = AddMultizone();
     section.HeatingCoil().inputs.inletAirTempC = -12.5;
     section.CoolingCoil().inputs.inletAirTempC = 31.5;
-    section.HeatingCoil().Sigla = QStringLiteral("HEATING 2R");
-    section.CoolingCoil().Sigla = QStringLiteral("COOLING 6R");
+    section.HeatingCoil().rating.designation = QStringLiteral("HEATING 2R");
+    section.CoolingCoil().rating.designation = QStringLiteral("COOLING 6R");
     EXPECT_EQ(Field(section, 1005), QStringLiteral("-12.5"));
     EXPECT_EQ(Field(section, 2005), QStringLiteral("31.5"));
     EXPECT_EQ(Field(section, 1035), QStringLiteral("HEATING 2R"));
@@ -250,19 +250,19 @@ TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
     offer.EditUnit().m_nDamperMaterial = 1;
     const auto rated = [](CBatteriaSect& coil, const char* designation, double inletC, double outletC) {
         Rate(coil, coil.inputs.function == 1 ? 2 : 6, coil.inputs.function == 1 ? 38.0 : 112.0, 95.0, 1800.0);
-        coil.Sigla = QString::fromLatin1(designation);
+        coil.rating.designation = QString::fromLatin1(designation);
         coil.inputs.inletAirTempC = inletC;
-        coil.Tgout = outletC;
-        coil.UMGIN1 = 50.0;
-        coil.Umgout = 90.0;
-        coil.Potenza = 64500;
-        coil.Velgas = 2.6;
-        coil.PortataLiq = 5540.0;
-        coil.DpLiq = 21.5;
-        coil.Velliq = 1.1;
-        coil.Superficie = 96.0;
-        coil.NCircuiti = 12;
-        coil.ConnectionSize = QStringLiteral("2\"");
+        coil.rating.outletAirTempC = outletC;
+        coil.rating.inletRhPct = 50.0;
+        coil.rating.outletRhPct = 90.0;
+        coil.rating.capacity = 64500;
+        coil.rating.faceVelocityMs = 2.6;
+        coil.rating.fluidFlowLh = 5540.0;
+        coil.rating.fluidDropKpa = 21.5;
+        coil.rating.fluidVelocityMs = 1.1;
+        coil.rating.surfaceM2 = 96.0;
+        coil.rating.circuits = 12;
+        coil.rating.connectionSize = QStringLiteral("2\"");
     };
     rated(section.HeatingCoil(), "H 94-2R-900x600 (sample)", -5.0, 22.0);
     rated(section.CoolingCoil(), "C 94-6R-900x600 (sample)", 28.0, 14.0);
@@ -283,8 +283,8 @@ TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
                 }
             }
         }
-        EXPECT_TRUE(HasRowOf(section.ReportGrid(0), section.HeatingCoil().Sigla)) << "the heating coil's sheet";
-        EXPECT_TRUE(HasRowOf(section.ReportGrid(1), section.CoolingCoil().Sigla)) << "the cooling coil's sheet";
+        EXPECT_TRUE(HasRowOf(section.ReportGrid(0), section.HeatingCoil().rating.designation)) << "the heating coil's sheet";
+        EXPECT_TRUE(HasRowOf(section.ReportGrid(1), section.CoolingCoil().rating.designation)) << "the cooling coil's sheet";
 
         RecordingDataSheetRows recorded;
         section.PrintDataGrid(&recorded);

@@ -253,10 +253,10 @@ TEST_F(CoilCalculationTest, ARatedWaterCoilIsStoredShownAndAnnounced)
     ASSERT_EQ(engine.calls.size(), 1u);
     EXPECT_EQ(engine.calls[0][CoilIn::Circuits], 0.0);
     EXPECT_EQ(engine.calls[0][CoilIn::MaxFluidPressureDrop], 10.0);
-    EXPECT_EQ(coil.Ranghi, 4);
-    EXPECT_EQ(coil.Sigla, QStringLiteral("SCRIPTED-2"));
-    EXPECT_EQ(coil.Potenza, 43000);
-    EXPECT_DOUBLE_EQ(coil.Velgas, 2.06);
+    EXPECT_EQ(coil.rating.rows, 4);
+    EXPECT_EQ(coil.rating.designation, QStringLiteral("SCRIPTED-2"));
+    EXPECT_EQ(coil.rating.capacity, 43000);
+    EXPECT_DOUBLE_EQ(coil.rating.faceVelocityMs, 2.06);
     EXPECT_EQ(form.rows, QStringLiteral("NR 4 (6.5%)"));
     EXPECT_EQ(form.log, (QStringList{"wait", "ready", "check page"}));
     EXPECT_GT(form.shown, 0);
@@ -281,16 +281,16 @@ TEST_F(CoilCalculationTest, TheRowsAndTheirMarginAreShownInTheUsersNumbers)
 TEST_F(CoilCalculationTest, NothingHappensWhileTheOfferIsLoading)
 {
     CBatteriaSect& coil = HeatingCoil();
-    coil.Ranghi = 4;
-    coil.RatingWarning = 1140650;
+    coil.rating.rows = 4;
+    coil.rating.warningTextNumber = 1140650;
     offer->EditSession().m_bLoading = true;
 
     CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
     EXPECT_TRUE(capture.texts().isEmpty());
     EXPECT_TRUE(engine.calls.empty());
-    EXPECT_EQ(coil.Ranghi, 0);
-    EXPECT_EQ(coil.RatingWarning, 0);
+    EXPECT_EQ(coil.rating.rows, 0);
+    EXPECT_EQ(coil.rating.warningTextNumber, 0);
     EXPECT_EQ(sectionChanged, 0);
     EXPECT_TRUE(views.hints.isEmpty());
 }
@@ -340,7 +340,7 @@ TEST_F(CoilCalculationTest, WithRowsGivenTheCircuitsAreHalvedWhileTheFluidDropSt
 
         EXPECT_EQ(engine.sent(CoilIn::Circuits), c.circuits);
         EXPECT_EQ(engine.sent(CoilIn::MaxFluidPressureDrop), std::vector<double>(c.circuits.size(), 0.0));
-        EXPECT_EQ(coil.Ranghi, 4);
+        EXPECT_EQ(coil.rating.rows, 4);
     }
 }
 
@@ -391,7 +391,7 @@ TEST_F(CoilCalculationTest, InTheStandardRangeAnOddRowCountIsRatedAgainWithALarg
         CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
         EXPECT_EQ(engine.sent(CoilIn::ExtraMargin), c.margins);
-        EXPECT_EQ(coil.Ranghi, c.stored);
+        EXPECT_EQ(coil.rating.rows, c.stored);
         EXPECT_EQ(form.rows, QStringLiteral("NR %1 (6.5%)").arg(c.stored));
     }
 }
@@ -463,7 +463,7 @@ TEST_F(CoilCalculationTest, TheEnginesFailuresStopTheWaterCoilOrLeaveUsableResul
         CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
         EXPECT_EQ(capture.texts(), c.messages);
-        EXPECT_EQ(coil.Ranghi, c.rows);
+        EXPECT_EQ(coil.rating.rows, c.rows);
         const bool goesOn = c.rows != 0;
         EXPECT_EQ(sectionChanged, goesOn ? 1 : 0);
         EXPECT_EQ(views.hints.size(), goesOn ? 1 : 0);
@@ -499,7 +499,7 @@ TEST_F(CoilCalculationTest, AfterTheRatingTooManyRowsHotOutletAirAndTheEnginesRe
         CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
         EXPECT_EQ(capture.texts(), c.messages);
-        EXPECT_EQ(coil.Ranghi, c.rows);
+        EXPECT_EQ(coil.rating.rows, c.rows);
         EXPECT_EQ(coil.GetCalcError(), c.calcError);
         EXPECT_EQ(form.log.contains(QStringLiteral("title")), c.calcError != 0);
     }
@@ -534,7 +534,7 @@ TEST_F(CoilCalculationTest, ARemarkOfAnEarlierRatingGoesWhenTheCoilIsRatedWithou
         CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
         EXPECT_EQ(coil.GetCalcError(), c.errorAfter);
-        EXPECT_EQ(coil.Ranghi, 6);
+        EXPECT_EQ(coil.rating.rows, 6);
         EXPECT_EQ(form.log.contains(QStringLiteral("title")), c.errorBefore != c.errorAfter || c.warning != 0);
     }
 }
@@ -543,22 +543,22 @@ TEST_F(CoilCalculationTest, ACoilOfTheSecondMakerIsNotRatedAndKeepsItsFaceVeloci
 {
     CBatteriaSect& coil = HeatingCoil();
     coil.options.maker = 2;
-    coil.Potenza = 50000;
-    coil.Sigla = QStringLiteral("OLD-1");
-    coil.Tgout = 31.0;
+    coil.rating.capacity = 50000;
+    coil.rating.designation = QStringLiteral("OLD-1");
+    coil.rating.outletAirTempC = 31.0;
 
     CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
     EXPECT_TRUE(engine.calls.empty());
     EXPECT_TRUE(capture.texts().isEmpty());
-    EXPECT_EQ(coil.Potenza, 0);
-    EXPECT_EQ(coil.Tgout, 0.0);
-    EXPECT_TRUE(coil.Sigla.isEmpty());
+    EXPECT_EQ(coil.rating.capacity, 0);
+    EXPECT_EQ(coil.rating.outletAirTempC, 0.0);
+    EXPECT_TRUE(coil.rating.designation.isEmpty());
     EXPECT_TRUE(form.log.contains(QStringLiteral("clear designation")));
-    EXPECT_DOUBLE_EQ(coil.Velgas, 2.06);
+    EXPECT_DOUBLE_EQ(coil.rating.faceVelocityMs, 2.06);
     // 900 mm inside x 1300 mm wide: 1.17 m²
-    EXPECT_DOUBLE_EQ(coil.Superficie, 1.2);
-    EXPECT_EQ(coil.Ranghi, 0);
+    EXPECT_DOUBLE_EQ(coil.rating.surfaceM2, 1.2);
+    EXPECT_EQ(coil.rating.rows, 0);
     EXPECT_EQ(sectionChanged, 1);
 }
 
@@ -608,7 +608,7 @@ TEST_F(CoilCalculationTest, AWaterCoilThatFailsACheckIsNotRatedAndLosesItsDesign
         SCOPED_TRACE(std::string(c.cooling ? "cooling: " : "heating: ") + c.check.what);
         NextCase();
         CBatteriaSect& coil = c.cooling ? CoolingCoil() : HeatingCoil(false);
-        coil.Ranghi = 4;
+        coil.rating.rows = 4;
         coil.inputs.fluidLimit = 10.0;
         c.check.change(coil, form);
 
@@ -621,7 +621,7 @@ TEST_F(CoilCalculationTest, AWaterCoilThatFailsACheckIsNotRatedAndLosesItsDesign
         }
         EXPECT_EQ(capture.texts(), Texts({c.check.text}));
         EXPECT_TRUE(engine.calls.empty());
-        EXPECT_EQ(coil.Ranghi, 0);
+        EXPECT_EQ(coil.rating.rows, 0);
         EXPECT_EQ(form.log, QStringList{"clear designation"});
         EXPECT_EQ(sectionChanged, 1);
     }
@@ -753,7 +753,7 @@ TEST_F(CoilCalculationTest, ACondenserThatFailsACheckIsNotRatedAndKeepsItsDesign
         }
         EXPECT_EQ(capture.texts(), Texts({c.text}));
         EXPECT_TRUE(engine.calls.empty());
-        EXPECT_EQ(coil.Ranghi, 0);
+        EXPECT_EQ(coil.rating.rows, 0);
         EXPECT_FALSE(form.log.contains(QStringLiteral("clear designation")));
         EXPECT_EQ(sectionChanged, 1);
     }
@@ -791,7 +791,7 @@ TEST_F(CoilCalculationTest, ACondenserThatHeatsPastItsTargetSaysSo)
             return a;
         };
         CoilCalculation::RateCondenser(coil, form, engine.function(), 1, 0.0);
-        EXPECT_EQ(coil.Tgout, c.outletC);
+        EXPECT_EQ(coil.rating.outletAirTempC, c.outletC);
         EXPECT_EQ(coil.GetCalcError(), c.said ? 908606 : 0);
         if (c.said)
             EXPECT_TRUE(form.log.contains(QStringLiteral("title")));
@@ -805,7 +805,7 @@ TEST_F(CoilCalculationTest, ACondenserThatHeatsPastItsTargetSaysSo)
             return a;
         };
         CoilCalculation::RateCondenser(coil, form, engine.function(), 1, 0.0);
-        EXPECT_EQ(coil.Tgout, 35.5);
+        EXPECT_EQ(coil.rating.outletAirTempC, 35.5);
         EXPECT_EQ(coil.GetCalcError(), 0);
         EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     }
@@ -935,7 +935,7 @@ TEST_F(CoilCalculationTest, TheCondenserShowsEveryFailureAndTheEvaporatorOnlyOne
         }
 
         EXPECT_EQ(capture.texts(), c.messages);
-        EXPECT_EQ(coil->Ranghi, 0);
+        EXPECT_EQ(coil->rating.rows, 0);
         EXPECT_EQ(sectionChanged, c.notices);
         EXPECT_TRUE(views.hints.isEmpty());
     }
@@ -969,7 +969,7 @@ TEST_F(CoilCalculationTest, AnEvaporatorOfNineRowsOnP3012IsAdvisedAgainst)
         CoilCalculation::RateEvaporator(coil, form, engine.function(), 1);
 
         EXPECT_EQ(capture.texts(), c.messages);
-        EXPECT_EQ(coil.Ranghi, qint16(c.rows));
+        EXPECT_EQ(coil.rating.rows, qint16(c.rows));
     }
 }
 
@@ -991,7 +991,7 @@ TEST_F(CoilCalculationTest, ACondenserIsNamedAsAVapourCoilAndTakesTheRatedConden
 
     ASSERT_EQ(engine.calls.size(), 1u);
     EXPECT_EQ(engine.calls[0][CoilIn::FluidFlowLs], 0.25);
-    EXPECT_EQ(coil.Sigla, QStringLiteral("VAP 3R-1200x900"));
+    EXPECT_EQ(coil.rating.designation, QStringLiteral("VAP 3R-1200x900"));
     EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, 45.13);
     EXPECT_DOUBLE_EQ(coil.TloutCond, 27.34);
     EXPECT_EQ(sectionChanged, 1);
@@ -1019,7 +1019,7 @@ TEST(CoilInletHumidity, EachKindOfHumidityGivesTheRelativeHumidityOfTheSameAir)
         coil.inputs.inletHumidityKind = c.kind;
         coil.inputs.inletHumidity = c.value;
         CoilCalculation::ComputeInletHumidity(coil);
-        EXPECT_NEAR(coil.UMGIN1, 50.0, 0.001) << c.what;
+        EXPECT_NEAR(coil.rating.inletRhPct, 50.0, 0.001) << c.what;
     }
 }
 
@@ -1039,18 +1039,18 @@ TEST_F(CoilCalculationEngineTest, TheFourKindsRateStoreAndAreComplete)
 {
     CBatteriaSect& cooling = CoolingCoil();
     CoilCalculation::RateWaterCoil(cooling, form, Rate());
-    EXPECT_TRUE(cooling.IsComplete()) << cooling.Ranghi;
-    EXPECT_LE(cooling.Tgout, 13.0);
-    EXPECT_GT(cooling.Condensa, 0.0);
-    EXPECT_TRUE(cooling.Sigla.endsWith(QStringLiteral("-1")));
+    EXPECT_TRUE(cooling.IsComplete()) << cooling.rating.rows;
+    EXPECT_LE(cooling.rating.outletAirTempC, 13.0);
+    EXPECT_GT(cooling.rating.condensateKgh, 0.0);
+    EXPECT_TRUE(cooling.rating.designation.endsWith(QStringLiteral("-1")));
 
     NextCase();
     CBatteriaSect& heating = HeatingCoil();
     heating.inputs.glycolKind = 0;
     heating.inputs.glycolPct = 30.0;
     CoilCalculation::RateWaterCoil(heating, form, Rate());
-    EXPECT_TRUE(heating.IsComplete()) << heating.Ranghi;
-    EXPECT_GE(heating.Tgout, 30.0);
+    EXPECT_TRUE(heating.IsComplete()) << heating.rating.rows;
+    EXPECT_GE(heating.rating.outletAirTempC, 30.0);
 
     NextCase(CoilForm::Condenser);
     CBatteriaCondSect& steam = Condenser();
@@ -1059,15 +1059,15 @@ TEST_F(CoilCalculationEngineTest, TheFourKindsRateStoreAndAreComplete)
     form.lists.ApplySteamRule(true);
     form.lists.Store(CoilListFields::Of(steam));
     CoilCalculation::RateCondenser(steam, form, Rate(), 1, 0.0);
-    EXPECT_TRUE(steam.IsComplete()) << steam.Ranghi;
-    EXPECT_EQ(steam.Ranghi, 3);
-    EXPECT_GT(steam.Tgout, 30.0);
+    EXPECT_TRUE(steam.IsComplete()) << steam.rating.rows;
+    EXPECT_EQ(steam.rating.rows, 3);
+    EXPECT_GT(steam.rating.outletAirTempC, 30.0);
 
     NextCase(CoilForm::Evaporator);
     CBatteriaEvapSect& evaporator = Evaporator();
     CoilCalculation::RateEvaporator(evaporator, form, Rate(), 1);
-    EXPECT_TRUE(evaporator.IsComplete()) << evaporator.Ranghi;
-    EXPECT_LE(evaporator.Tgout, 14.0);
+    EXPECT_TRUE(evaporator.IsComplete()) << evaporator.rating.rows;
+    EXPECT_LE(evaporator.rating.outletAirTempC, 14.0);
 
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
@@ -1088,9 +1088,9 @@ TEST_F(CoilCalculationEngineTest, TheSameAirGivenInAnyKindOfHumidityGivesTheSame
         coil.inputs.inletHumidity = k.value;
         CoilCalculation::RateWaterCoil(coil, form, Rate());
         ASSERT_TRUE(coil.IsComplete()) << k.kind;
-        EXPECT_NEAR(coil.UMGIN1, 50.0, 0.5) << k.kind;
-        capacities.push_back(coil.Potenza);
-        rows.push_back(coil.Ranghi);
+        EXPECT_NEAR(coil.rating.inletRhPct, 50.0, 0.5) << k.kind;
+        capacities.push_back(coil.rating.capacity);
+        rows.push_back(coil.rating.rows);
     }
     EXPECT_EQ(rows[1], rows[0]);
     EXPECT_EQ(rows[2], rows[0]);

@@ -63,9 +63,9 @@ public:
     CBatteriaSect& RatedCoil(int position, double tgout, double umgout)
     {
         CBatteriaSect& coil = Coil(position);
-        coil.Ranghi = 2;
-        coil.Tgout = tgout;
-        coil.Umgout = umgout;
+        coil.rating.rows = 2;
+        coil.rating.outletAirTempC = tgout;
+        coil.rating.outletRhPct = umgout;
         return coil;
     }
 
@@ -194,7 +194,7 @@ TEST(CoilInletAir, AHeatingCoilsStatesLieOnTheLineOfItsRole)
         CBatteriaSect& coil = unit.Coil(position);
         coil.inputs.winterLine = false;
         coil.m_bLoaded = true;
-        coil.Ranghi = 2;
+        coil.rating.rows = 2;
         unit.offer.EditTreatment().m_arrSectionPoints.clear();
         coil.AddConnectionPoints();
         ASSERT_EQ(unit.offer.Treatment().m_arrSectionPoints.size(), 2);
@@ -342,9 +342,9 @@ TEST(CoilInletAir, AHeatingCoilTakesTheAirOfAHeatingSectionBeforeIt)
         const int heaterIndex = c.row[0] == HeatingWaterCoil ? 0 : 1;
         auto& heater = dynamic_cast<CBatteriaSect&>(*offer.GetSection(heaterIndex));
         heater.m_bLoaded = true;
-        heater.Ranghi = c.heaterComplete ? 2 : 0;
-        heater.Tgout = 18.5;
-        heater.Umgout = 30.25;
+        heater.rating.rows = c.heaterComplete ? 2 : 0;
+        heater.rating.outletAirTempC = 18.5;
+        heater.rating.outletRhPct = 30.25;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(3));
         EXPECT_TRUE(coil.ComputeInletAir(false, false));
         EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, c.tgin);
@@ -373,7 +373,7 @@ TEST(CoilInletAir, EachCoilTakesTheAirTheCoilBeforeItLeaves)
         EXPECT_DOUBLE_EQ(heater.inputs.inletAirTempC, 28.3);
         EXPECT_DOUBLE_EQ(heater.inputs.inletHumidity, 9.5);
         // 10 kW on 10000 m³/h raise the air by about 3 K
-        EXPECT_NEAR(heater.Tgout, 28.3 + 10.0 / (10000.0 / 3600.0 * 1.2 * 1.006), 0.3);
+        EXPECT_NEAR(heater.rating.outletAirTempC, 28.3 + 10.0 / (10000.0 / 3600.0 * 1.2 * 1.006), 0.3);
     }
     {
         SCOPED_TRACE("a cooling coil after a cooling coil");
@@ -483,13 +483,13 @@ TEST(CoilInletAir, TheCheckPageGivesACoolingCoilTheWinterMixture)
         coil.inputs.inletAirTempC = 27.0;
         coil.inputs.inletHumidity = 50.0;
         coil.inputs.inletHumidityKind = 3;
-        coil.CheckTgin = 1.0;
-        coil.CheckUmgin = 2.0;
-        coil.CheckInput = 45.0;
+        coil.checkInputs.inletAirTempC = 1.0;
+        coil.checkInputs.inletRhPct = 2.0;
+        coil.checkInputs.fluidInletTempC = 45.0;
         EXPECT_TRUE(coil.ComputeInletAir(summer, true));
-        EXPECT_DOUBLE_EQ(coil.CheckTgin, summer ? 1.0 : kWinterMixTempC);
-        EXPECT_DOUBLE_EQ(coil.CheckUmgin, summer ? 2.0 : kWinterMixRhPct);
-        EXPECT_DOUBLE_EQ(coil.CheckInput, summer ? 45.0 : 47.5);
+        EXPECT_DOUBLE_EQ(coil.checkInputs.inletAirTempC, summer ? 1.0 : kWinterMixTempC);
+        EXPECT_DOUBLE_EQ(coil.checkInputs.inletRhPct, summer ? 2.0 : kWinterMixRhPct);
+        EXPECT_DOUBLE_EQ(coil.checkInputs.fluidInletTempC, summer ? 45.0 : 47.5);
         EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, 27.0);
         EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, 50.0);
         EXPECT_EQ(coil.inputs.inletHumidityKind, 3);
@@ -568,8 +568,8 @@ TEST(CoilInletAir, APostHeatingCoilWithAHumidifierInTheUnit)
         COffer& offer = unit.offer;
         for (int i = 0; i < offer.GetSectionCount(); ++i) {
             if (auto* cooling = dynamic_cast<CBatteriaSect*>(offer.GetSection(i)); cooling && i != c.coil - 1) {
-                cooling->Tgout = 13.1;
-                cooling->Umgout = 95.0;
+                cooling->rating.outletAirTempC = 13.1;
+                cooling->rating.outletRhPct = 95.0;
             }
             if (auto* humidifier = dynamic_cast<CUmidificatore*>(offer.GetSection(i))) {
                 humidifier->duty.outlet.tempC = 16.75;
@@ -618,11 +618,11 @@ TEST(CoilInletAir, APostHeatingCoilWithoutHumidifierReheatsTheCoolingCoilsAir)
         offer.EditTreatment().m_bSizePostHeater = c.sizePostHeater;
         offer.EditTreatment().m_nTreatOptionB = c.checkPostHeater;
         auto& cooling = dynamic_cast<CBatteriaSect&>(*offer.GetSection(0));
-        cooling.Tgout = 12.0;
-        cooling.Umgout = 90.0;
-        cooling.CheckTgout = 8.5;
-        cooling.CheckUmgout = 70.0;
-        cooling.CheckActive = c.checkActive;
+        cooling.rating.outletAirTempC = 12.0;
+        cooling.rating.outletRhPct = 90.0;
+        cooling.checkResult.outletAirTempC = 8.5;
+        cooling.checkResult.outletRhPct = 70.0;
+        cooling.checkInputs.active = c.checkActive;
         const int at = c.row[1] == HeatingWaterCoil ? 1 : 2;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(at));
         coil.inputs.inletAirTempC = 10.126;
@@ -673,18 +673,18 @@ TEST(CoilInletAir, APostHeatingCoilSizedOnTheWinterLine)
         if (c.firstType == HeatingWaterCoil) {
             auto* heater = dynamic_cast<CBatteriaSect*>(offer.GetSection(0));
             heater->m_bLoaded = true;
-            heater->Ranghi = 2;
-            heater->Tgout = 21.5;
-            heater->Umgout = 25.0;
+            heater->rating.rows = 2;
+            heater->rating.outletAirTempC = 21.5;
+            heater->rating.outletRhPct = 25.0;
         }
         auto& cooling = dynamic_cast<CBatteriaSect&>(*offer.GetSection(1));
         cooling.m_bLoaded = true;
-        cooling.Ranghi = c.coolingComplete ? 4 : 0;
-        cooling.Tgout = 12.0;
-        cooling.Umgout = 90.0;
-        cooling.CheckTgout = 8.456;
-        cooling.CheckUmgout = 70.123;
-        cooling.CheckActive = c.checkActive;
+        cooling.rating.rows = c.coolingComplete ? 4 : 0;
+        cooling.rating.outletAirTempC = 12.0;
+        cooling.rating.outletRhPct = 90.0;
+        cooling.checkResult.outletAirTempC = 8.456;
+        cooling.checkResult.outletRhPct = 70.123;
+        cooling.checkInputs.active = c.checkActive;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(2));
         coil.inputs.dutyValue = 30.0;
         EXPECT_TRUE(coil.ComputeInletAir(false, false));
@@ -702,16 +702,16 @@ TEST(CoilInletAir, TheCheckPageGivesAPostHeatingCoilTheCoolingCoilsOutlet)
         SCOPED_TRACE(complete ? "a complete cooling coil" : "the cooling coil not complete");
         CoilUnit unit({{CoolingWaterCoil}, {HeatingWaterCoil}});
         CBatteriaSect& cooling = unit.RatedCoil(1, 12.0, 90.0);
-        cooling.Ranghi = complete ? 4 : 0;
+        cooling.rating.rows = complete ? 4 : 0;
         CBatteriaSect& coil = unit.Coil(2);
-        coil.CheckTgin = 3.456;
-        coil.CheckUmgin = 40.004;
+        coil.checkInputs.inletAirTempC = 3.456;
+        coil.checkInputs.inletRhPct = 40.004;
         coil.inputs.dutyValue = 0.0;
         EXPECT_TRUE(coil.ComputeInletAir(false, true));
         EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, 3.46);
         EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, 40.0);
-        EXPECT_DOUBLE_EQ(coil.CheckTgin, complete ? 12.0 : kWinterMixTempC);
-        EXPECT_DOUBLE_EQ(coil.CheckUmgin, complete ? 90.0 : kWinterMixRhPct);
+        EXPECT_DOUBLE_EQ(coil.checkInputs.inletAirTempC, complete ? 12.0 : kWinterMixTempC);
+        EXPECT_DOUBLE_EQ(coil.checkInputs.inletRhPct, complete ? 90.0 : kWinterMixRhPct);
         EXPECT_DOUBLE_EQ(coil.inputs.dutyValue, 0.0);   // the check page leaves the design to the form
     }
 }
@@ -779,11 +779,11 @@ TEST(CoilInletAir, ATreatmentStateOutsideTheAirModelLeavesTheCoilAsItWas)
         EXPECT_DOUBLE_EQ(heating.inputs.dutyValue, c.taken ? 22.0 : 0.0);
 
         CBatteriaSect& cooling = unit.Coil(3);
-        cooling.CheckTgin = 1.0;
-        cooling.CheckInput = 45.0;
+        cooling.checkInputs.inletAirTempC = 1.0;
+        cooling.checkInputs.fluidInletTempC = 45.0;
         EXPECT_EQ(cooling.ComputeInletAir(false, true), c.taken);
-        EXPECT_DOUBLE_EQ(cooling.CheckTgin, c.taken ? c.tempC : 1.0);
-        EXPECT_DOUBLE_EQ(cooling.CheckInput, 45.0);
+        EXPECT_DOUBLE_EQ(cooling.checkInputs.inletAirTempC, c.taken ? c.tempC : 1.0);
+        EXPECT_DOUBLE_EQ(cooling.checkInputs.fluidInletTempC, 45.0);
     }
 }
 

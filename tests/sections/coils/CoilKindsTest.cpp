@@ -63,7 +63,7 @@ TEST(CoilKinds, EachKindStartsWithItsDefaults)
     CBatteriaEvapSect evaporator;
     EXPECT_EQ(evaporator.GetTypeCode(), SectionType::DirectExpansionCoil);
     EXPECT_EQ(evaporator.inputs.function, 2);
-    EXPECT_EQ(evaporator.Tgout, -26.0);
+    EXPECT_EQ(evaporator.rating.outletAirTempC, -26.0);
     EXPECT_EQ(evaporator.condensingTempC, 50.0);
     EXPECT_EQ(evaporator.inputs.fluidSideValue, 0.0) << "the water coil's fluid-side value stays as it was";
     EXPECT_EQ(evaporator.inputs.fluidInletTempC, 4.0);
@@ -88,7 +88,7 @@ TEST(CoilKinds, EachKindStartsWithItsDefaults)
     CBatteriaRecuperoSect recovery;
     EXPECT_EQ(recovery.GetTypeCode(), SectionType::RunAroundCoil);
     EXPECT_EQ(recovery.inputs.function, 1);
-    EXPECT_EQ(recovery.Ranghi, 8);
+    EXPECT_EQ(recovery.rating.rows, 8);
     EXPECT_EQ(recovery.RANGHI1, 8);
     EXPECT_EQ(recovery.options.geometry, 94);
     EXPECT_EQ(recovery.options.finKind, 4);
@@ -103,7 +103,7 @@ TEST(CoilKinds, EachKindStartsWithItsDefaults)
     CBatteriaElettricaSect heater;
     EXPECT_EQ(heater.GetTypeCode(), SectionType::ElectricHeater);
     EXPECT_EQ(heater.inputs.function, 1);
-    EXPECT_EQ(heater.Spessore, 150);
+    EXPECT_EQ(heater.rating.sectionLengthMm, 150);
     EXPECT_EQ(heater.StageCount, 1);
 }
 
@@ -150,17 +150,17 @@ TEST(CoilKinds, ConnectionDiameterFromTheSizeText)
         SCOPED_TRACE(c.what);
         CBatteriaSect coil;
         coil.SetCoilType(SectionType::CoolingWaterCoil);
-        coil.ConnectionSize = QString::fromUtf8(c.first);
-        coil.ConnectionSize2 = QString::fromUtf8(c.second);
+        coil.rating.connectionSize = QString::fromUtf8(c.first);
+        coil.rating.secondConnectionSize = QString::fromUtf8(c.second);
         EXPECT_DOUBLE_EQ(coil.GetConnectionDiameter(c.askFirst), c.diameter);
     }
     CBatteriaSect coil;
-    coil.ConnectionSize = QStringLiteral("DN40");
+    coil.rating.connectionSize = QStringLiteral("DN40");
     coil.GetConnectionDiameter(true);
-    EXPECT_EQ(coil.ConnectionSize2, u"DN40") << "the first connection's text is kept as the second";
+    EXPECT_EQ(coil.rating.secondConnectionSize, u"DN40") << "the first connection's text is kept as the second";
 
     CBatteriaEvapSect evaporator;
-    evaporator.ConnectionSize = QStringLiteral("DN50");
+    evaporator.rating.connectionSize = QStringLiteral("DN50");
     EXPECT_EQ(evaporator.GetConnectionDiameter(true), 0.0) << "an evaporator's first connection";
     EXPECT_DOUBLE_EQ(evaporator.GetConnectionDiameter(false), 60.3);
 }
@@ -179,24 +179,24 @@ TEST(CoilKinds, CoilsAddTheirAirStatesToTheChartInUnitOrder)
     EXPECT_TRUE(offer.Treatment().m_arrTreatmentSteps.isEmpty()) << "not rated yet";
     for (CBatteriaSect* coil : {&heating, &cooling}) {
         coil->m_bLoaded = true;
-        coil->Ranghi = 2;
+        coil->rating.rows = 2;
     }
     heating.inputs.winterLine = true;
     heating.inputs.inletAirTempC = -5.0;
-    heating.UMGIN1 = 80.0;
+    heating.rating.inletRhPct = 80.0;
     heating.inputs.inletHumidity = 99.0;   // the inlet humidity as typed does not count
-    heating.Tgout = 22.0;
-    heating.Umgout = 15.0;
-    heating.CheckTgin = 1.0;  // no check: its states stay out
+    heating.rating.outletAirTempC = 22.0;
+    heating.rating.outletRhPct = 15.0;
+    heating.checkInputs.inletAirTempC = 1.0;  // no check: its states stay out
     cooling.inputs.inletAirTempC = 32.0;
-    cooling.UMGIN1 = 50.0;
-    cooling.Tgout = 14.0;
-    cooling.Umgout = 95.0;
-    cooling.CheckActive = 1;
-    cooling.CheckTgin = 20.0;
-    cooling.CheckUmgin = 30.0;
-    cooling.CheckTgout = 35.0;
-    cooling.CheckUmgout = 12.0;
+    cooling.rating.inletRhPct = 50.0;
+    cooling.rating.outletAirTempC = 14.0;
+    cooling.rating.outletRhPct = 95.0;
+    cooling.checkInputs.active = 1;
+    cooling.checkInputs.inletAirTempC = 20.0;
+    cooling.checkInputs.inletRhPct = 30.0;
+    cooling.checkResult.outletAirTempC = 35.0;
+    cooling.checkResult.outletRhPct = 12.0;
 
     offer.BuildTreatmentPoints();
     const QList<pnt>& points = offer.Treatment().m_arrTreatmentSteps;
@@ -253,10 +253,10 @@ TEST(CoilKinds, ConnectionSideVoidsTheDesignByTheCoilsRole)
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(c.code, -1));
         coil.inputs.postHeating = c.p;
         coil.inputs.upstreamHeated = c.s;
-        coil.Ranghi = 6;
+        coil.rating.rows = 6;
         coil.inputs.dutyValue = 21.0;
         coil.SetConnectionSide(c.flag);
-        EXPECT_EQ(coil.Ranghi, c.voided ? 0 : 6);
+        EXPECT_EQ(coil.rating.rows, c.voided ? 0 : 6);
         EXPECT_EQ(coil.inputs.dutyValue, c.voided ? 0.0 : 21.0);
     }
 }

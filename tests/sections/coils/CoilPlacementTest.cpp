@@ -97,7 +97,7 @@ TEST(CoilPlacement, ACoilOfManyRowsTakesItsOwnLength)
             else
                 BuildSectionRow(offer, {{SectionType::AbsoluteFilter}, {c.type}, {SectionType::AbsoluteFilter}});
             CBatteriaSect& coil = CoilAt(offer, 2);
-            coil.Ranghi = c.rows;
+            coil.rating.rows = c.rows;
             const double expected = c.length - (last ? 40.0 : 0.0);
             EXPECT_EQ(coil.GetLength(), expected);
             EXPECT_EQ(coil.m_dLength, expected) << "the length is kept";
@@ -114,22 +114,22 @@ TEST(CoilPlacement, SideExtrasFollowTheDeepestCoilOfTheUnit)
     SizeUnit(offer);
     BuildSectionRow(offer, {{SectionType::CoolingWaterCoil}, {SectionType::ElectricHeater},
                             {SectionType::RunAroundCoil}, {SectionType::HeatingWaterCoil}});
-    CoilAt(offer, 1).CoilDepth = 120.0;
-    CoilAt(offer, 2).CoilDepth = 300.0;
-    CoilAt(offer, 3).CoilDepth = 200.0;
-    CoilAt(offer, 4).CoilDepth = 80.0;
+    CoilAt(offer, 1).rating.blockDepthMm = 120.0;
+    CoilAt(offer, 2).rating.blockDepthMm = 300.0;
+    CoilAt(offer, 3).rating.blockDepthMm = 200.0;
+    CoilAt(offer, 4).rating.blockDepthMm = 80.0;
     CBatteriaSect& coil = CoilAt(offer, 1);
     EXPECT_EQ(coil.GetSideExtra1(), 140.0);
     EXPECT_EQ(coil.GetSideExtra2(), 320.0);
     EXPECT_EQ(coil.GetCoilDepth(), 200.0) << "the coil takes the deepest coil's depth";
-    EXPECT_EQ(CoilAt(offer, 4).CoilDepth, 80.0) << "the other coils keep theirs";
+    EXPECT_EQ(CoilAt(offer, 4).rating.blockDepthMm, 80.0) << "the other coils keep theirs";
 
     // 50 mm profiles and 100 mm panels: 200 + 85 + 100 - 100 = 285, so 290
     offer.EditUnit().m_nProfileSeries = 2;
     offer.EditUnit().m_nPanelThicknessCode = 2;
     EXPECT_EQ(coil.GetSideExtra2(), 290.0);
     // a whole ten is rounded up too: 205 + 85 + 100 - 100 = 290, so 300
-    CoilAt(offer, 3).CoilDepth = 205.0;
+    CoilAt(offer, 3).rating.blockDepthMm = 205.0;
     EXPECT_EQ(coil.GetSideExtra2(), 300.0);
 }
 
@@ -178,23 +178,23 @@ TEST(CoilPlacement, AChangedAirFlowVoidsTheRatingAndANewModelLoadsAgain)
     ASSERT_TRUE(coil.m_bLoaded);
 
     // the same model and air flow: the rating stays
-    coil.Ranghi = 6;
+    coil.rating.rows = 6;
     coil.LoadMachineData(3);
-    EXPECT_EQ(coil.Ranghi, 6);
+    EXPECT_EQ(coil.rating.rows, 6);
     // the unit grows: the finned face follows without voiding the rating
     offer.EditUnit().m_dWidth = 1500.0;
     coil.LoadMachineData(3);
     EXPECT_EQ(coil.inputs.finnedLengthMm, 1500);
-    EXPECT_EQ(coil.Ranghi, 6);
+    EXPECT_EQ(coil.rating.rows, 6);
     // another air flow voids it
     offer.EditUnit().m_nAirFlow = 9000;
     coil.LoadMachineData(3);
-    EXPECT_EQ(coil.Ranghi, 0);
+    EXPECT_EQ(coil.rating.rows, 0);
     EXPECT_EQ(coil.inputs.airFlowM3h, 9000.0);
     // another model voids it too
-    coil.Ranghi = 6;
+    coil.rating.rows = 6;
     coil.LoadMachineData(4);
-    EXPECT_EQ(coil.Ranghi, 0);
+    EXPECT_EQ(coil.rating.rows, 0);
     EXPECT_EQ(coil.m_nIdModelLoaded, 4);
 
     // a part without finned face leaves the coil invalid
@@ -219,7 +219,7 @@ TEST(CoilPlacement, TheRecoveryCoilKeepsItsRatingWhileTheOfferLoads)
         coil.m_bLoaded = false;
         coil.LoadMachineData(3);
         EXPECT_TRUE(coil.m_bLoaded);
-        EXPECT_EQ(coil.Ranghi, 8) << "the rows stay";
+        EXPECT_EQ(coil.rating.rows, 8) << "the rows stay";
         EXPECT_EQ(coil.PORTATA1, 8000.0);
         EXPECT_EQ(coil.BASE1, 1300.0);
         EXPECT_EQ(coil.ALTEZZA1, 900.0);
@@ -262,7 +262,7 @@ TEST(CoilPlacement, AWaterCoilIsCompleteWhenValidRatedAndUnflagged)
         COffer offer;
         CBatteriaSect& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::CoolingWaterCoil, -1));
         coil.m_bLoaded = c.valid;
-        coil.Ranghi = c.rows;
+        coil.rating.rows = c.rows;
         coil.SetStatusFlag(c.status);
         EXPECT_EQ(coil.IsComplete(), c.complete);
     }
@@ -275,9 +275,9 @@ TEST(CoilPlacement, ARecoveryCoilIsCompleteWhenItsPairIsRatedAndPriced)
         coil->m_bLoaded = true;
         coil->RecoveryRated = true;
         coil->TipoRecupero = 0;
-        coil->Velgas = 2.5;
+        coil->rating.faceVelocityMs = 2.5;
         coil->VelocityLimit = 2.5;
-        coil->LibraryPrice = 1200.0;
+        coil->rating.libraryPrice = 1200.0;
         return coil;
     };
     EXPECT_TRUE(complete()->IsComplete());
@@ -291,9 +291,9 @@ TEST(CoilPlacement, ARecoveryCoilIsCompleteWhenItsPairIsRatedAndPriced)
         {"not rated", [](CBatteriaRecuperoSect& c) { c.RecoveryRated = false; }, false},
         {"no role", [](CBatteriaRecuperoSect& c) { c.TipoRecupero = 2; }, false},
         {"in the exhaust air", [](CBatteriaRecuperoSect& c) { c.TipoRecupero = 1; }, true},
-        {"too fast", [](CBatteriaRecuperoSect& c) { c.Velgas = 2.51; }, false},
-        {"too fast, limit waived", [](CBatteriaRecuperoSect& c) { c.Velgas = 2.51; c.CheckVelocity = true; }, true},
-        {"no price", [](CBatteriaRecuperoSect& c) { c.LibraryPrice = 0.0; }, false},
+        {"too fast", [](CBatteriaRecuperoSect& c) { c.rating.faceVelocityMs = 2.51; }, false},
+        {"too fast, limit waived", [](CBatteriaRecuperoSect& c) { c.rating.faceVelocityMs = 2.51; c.CheckVelocity = true; }, true},
+        {"no price", [](CBatteriaRecuperoSect& c) { c.rating.libraryPrice = 0.0; }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -312,7 +312,7 @@ TEST(CoilPlacement, CoilsStandInNoStraightPassageAndWidenTheDrainPanByTheProfile
     EXPECT_EQ(coil.GetDrainPanWidth(), 60.0);
     offer.EditUnit().m_nProfileSeries = 2;
     EXPECT_EQ(coil.GetDrainPanWidth(), 70.0);
-    coil.Sigla = QStringLiteral("P3012-4R-1");
+    coil.rating.designation = QStringLiteral("P3012-4R-1");
     EXPECT_EQ(coil.GetDesignation(), u"P3012-4R-1");
 }
 

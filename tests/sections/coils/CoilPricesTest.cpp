@@ -40,8 +40,8 @@ protected:
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(type, -1));
         offer.RenumberSections(false);
         coil.LoadMachineData(offer.Unit().m_nIdModel);
-        coil.Ranghi = 4;
-        coil.LibraryPrice = 1234.5;
+        coil.rating.rows = 4;
+        coil.rating.libraryPrice = 1234.5;
         return coil;
     }
 
@@ -93,7 +93,7 @@ TEST_F(CoilPrices, TheFlangeArticleFollowsGlycolAndTheConnectionSize)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         coil.inputs.glycolPct = c.glycolPercent;
-        coil.ConnectionSize = QString::fromUtf8(c.connection);
+        coil.rating.connectionSize = QString::fromUtf8(c.connection);
         coil.BuildPriceItems();
         ASSERT_EQ(coil.m_arrPrices.size(), c.flange ? 2 : 1);
         if (c.flange) {
@@ -140,7 +140,7 @@ TEST_F(CoilPrices, TheCoilLineCarriesTheCoilFactorAndTheComponentOnlyFactor)
 TEST_F(CoilPrices, AWaterCoilIsPricedEndToEndOnTheSampleCatalogue)
 {
     CBatteriaSect& coil = AddRatedCoil(SectionType::CoolingWaterCoil);
-    coil.ConnectionSize = QStringLiteral("2\"");
+    coil.rating.connectionSize = QStringLiteral("2\"");
     coil.ComputeSheetMetalArea();
     Currency total;
     coil.ComputePrice(total);
@@ -152,7 +152,7 @@ TEST_F(CoilPrices, AWaterCoilIsPricedEndToEndOnTheSampleCatalogue)
     EXPECT_EQ(coil.m_curTotalPrice, total);
     EXPECT_TRUE(coil.HasOwnPriceLines()) << "not priced by its accessories only";
 
-    coil.Ranghi = 0;
+    coil.rating.rows = 0;
     coil.ComputePrice(total);
     EXPECT_EQ(total, Currency()) << "an unrated coil has no price yet";
 }
@@ -164,7 +164,7 @@ TEST_F(CoilPrices, AMissingFlangeArticleLeavesTheCoilUnpriced)
     ASSERT_TRUE(theApp.InitInstance());
     CBatteriaSect& coil = AddRatedCoil();
     coil.inputs.glycolPct = 30.0;
-    coil.ConnectionSize = QStringLiteral("1 1/2\"");
+    coil.rating.connectionSize = QStringLiteral("1 1/2\"");
     Currency total;
     coil.ComputePrice(total);
     EXPECT_EQ(total, Currency::fromDouble(-1.0001));

@@ -154,7 +154,7 @@ TEST(CoilRatingCollector, TheWaterCoilSendsEachDutyHumidityFluidSideAndCircuitKi
         const CoilRatingRequest request = CoilRatingCollector::CollectWaterCoil(coil, false);
         ExpectRecord(request.input, expected);
         EXPECT_FALSE(request.sectionChanged);
-        EXPECT_EQ(coil.NBatt, 1);
+        EXPECT_EQ(coil.rating.stackedCoils, 1);
     }
 }
 
@@ -305,7 +305,7 @@ TEST(CoilRatingCollector, ASectionAbove2400MmSendsOneOfTwoStackedCoils)
         coil.options.geometry = c.geometry;
         coil.inputs.finnedHeightMm = c.heightMm;
         coil.inputs.airFlowM3h = c.airFlow;
-        coil.NBatt = c.coils == 1 ? 2 : 1;  // whatever an earlier rating left
+        coil.rating.stackedCoils = c.coils == 1 ? 2 : 1;  // whatever an earlier rating left
         CoilRatingInput in;
         if (auto* condenser = dynamic_cast<CBatteriaCondSect*>(&coil))
             in = CoilRatingCollector::CollectCondenser(*condenser, 0.0).input;
@@ -315,7 +315,7 @@ TEST(CoilRatingCollector, ASectionAbove2400MmSendsOneOfTwoStackedCoils)
             in = CoilRatingCollector::CollectWaterCoil(coil, false).input;
         EXPECT_EQ(in[CoilIn::FinnedHeight], c.sentHeight);
         EXPECT_EQ(in[CoilIn::AirFlow], c.sentAirFlow);
-        EXPECT_EQ(coil.NBatt, c.coils);
+        EXPECT_EQ(coil.rating.stackedCoils, c.coils);
     }
 }
 
@@ -486,41 +486,41 @@ TEST(CoilRatingCollector, TheWaterCoilStoresItsResult)
     MakeCoolingWaterCoil(coil);
     CoilRatingCollector::StoreWaterCoil(coil, FilledResult());
 
-    EXPECT_EQ(coil.Ranghi, 4);
-    EXPECT_EQ(coil.NCircuiti, 15);
-    EXPECT_EQ(coil.Potenza, 34400);
-    EXPECT_EQ(coil.Tgout, 13.2);
-    EXPECT_EQ(coil.Umgout, 92.5);
-    EXPECT_EQ(coil.TLOUT1, 11.8);
-    EXPECT_EQ(coil.PortataLiq, 5900.4);
-    EXPECT_EQ(coil.PORTATALIQKG, 5870.2);
-    EXPECT_EQ(coil.DpAir, 96.5);
-    EXPECT_EQ(coil.DpLiq, 18.7);
-    EXPECT_EQ(coil.ProdHeight, 870.0);
-    EXPECT_EQ(coil.ActualHeight, 870.0);
-    EXPECT_EQ(coil.CoilDepth, 132.6);
-    EXPECT_EQ(coil.QUOTAD, 132);
-    EXPECT_EQ(coil.Velliq, 1.12);
-    EXPECT_EQ(coil.RappST, 0.71);
-    EXPECT_EQ(coil.Condensa, 28.4);
-    EXPECT_EQ(coil.LibraryPrice, 1234.5);
-    EXPECT_EQ(coil.CoilWeight, 88.2);
-    EXPECT_EQ(coil.Sigla, QStringLiteral("AC 4R-1200x900 AC 2-2"));
-    EXPECT_EQ(coil.ConnectionSize, QStringLiteral("1 1/2\""));
-    EXPECT_DOUBLE_EQ(coil.Superficie, 101.0);  // 4 rows of 25.25 m²
-    EXPECT_EQ(coil.UMGIN1, 51.3);
-    EXPECT_EQ(coil.InternalVolume, 0.0123);
-    EXPECT_EQ(coil.ProdLength, 1180.0);
-    EXPECT_EQ(coil.ActualLength, 1180.0);
-    EXPECT_EQ(coil.TubeWall, 0.4);
-    EXPECT_EQ(coil.DimA, 1380.0);
-    EXPECT_EQ(coil.DimB, 1010.0);
-    EXPECT_EQ(coil.RowsDepth, 104.0);
-    EXPECT_EQ(coil.ConnectionPosition, 455.0);
-    EXPECT_EQ(coil.FinThickness, 0.12);
-    EXPECT_EQ(coil.RatingWarning, 1140650);  // 131, the table's third code
-    EXPECT_EQ(coil.Spessore, 300);           // a cooling coil of 4 rows, whatever the library's length
-    EXPECT_EQ(coil.Velgas, 2.06);
+    EXPECT_EQ(coil.rating.rows, 4);
+    EXPECT_EQ(coil.rating.circuits, 15);
+    EXPECT_EQ(coil.rating.capacity, 34400);
+    EXPECT_EQ(coil.rating.outletAirTempC, 13.2);
+    EXPECT_EQ(coil.rating.outletRhPct, 92.5);
+    EXPECT_EQ(coil.rating.fluidOutletTempC, 11.8);
+    EXPECT_EQ(coil.rating.fluidFlowLh, 5900.4);
+    EXPECT_EQ(coil.rating.fluidMassFlowKgh, 5870.2);
+    EXPECT_EQ(coil.rating.airDropPa, 96.5);
+    EXPECT_EQ(coil.rating.fluidDropKpa, 18.7);
+    EXPECT_EQ(coil.rating.productionHeightMm, 870.0);
+    EXPECT_EQ(coil.rating.ratedFinnedHeightMm, 870.0);
+    EXPECT_EQ(coil.rating.blockDepthMm, 132.6);
+    EXPECT_EQ(coil.rating.blockDepthWholeMm, 132);
+    EXPECT_EQ(coil.rating.fluidVelocityMs, 1.12);
+    EXPECT_EQ(coil.rating.sensibleRatio, 0.71);
+    EXPECT_EQ(coil.rating.condensateKgh, 28.4);
+    EXPECT_EQ(coil.rating.libraryPrice, 1234.5);
+    EXPECT_EQ(coil.rating.blockWeightKg, 88.2);
+    EXPECT_EQ(coil.rating.designation, QStringLiteral("AC 4R-1200x900 AC 2-2"));
+    EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("1 1/2\""));
+    EXPECT_DOUBLE_EQ(coil.rating.surfaceM2, 101.0);  // 4 rows of 25.25 m²
+    EXPECT_EQ(coil.rating.inletRhPct, 51.3);
+    EXPECT_EQ(coil.rating.internalVolumeM3, 0.0123);
+    EXPECT_EQ(coil.rating.productionLengthMm, 1180.0);
+    EXPECT_EQ(coil.rating.ratedFinnedLengthMm, 1180.0);
+    EXPECT_EQ(coil.rating.tubeWallMm, 0.4);
+    EXPECT_EQ(coil.rating.overallDimAMm, 1380.0);
+    EXPECT_EQ(coil.rating.overallDimBMm, 1010.0);
+    EXPECT_EQ(coil.rating.rowsDepthMm, 104.0);
+    EXPECT_EQ(coil.rating.connectionPosition, 455.0);
+    EXPECT_EQ(coil.rating.finThicknessMm, 0.12);
+    EXPECT_EQ(coil.rating.warningTextNumber, 1140650);  // 131, the table's third code
+    EXPECT_EQ(coil.rating.sectionLengthMm, 300);           // a cooling coil of 4 rows, whatever the library's length
+    EXPECT_EQ(coil.rating.faceVelocityMs, 2.06);
 }
 
 // The section of two stacked coils holds the two coils' capacity, flows, condensate, surface,
@@ -529,31 +529,31 @@ TEST(CoilRatingCollector, StackedCoilsStoreWhatAddsUpForBoth)
 {
     CBatteriaSect coil;
     MakeCoolingWaterCoil(coil);
-    coil.NBatt = 2;
+    coil.rating.stackedCoils = 2;
     CoilRatingCollector::StoreWaterCoil(coil, FilledResult());
-    EXPECT_EQ(coil.Potenza, 68801);
-    EXPECT_DOUBLE_EQ(coil.PortataLiq, 11800.8);
-    EXPECT_DOUBLE_EQ(coil.PORTATALIQKG, 11740.4);
-    EXPECT_DOUBLE_EQ(coil.Condensa, 56.8);
-    EXPECT_DOUBLE_EQ(coil.Superficie, 202.0);
-    EXPECT_DOUBLE_EQ(coil.InternalVolume, 0.0246);
-    EXPECT_DOUBLE_EQ(coil.CoilWeight, 176.4);
-    EXPECT_DOUBLE_EQ(coil.LibraryPrice, 2469.0);
-    EXPECT_EQ(coil.Ranghi, 4);
-    EXPECT_EQ(coil.NCircuiti, 15);
-    EXPECT_EQ(coil.Tgout, 13.2);
-    EXPECT_EQ(coil.DpAir, 96.5);
-    EXPECT_EQ(coil.DpLiq, 18.7);
-    EXPECT_EQ(coil.Velliq, 1.12);
-    EXPECT_EQ(coil.RappST, 0.71);
+    EXPECT_EQ(coil.rating.capacity, 68801);
+    EXPECT_DOUBLE_EQ(coil.rating.fluidFlowLh, 11800.8);
+    EXPECT_DOUBLE_EQ(coil.rating.fluidMassFlowKgh, 11740.4);
+    EXPECT_DOUBLE_EQ(coil.rating.condensateKgh, 56.8);
+    EXPECT_DOUBLE_EQ(coil.rating.surfaceM2, 202.0);
+    EXPECT_DOUBLE_EQ(coil.rating.internalVolumeM3, 0.0246);
+    EXPECT_DOUBLE_EQ(coil.rating.blockWeightKg, 176.4);
+    EXPECT_DOUBLE_EQ(coil.rating.libraryPrice, 2469.0);
+    EXPECT_EQ(coil.rating.rows, 4);
+    EXPECT_EQ(coil.rating.circuits, 15);
+    EXPECT_EQ(coil.rating.outletAirTempC, 13.2);
+    EXPECT_EQ(coil.rating.airDropPa, 96.5);
+    EXPECT_EQ(coil.rating.fluidDropKpa, 18.7);
+    EXPECT_EQ(coil.rating.fluidVelocityMs, 1.12);
+    EXPECT_EQ(coil.rating.sensibleRatio, 0.71);
 
     CBatteriaEvapSect evaporator;
-    evaporator.NBatt = 2;
+    evaporator.rating.stackedCoils = 2;
     CoilRatingCollector::StoreEvaporator(evaporator, FilledResult());
-    EXPECT_EQ(evaporator.Potenza, 68801);
-    EXPECT_DOUBLE_EQ(evaporator.PortataLiq, 11740.4);
-    EXPECT_DOUBLE_EQ(evaporator.Condensa, 56.8);
-    EXPECT_DOUBLE_EQ(evaporator.Superficie, 50.5);
+    EXPECT_EQ(evaporator.rating.capacity, 68801);
+    EXPECT_DOUBLE_EQ(evaporator.rating.fluidFlowLh, 11740.4);
+    EXPECT_DOUBLE_EQ(evaporator.rating.condensateKgh, 56.8);
+    EXPECT_DOUBLE_EQ(evaporator.rating.surfaceM2, 50.5);
 }
 
 TEST(CoilRatingCollector, TheWaterCoilsLengthFollowsItsRowsAndFunction)
@@ -575,7 +575,7 @@ TEST(CoilRatingCollector, TheWaterCoilsLengthFollowsItsRowsAndFunction)
         CoilRatingResult result = FilledResult();
         result[CoilOut::RowsOut] = c.rows;
         CoilRatingCollector::StoreWaterCoil(coil, result);
-        EXPECT_EQ(coil.Spessore, c.length);
+        EXPECT_EQ(coil.rating.sectionLengthMm, c.length);
     }
 }
 
@@ -600,7 +600,7 @@ TEST(CoilRatingCollector, AMissingRowsDepthComesFromTheRowPitch)
         CoilRatingResult result = FilledResult();
         result[CoilOut::RowsDepth] = c.rowsDepth;
         CoilRatingCollector::StoreEvaporator(coil, result);
-        EXPECT_EQ(coil.RowsDepth, c.stored);
+        EXPECT_EQ(coil.rating.rowsDepthMm, c.stored);
     }
 }
 
@@ -618,11 +618,11 @@ TEST(CoilRatingCollector, TheWarningIsStoredAsItsTextNumber)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CBatteriaCondSect coil;
-        coil.RatingWarning = 1140000;
+        coil.rating.warningTextNumber = 1140000;
         CoilRatingResult result = FilledResult();
         result[CoilOut::WarningCode] = c.code;
         CoilRatingCollector::StoreCondenser(coil, result);
-        EXPECT_EQ(coil.RatingWarning, c.text);
+        EXPECT_EQ(coil.rating.warningTextNumber, c.text);
     }
 }
 
@@ -630,47 +630,47 @@ TEST(CoilRatingCollector, TheCondenserStoresItsCondensingStateAndBothConnections
 {
     CBatteriaCondSect coil;
     CoilRatingCollector::StoreCondenser(coil, FilledResult());
-    EXPECT_EQ(coil.Sigla, QStringLiteral("VAP 4R-1200x900 VAP 2"));
-    EXPECT_EQ(coil.ConnectionSize, QStringLiteral("1 1/4\""));
-    EXPECT_EQ(coil.ConnectionSize2, QStringLiteral("1 1/2\""));
+    EXPECT_EQ(coil.rating.designation, QStringLiteral("VAP 4R-1200x900 VAP 2"));
+    EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("1 1/4\""));
+    EXPECT_EQ(coil.rating.secondConnectionSize, QStringLiteral("1 1/2\""));
     EXPECT_EQ(coil.TempCond, 45.127);
     EXPECT_EQ(coil.inputs.fluidInletTempC, 45.13);
     EXPECT_EQ(coil.TloutCond, 27.35);
-    EXPECT_EQ(coil.Spessore, 410);
-    EXPECT_EQ(coil.Superficie, 25.25);
-    EXPECT_EQ(coil.PortataLiq, 5870.2);
-    EXPECT_EQ(coil.PORTATALIQKG, 5870.2);
+    EXPECT_EQ(coil.rating.sectionLengthMm, 410);
+    EXPECT_EQ(coil.rating.surfaceM2, 25.25);
+    EXPECT_EQ(coil.rating.fluidFlowLh, 5870.2);
+    EXPECT_EQ(coil.rating.fluidMassFlowKgh, 5870.2);
     EXPECT_EQ(coil.Sottoraff, 3.5);
     EXPECT_EQ(coil.Surrisc, 6.5);
     EXPECT_EQ(coil.Dpliqc, 1.7);
-    EXPECT_EQ(coil.Potenza, 34400);
-    EXPECT_EQ(coil.Ranghi, 4);
+    EXPECT_EQ(coil.rating.capacity, 34400);
+    EXPECT_EQ(coil.rating.rows, 4);
     // the water coil's own results stay as they were
-    EXPECT_EQ(coil.TLOUT1, 0.0);
-    EXPECT_EQ(coil.CoilDepth, 0.0);
+    EXPECT_EQ(coil.rating.fluidOutletTempC, 0.0);
+    EXPECT_EQ(coil.rating.blockDepthMm, 0.0);
 }
 
 TEST(CoilRatingCollector, TheEvaporatorStoresItsRating)
 {
     CBatteriaEvapSect coil;
-    coil.ConnectionSize = QStringLiteral("kept");
+    coil.rating.connectionSize = QStringLiteral("kept");
     CoilRatingCollector::StoreEvaporator(coil, FilledResult());
-    EXPECT_EQ(coil.RappST, 0.71);
-    EXPECT_EQ(coil.Condensa, 28.4);
-    EXPECT_EQ(coil.Sigla, QStringLiteral("AC 4R-1200x900 AC 2"));
-    EXPECT_EQ(coil.ConnectionSize, QStringLiteral("kept"));
-    EXPECT_EQ(coil.ConnectionSize2, QStringLiteral("1 1/2\""));
+    EXPECT_EQ(coil.rating.sensibleRatio, 0.71);
+    EXPECT_EQ(coil.rating.condensateKgh, 28.4);
+    EXPECT_EQ(coil.rating.designation, QStringLiteral("AC 4R-1200x900 AC 2"));
+    EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("kept"));
+    EXPECT_EQ(coil.rating.secondConnectionSize, QStringLiteral("1 1/2\""));
     EXPECT_EQ(coil.PresCond, 27.346);
     EXPECT_EQ(coil.PresEvap, 9.33);
     EXPECT_EQ(coil.DiametroDistr, 16.3);
     EXPECT_EQ(coil.DPLIQC, 1.7);
     EXPECT_EQ(coil.Sottoraff, 3.5);
     EXPECT_EQ(coil.Surrisc, 6.5);
-    EXPECT_EQ(coil.CoilDepth, 132.6);
-    EXPECT_EQ(coil.QUOTAD, 132);
-    EXPECT_EQ(coil.Spessore, 410);
-    EXPECT_EQ(coil.Superficie, 25.25);
-    EXPECT_EQ(coil.PortataLiq, 5870.2);
+    EXPECT_EQ(coil.rating.blockDepthMm, 132.6);
+    EXPECT_EQ(coil.rating.blockDepthWholeMm, 132);
+    EXPECT_EQ(coil.rating.sectionLengthMm, 410);
+    EXPECT_EQ(coil.rating.surfaceM2, 25.25);
+    EXPECT_EQ(coil.rating.fluidFlowLh, 5870.2);
 }
 
 // --- With the coil engine ---------------------------------------------------------------------------
@@ -706,13 +706,13 @@ TEST(CoilRatingCollector, TwoStackedCoilsTogetherMeetTheSectionsCapacityTarget)
     ASSERT_EQ(engine.rate(request.input, result), 1) << result[CoilOut::ErrorCode];
     CoilRatingCollector::StoreWaterCoil(coil, result);
 
-    ASSERT_EQ(coil.NBatt, 2);
-    const double sectionKW = coil.Potenza / 860.0;
+    ASSERT_EQ(coil.rating.stackedCoils, 2);
+    const double sectionKW = coil.rating.capacity / 860.0;
     const double marginPercent = result[CoilOut::MarginReached];
     EXPECT_GE(sectionKW, 150.0 - 0.01);
     EXPECT_NEAR(sectionKW, 150.0 * (1.0 + marginPercent / 100.0), 0.01);
     EXPECT_LT(sectionKW, 2 * 150.0);
-    EXPECT_DOUBLE_EQ(coil.PortataLiq, 2.0 * result[CoilOut::FluidFlowLhOut]);
+    EXPECT_DOUBLE_EQ(coil.rating.fluidFlowLh, 2.0 * result[CoilOut::FluidFlowLhOut]);
 }
 
 // What each kind sends is a coil the engine rates.
@@ -726,9 +726,9 @@ TEST(CoilRatingCollector, EachKindsRecordIsOneTheEngineRates)
     ASSERT_EQ(engine.rate(CoilRatingCollector::CollectWaterCoil(water, false).input, result), 1)
         << result[CoilOut::ErrorCode];
     CoilRatingCollector::StoreWaterCoil(water, result);
-    EXPECT_GT(water.Ranghi, 0);
-    EXPECT_LE(water.Tgout, 13.0);
-    EXPECT_GT(water.Tgout, 7.0);
+    EXPECT_GT(water.rating.rows, 0);
+    EXPECT_LE(water.rating.outletAirTempC, 13.0);
+    EXPECT_GT(water.rating.outletAirTempC, 7.0);
 
     CBatteriaCondSect condenser;
     condenser.options.geometry = 94;
@@ -746,8 +746,8 @@ TEST(CoilRatingCollector, EachKindsRecordIsOneTheEngineRates)
     ASSERT_EQ(engine.rate(CoilRatingCollector::CollectCondenser(condenser, 0.0).input, result), 1)
         << result[CoilOut::ErrorCode];
     CoilRatingCollector::StoreCondenser(condenser, result);
-    EXPECT_EQ(condenser.Ranghi, 3);
-    EXPECT_GT(condenser.Tgout, 30.0);
+    EXPECT_EQ(condenser.rating.rows, 3);
+    EXPECT_GT(condenser.rating.outletAirTempC, 30.0);
     EXPECT_NEAR(condenser.inputs.fluidInletTempC, 45.0, 0.01);
 
     CBatteriaEvapSect evaporator;
@@ -766,7 +766,7 @@ TEST(CoilRatingCollector, EachKindsRecordIsOneTheEngineRates)
     ASSERT_EQ(engine.rate(CoilRatingCollector::CollectEvaporator(evaporator).input, result), 1)
         << result[CoilOut::ErrorCode];
     CoilRatingCollector::StoreEvaporator(evaporator, result);
-    EXPECT_EQ(evaporator.Ranghi, 4);
-    EXPECT_LT(evaporator.Tgout, 27.0);
-    EXPECT_GT(evaporator.Condensa, 0.0);
+    EXPECT_EQ(evaporator.rating.rows, 4);
+    EXPECT_LT(evaporator.rating.outletAirTempC, 27.0);
+    EXPECT_GT(evaporator.rating.condensateKgh, 0.0);
 }

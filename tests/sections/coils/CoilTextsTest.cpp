@@ -157,9 +157,9 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
         return [tubeMaterial](CBatteriaSect& c) {
             c.options.geometry = 2;
             c.options.chosenTube = Item(tubeMaterial, 400);
-            c.TubeWall = 0.4;
+            c.rating.tubeWallMm = 0.4;
             c.options.chosenFin = Item(1, 120);
-            c.FinThickness = 0.12;
+            c.rating.finThicknessMm = 0.12;
             c.options.finPitchMm = 2.5;
         };
     };
@@ -168,14 +168,14 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
         C{"geometry 94", [](auto& c) { c.options.geometry = 94; }, 1, "P40"},
         C{"geometry 113", [](auto& c) { c.options.geometry = 113; }, 1, "P25"},
         C{"an unlisted geometry", [](auto& c) { c.options.geometry = 7; }, 1, "Sconosciuto"},
-        C{"capacity in kW", [](auto& c) { c.Potenza = 43000; }, 4, "50"},
-        C{"capacity with a decimal", [](auto& c) { c.Potenza = 43086; }, 4, "50.1"},
+        C{"capacity in kW", [](auto& c) { c.rating.capacity = 43000; }, 4, "50"},
+        C{"capacity with a decimal", [](auto& c) { c.rating.capacity = 43086; }, 4, "50.1"},
         C{"the air side's text", [](auto&) {}, 9, "<97130>"},
-        C{"an inch size loses its mark", [](auto& c) { c.ConnectionSize = QStringLiteral("2\""); }, 11, "2"},
-        C{"a longer size", [](auto& c) { c.ConnectionSize = QStringLiteral("1 1/4\""); }, 11, "1 1/4"},
-        C{"one character is no size", [](auto& c) { c.ConnectionSize = QStringLiteral("2"); }, 11, ""},
-        C{"fluid temperatures in and out", [](auto& c) { c.inputs.fluidInletTempC = 7.0; c.TLOUT1 = 12.456; }, 13, "7/12.46"},
-        C{"fluid flow in l/s", [](auto& c) { c.PortataLiq = 7236.0; }, 14, "2.01"},
+        C{"an inch size loses its mark", [](auto& c) { c.rating.connectionSize = QStringLiteral("2\""); }, 11, "2"},
+        C{"a longer size", [](auto& c) { c.rating.connectionSize = QStringLiteral("1 1/4\""); }, 11, "1 1/4"},
+        C{"one character is no size", [](auto& c) { c.rating.connectionSize = QStringLiteral("2"); }, 11, ""},
+        C{"fluid temperatures in and out", [](auto& c) { c.inputs.fluidInletTempC = 7.0; c.rating.fluidOutletTempC = 12.456; }, 13, "7/12.46"},
+        C{"fluid flow in l/s", [](auto& c) { c.rating.fluidFlowLh = 7236.0; }, 14, "2.01"},
         C{"no glycol", [](auto&) {}, 15, ""},
         C{"water alone", [](auto&) {}, 33, "<47340>"},
         C{"30 % of glycol kind 0", [](auto& c) { c.inputs.glycolPct = 30.0; c.inputs.glycolKind = 0; }, 33, "<47340> + <47300> 30%"},
@@ -183,7 +183,7 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
         C{"an unlisted glycol kind", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 9; }, 33, "<47340> +  20%"},
         C{"a coil without size has no finned face", [](auto& c) { c.inputs.airFlowM3h = 8640.0; c.inputs.finnedLengthMm = 0; c.inputs.finnedHeightMm = 800; }, 25, ""},
         C{"face velocity on the finned face", [](auto& c) { c.inputs.airFlowM3h = 8640.0; c.inputs.finnedLengthMm = 1000; c.inputs.finnedHeightMm = 800; }, 25, "3.00"},
-        C{"internal volume in dm³", [](auto& c) { c.InternalVolume = 0.0123; }, 28, "12.3"},
+        C{"internal volume in dm³", [](auto& c) { c.rating.internalVolumeM3 = 0.0123; }, 28, "12.3"},
         C{"air flow in m³/s", [](auto& c) { c.inputs.airFlowM3h = 8000.0; }, 34, "2.22"},
         C{"no separator", [](auto&) {}, 100, " "},
         C{"one aluminium separator", [](auto& c) { c.options.separatorKind = 4; c.options.auxChoice = 1; }, 100, "<100810 aluminium>"},
@@ -199,7 +199,7 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
         C{"carbon steel tubes", tubes(4), 103, "<47020> / <47030>:   <103155> 12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
         C{"a tube of no known material", tubes(5), 103, "<47020> / <47030>:    12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
         C{"P25 tubes and tinned copper fins",
-          [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 113; c.options.chosenFin = Item(4, 100); c.FinThickness = 0.1; },
+          [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 113; c.options.chosenFin = Item(4, 100); c.rating.finThicknessMm = 0.1; },
           103, "<47020> / <47030>:   <103154> 9.90 x 0.40 mm/<47168 0.10>   <47010>: mm 2.50"},
         C{"P40 tubes", [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 94; }, 103,
           "<47020> / <47030>:   <103154> 16.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
@@ -210,7 +210,7 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
         C{"not prepared only", [](auto&) {}, 180, ""},
         C{"prepared only", [](auto& c) { c.options.providedForOnly = 1; }, 180, "<102165>"},
         C{"a unit without a loose section", [](auto&) {}, 218, ""},
-        C{"a loose coil's dimensions", [](auto& c) { c.options.suppliedLoose = 1; c.DimA = 1290.4; c.DimB = 990.0; c.ProdLength = 1200.0; c.ProdHeight = 900.0; c.Spessore = 150; },
+        C{"a loose coil's dimensions", [](auto& c) { c.options.suppliedLoose = 1; c.rating.overallDimAMm = 1290.4; c.rating.overallDimBMm = 990.0; c.rating.productionLengthMm = 1200.0; c.rating.productionHeightMm = 900.0; c.rating.sectionLengthMm = 150; },
           218, "<92330> 1290x990x150 - <92320> 1200x900x150"},
         C{"the heating sheet's title", [](auto&) {}, 98000, "<98000>"},
         C{"a loose coil's title", [](auto& c) { c.options.suppliedLoose = 1; }, 98010, "<98010> - <167480>"},
@@ -224,20 +224,20 @@ TEST_F(CoilTexts, TheCheckCodesWaitForASufficientCheck)
 {
     using C = Case<CBatteriaSect>;
     const auto checked = [](CBatteriaSect& c) {
-        c.CheckDone = true;
-        c.CheckTgin = -5.0;
-        c.CheckUmgin = 80.4;
-        c.CheckResult2 = 43000.0;
-        c.CheckTgout = 20.126;
-        c.CheckUmgout = 12.5;
-        c.CheckInput = 45.0;
-        c.CheckResult1 = 38.25;
-        c.CheckResult3 = 1234.0;
+        c.checkResult.met = true;
+        c.checkInputs.inletAirTempC = -5.0;
+        c.checkInputs.inletRhPct = 80.4;
+        c.checkResult.capacityKcalh = 43000.0;
+        c.checkResult.outletAirTempC = 20.126;
+        c.checkResult.outletRhPct = 12.5;
+        c.checkInputs.fluidInletTempC = 45.0;
+        c.checkResult.fluidOutletTempC = 38.25;
+        c.checkResult.fluidFlowLh = 1234.0;
     };
     Check<CBatteriaSect>(CoolingWaterCoil, {
         C{"the title before the check", [](auto&) {}, 200, ""},
         C{"a label before the check", [](auto&) {}, 203, ""},
-        C{"a value before the check", [](auto& c) { c.CheckTgin = -5.0; }, 210, ""},
+        C{"a value before the check", [](auto& c) { c.checkInputs.inletAirTempC = -5.0; }, 210, ""},
         C{"the winter check's title", checked, 200, "<92310>"},
         C{"a second post-heating coil", [&checked](auto& c) { checked(c); c.inputs.upstreamHeated = true; }, 200, "<92320>"},
         C{"labels", checked, 201, "<92060>"},
@@ -268,17 +268,17 @@ TEST_F(CoilTexts, TheCondensersOwnCodes)
 {
     using C = Case<CBatteriaCondSect>;
     Check<CBatteriaCondSect>(CondenserCoil, {
-        C{"the refrigerant flow is not divided", [](auto& c) { c.PortataLiq = 123.456; }, 14, "123.46"},
+        C{"the refrigerant flow is not divided", [](auto& c) { c.rating.fluidFlowLh = 123.456; }, 14, "123.46"},
         C{"condensing temperature", [](auto& c) { c.TempCond = 45.5; }, 27, "45.5"},
         C{"superheat", [](auto& c) { c.Surrisc = 5.0; }, 29, "5"},
         C{"subcooling", [](auto& c) { c.Sottoraff = 3.25; }, 30, "3.25"},
         C{"the value of its Tlout column", [](auto& c) { c.TloutCond = 17.26; }, 33, "17.3"},
-        C{"designation", [](auto& c) { c.Sigla = QStringLiteral("CD-1"); }, 35, "CD-1"},
-        C{"both connections", [](auto& c) { c.ConnectionSize = QStringLiteral("22 mm"); c.ConnectionSize2 = QStringLiteral("28 mm"); }, 37, "22 mm - 28 mm"},
+        C{"designation", [](auto& c) { c.rating.designation = QStringLiteral("CD-1"); }, 35, "CD-1"},
+        C{"both connections", [](auto& c) { c.rating.connectionSize = QStringLiteral("22 mm"); c.rating.secondConnectionSize = QStringLiteral("28 mm"); }, 37, "22 mm - 28 mm"},
         C{"its name", [](auto&) {}, 111, "<10210>"},
         C{"a loose condenser's name", [](auto& c) { c.options.suppliedLoose = 1; }, 111, "<10210> - <167480>"},
         C{"the water coil's codes", [](auto& c) { c.options.geometry = 94; }, 1, "P40"},
-        C{"the water coil's capacity", [](auto& c) { c.Potenza = 8600; }, 4, "10"},
+        C{"the water coil's capacity", [](auto& c) { c.rating.capacity = 8600; }, 4, "10"},
         C{"an unlisted code", [](auto&) {}, 999, ""},
     });
 }
@@ -287,16 +287,16 @@ TEST_F(CoilTexts, TheEvaporatorsOwnCodes)
 {
     using C = Case<CBatteriaEvapSect>;
     Check<CBatteriaEvapSect>(DirectExpansionCoil, {
-        C{"the refrigerant flow", [](auto& c) { c.PortataLiq = 310.004; }, 14, "310.00"},
-        C{"the refrigerant connection as a number", [](auto& c) { c.ConnectionSize2 = QStringLiteral("28 mm"); }, 26, "28"},
+        C{"the refrigerant flow", [](auto& c) { c.rating.fluidFlowLh = 310.004; }, 14, "310.00"},
+        C{"the refrigerant connection as a number", [](auto& c) { c.rating.secondConnectionSize = QStringLiteral("28 mm"); }, 26, "28"},
         C{"evaporating temperature", [](auto& c) { c.inputs.fluidInletTempC = 4.5; }, 27, "4.5"},
         C{"the condensing temperature, not the fluid-side value", [](auto& c) { c.condensingTempC = 48.0; c.inputs.fluidSideValue = 12.0; }, 28, "48"},
         C{"superheat", [](auto& c) { c.Surrisc = 6.0; }, 29, "6"},
         C{"subcooling", [](auto& c) { c.Sottoraff = 4.0; }, 30, "4"},
         C{"refrigerant pressure drop", [](auto& c) { c.DPLIQC = 1.234; }, 32, "1.23"},
         C{"no fluid text", [](auto& c) { c.inputs.glycolPct = 30.0; }, 33, ""},
-        C{"the sensible ratio", [](auto& c) { c.RappST = 0.756; }, 271, "0.76"},
-        C{"internal volume", [](auto& c) { c.InternalVolume = 0.004; }, 281, "4.0"},
+        C{"the sensible ratio", [](auto& c) { c.rating.sensibleRatio = 0.756; }, 271, "0.76"},
+        C{"internal volume", [](auto& c) { c.rating.internalVolumeM3 = 0.004; }, 281, "4.0"},
         C{"its title", [](auto&) {}, 98014, "<98014>"},
         C{"a loose evaporator's title", [](auto& c) { c.options.suppliedLoose = 1; }, 98014, "<98014> - <167480>"},
         C{"the water coil's codes", [](auto& c) { c.options.separatorKind = 4; }, 100, "<100810 aluminium>"},
@@ -317,11 +317,11 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
     Check<CBatteriaRecuperoSect>(RunAroundCoil, {
         C{"outdoor-air coil", role(0), 1, "<98290>"},
         C{"exhaust-air coil", role(1), 1, "<98300>"},
-        C{"the rows", [](auto& c) { c.Ranghi = 6; }, 2, "6"},
-        C{"capacity held in kW", [](auto& c) { c.Potenza = 25; }, 4, "25"},
+        C{"the rows", [](auto& c) { c.rating.rows = 6; }, 2, "6"},
+        C{"capacity held in kW", [](auto& c) { c.rating.capacity = 25; }, 4, "25"},
         C{"inlet air", [](auto& c) { c.inputs.inletAirTempC = -12.5; }, 5, "-12.5"},
-        C{"fluid flow in l/s", [](auto& c) { c.PortataLiq = 3600.0; }, 14, "1.00"},
-        C{"inlet humidity as given", [](auto& c) { c.inputs.inletHumidity = 80.0; c.UMGIN1 = 60.0; }, 21, "80"},
+        C{"fluid flow in l/s", [](auto& c) { c.rating.fluidFlowLh = 3600.0; }, 14, "1.00"},
+        C{"inlet humidity as given", [](auto& c) { c.inputs.inletHumidity = 80.0; c.rating.inletRhPct = 60.0; }, 21, "80"},
         C{"the outdoor coil's efficiency", role(0), 36, "50 %"},
         C{"not for the exhaust coil", role(1), 36, ""},
         C{"its label", role(0), 37, "<14551>"},
@@ -335,12 +335,12 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
         C{"the exhaust coil's drain pan", role(1), 102, "<100910 galvanised>"},
         C{"no drain pan in the outdoor air", role(0), 102, ""},
         C{"no drain pan without a role", role(2), 102, ""},
-        C{"the given fluid-side value", [](auto& c) { c.inputs.fluidSideValue = 5.5; c.TLOUT1 = 9.0; }, 132, "5.5"},
+        C{"the given fluid-side value", [](auto& c) { c.inputs.fluidSideValue = 5.5; c.rating.fluidOutletTempC = 9.0; }, 132, "5.5"},
         C{"prepared only, as the water coil", [](auto& c) { c.options.providedForOnly = 1; }, 180, "<102165>"},
         C{"its title", [](auto&) {}, 98005, "<98005>"},
         C{"a recovery coil names glycol kind 1 apart", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 1; }, 33, "<47340> + <47310> 20%"},
         C{"and kind 2", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 2; }, 33, "<47340> + <47320> 20%"},
-        C{"the water coil's codes", [](auto& c) { c.Velgas = 2.35; }, 7, "2.35"},
+        C{"the water coil's codes", [](auto& c) { c.rating.faceVelocityMs = 2.35; }, 7, "2.35"},
         C{"an unlisted code", [](auto&) {}, 999, ""},
     });
 }
@@ -372,7 +372,7 @@ TEST_F(CoilTexts, TheDescriptionLinesNameTheKindTheRowsAndTheSeparator)
     for (const auto& c : cases) {
         offer.ClearSections();
         CBatteriaSect& coil = Add(c.type);
-        coil.Ranghi = c.rows;
+        coil.rating.rows = c.rows;
         coil.options.separatorKind = c.separator;
         coil.options.providedForOnly = c.prepared;
         QStringList lines{QStringLiteral("before")};
@@ -454,10 +454,10 @@ TEST_F(CoilTexts, TheDetailRowsFollowThePriceLinesTheTubeAndTheFin)
          [&](auto& c) { twoLines(c); c.inputs.glycolPct = 20.0; c.options.tubeKind = 3; c.options.finKind = 3; },
          rows({"3:<166780>", QStringLiteral("10:Flanges"), "11:CW-1", QStringLiteral("30:") + Price(85.5), coilPrice}, "3:Tube Fe 0.4 mm ", "3:<166860>")},
         {"a 2 inch connection has flanges",
-         [&](auto& c) { twoLines(c); c.ConnectionSize = QStringLiteral("2\""); c.options.tubeKind = 3; c.options.finKind = 3; },
+         [&](auto& c) { twoLines(c); c.rating.connectionSize = QStringLiteral("2\""); c.options.tubeKind = 3; c.options.finKind = 3; },
          rows({"3:<166780>", QStringLiteral("10:Flanges"), "11:CW-1", QStringLiteral("30:") + Price(85.5), coilPrice}, "3:Tube Fe 0.4 mm ", "3:<166860>")},
         {"a connection in millimetres has none",
-         [&](auto& c) { oneLine(c); c.ConnectionSize = QStringLiteral("28 mm"); c.options.tubeKind = 3; c.options.finKind = 3; },
+         [&](auto& c) { oneLine(c); c.rating.connectionSize = QStringLiteral("28 mm"); c.options.tubeKind = 3; c.options.finKind = 3; },
          rows(plain, "3:Tube Fe 0.4 mm ", "3:<166860>")},
         {"prepared only: no price",
          [&](auto& c) { oneLine(c); c.options.providedForOnly = 1; c.options.tubeKind = 3; c.options.finKind = 3; },
@@ -466,8 +466,8 @@ TEST_F(CoilTexts, TheDetailRowsFollowThePriceLinesTheTubeAndTheFin)
     for (const Case& c : cases) {
         offer.ClearSections();
         CBatteriaSect& coil = Add(CoolingWaterCoil);
-        coil.Sigla = QStringLiteral("CW-1");
-        coil.Spessore = 150;
+        coil.rating.designation = QStringLiteral("CW-1");
+        coil.rating.sectionLengthMm = 150;
         c.set(coil);
         EXPECT_EQ(DetailRows(coil), c.expected) << c.what;
     }
@@ -516,9 +516,9 @@ TEST_F(CoilTexts, TheDetailRowsOfAPricedCoil)
 {
     CBatteriaSect& coil = Add(CoolingWaterCoil);
     coil.inputs.glycolPct = 30.0;
-    coil.ConnectionSize = QStringLiteral("1 1/4\"");
-    coil.LibraryPrice = 1000.0;
-    coil.Ranghi = 4;
+    coil.rating.connectionSize = QStringLiteral("1 1/4\"");
+    coil.rating.libraryPrice = 1000.0;
+    coil.rating.rows = 4;
     coil.BuildPriceItems();
     ASSERT_EQ(coil.m_arrPrices.size(), 2);
     const QList<QStringList> rows = DetailRows(coil);
@@ -549,8 +549,8 @@ protected:
 TEST_F(CoilSheets, ACheckedCoolingCoilPrintsItsCheckSheetAfterItsSheet)
 {
     CBatteriaSect& coil = Add(CoolingWaterCoil);
-    coil.CheckActive = 1;
-    coil.CheckDone = true;
+    coil.checkInputs.active = 1;
+    coil.checkResult.met = true;
     ASSERT_TRUE(coil.LoadGridTemplate());
     EXPECT_EQ(coil.GetGridTemplateName(), QStringLiteral("bRaffreddamento.ogl"));
     ASSERT_GT(coil.DataGrid.GetRowCount(), 0) << "the check sheet is loaded";
@@ -569,8 +569,8 @@ TEST_F(CoilSheets, ACheckedCoolingCoilPrintsItsCheckSheetAfterItsSheet)
 
     // a check that did not meet its value is not printed, nor is an inactive one
     for (const auto& [active, done] : {std::pair{1, false}, std::pair{0, true}}) {
-        coil.CheckActive = active;
-        coil.CheckDone = done;
+        coil.checkInputs.active = active;
+        coil.checkResult.met = done;
         ASSERT_TRUE(coil.LoadGridTemplate());
         RecordingDataSheetRows sheetOnly;
         coil.PrintDataGrid(&sheetOnly);
@@ -591,8 +591,8 @@ TEST_F(CoilSheets, EachKindTakesItsSheet)
         offer.ClearSections();
         CBatteriaSect& coil = Add(type);
         // a refrigerant coil has no check sheet, whatever its check members say
-        coil.CheckActive = 1;
-        coil.CheckDone = type == DirectExpansionCoil;
+        coil.checkInputs.active = 1;
+        coil.checkResult.met = type == DirectExpansionCoil;
         EXPECT_TRUE(coil.LoadGridTemplate()) << sheet;
         EXPECT_EQ(coil.GetGridTemplateName(), QLatin1String(sheet));
         RecordingDataSheetRows report;
@@ -611,14 +611,14 @@ TEST_F(CoilSheets, PostHeatingCoilsPrintNoCheck)
     auto& cooling = dynamic_cast<CBatteriaSect&>(*offer.GetSection(0));
     for (CBatteriaSect* coil : {&cooling, &post, &second}) {
         coil->CheckUpstreamSections();
-        coil->CheckActive = 1;
-        coil->CheckDone = true;
+        coil->checkInputs.active = 1;
+        coil->checkResult.met = true;
         ASSERT_TRUE(coil->LoadGridTemplate());
     }
     EXPECT_TRUE(second.inputs.upstreamHeated);
-    EXPECT_EQ(second.CheckActive, 0) << "a second post-heating coil";
-    EXPECT_EQ(post.CheckActive, 0) << "the post-heating coil that one follows";
-    EXPECT_EQ(cooling.CheckActive, 1);
+    EXPECT_EQ(second.checkInputs.active, 0) << "a second post-heating coil";
+    EXPECT_EQ(post.checkInputs.active, 0) << "the post-heating coil that one follows";
+    EXPECT_EQ(cooling.checkInputs.active, 1);
 
     // a post-heating coil without a second one keeps its check
     offer.ClearSections();
@@ -627,9 +627,9 @@ TEST_F(CoilSheets, PostHeatingCoilsPrintNoCheck)
     auto& alone = dynamic_cast<CBatteriaSect&>(*offer.GetSection(1));
     alone.CheckUpstreamSections();
     ASSERT_TRUE(alone.inputs.postHeating);
-    alone.CheckActive = 1;
+    alone.checkInputs.active = 1;
     ASSERT_TRUE(alone.LoadGridTemplate());
-    EXPECT_EQ(alone.CheckActive, 1);
+    EXPECT_EQ(alone.checkInputs.active, 1);
 }
 
 // --- The shipped sheets, filled from rated coils ------------------------------------------------------
@@ -704,14 +704,14 @@ protected:
         coillib::CoilRatingResult result;
         EXPECT_TRUE(engine.rate(CoilRatingCollector::CollectWaterCoil(cooling, cooling.HasNoFanBefore()).input, result));
         CoilRatingCollector::StoreWaterCoil(cooling, result);
-        cooling.CheckTgin = -5.0;
-        cooling.CheckUmgin = 80.0;
-        cooling.CheckInput = 45.0;
-        cooling.CheckMode = CoilCheck::OutletAirTemperature;
-        cooling.CheckTarget = 15.0;
-        cooling.CheckActive = 1;
+        cooling.checkInputs.inletAirTempC = -5.0;
+        cooling.checkInputs.inletRhPct = 80.0;
+        cooling.checkInputs.fluidInletTempC = 45.0;
+        cooling.checkInputs.targetKind = CoilCheck::OutletAirTemperature;
+        cooling.checkInputs.target = 15.0;
+        cooling.checkInputs.active = 1;
         CoilCheck::Calculate(cooling, rate);
-        EXPECT_TRUE(cooling.CheckDone);
+        EXPECT_TRUE(cooling.checkResult.met);
 
         CBatteriaSect& heating = *coils[1];
         heating.inputs.inletAirTempC = -5.0;
@@ -753,28 +753,28 @@ protected:
         // what a pair rating leaves in the outdoor-air coil
         auto& recovery = dynamic_cast<CBatteriaRecuperoSect&>(*coils[4]);
         recovery.TipoRecupero = 0;
-        recovery.Sigla = QStringLiteral("RC 94-8R-1200x900");
-        recovery.Ranghi = 8;
+        recovery.rating.designation = QStringLiteral("RC 94-8R-1200x900");
+        recovery.rating.rows = 8;
         recovery.inputs.inletAirTempC = -10.0;
         recovery.inputs.inletHumidity = 80.0;
-        recovery.Tgout = 6.4;
-        recovery.Velgas = 2.06;
-        recovery.DpAir = 118.0;
-        recovery.Potenza = 44;
+        recovery.rating.outletAirTempC = 6.4;
+        recovery.rating.faceVelocityMs = 2.06;
+        recovery.rating.airDropPa = 118.0;
+        recovery.rating.capacity = 44;
         recovery.CapacityKW = 44.2;
         recovery.EfficiencyA = 0.55;
         recovery.PairEfficiency = 0.52;
         recovery.inputs.glycolPct = 30.0;
         recovery.inputs.glycolKind = 1;
-        recovery.PortataLiq = 6480.0;
+        recovery.rating.fluidFlowLh = 6480.0;
         recovery.inputs.fluidInletTempC = 12.3;
         recovery.inputs.fluidSideValue = 2.1;
-        recovery.DpLiq = 24.5;
-        recovery.Superficie = 96.0;
+        recovery.rating.fluidDropKpa = 24.5;
+        recovery.rating.surfaceM2 = 96.0;
         recovery.options.chosenTube = Item(0, 400);
-        recovery.TubeWall = 0.4;
+        recovery.rating.tubeWallMm = 0.4;
         recovery.options.chosenFin = Item(1, 120);
-        recovery.FinThickness = 0.12;
+        recovery.rating.finThicknessMm = 0.12;
         return coils;
     }
 
@@ -816,8 +816,8 @@ TEST_F(CoilDocuments, EachKindFillsAndPrintsItsDataSheet)
             EXPECT_FALSE(coil.m_gridDataSheet.GetValueRowCol(1, 1).trimmed().isEmpty()) << "the title";
             QString designation;
             for (int row = 1; row <= coil.m_gridDataSheet.GetRowCount(); ++row) {
-                if (coil.m_gridDataSheet.GetValueRowCol(row, 18) == coil.Sigla)
-                    designation = coil.Sigla;
+                if (coil.m_gridDataSheet.GetValueRowCol(row, 18) == coil.rating.designation)
+                    designation = coil.rating.designation;
             }
             EXPECT_FALSE(designation.isEmpty()) << "the designation's row";
 

@@ -24,7 +24,7 @@ CBatteriaSect& AddRatedCoil(COffer& offer, int type)
     auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(type, -1));
     offer.RenumberSections(false);
     coil.m_bLoaded = true;
-    coil.Ranghi = 4;
+    coil.rating.rows = 4;
     return coil;
 }
 
@@ -36,8 +36,8 @@ TEST(CoilValues, TheCoilAnswersItsFormulaVariablesWhateverTheirCase)
 {
     COffer offer;
     CBatteriaSect& coil = AddRatedCoil(offer, SectionType::CoolingWaterCoil);
-    coil.QUOTAD = 173;
-    coil.Ranghi = 6;
+    coil.rating.blockDepthWholeMm = 173;
+    coil.rating.rows = 6;
     coil.options.separatorKind = 2;
     coil.options.suppliedLoose = 1;
     const struct
@@ -124,9 +124,9 @@ TEST(CoilValues, ThePressureDropAddsACoolingCoilsSeparator)
         offer.EditUnit().m_dFaceVelocity = c.faceVelocity;
         CBatteriaSect& coil = AddRatedCoil(offer, c.type);
         coil.options.separatorKind = c.separator;
-        coil.DpAir = c.dpAir;
+        coil.rating.airDropPa = c.dpAir;
         EXPECT_NEAR(coil.GetPressureDrop(), c.drop, 1e-6);
-        coil.Ranghi = 0;
+        coil.rating.rows = 0;
         EXPECT_EQ(coil.GetPressureDrop(), -1.0) << "incomplete";
     }
 }
@@ -138,14 +138,14 @@ TEST(CoilValues, ARatedValidCoilWeighsItsBlockAndTakesTheUnitsDrainPanMaterial)
     COffer offer;
     offer.EditUnit().m_nDrainPanMaterial = 4;
     CBatteriaSect& coil = AddRatedCoil(offer, SectionType::CoolingWaterCoil);
-    coil.CoilWeight = 85.5;
+    coil.rating.blockWeightKg = 85.5;
     coil.options.drainPanMaterial = 1;
     EXPECT_EQ(coil.GetWeight(), 85.5) << "no sheet-metal pieces loaded";
     EXPECT_EQ(coil.options.drainPanMaterial, 4);
 
-    coil.Ranghi = 0;
+    coil.rating.rows = 0;
     EXPECT_EQ(coil.GetWeight(), 0.0) << "not rated";
-    coil.Ranghi = 4;
+    coil.rating.rows = 4;
     coil.m_bLoaded = false;
     EXPECT_EQ(coil.GetWeight(), 0.0) << "not valid";
 }
@@ -169,8 +169,8 @@ TEST(CoilValues, TheRecoveryCoilsRoleMakesItACircuitOfTheUnitsPair)
         SCOPED_TRACE(c.what);
         CBatteriaRecuperoSect coil;
         coil.TipoRecupero = c.role;
-        coil.DpAir = 95.0;
-        coil.Ranghi = 6;
+        coil.rating.airDropPa = 95.0;
+        coil.rating.rows = 6;
         EXPECT_EQ(coil.IsSingleCircuit(), c.singleCircuit);
         EXPECT_EQ(coil.GetCircuitValue(0), c.circuit0);
         EXPECT_EQ(coil.GetCircuitValue(1), c.circuit1);

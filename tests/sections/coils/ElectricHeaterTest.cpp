@@ -403,12 +403,12 @@ TEST_P(ElectricHeaterTest, AHeaterAfterAHotWaterCoilHeatsOnFromItsOutlet)
     offer.EditTreatment().m_dTreatWinterTemp = 6.2;
     offer.EditTreatment().m_dTreatWinterRH = 62.0;
     coil.m_bLoaded = true;
-    coil.Ranghi = 2;
+    coil.rating.rows = 2;
     coil.inputs.inletAirTempC = 6.2;
-    coil.UMGIN1 = coil.inputs.inletHumidity = 62.0;
-    coil.Tgout = 28.3;
-    coil.Umgout = 14.5;
-    coil.Potenza = 80000;
+    coil.rating.inletRhPct = coil.inputs.inletHumidity = 62.0;
+    coil.rating.outletAirTempC = 28.3;
+    coil.rating.outletRhPct = 14.5;
+    coil.rating.capacity = 80000;
     heater.inputs.airFlowM3h = 10000.0;
     heater.ElectricPower = 20.0;
     heater.HeaterCalculated = true;

@@ -28,14 +28,14 @@ CMultizonaSect& AddMultizone(COffer& offer, const MultizoneChoices& choices)
     section.SetAccessoryValue(CMultizonaSect::kArrangementKind, CMultizonaSect::kSingleCoilArrangement);
     CBatteriaSect& heating = section.HeatingCoil();
     heating.m_bLoaded = true;
-    heating.Ranghi = 2;
+    heating.rating.rows = 2;
     heating.inputs.inletAirTempC = -7.5;
-    heating.Sigla = QStringLiteral("H ") + choices.mark;
+    heating.rating.designation = QStringLiteral("H ") + choices.mark;
     CBatteriaSect& cooling = section.CoolingCoil();
     cooling.m_bLoaded = true;
-    cooling.Ranghi = 6;
+    cooling.rating.rows = 6;
     cooling.options.separatorKind = 4;
-    cooling.Sigla = QStringLiteral("C ") + choices.mark;
+    cooling.rating.designation = QStringLiteral("C ") + choices.mark;
     return section;
 }
 
@@ -45,13 +45,13 @@ void ExpectChoices(CMultizonaSect& section, const MultizoneChoices& choices)
     EXPECT_EQ(section.GetAccessoryValue(CMultizonaSect::kArrangementKind), CMultizonaSect::kSingleCoilArrangement);
     CBatteriaSect& heating = section.HeatingCoil();
     EXPECT_EQ(heating.GetTypeCode(), HeatingWaterCoil);
-    EXPECT_EQ(heating.Sigla, QStringLiteral("H ") + choices.mark);
-    EXPECT_EQ(heating.Ranghi, 2);
+    EXPECT_EQ(heating.rating.designation, QStringLiteral("H ") + choices.mark);
+    EXPECT_EQ(heating.rating.rows, 2);
     EXPECT_EQ(heating.inputs.inletAirTempC, -7.5);
     CBatteriaSect& cooling = section.CoolingCoil();
     EXPECT_EQ(cooling.GetTypeCode(), CoolingWaterCoil);
-    EXPECT_EQ(cooling.Sigla, QStringLiteral("C ") + choices.mark);
-    EXPECT_EQ(cooling.Ranghi, 6);
+    EXPECT_EQ(cooling.rating.designation, QStringLiteral("C ") + choices.mark);
+    EXPECT_EQ(cooling.rating.rows, 6);
     EXPECT_EQ(cooling.options.separatorKind, 4);
 }
 

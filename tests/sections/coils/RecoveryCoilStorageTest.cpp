@@ -38,16 +38,16 @@ double& In(Recovery& coil)
 const std::vector<RealMember>& RatedRealMembers()
 {
     static const std::vector<RealMember> members{
-        &Own<&Recovery::CapacityKW>, &Own<&Recovery::Velliq>, &Own<&Recovery::DpLiq>,
-        &Own<&Recovery::PortataLiq>, &In<&Recovery::inputs, &CoilInputs::fluidInletTempC>,
-        &In<&Recovery::inputs, &CoilInputs::fluidSideValue>, &Own<&Recovery::TLOUT1>, &Own<&Recovery::Tgout>,
-        &Own<&Recovery::Umgout>, &Own<&Recovery::UMGIN1>, &Own<&Recovery::DpAir>, &Own<&Recovery::LibraryPrice>,
-        &Own<&Recovery::Condensa>, &Own<&Recovery::Superficie>, &Own<&Recovery::RappST>, &Own<&Recovery::DimA>,
-        &Own<&Recovery::DimB>, &Own<&Recovery::CoilDepth>, &Own<&Recovery::RowsDepth>,
-        &Own<&Recovery::ConnectionPosition>, &Own<&Recovery::FinThickness>, &Own<&Recovery::TubeWall>,
-        &Own<&Recovery::TubeWallReference>, &Own<&Recovery::CoilWeight>, &Own<&Recovery::InternalVolume>,
-        &Own<&Recovery::ProdHeight>, &Own<&Recovery::ProdLength>, &Own<&Recovery::Velgas>,
-        &Own<&Recovery::VelgasB>, &Own<&Recovery::EfficiencyA>, &Own<&Recovery::EfficiencyB>,
+        &Own<&Recovery::CapacityKW>, &In<&Recovery::rating, &CoilRating::fluidVelocityMs>, &In<&Recovery::rating, &CoilRating::fluidDropKpa>,
+        &In<&Recovery::rating, &CoilRating::fluidFlowLh>, &In<&Recovery::inputs, &CoilInputs::fluidInletTempC>,
+        &In<&Recovery::inputs, &CoilInputs::fluidSideValue>, &In<&Recovery::rating, &CoilRating::fluidOutletTempC>, &In<&Recovery::rating, &CoilRating::outletAirTempC>,
+        &In<&Recovery::rating, &CoilRating::outletRhPct>, &In<&Recovery::rating, &CoilRating::inletRhPct>, &In<&Recovery::rating, &CoilRating::airDropPa>, &In<&Recovery::rating, &CoilRating::libraryPrice>,
+        &In<&Recovery::rating, &CoilRating::condensateKgh>, &In<&Recovery::rating, &CoilRating::surfaceM2>, &In<&Recovery::rating, &CoilRating::sensibleRatio>, &In<&Recovery::rating, &CoilRating::overallDimAMm>,
+        &In<&Recovery::rating, &CoilRating::overallDimBMm>, &In<&Recovery::rating, &CoilRating::blockDepthMm>, &In<&Recovery::rating, &CoilRating::rowsDepthMm>,
+        &In<&Recovery::rating, &CoilRating::connectionPosition>, &In<&Recovery::rating, &CoilRating::finThicknessMm>, &In<&Recovery::rating, &CoilRating::tubeWallMm>,
+        &In<&Recovery::rating, &CoilRating::referenceTubeWallMm>, &In<&Recovery::rating, &CoilRating::blockWeightKg>, &In<&Recovery::rating, &CoilRating::internalVolumeM3>,
+        &In<&Recovery::rating, &CoilRating::productionHeightMm>, &In<&Recovery::rating, &CoilRating::productionLengthMm>, &In<&Recovery::rating, &CoilRating::faceVelocityMs>,
+        &In<&Recovery::rating, &CoilRating::coilBFaceVelocityMs>, &Own<&Recovery::EfficiencyA>, &Own<&Recovery::EfficiencyB>,
         &Own<&Recovery::PairEfficiency>, &Own<&Recovery::TgoutPartner>, &Own<&Recovery::TgoutB>,
         &Own<&Recovery::UmgoutB>, &Own<&Recovery::DpAirB>, &Own<&Recovery::DpLiqB>,
     };
@@ -66,20 +66,20 @@ void SetPairRating(Recovery& coil, int seed)
     const auto& members = RatedRealMembers();
     for (std::size_t i = 0; i < members.size(); ++i)
         members[i](coil) = RatedValue(int(i), seed);
-    coil.Velgas = 2.25 + seed;  // within the face velocity limit
+    coil.rating.faceVelocityMs = 2.25 + seed;  // within the face velocity limit
     coil.EfficiencyA = 0.61 + seed * 0.01;
     coil.EfficiencyB = 0.63;
     coil.PairEfficiency = 0.655;
     coil.RecoveryRated = true;
-    coil.Ranghi = qint16(6 + seed);
-    coil.Potenza = 41 + seed;
-    coil.NCircuiti = qint16(12 + seed);
-    coil.QUOTAD = qint16(180 + seed);
-    coil.Spessore = qint16(240 + seed);
-    coil.Sigla = QStringLiteral("RC-P40-%1-1").arg(seed);
+    coil.rating.rows = qint16(6 + seed);
+    coil.rating.capacity = 41 + seed;
+    coil.rating.circuits = qint16(12 + seed);
+    coil.rating.blockDepthWholeMm = qint16(180 + seed);
+    coil.rating.sectionLengthMm = qint16(240 + seed);
+    coil.rating.designation = QStringLiteral("RC-P40-%1-1").arg(seed);
     coil.SiglaB = seed == 0 ? QString() : QStringLiteral("RB-%1").arg(seed);
-    coil.ConnectionSize = QStringLiteral("1 1/2\"");
-    coil.ConnectionSize2 = QStringLiteral("DN40");
+    coil.rating.connectionSize = QStringLiteral("1 1/2\"");
+    coil.rating.secondConnectionSize = QStringLiteral("DN40");
     coil.RecoveryMessage = QStringLiteral("Efficiency below 68 % - freezing point above the fluid outlet");
 }
 
@@ -89,15 +89,15 @@ void ExpectPairRating(Recovery& loaded, Recovery& saved)
     for (std::size_t i = 0; i < members.size(); ++i)
         EXPECT_EQ(members[i](loaded), members[i](saved)) << "member " << i;
     EXPECT_TRUE(loaded.RecoveryRated);
-    EXPECT_EQ(loaded.Ranghi, saved.Ranghi);
-    EXPECT_EQ(loaded.Potenza, saved.Potenza);
-    EXPECT_EQ(loaded.NCircuiti, saved.NCircuiti);
-    EXPECT_EQ(loaded.QUOTAD, saved.QUOTAD);
-    EXPECT_EQ(loaded.Spessore, saved.Spessore);
-    EXPECT_EQ(loaded.Sigla, saved.Sigla);
+    EXPECT_EQ(loaded.rating.rows, saved.rating.rows);
+    EXPECT_EQ(loaded.rating.capacity, saved.rating.capacity);
+    EXPECT_EQ(loaded.rating.circuits, saved.rating.circuits);
+    EXPECT_EQ(loaded.rating.blockDepthWholeMm, saved.rating.blockDepthWholeMm);
+    EXPECT_EQ(loaded.rating.sectionLengthMm, saved.rating.sectionLengthMm);
+    EXPECT_EQ(loaded.rating.designation, saved.rating.designation);
     EXPECT_EQ(loaded.SiglaB, saved.SiglaB);
-    EXPECT_EQ(loaded.ConnectionSize, saved.ConnectionSize);
-    EXPECT_EQ(loaded.ConnectionSize2, saved.ConnectionSize2);
+    EXPECT_EQ(loaded.rating.connectionSize, saved.rating.connectionSize);
+    EXPECT_EQ(loaded.rating.secondConnectionSize, saved.rating.secondConnectionSize);
     EXPECT_EQ(loaded.RecoveryMessage, saved.RecoveryMessage);
 }
 
@@ -129,7 +129,7 @@ TEST_P(RecoveryCoilStorageAppTest, ARatedPairOpensAgainCompletePricedAndWithItsE
     SetPairRating(outdoor, 0);
     SetPairRating(exhaust, 1);
     outdoor.inputs.inletAirTempC = -7.456;
-    outdoor.PORTATA = 2345.6;
+    outdoor.rating.loopFluidFlowLh = 2345.6;
     outdoor.options.chosenFin = (1 << 16) | 120;
     outdoor.options.chosenTube = (3 << 16) | 400;
     outdoor.APPSPEC = QStringLiteral("Coil's frame in AISI 304, \"special\"");
@@ -158,7 +158,7 @@ TEST_P(RecoveryCoilStorageAppTest, ARatedPairOpensAgainCompletePricedAndWithItsE
     EXPECT_EQ(outdoor2.TipoRecupero, 0);
     EXPECT_EQ(exhaust2.TipoRecupero, 1);
     EXPECT_EQ(outdoor2.inputs.inletAirTempC, -7.46) << "an input keeps two decimals";
-    EXPECT_EQ(outdoor2.PORTATA, 2346.0) << "the loop flow in whole litres";
+    EXPECT_EQ(outdoor2.rating.loopFluidFlowLh, 2346.0) << "the loop flow in whole litres";
     EXPECT_EQ(outdoor2.options.chosenFin, (1 << 16) | 120);
     EXPECT_EQ(outdoor2.options.chosenTube, (3 << 16) | 400);
     EXPECT_EQ(outdoor2.APPSPEC, outdoor.APPSPEC);
@@ -260,8 +260,8 @@ TEST_P(RecoveryCoilStorageTest, StoredRowsLoadByTheReadRules)
     const Value separator = [](const Recovery& c) { return c.options.separatorKind; };
     const Value loose = [](const Recovery& c) { return c.options.suppliedLoose; };
     const Value rated = [](const Recovery& c) { return c.RecoveryRated; };
-    const Value price = [](const Recovery& c) { return c.LibraryPrice; };
-    const Value rows = [](const Recovery& c) { return c.Ranghi; };
+    const Value price = [](const Recovery& c) { return c.rating.libraryPrice; };
+    const Value rows = [](const Recovery& c) { return c.rating.rows; };
 
     // a row written since coil B is stored
     const QVariantMap withCoilB{{"ALTEZZA1", 850.0}, {"DPMAX", 45.0}, {"TIPOCIRCUITI", 0}, {"RANGHI1", 6},
@@ -403,7 +403,7 @@ TEST_P(RecoveryCoilStorageTest, AMissingRowLeavesTheCoilAsTheUnitMadeItAndTheUni
     ASSERT_NE(coil, nullptr);
     const Recovery fresh;
     EXPECT_EQ(coil->m_nIdSezOfferta, 0);
-    EXPECT_EQ(coil->Ranghi, fresh.Ranghi);
+    EXPECT_EQ(coil->rating.rows, fresh.rating.rows);
     EXPECT_EQ(coil->inputs.glycolPct, fresh.inputs.glycolPct) << "not the value of a NULL column";
     EXPECT_EQ(coil->EFFMINIMA, fresh.EFFMINIMA);
     EXPECT_EQ(coil->options.thermostat, fresh.options.thermostat);

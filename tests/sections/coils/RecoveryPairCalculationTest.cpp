@@ -212,7 +212,7 @@ protected:
         coil.PASSOALETTE1 = 2.5;
         coil.TIPOTUBO1 = 1;
         coil.TIPOALETTA1 = 0;
-        coil.Ranghi = 8;
+        coil.rating.rows = 8;
         coil.options.geometry = kP40;
         coil.options.finPitchMm = 2.5;
         coil.options.tubeKind = 1;
@@ -321,15 +321,15 @@ TEST_F(RecoveryPairTest, AnExhaustSectionWithoutPartnerMirrorsTheOutdoorSection)
         qint16 rows, rowsB;
         double outletC, outletPercent, dropPa, fluidDropKPa, fluidInletC, pairEfficiency, outletB;
         QString designation, designationB;
-    } const a{outdoor.Ranghi, outdoor.RANGHI1, outdoor.Tgout, outdoor.Umgout, outdoor.DpAir, outdoor.DpLiq,
-              outdoor.inputs.fluidInletTempC, outdoor.PairEfficiency, outdoor.TgoutB, outdoor.Sigla, outdoor.SiglaB};
-    EXPECT_EQ(outdoor.DimA, 1300.0);
+    } const a{outdoor.rating.rows, outdoor.RANGHI1, outdoor.rating.outletAirTempC, outdoor.rating.outletRhPct, outdoor.rating.airDropPa, outdoor.rating.fluidDropKpa,
+              outdoor.inputs.fluidInletTempC, outdoor.PairEfficiency, outdoor.TgoutB, outdoor.rating.designation, outdoor.SiglaB};
+    EXPECT_EQ(outdoor.rating.overallDimAMm, 1300.0);
     const std::vector<double> secondOfA = form.secondCoil;
 
     NextCase();
     Recovery& exhaust = Single(kExhaustAir);
     // the mirror: its own coil is the outdoor section's second coil, and the other way round
-    exhaust.Ranghi = 10;
+    exhaust.rating.rows = 10;
     exhaust.NCMANDATA = 14;
     exhaust.options.frameKind = 1;
     exhaust.options.geometry = kP3012;
@@ -344,19 +344,19 @@ TEST_F(RecoveryPairTest, AnExhaustSectionWithoutPartnerMirrorsTheOutdoorSection)
     EXPECT_EQ(Sent(sentByOutdoor, 2, PairIn::CoilCircuits), 14.0);
 
     EXPECT_TRUE(exhaust.RecoveryRated);
-    EXPECT_EQ(exhaust.Ranghi, 10) << "the engine's second coil";
+    EXPECT_EQ(exhaust.rating.rows, 10) << "the engine's second coil";
     EXPECT_EQ(exhaust.RANGHI1, a.rows);
-    EXPECT_EQ(a.rowsB, exhaust.Ranghi);
-    EXPECT_EQ(RoundToDecimals(exhaust.Tgout, 2), a.outletB) << "the second coil's to two decimals";
+    EXPECT_EQ(a.rowsB, exhaust.rating.rows);
+    EXPECT_EQ(RoundToDecimals(exhaust.rating.outletAirTempC, 2), a.outletB) << "the second coil's to two decimals";
     EXPECT_EQ(RoundToDecimals(a.outletC, 2), exhaust.TgoutB);
     EXPECT_EQ(RoundToDecimals(a.outletPercent, 2), exhaust.UmgoutB);
     EXPECT_EQ(RoundToDecimals(a.dropPa, 2), exhaust.DpAirB);
     EXPECT_EQ(RoundToDecimals(a.fluidDropKPa, 2), exhaust.DpLiqB);
     EXPECT_EQ(a.designation, exhaust.SiglaB);
-    EXPECT_EQ(a.designationB, exhaust.Sigla);
+    EXPECT_EQ(a.designationB, exhaust.rating.designation);
     EXPECT_EQ(a.fluidInletC, exhaust.inputs.fluidSideValue);
-    EXPECT_EQ(exhaust.DimA, 1310.0);
-    EXPECT_EQ(exhaust.CoilWeight, 180.0);
+    EXPECT_EQ(exhaust.rating.overallDimAMm, 1310.0);
+    EXPECT_EQ(exhaust.rating.blockWeightKg, 180.0);
     EXPECT_EQ(exhaust.PairEfficiency, a.pairEfficiency);
     EXPECT_EQ(form.secondCoil, (std::vector<double>{12.0, 9.12, 41.01, 120.25}));
     EXPECT_EQ(secondOfA, (std::vector<double>{16.0, 12.88, 85.99, 130.76}));
@@ -369,24 +369,24 @@ TEST_F(RecoveryPairTest, TheOwnCoilTakesTheEnginesResults)
     coil.inputs.finnedHeightMm = 915;
     Calculate(coil);
     ASSERT_TRUE(coil.RecoveryRated);
-    EXPECT_EQ(coil.Potenza, 45) << "whole kW";
+    EXPECT_EQ(coil.rating.capacity, 45) << "whole kW";
     EXPECT_EQ(coil.CapacityKW, 45.75);
-    EXPECT_EQ(coil.Sigla, QStringLiteral("RR P40 8R C1 1/2\"-2"));
+    EXPECT_EQ(coil.rating.designation, QStringLiteral("RR P40 8R C1 1/2\"-2"));
     EXPECT_EQ(coil.SiglaB, QStringLiteral("RR P40 10R C2\"-2"));
-    EXPECT_EQ(coil.ConnectionSize, QStringLiteral("1 1/2\""));
-    EXPECT_EQ(coil.ConnectionSize2, QStringLiteral("1 1/2\""));
+    EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("1 1/2\""));
+    EXPECT_EQ(coil.rating.secondConnectionSize, QStringLiteral("1 1/2\""));
     EXPECT_EQ(coil.inputs.fluidSideValue, 3.0);
-    EXPECT_EQ(coil.TLOUT1, 3.0);
-    EXPECT_EQ(coil.UMGIN1, 80.0) << "the inlet humidity as rated";
-    EXPECT_EQ(coil.QUOTAD, 300);
-    EXPECT_EQ(coil.Spessore, 450);
-    EXPECT_EQ(coil.TubeWall, 0.4);
-    EXPECT_EQ(coil.TubeWallReference, 0.4);
+    EXPECT_EQ(coil.rating.fluidOutletTempC, 3.0);
+    EXPECT_EQ(coil.rating.inletRhPct, 80.0) << "the inlet humidity as rated";
+    EXPECT_EQ(coil.rating.blockDepthWholeMm, 300);
+    EXPECT_EQ(coil.rating.sectionLengthMm, 450);
+    EXPECT_EQ(coil.rating.tubeWallMm, 0.4);
+    EXPECT_EQ(coil.rating.referenceTubeWallMm, 0.4);
     EXPECT_EQ(coil.inputs.finnedHeightMm, 880) << "whole P40 tube pitches";
-    EXPECT_EQ(coil.ProdHeight, 880.0);
-    EXPECT_EQ(coil.ProdLength, 1200.0);
-    EXPECT_NEAR(coil.Velgas, 8000.0 / 3600.0 / (1.2 * 0.88), 1e-12);
-    EXPECT_NEAR(coil.VelgasB, 8000.0 / 3600.0 / (1.2 * 0.88), 1e-12) << "coil B on P40 too";
+    EXPECT_EQ(coil.rating.productionHeightMm, 880.0);
+    EXPECT_EQ(coil.rating.productionLengthMm, 1200.0);
+    EXPECT_NEAR(coil.rating.faceVelocityMs, 8000.0 / 3600.0 / (1.2 * 0.88), 1e-12);
+    EXPECT_NEAR(coil.rating.coilBFaceVelocityMs, 8000.0 / 3600.0 / (1.2 * 0.88), 1e-12) << "coil B on P40 too";
     EXPECT_EQ(coil.EfficiencyA, 0.63) << "without a partner the second coil's";
     EXPECT_EQ(coil.EfficiencyB, 0.63);
     EXPECT_EQ(coil.PairEfficiency, 0.655);
@@ -416,17 +416,17 @@ TEST_F(RecoveryPairTest, ThePartnerTakesTheSecondCoilAndIsRatedToo)
     EXPECT_TRUE(outdoor.RecoveryRated);
     EXPECT_TRUE(exhaust.RecoveryRated);
     EXPECT_EQ(form.hints, QList<DocumentHint>{HintPairRated});
-    EXPECT_EQ(exhaust.Sigla, QStringLiteral("RR P40 10R C2\"-2")) << "with its own tolerance";
-    EXPECT_EQ(exhaust.Ranghi, 10);
+    EXPECT_EQ(exhaust.rating.designation, QStringLiteral("RR P40 10R C2\"-2")) << "with its own tolerance";
+    EXPECT_EQ(exhaust.rating.rows, 10);
     EXPECT_EQ(exhaust.RANGHI1, 8);
-    EXPECT_EQ(exhaust.DimA, 1310.0);
-    EXPECT_EQ(exhaust.DimB, 1010.0);
-    EXPECT_EQ(exhaust.LibraryPrice, 1650.0);
-    EXPECT_EQ(exhaust.TgoutPartner, outdoor.Tgout);
+    EXPECT_EQ(exhaust.rating.overallDimAMm, 1310.0);
+    EXPECT_EQ(exhaust.rating.overallDimBMm, 1010.0);
+    EXPECT_EQ(exhaust.rating.libraryPrice, 1650.0);
+    EXPECT_EQ(exhaust.TgoutPartner, outdoor.rating.outletAirTempC);
     EXPECT_EQ(exhaust.EfficiencyA, 0.63);
     EXPECT_EQ(exhaust.EfficiencyB, 0.61);
     EXPECT_EQ(exhaust.PairEfficiency, 0.655);
-    EXPECT_EQ(exhaust.ConnectionSize, QStringLiteral("2\"")) << "from its designation";
+    EXPECT_EQ(exhaust.rating.connectionSize, QStringLiteral("2\"")) << "from its designation";
     EXPECT_TRUE(outdoor.SiglaB.isEmpty());
     EXPECT_EQ(outdoor.TgoutB, -99.0);
     EXPECT_EQ(outdoor.UmgoutB, -99.0);
@@ -574,8 +574,8 @@ TEST_F(RecoveryPairTest, TheRecordCarriesTheLoopAndTheCoils)
         {"air flow at the standard atmosphere", [](Recovery&) {}, PairIn::CoilAirFlow, 8000},
         {"air flow at a lower pressure",
          [](Recovery& c) { c.m_pUnit->EditTreatment().m_dAirPressure = 91192.5; }, PairIn::CoilAirFlow, 7200},
-        {"loop flow", [](Recovery& c) { c.PORTATA = 4800.0; }, PairIn::LoopFlowLh, 4800},
-        {"loop flow of the second coil", [](Recovery& c) { c.PORTATA = 4800.0; },
+        {"loop flow", [](Recovery& c) { c.rating.loopFluidFlowLh = 4800.0; }, PairIn::LoopFlowLh, 4800},
+        {"loop flow of the second coil", [](Recovery& c) { c.rating.loopFluidFlowLh = 4800.0; },
          PairIn::LoopFlowLh + PairInCoil2Stride, 4800},
         {"frame 0", [](Recovery& c) { c.options.frameKind = 0; }, PairIn::CoilFrame, 11},
         {"frame 1", [](Recovery& c) { c.options.frameKind = 1; }, PairIn::CoilFrame, 16},
@@ -639,8 +639,8 @@ TEST_F(RecoveryPairTest, AConnectionComesFromTheDesignationWhenTheEngineGivesNon
     Recovery& coil = Single(kOutdoorAir);
     engine.connection1.clear();
     Calculate(coil);
-    EXPECT_EQ(coil.ConnectionSize, QStringLiteral("1 1/2\""));
-    EXPECT_EQ(coil.ConnectionPosition, 400.0) << "the engine's";
+    EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("1 1/2\""));
+    EXPECT_EQ(coil.rating.connectionPosition, 400.0) << "the engine's";
 }
 
 TEST_F(RecoveryPairTest, TheLoopsFreezingPointFollowsItsGlycol)
@@ -711,7 +711,7 @@ protected:
         Recovery& outdoor = Pair(0);
         for (Recovery* coil : {&outdoor, &Section(1)}) {
             coil->options.geometry = geometry;
-            coil->Ranghi = rows;
+            coil->rating.rows = rows;
             coil->options.finPitchMm = finPitchMm;
             coil->inputs.glycolPct = 0.0;
             coil->inputs.fluidLimit = 100.0;
@@ -735,8 +735,8 @@ TEST_F(RecoveryPairEngineTest, APairOfTwoSectionsRatesBothAndTheEcodesignCheckRe
     EXPECT_TRUE(exhaust.IsComplete());
     EXPECT_GT(outdoor.CapacityKW, 10.0);
     EXPECT_NEAR(outdoor.CapacityKW / exhaust.CapacityKW, 1.0, 1e-3) << "what the loop takes it gives";
-    EXPECT_GT(outdoor.Tgout, outdoor.inputs.inletAirTempC);
-    EXPECT_LT(exhaust.Tgout, exhaust.inputs.inletAirTempC);
+    EXPECT_GT(outdoor.rating.outletAirTempC, outdoor.inputs.inletAirTempC);
+    EXPECT_LT(exhaust.rating.outletAirTempC, exhaust.inputs.inletAirTempC);
     EXPECT_GT(outdoor.GetRecoveryEfficiency(), 62.0);
     EXPECT_DOUBLE_EQ(exhaust.GetRecoveryEfficiency(), outdoor.GetRecoveryEfficiency());
     offer->CheckEcodesignTier1();

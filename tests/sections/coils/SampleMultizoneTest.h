@@ -33,10 +33,10 @@ protected:
     static void Rate(CBatteriaSect& coil, qint16 rows, double airDropPa, double weightKg, double priceValue)
     {
         coil.m_bLoaded = true;
-        coil.Ranghi = rows;
-        coil.DpAir = airDropPa;
-        coil.CoilWeight = weightKg;
-        coil.LibraryPrice = priceValue;
+        coil.rating.rows = rows;
+        coil.rating.airDropPa = airDropPa;
+        coil.rating.blockWeightKg = weightKg;
+        coil.rating.libraryPrice = priceValue;
     }
 
     static void ChooseSingleCoil(CMultizonaSect& section)

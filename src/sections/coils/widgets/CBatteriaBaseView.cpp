@@ -310,20 +310,20 @@ void CBatteriaBaseView::ShowResults()
         return;
     const auto show = [this](int id, const QString& text) { qobject_cast<QLabel*>(Control(id))->setText(text); };
     const auto number = [&](int id, double value, int decimals) { show(id, ShownNumberText(value, decimals)); };
-    show(IDC_DESIGNATION, coil->Sigla);
-    number(IDC_OUTLET_AIR_TEMP, RoundToDecimals(coil->Tgout, 2), 1);
-    number(IDC_OUTLET_HUMIDITY, RoundToDecimals(coil->Umgout, 2), 1);
-    number(IDC_FACE_VELOCITY, coil->Velgas, 2);
+    show(IDC_DESIGNATION, coil->rating.designation);
+    number(IDC_OUTLET_AIR_TEMP, RoundToDecimals(coil->rating.outletAirTempC, 2), 1);
+    number(IDC_OUTLET_HUMIDITY, RoundToDecimals(coil->rating.outletRhPct, 2), 1);
+    number(IDC_FACE_VELOCITY, coil->rating.faceVelocityMs, 2);
     number(IDC_AIR_FLOW, coil->inputs.airFlowM3h / kSecondsPerHour, 2);
-    number(IDC_AIR_PRESSURE_DROP, coil->DpAir, 1);
-    number(IDC_FLUID_OUTLET_TEMP, RoundToDecimals(coil->TLOUT1, 2), 2);
-    number(IDC_FLUID_FLOW, coil->PortataLiq, 0);
-    number(IDC_FLUID_VELOCITY, coil->Velliq, 2);
-    number(IDC_FLUID_PRESSURE_DROP, coil->DpLiq, 1);
-    number(IDC_CAPACITY, RoundToDecimals(double(coil->Potenza) / kKcalhPerKw, 2), 2);
-    number(IDC_SURFACE, coil->Superficie, 1);
-    number(IDC_SENSIBLE_RATIO, RoundToDecimals(coil->RappST, 2), 1);
-    number(IDC_INTERNAL_VOLUME, RoundToDecimals(coil->InternalVolume * kDm3PerM3, 1), 1);
+    number(IDC_AIR_PRESSURE_DROP, coil->rating.airDropPa, 1);
+    number(IDC_FLUID_OUTLET_TEMP, RoundToDecimals(coil->rating.fluidOutletTempC, 2), 2);
+    number(IDC_FLUID_FLOW, coil->rating.fluidFlowLh, 0);
+    number(IDC_FLUID_VELOCITY, coil->rating.fluidVelocityMs, 2);
+    number(IDC_FLUID_PRESSURE_DROP, coil->rating.fluidDropKpa, 1);
+    number(IDC_CAPACITY, RoundToDecimals(double(coil->rating.capacity) / kKcalhPerKw, 2), 2);
+    number(IDC_SURFACE, coil->rating.surfaceM2, 1);
+    number(IDC_SENSIBLE_RATIO, RoundToDecimals(coil->rating.sensibleRatio, 2), 1);
+    number(IDC_INTERNAL_VOLUME, RoundToDecimals(coil->rating.internalVolumeM3 * kDm3PerM3, 1), 1);
 }
 
 void CBatteriaBaseView::Rate()
@@ -371,7 +371,7 @@ void CBatteriaBaseView::OnSeparatorChanged()
     const CBaseSect* next = offer ? offer->GetNextSection(coil->GetPosition(), 1) : nullptr;
     const bool humidifierNext = next && IsHumidifierTypeCode(next->GetTypeCode());
     const bool separatorNeeded = IsCoolingCoil() && coil->options.separatorKind == kNoSeparator
-                                 && coil->Velgas > kMostVelocityWithoutSeparator && !humidifierNext;
+                                 && coil->rating.faceVelocityMs > kMostVelocityWithoutSeparator && !humidifierNext;
     coil->SetCalcError(separatorNeeded ? kSeparatorNeededText : 0);
     UpdateTitleLabel(0, false);
 }

@@ -405,7 +405,7 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
     ExchangeItemData(List(IDC_SEPARATOR), pair->options.separatorKind, save);
     ExchangePosition(Combo(IDC_OWN_FRAME), pair->options.frameKind, save);
     ExchangePosition(Combo(IDC_SECOND_FRAME), pair->telaioRec, save);
-    rows(IDC_OWN_ROWS, pair->Ranghi);
+    rows(IDC_OWN_ROWS, pair->rating.rows);
     rows(IDC_SECOND_ROWS, pair->RANGHI1);
     ExchangeItemData(List(IDC_FLUID), pair->inputs.fluidCode, save);
     ExchangePosition(Combo(IDC_GLYCOL), pair->inputs.glycolKind, save);
@@ -432,7 +432,7 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
         m_title.setText(pair->RecoveryMessage);
         field(IDC_FLUID_INLET_TEMP)->setText(ShownNumberText(RoundToDecimals(pair->inputs.fluidInletTempC, 2), 2));
         qobject_cast<QLabel*>(Control(IDC_PRICE))
-            ->setText(QString::asprintf("%s %.0f", "€", pair->LibraryPrice));
+            ->setText(QString::asprintf("%s %.0f", "€", pair->rating.libraryPrice));
         if (pair->RecoveryRated)
             ShowStoredResults();
     }
@@ -452,7 +452,7 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
            && ExchangeField(*field(IDC_SECOND_INLET_HUMIDITY), pair->UMGIN1Rec, save, RelativeHumidityRange())
            && ExchangeField(*field(IDC_SECOND_AIR_FLOW), pair->PORTATA1, save, AirFlowOrNoneRange())
            && ExchangeInput(*field(IDC_GLYCOL_PERCENT), *pair, Field::GlycolShare, save)
-           && ExchangeField(*field(IDC_LOOP_FLOW), pair->PORTATA, save)
+           && ExchangeField(*field(IDC_LOOP_FLOW), pair->rating.loopFluidFlowLh, save)
            && ExchangeInput(*field(IDC_MAX_PRESSURE_DROP), *pair, Field::MaxFluidDrop, save)
            && ExchangeInput(*field(IDC_SAFETY), *pair, Field::Safety, save)
            && ExchangeField(*field(IDC_MIN_EFFICIENCY), pair->EFFMINIMA, save);
@@ -502,7 +502,7 @@ void CBatteriaRecuperoView::OnRecoveryRoleChanged()
     UpdateOtherUnitSize();
     pair->TIPOBATT1 = m_nDefaultOtherGeometry;
     m_nDefaultOtherFinIndex = exhaust ? 0 : 4;
-    pair->Ranghi = m_nDefaultRows;
+    pair->rating.rows = m_nDefaultRows;
     pair->RANGHI1 = m_nDefaultRows;
     ApplyRoleCaptions();
     Control(IDC_THERMOSTAT)->hide();
@@ -554,7 +554,7 @@ void CBatteriaRecuperoView::OnOwnRowsChanged()
     CBatteriaRecuperoSect* pair = Pair();
     if (!pair || List(IDC_OWN_ROWS).currentIndex() < 0)
         return;
-    pair->Ranghi = qint16(List(IDC_OWN_ROWS).GetCurItemData());
+    pair->rating.rows = qint16(List(IDC_OWN_ROWS).GetCurItemData());
     pair->inputs.fluidLimit = pair->DefaultDpMax;
     qobject_cast<QLineEdit*>(Control(IDC_MAX_PRESSURE_DROP))->setText(TypedNumberText(pair->inputs.fluidLimit));
 }
@@ -729,17 +729,17 @@ void CBatteriaRecuperoView::ShowResults()
     show(IDC_SECOND_DESIGNATION, pair->SiglaB);
     show(IDC_OWN_DESIGNATION_CAPTION, InterfaceText(exhaust ? kExhaustCoilText : kOutdoorCoilText));
     show(IDC_SECOND_DESIGNATION_CAPTION, InterfaceText(exhaust ? kOutdoorCoilText : kExhaustCoilText));
-    number(IDC_FLUID_VELOCITY, pair->Velliq, 2);
-    number(IDC_FLUID_PRESSURE_DROP, pair->DpLiq, 1);
-    number(IDC_FLUID_FLOW, pair->PortataLiq, 0);
-    number(IDC_OWN_FACE_VELOCITY, pair->Velgas, 2);
-    number(IDC_SECOND_FACE_VELOCITY, pair->VelgasB, 2);
-    number(IDC_OWN_AIR_PRESSURE_DROP, pair->DpAir, 1);
+    number(IDC_FLUID_VELOCITY, pair->rating.fluidVelocityMs, 2);
+    number(IDC_FLUID_PRESSURE_DROP, pair->rating.fluidDropKpa, 1);
+    number(IDC_FLUID_FLOW, pair->rating.fluidFlowLh, 0);
+    number(IDC_OWN_FACE_VELOCITY, pair->rating.faceVelocityMs, 2);
+    number(IDC_SECOND_FACE_VELOCITY, pair->rating.coilBFaceVelocityMs, 2);
+    number(IDC_OWN_AIR_PRESSURE_DROP, pair->rating.airDropPa, 1);
     number(IDC_CAPACITY, pair->CapacityKW, 2);
-    number(IDC_OWN_OUTLET_TEMP, RoundToDecimals(pair->Tgout, 2), 1);
-    number(IDC_OWN_OUTLET_HUMIDITY, RoundToDecimals(pair->Umgout, 2), 1);
-    number(IDC_SENSIBLE_RATIO, RoundToDecimals(pair->RappST, 2), 1);
-    number(IDC_SURFACE, pair->Superficie, 1);
+    number(IDC_OWN_OUTLET_TEMP, RoundToDecimals(pair->rating.outletAirTempC, 2), 1);
+    number(IDC_OWN_OUTLET_HUMIDITY, RoundToDecimals(pair->rating.outletRhPct, 2), 1);
+    number(IDC_SENSIBLE_RATIO, RoundToDecimals(pair->rating.sensibleRatio, 2), 1);
+    number(IDC_SURFACE, pair->rating.surfaceM2, 1);
     number(IDC_FLUID_OUTLET_TEMP, RoundToDecimals(pair->inputs.fluidSideValue, 2), 2);
     number(IDC_EFFICIENCY, RoundToDecimals((exhaust ? pair->EfficiencyB : pair->EfficiencyA) * 100.0, 1), 1);
     number(IDC_PAIR_EFFICIENCY, RoundToDecimals(pair->PairEfficiency * 100.0, 1), 1);

@@ -235,7 +235,7 @@ TEST_F(RecoveryCoilViewTest, TheRoleSetsBothCoilsAirAndDefaults)
         EXPECT_EQ(coil.inputs.function, c.function);
         EXPECT_EQ(coil.options.geometry, kP40);
         EXPECT_EQ(coil.TIPOBATT1, kP40);
-        EXPECT_EQ(coil.Ranghi, 8);
+        EXPECT_EQ(coil.rating.rows, 8);
         EXPECT_EQ(coil.RANGHI1, 8);
         EXPECT_DOUBLE_EQ(coil.PORTATA1, 8000.0);
         EXPECT_EQ(coil.CONVASCA, c.role == V::ExhaustAir ? 1 : 0);

@@ -325,17 +325,17 @@ TEST_F(RefrigerantCoilViewTest, AnInputChangeOnARatedCoilClearsItsRowsAndPrice)
             coil = &Evaporator();
             view = Open<Evap>(*coil);
         }
-        coil->Ranghi = 4;
+        coil->rating.rows = 4;
         offer->EditFigures().m_curUnitPrice = Currency(1000, 0);
         sectionChanged = 0;
         requests.clear();
         c.change(*view);
         if (c.clears) {
-            EXPECT_EQ(coil->Ranghi, 0);
+            EXPECT_EQ(coil->rating.rows, 0);
             EXPECT_EQ(offer->Figures().m_curUnitPrice, Currency());
             EXPECT_GE(sectionChanged, 1);
         } else {
-            EXPECT_NE(coil->Ranghi, 0);
+            EXPECT_NE(coil->rating.rows, 0);
         }
     }
     // an unrated coil has nothing to clear
@@ -358,7 +358,7 @@ TEST_F(RefrigerantCoilViewTest, CalculateRatesTheCoilAndShowsItsResults)
     EXPECT_DOUBLE_EQ(requests[0][coillib::CoilIn::EvaporatingTemperature], 6.0);
     // the evaporator's own condensing temperature, 50 °C as made, not the water coil's member
     EXPECT_DOUBLE_EQ(requests[0][coillib::CoilIn::CondensingTemperature], 50.0);
-    EXPECT_EQ(coil.Ranghi, 3);
+    EXPECT_EQ(coil.rating.rows, 3);
     // 25800 kcal/h / 860 = 30 kW; 8000 m³/h / 3600 = 2.22 m³/s
     EXPECT_EQ(Text(*view, Evap::IDC_CAPACITY), QStringLiteral("30.00"));
     EXPECT_EQ(Text(*view, Evap::IDC_CAPACITY_KCALH), QStringLiteral("25800"));
@@ -417,7 +417,7 @@ TEST_F(RefrigerantCoilViewTest, TheCalculatedTreatmentGivesBothFormsItsAir)
         EXPECT_EQ(ReadTypedNumber(Text(*view, CoilFormView::IDC_INLET_AIR_TEMP)), inletC);
         ASSERT_EQ(requests.size(), 2u) << "the complete coil is rated again";
         EXPECT_DOUBLE_EQ(requests[1][coillib::CoilIn::AirInletTemperature], inletC);
-        EXPECT_EQ(coil.RatingWarning, CoilWarningTexts::TextNumber(coillib::TargetOvershot));
+        EXPECT_EQ(coil.rating.warningTextNumber, CoilWarningTexts::TextNumber(coillib::TargetOvershot));
         EXPECT_EQ(coil.GetCalcError(), CoilWarningTexts::TextNumber(coillib::TargetOvershot));
         EXPECT_FALSE(InterfaceText(coil.GetCalcError()).contains(QStringLiteral("10400"))) << "a remark in words";
     }
@@ -532,7 +532,7 @@ TEST_F(RefrigerantCoilViewTest, EveryRefrigerantOfBothFormsRatesWithTheCoilEngin
                 Edit(*view, Cond::IDC_CONDENSING_TEMP).setText(QStringLiteral("45"));
             view->OnCalculate();
             EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
-            EXPECT_GT(coil.Ranghi, 0);
+            EXPECT_GT(coil.rating.rows, 0);
             EXPECT_TRUE(coil.IsComplete());
         }
     }

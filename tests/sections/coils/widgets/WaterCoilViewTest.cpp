@@ -175,7 +175,7 @@ TEST_F(WaterCoilViewTest, AClimateZoneSetsItsWinterTemperatureAndRatesTheCoil)
         EXPECT_EQ(ReadTypedNumber(Text(*view, V::IDC_INLET_AIR_TEMP)), zoneTempC[zone]);
         ASSERT_EQ(requests.size(), 1u) << qPrintable(capture.texts().join(u'\n'));
         EXPECT_DOUBLE_EQ(requests[0][CoilIn::AirInletTemperature], zoneTempC[zone]);
-        EXPECT_EQ(coil.Ranghi, 4);
+        EXPECT_EQ(coil.rating.rows, 4);
     }
 }
 
@@ -200,7 +200,7 @@ TEST_F(WaterCoilViewTest, AFastCoolingCoilWithoutSeparatorOrHumidifierAfterItGet
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CBatteriaSect& coil = Unit({{c.type}, {c.next}, {Fan}}, 1);
-        coil.Velgas = c.velocity;
+        coil.rating.faceVelocityMs = c.velocity;
         auto view = Open(coil);
         offer->EditFigures().m_curUnitPrice = Currency(1000, 0);
         sectionChanged = 0;
@@ -491,7 +491,7 @@ TEST_F(WaterCoilViewTest, CalculateRatesTheTypedDutyAndShowsTheResults)
 
     ASSERT_EQ(requests.size(), 1u) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_DOUBLE_EQ(requests[0][CoilIn::TargetOutletAirTemperature], 32.5);
-    EXPECT_EQ(coil.Ranghi, 4);
+    EXPECT_EQ(coil.rating.rows, 4);
     EXPECT_EQ(sectionChanged, 1);
     // 43000 kcal/h / 860 = 50 kW; 8000 m³/h / 3600 = 2.22 m³/s
     EXPECT_EQ(Text(*view, V::IDC_CAPACITY), QStringLiteral("50.00"));
@@ -614,7 +614,7 @@ TEST_F(WaterCoilViewTest, ACoilHoldingAValueOutsideItsFieldsRangeIsNotRated)
     EXPECT_EQ(capture.texts(),
               QStringList{QStringLiteral("Coil capacity (kW) must lie between 0.1 and 50000; 0 cannot be taken.")});
     EXPECT_TRUE(requests.empty());
-    EXPECT_EQ(coil.Ranghi, 0);
+    EXPECT_EQ(coil.rating.rows, 0);
 }
 
 TEST_F(WaterCoilViewTest, EveryCaptionAndListEntryHasItsText)

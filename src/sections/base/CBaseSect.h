@@ -775,14 +775,6 @@ public:
     bool m_bHasDoorHandles = false;
     bool m_bHasHinges = false;
 
-    QString m_strFilterDescription;         // filter values typed by the user
-    QString m_strFilterEnergyClass;
-    QString m_strFilterPocket;
-    qint16 m_nFilterPressureDrop = 0;       // Pa, clean filter
-    qint16 m_nFilterFinalPressureDrop = 0;  // Pa
-    double m_dFilterPrice = 0.0;            // list price of one filter set
-    qint16 m_nFilterLength = 0;             // bag length, mm
-
 protected:
     // The offer is in production: the section reports the production length the user keeps in
     // the production data editor (m_dFixedLength).

@@ -80,11 +80,12 @@ const QString kInfoUnavailable = QStringLiteral("CFiltri: Info unavailable");
 const StoredColumns<CFiltri>& FilterColumns()
 {
     using F = CFiltri;
+    using T = CFiltri::TypedData;
     static const StoredColumns<F> columns("SEZIONE_FILTRI", "IDOfferRighe", {
-        {"PERDITA", &F::m_nFilterPressureDrop},       {"PERDITA1", &F::m_nFilterFinalPressureDrop},
-        {"PREZZO", &F::m_dFilterPrice},               {"LEN", &F::m_nFilterLength},
-        {"DESCR", &F::m_strFilterDescription, 255},   {"ENERGYCLASS", &F::m_strFilterEnergyClass, 50},
-        {"TASCHEFILTRO", &F::m_strFilterPocket, 255},
+        {"PERDITA", &F::m_typed, &T::cleanPressureDropPa}, {"PERDITA1", &F::m_typed, &T::finalPressureDropPa},
+        {"PREZZO", &F::m_typed, &T::setPrice},             {"LEN", &F::m_typed, &T::bagLengthMm},
+        {"DESCR", &F::m_typed, &T::description, 255},      {"ENERGYCLASS", &F::m_typed, &T::energyClass, 50},
+        {"TASCHEFILTRO", &F::m_typed, &T::pockets, 255},
     });
     return columns;
 }
@@ -242,7 +243,7 @@ void CFiltri::GetStageSizeText(QString& text, int stage)
     const std::size_t index = stage == 0 || stage == 1 ? std::size_t(stage) : 2;
     text = m_aStage[index].sizeText;
     if (IsSpecialFilter() && GetTypeCode() != CellFilter)
-        text = text.left(kSizeTextBeforeLength) + QString::number(m_nFilterLength);
+        text = text.left(kSizeTextBeforeLength) + QString::number(m_typed.bagLengthMm);
 }
 
 void CFiltri::GetClassText(QString& text, bool)
@@ -367,7 +368,7 @@ double CFiltri::GetFormulaVariable(const QString& name)
     if (is("NSET"))
         return GetFilterSetCount();
     if (is("PREZZOFVAR"))
-        return m_dFilterPrice;
+        return m_typed.setPrice;
     return CBaseSectGrid::GetFormulaVariable(name);
 }
 

@@ -120,7 +120,7 @@ void CFiltriAssoluti::GetTechnicalDescription(int start, const QString& cellText
         else if (value == kClassH13)
             text += QStringLiteral(" EUROVENT H13");
         else if (value == FilterCode::kTypedAbsoluteData)
-            text += m_strFilterDescription;
+            text += m_typed.description;
         break;
     }
     case 4:

@@ -51,7 +51,7 @@ void CFiltri::TakeSizeCriteria(int sizeValue, int classValue)
 
 double CFiltri::TypedMeanDrop() const
 {
-    return (m_nFilterPressureDrop + m_nFilterFinalPressureDrop) * 0.5;
+    return (m_typed.cleanPressureDropPa + m_typed.finalPressureDropPa) * 0.5;
 }
 
 int CFiltri::ClassLengthTable(int classValue, int lengthValue) const
@@ -93,9 +93,9 @@ double CFiltri::FilterSectionLength(double lengthMm)
         return m_dFixedLength;
     double length = lengthMm;
     if (IsSpecialFilter()) {
-        if (m_nFilterLength < kShortBagLimit)
+        if (m_typed.bagLengthMm < kShortBagLimit)
             length = kShortBagSection;
-        else if (m_nFilterLength > kLongBagLimit)
+        else if (m_typed.bagLengthMm > kLongBagLimit)
             length = kLongBagSection;
         else
             length = kMiddleBagSection;
@@ -121,7 +121,7 @@ QString CFiltri::ChosenValueText(int option, int typedValue, std::initializer_li
 {
     const int value = GetAccessoryValue(option);
     if (typedValue != kNoTypedValue && value == typedValue)
-        return m_strFilterDescription;
+        return m_typed.description;
     for (const ValueText& entry : texts) {
         if (entry.value == value)
             return QString::fromLatin1(entry.text);

@@ -114,7 +114,7 @@ void CFiltri::GetTechnicalDescription(int start, const QString& cellText, QStrin
         break;
     case kEnergyClassCode: {
         const int type = GetTypeCode();
-        text = IsSpecialFilter() && type != CellFilter ? PrintText(kTypedEnergyClassText) + kBlank + m_strFilterEnergyClass
+        text = IsSpecialFilter() && type != CellFilter ? PrintText(kTypedEnergyClassText) + kBlank + m_typed.energyClass
                                                        : PrintText(kEnergyClassText);
         const bool named = type == BagFilter || type == CellBagFilter || type == CarbonFilter;
         text += named ? GetVariantText() : QStringLiteral(" - ");
@@ -164,7 +164,7 @@ QString CFiltri::CompositionText(int templateText, bool withClass, StageListForm
             else
                 part = QStringLiteral(" %1 x %2").arg(count, size);
             if (typed)
-                part += m_strFilterPocket;
+                part += m_typed.pockets;
         } else {
             if (afterPrevious)
                 part = QStringLiteral(" + %1 %2 x %3/").arg(joiner, count, size);
@@ -172,7 +172,7 @@ QString CFiltri::CompositionText(int templateText, bool withClass, StageListForm
                 part = QStringLiteral("%1 x %2/").arg(count, size);
             else
                 part = QStringLiteral(" %1 x %2/").arg(count, size);
-            part += typed ? m_strFilterPocket : stage.description;
+            part += typed ? m_typed.pockets : stage.description;
         }
         if (packedCells) {
             part.remove(u'/');
@@ -214,7 +214,7 @@ QString CFiltri::PressureDropText(int code)
     QString text = PrintText(clean ? kCleanDropText : kFinalDropText);
     QString value;
     if (m_nIdPerdite == kTypedDropsTable)
-        value = QString::number(clean ? m_nFilterPressureDrop : m_nFilterFinalPressureDrop);
+        value = QString::number(clean ? m_typed.cleanPressureDropPa : m_typed.finalPressureDropPa);
     else
         value = QString::asprintf("%.0f", clean ? cleanDropPa : 2.0 * cleanDropPa);
     ReplaceFirst(QStringLiteral("(V1)"), text, value);

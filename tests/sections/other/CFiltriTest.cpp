@@ -70,7 +70,7 @@ TEST(CFiltri, FormulaVariablesOfTheBank)
     filter.m_aStage[0].cellCount = 4;
     filter.m_aStage[1].cellCount = 2;
     filter.m_aStage[3].cellCount = 1;
-    filter.m_dFilterPrice = 123.45;
+    filter.m_typed.setPrice = 123.45;
     EXPECT_DOUBLE_EQ(filter.GetFormulaVariable(QStringLiteral("BASEFILTRI")), 1184.0);
     EXPECT_DOUBLE_EQ(filter.GetFormulaVariable(QStringLiteral("ALTFILTRI")), 879.0);
     EXPECT_EQ(filter.GetFormulaVariable(QStringLiteral("RFILTRI")), 2.0);
@@ -178,7 +178,7 @@ TEST(CFiltri, StageSizeTextOfTypedFilterDataEndsInTheTypedLength)
         COffer offer;
         CFiltri& filter = AddFilter(offer, c.type);
         filter.SetAccessoryValue(c.option, c.value);
-        filter.m_nFilterLength = 600;
+        filter.m_typed.bagLengthMm = 600;
         filter.m_aStage[1].sizeText = QStringLiteral("592 x 592 x 635");
         QString text;
         filter.GetStageSizeText(text, 1);
@@ -398,13 +398,13 @@ protected:
         CFiltri& filter = AddFilter(offer, 11);
         filter.m_bLoaded = true;
         filter.SetAccessoryValue(6, 752);
-        filter.m_nFilterPressureDrop = 120;
-        filter.m_nFilterFinalPressureDrop = 310;
-        filter.m_dFilterPrice = 12.345;
-        filter.m_nFilterLength = 600;
-        filter.m_strFilterDescription = QStringLiteral("F7 'ePM1 55%'");
-        filter.m_strFilterEnergyClass = QStringLiteral("A+ (Eurovent's class) ").repeated(3);
-        filter.m_strFilterPocket = QStringLiteral("8 pockets, can't be shortened");
+        filter.m_typed.cleanPressureDropPa = 120;
+        filter.m_typed.finalPressureDropPa = 310;
+        filter.m_typed.setPrice = 12.345;
+        filter.m_typed.bagLengthMm = 600;
+        filter.m_typed.description = QStringLiteral("F7 'ePM1 55%'");
+        filter.m_typed.energyClass = QStringLiteral("A+ (Eurovent's class) ").repeated(3);
+        filter.m_typed.pockets = QStringLiteral("8 pockets, can't be shortened");
         return filter;
     }
 
@@ -445,13 +445,13 @@ TEST_P(FilterStorageTest, TypedFilterDataReadBackInOfferAndTemplateMode)
         ASSERT_NE(filter, nullptr);
         EXPECT_EQ(filter->m_nIdSezOfferta, saved.m_nIdSezOfferta);
         EXPECT_EQ(filter->GetAccessoryValue(6), 752);
-        EXPECT_EQ(filter->m_nFilterPressureDrop, 120);
-        EXPECT_EQ(filter->m_nFilterFinalPressureDrop, 310);
-        EXPECT_EQ(filter->m_dFilterPrice, 12.35) << "stored with two decimals";
-        EXPECT_EQ(filter->m_nFilterLength, 600);
-        EXPECT_EQ(filter->m_strFilterDescription, QStringLiteral("F7 'ePM1 55%'"));
-        EXPECT_EQ(filter->m_strFilterEnergyClass, saved.m_strFilterEnergyClass.left(50)) << "the column's width";
-        EXPECT_EQ(filter->m_strFilterPocket, QStringLiteral("8 pockets, can't be shortened"));
+        EXPECT_EQ(filter->m_typed.cleanPressureDropPa, 120);
+        EXPECT_EQ(filter->m_typed.finalPressureDropPa, 310);
+        EXPECT_EQ(filter->m_typed.setPrice, 12.35) << "stored with two decimals";
+        EXPECT_EQ(filter->m_typed.bagLengthMm, 600);
+        EXPECT_EQ(filter->m_typed.description, QStringLiteral("F7 'ePM1 55%'"));
+        EXPECT_EQ(filter->m_typed.energyClass, saved.m_typed.energyClass.left(50)) << "the column's width";
+        EXPECT_EQ(filter->m_typed.pockets, QStringLiteral("8 pockets, can't be shortened"));
     }
 }
 
@@ -468,8 +468,8 @@ TEST_P(FilterStorageTest, AnIncompleteFilterKeepsItsTypedData)
     COffer loaded;
     const CFiltri* reloaded = LoadedFilter(loaded, offer);
     ASSERT_NE(reloaded, nullptr);
-    EXPECT_EQ(reloaded->m_nFilterFinalPressureDrop, 310);
-    EXPECT_EQ(reloaded->m_strFilterPocket, QStringLiteral("8 pockets, can't be shortened"));
+    EXPECT_EQ(reloaded->m_typed.finalPressureDropPa, 310);
+    EXPECT_EQ(reloaded->m_typed.pockets, QStringLiteral("8 pockets, can't be shortened"));
 }
 
 TEST_P(FilterStorageTest, AUnitWhoseFilterRowIsMissingStillOpens)
@@ -486,8 +486,8 @@ TEST_P(FilterStorageTest, AUnitWhoseFilterRowIsMissingStillOpens)
     ASSERT_EQ(loaded.GetSectionCount(), 2);
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(filter->GetAccessoryValue(6), 752) << "the accessory rows are there";
-    EXPECT_EQ(filter->m_nFilterPressureDrop, 0) << "start values without a row";
-    EXPECT_TRUE(filter->m_strFilterPocket.isEmpty());
+    EXPECT_EQ(filter->m_typed.cleanPressureDropPa, 0) << "start values without a row";
+    EXPECT_TRUE(filter->m_typed.pockets.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FilterStorageTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

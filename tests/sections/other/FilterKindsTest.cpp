@@ -243,8 +243,8 @@ TEST_P(FilterKinds, PressureDropOverTheFiltersLife)
         filter.m_dFaceArea = 1.0;
         filter.m_aStage[std::size_t(c.lawStage)].dropCoefficient = 100.0;
         filter.m_aStage[std::size_t(c.lawStage)].dropExponent = 1.0;
-        filter.m_nFilterPressureDrop = 120;
-        filter.m_nFilterFinalPressureDrop = 280;
+        filter.m_typed.cleanPressureDropPa = 120;
+        filter.m_typed.finalPressureDropPa = 280;
         EXPECT_NEAR(filter.GetPressureDrop(), c.drop, 1e-9) << c.what;
     }
 
@@ -292,7 +292,7 @@ TEST_P(FilterKinds, SectionLengthFromTheSizeOrTheTypedBags)
         COffer unit;
         unit.EditUnit().m_nProfileSeries = 1;
         CFiltri& filter = Add(unit, c.type, c.choices);
-        filter.m_nFilterLength = qint16(c.typedLength);
+        filter.m_typed.bagLengthMm = qint16(c.typedLength);
         unit.CreateSection(SectionType::Inspection, -1)->m_dLength = 400; // the module goes on
         EXPECT_EQ(filter.GetLength(), c.length) << c.what;
         EXPECT_EQ(filter.m_dLength, c.length) << c.what << ", kept";
@@ -301,7 +301,7 @@ TEST_P(FilterKinds, SectionLengthFromTheSizeOrTheTypedBags)
     unit.EditUnit().m_nProfileSeries = 1;
     ASSERT_EQ(unit.GetProfileSize(), 40);
     CFiltri& last = Add(unit, 11, {{6, 752}});
-    last.m_nFilterLength = 200;
+    last.m_typed.bagLengthMm = 200;
     EXPECT_EQ(last.GetLength(), 305 - 40) << "the module's closing profile stands in the last section";
 }
 
@@ -372,7 +372,7 @@ TEST_P(FilterKinds, ClassTextsAndTheCellsSizeText)
     };
     for (const Case& c : cases) {
         CFiltri& filter = Add(c.type, c.choices);
-        filter.m_strFilterDescription = QStringLiteral("ePM10 60%");
+        filter.m_typed.description = QStringLiteral("ePM10 60%");
         QString text = QStringLiteral("left over");
         filter.GetClassText(text, c.secondBank);
         EXPECT_EQ(text, QString::fromLatin1(c.text)) << "case " << (&c - cases);

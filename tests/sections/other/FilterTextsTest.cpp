@@ -218,12 +218,12 @@ TEST_F(FilterTexts, TheCompositionListsTheStagesOfEachKind)
 TEST_F(FilterTexts, TypedFilterDataReplaceDescriptionsClassAndLength)
 {
     CFiltri& bag = Add(CFiltri::BagFilter, {{6, 752}, {252, 668}});
-    bag.m_strFilterDescription = QStringLiteral("M6 typed");
-    bag.m_strFilterPocket = QStringLiteral("P-TYPED");
-    bag.m_strFilterEnergyClass = QStringLiteral("E-CLASS");
-    bag.m_nFilterLength = 400;
-    bag.m_nFilterPressureDrop = 80;
-    bag.m_nFilterFinalPressureDrop = 250;
+    bag.m_typed.description = QStringLiteral("M6 typed");
+    bag.m_typed.pockets = QStringLiteral("P-TYPED");
+    bag.m_typed.energyClass = QStringLiteral("E-CLASS");
+    bag.m_typed.bagLengthMm = 400;
+    bag.m_typed.cleanPressureDropPa = 80;
+    bag.m_typed.finalPressureDropPa = 250;
     Stages(bag, {{2, "592 x 592 x 635", "catalogue"}, {1, "287 x 592 x 635", "catalogue"}});
 
     EXPECT_EQ(Code(bag, 1), QStringLiteral("<100030M6 typed| 2 x 592 x 592 x 400/P-TYPED + and 1 x 287 x 592 x 400/P-TYPED>"));
@@ -234,9 +234,9 @@ TEST_F(FilterTexts, TypedFilterDataReplaceDescriptionsClassAndLength)
     EXPECT_EQ(Code(bag, 5), QStringLiteral("<dirty 250>"));
 
     CFiltri& absolute = Add(CFiltri::AbsoluteFilter, {{13, 753}});
-    absolute.m_strFilterDescription = QStringLiteral(" H14 typed");
-    absolute.m_strFilterPocket = QStringLiteral("/P-ABS");
-    absolute.m_nFilterLength = 292;
+    absolute.m_typed.description = QStringLiteral(" H14 typed");
+    absolute.m_typed.pockets = QStringLiteral("/P-ABS");
+    absolute.m_typed.bagLengthMm = 292;
     Stages(absolute, {{3, "592 x 592 x 300", "catalogue"}});
     EXPECT_EQ(Code(absolute, 1), QStringLiteral("<100080| 3 x 592 x 592 x 292 mm/P-ABS>"));
     EXPECT_EQ(Code(absolute, 2), QStringLiteral("<100085> H14 typed"));
@@ -548,7 +548,7 @@ TEST_F(FilterDetailRows, WhatTheKindAndItsStateLeaveOut)
 TEST_F(FilterDetailRows, TypedFilterDataShowTheTypedSize)
 {
     CFiltri& bag = Add(CFiltri::BagFilter, {{6, 752}});
-    bag.m_nFilterLength = 300;
+    bag.m_typed.bagLengthMm = 300;
     Cells(bag);
     const QList<QStringList> expected = {
         {}, // no text for the typed class

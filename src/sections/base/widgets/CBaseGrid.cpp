@@ -94,25 +94,6 @@ constexpr FilterNumber kFilterNumbers[] = {{PressureDrop, CFiltri::Field::Pressu
                                            {Price, CFiltri::Field::Price},
                                            {BagLength, CFiltri::Field::BagLength}};
 
-// Typed numbers that do not read as a whole number of the value's type leave the value as it
-// was: the user is still typing.
-void Exchange(CEditH& edit, qint16& value, bool save)
-{
-    if (!save) {
-        edit.setText(QString::number(value));
-        return;
-    }
-    bool ok = false;
-    const qint16 typed = edit.text().trimmed().toShort(&ok);
-    if (ok)
-        value = typed;
-}
-
-void Exchange(CEditH& edit, double& value, bool save)
-{
-    ExchangeNumber(edit, value, save);
-}
-
 void Exchange(CEditH& edit, QString& value, bool save)
 {
     if (save)
@@ -314,15 +295,10 @@ bool CBaseGrid::UpdateData(bool save)
             else if (const std::optional<double> typed = TypedFieldValue(edit, field.range))
                 filter->SetInput(number.field, *typed);
         }
-    } else {
-        Exchange(m_edits[PressureDrop], s.m_nFilterPressureDrop, save);
-        Exchange(m_edits[FinalPressureDrop], s.m_nFilterFinalPressureDrop, save);
-        Exchange(m_edits[Price], s.m_dFilterPrice, save);
-        Exchange(m_edits[BagLength], s.m_nFilterLength, save);
+        Exchange(m_edits[Efficiency], filter->m_typed.description, save);
+        Exchange(m_edits[EnergyClass], filter->m_typed.energyClass, save);
+        Exchange(m_edits[Pockets], filter->m_typed.pockets, save);
     }
-    Exchange(m_edits[Efficiency], s.m_strFilterDescription, save);
-    Exchange(m_edits[EnergyClass], s.m_strFilterEnergyClass, save);
-    Exchange(m_edits[Pockets], s.m_strFilterPocket, save);
     if (save)
         m_grid.FormatAllRows();
     else
@@ -488,7 +464,7 @@ void CBaseGrid::UpdateFilterSummary()
     }
 
     const auto& stages = filter->m_aStage;
-    QString pockets = filter->m_strFilterPocket;
+    QString pockets = filter->m_typed.pockets;
     if (!manual) {
         QStringList texts;
         for (std::size_t i = 0; i < 3; ++i) {
@@ -501,7 +477,7 @@ void CBaseGrid::UpdateFilterSummary()
 
     QString bagLength;
     if (manual) {
-        bagLength = QString::number(filter->m_nFilterLength);
+        bagLength = QString::number(filter->m_typed.bagLengthMm);
     } else if (stages[0].present) {
         bagLength = QString::number(stages[0].bagLength);
         if (filter->HasShortBags())
@@ -511,8 +487,8 @@ void CBaseGrid::UpdateFilterSummary()
 
     QString price = InterfaceText(kPriceText);
     if (manual) {
-        if (filter->m_dFilterPrice > 0)
-            price += u' ' + ShownNumberText(filter->m_dFilterPrice, 2);
+        if (filter->m_typed.setPrice > 0)
+            price += u' ' + ShownNumberText(filter->m_typed.setPrice, 2);
     } else if (const Currency total = filter->GetPriceTotal(); total > Currency()) {
         price += u' ' + FormatCurrency(total);
     }

@@ -331,23 +331,23 @@ TEST_F(GridFormTest, TheSevenEditsWriteTheSectionsTypedData)
         QTest::keyClicks(edit, QString::fromUtf8(t.text));
         EXPECT_FALSE(bag.m_bCalculated) << t.id;
     }
-    EXPECT_EQ(bag.m_nFilterPressureDrop, 85);
-    EXPECT_EQ(bag.m_nFilterFinalPressureDrop, 250);
-    EXPECT_DOUBLE_EQ(bag.m_dFilterPrice, 312.5);
-    EXPECT_EQ(bag.m_strFilterDescription, u"ePM1 60%");
-    EXPECT_EQ(bag.m_nFilterLength, 635);
-    EXPECT_EQ(bag.m_strFilterEnergyClass, u"A+");
-    EXPECT_EQ(bag.m_strFilterPocket, u"8");
+    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 85);
+    EXPECT_EQ(bag.m_typed.finalPressureDropPa, 250);
+    EXPECT_DOUBLE_EQ(bag.m_typed.setPrice, 312.5);
+    EXPECT_EQ(bag.m_typed.description, u"ePM1 60%");
+    EXPECT_EQ(bag.m_typed.bagLengthMm, 635);
+    EXPECT_EQ(bag.m_typed.energyClass, u"A+");
+    EXPECT_EQ(bag.m_typed.pockets, u"8");
 
     // letters are refused, and a number out of the 16-bit range never reaches the section
     auto* drop = qobject_cast<QLineEdit*>(view->Control(1018));
     drop->selectAll();
     QTest::keyClicks(drop, QStringLiteral("4x0000"));
-    EXPECT_EQ(bag.m_nFilterPressureDrop, 4000);
+    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 4000);
 
     // loading shows the section's values
-    bag.m_strFilterPocket = QStringLiteral("6/ 6");
-    bag.m_nFilterLength = 600;
+    bag.m_typed.pockets = QStringLiteral("6/ 6");
+    bag.m_typed.bagLengthMm = 600;
     bag.m_bCalculated = true;
     view->UpdateData(false);
     EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1290))->text(), u"6/ 6");
@@ -371,9 +371,9 @@ TEST_F(GridFormTest, AFiltersTypedNumbersEnterByTheInputRule)
         EXPECT_EQ(bag.Input(field), value);
     }
     ASSERT_TRUE(bag.SetInput(Field::PressureDrop, 84.6));
-    EXPECT_EQ(bag.m_nFilterPressureDrop, 85) << "taken whole, as it is stored";
+    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 85) << "taken whole, as it is stored";
     ASSERT_TRUE(bag.SetInput(Field::Price, 312.456));
-    EXPECT_EQ(bag.m_dFilterPrice, 312.46) << "to the cent, as it is stored";
+    EXPECT_EQ(bag.m_typed.setPrice, 312.46) << "to the cent, as it is stored";
     ASSERT_TRUE(bag.SetInput(Field::BagLength, 635.0));
 
     platform::MessageCapture capture;
@@ -388,7 +388,7 @@ TEST_F(GridFormTest, AFiltersTypedNumbersEnterByTheInputRule)
          {Field::BagLength, inf, "Bag length (mm) must lie between 0 and 2000; inf cannot be taken."},
          {Field::BagLength, 2000.5, "Bag length (mm) must lie between 0 and 2000; 2000.5 cannot be taken."}},
         capture);
-    EXPECT_EQ(bag.m_nFilterLength, 635);
+    EXPECT_EQ(bag.m_typed.bagLengthMm, 635);
 }
 
 // On the form a number the filter refuses is left without a word while it is typed (what was
@@ -397,9 +397,9 @@ TEST_F(GridFormTest, AFiltersTypedNumbersEnterByTheInputRule)
 TEST_F(GridFormTest, AFiltersFormSaysARefusedNumberWhenItsEditIsLeft)
 {
     TestFilter& bag = Filter(11, {{6, 752}});
-    bag.m_nFilterPressureDrop = 120;
-    bag.m_nFilterFinalPressureDrop = 300;
-    bag.m_nFilterLength = 635;
+    bag.m_typed.cleanPressureDropPa = 120;
+    bag.m_typed.finalPressureDropPa = 300;
+    bag.m_typed.bagLengthMm = 635;
     auto view = Open(bag, FilterCatalogue(11));
     view->OnUpdate(nullptr, 5, nullptr);
     view->show();
@@ -411,9 +411,9 @@ TEST_F(GridFormTest, AFiltersFormSaysARefusedNumberWhenItsEditIsLeft)
         const char* field;
         const qint16* member;
         qint16 held;  // the filter's value after the edit is left
-    } cases[] = {{1018, "-5", "Initial pressure drop (Pa)", &bag.m_nFilterPressureDrop, 120},
-                 {1081, "6000", "Final pressure drop (Pa)", &bag.m_nFilterFinalPressureDrop, 600},
-                 {1026, "2500", "Bag length (mm)", &bag.m_nFilterLength, 250}};
+    } cases[] = {{1018, "-5", "Initial pressure drop (Pa)", &bag.m_typed.cleanPressureDropPa, 120},
+                 {1081, "6000", "Final pressure drop (Pa)", &bag.m_typed.finalPressureDropPa, 600},
+                 {1026, "2500", "Bag length (mm)", &bag.m_typed.bagLengthMm, 250}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         auto* edit = qobject_cast<QLineEdit*>(view->Control(c.id));
@@ -518,16 +518,16 @@ TEST_F(GridFormTest, TheFiveSummaryLines)
 
     // typed data
     bag.ApplyAccessoryValue(6, 752, false);
-    bag.m_strFilterPocket = QStringLiteral("10");
-    bag.m_nFilterLength = 535;
-    bag.m_dFilterPrice = 99.5;
+    bag.m_typed.pockets = QStringLiteral("10");
+    bag.m_typed.bagLengthMm = 535;
+    bag.m_typed.setPrice = 99.5;
     view->OnUpdate(nullptr, 12, nullptr);
     EXPECT_TRUE(
         Summary(*view).endsWith(u"Pocket amount 10\nBag length 535\nTotal list price for one filter set 99.50"));
 
     // a typed price is read as the catalogue's: in the interface language's separators
     const ScopedLocale italian("it_IT");
-    bag.m_dFilterPrice = 1234.5;
+    bag.m_typed.setPrice = 1234.5;
     view->OnUpdate(nullptr, 12, nullptr);
     EXPECT_TRUE(Summary(*view).endsWith(u"Total list price for one filter set 1.234,50")) << qPrintable(Summary(*view));
 }

@@ -204,13 +204,14 @@ TEST_P(SampleGridFormPictures, FilterAndPlenumForms)
     Picture(*bag, QStringLiteral("grid-form-bag-filter-%1").arg(language));
 
     Choose(*bag, 6, 752);
-    bag->m_pSect->m_nFilterPressureDrop = 80;
-    bag->m_pSect->m_nFilterFinalPressureDrop = 250;
-    bag->m_pSect->m_dFilterPrice = 420.0;
-    bag->m_pSect->m_strFilterDescription = QStringLiteral("ePM1 55%");
-    bag->m_pSect->m_nFilterLength = 600;
-    bag->m_pSect->m_strFilterEnergyClass = QStringLiteral("B");
-    bag->m_pSect->m_strFilterPocket = QStringLiteral("8");
+    CFiltri::TypedData& typed = dynamic_cast<CFiltri&>(*bag->m_pSect).m_typed;
+    typed.cleanPressureDropPa = 80;
+    typed.finalPressureDropPa = 250;
+    typed.setPrice = 420.0;
+    typed.description = QStringLiteral("ePM1 55%");
+    typed.bagLengthMm = 600;
+    typed.energyClass = QStringLiteral("B");
+    typed.pockets = QStringLiteral("8");
     bag->OnUpdate(nullptr, HintRecompute, nullptr);
     auto* calculate = qobject_cast<QAbstractButton*>(bag->Control(CBaseGrid::IDC_CALCULATE));
     EXPECT_FALSE(calculate->isHidden());

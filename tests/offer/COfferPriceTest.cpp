@@ -21,7 +21,7 @@ public:
     void ComputePrice(Currency& total) override
     {
         total = m_price;
-        m_bHasOwnPriceLines = m_ownLines;
+        m_price.hasOwnLines = m_ownLines;
         ++priced;
     }
     int priced = 0;

@@ -36,7 +36,7 @@ public:
     void ComputePrice(Currency& total) override
     {
         total = m_price;
-        m_bHasOwnPriceLines = true;
+        m_price.hasOwnLines = true;
     }
     void FillGeneralDataGrid(CCoreGrid& grid) override { Mark(grid, "general"); }
     void FillDetailGrid(CCoreGrid& grid) override { Mark(grid, "detail"); }

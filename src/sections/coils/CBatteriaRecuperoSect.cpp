@@ -60,7 +60,7 @@ CBatteriaRecuperoSect::CBatteriaRecuperoSect()
     ALT = 0;
     CoilFunction = 1;
     UpdateSymbolName(true);
-    m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("fredda.emf"));
+    m_symbol.picture.Load(g_DrawingsPath + QStringLiteral("fredda.emf"));
 }
 
 void CBatteriaRecuperoSect::FollowRole()
@@ -82,7 +82,7 @@ void CBatteriaRecuperoSect::LoadMachineData(int idModel)
         if (!offer.Session().m_bLoading)
             RecoveryRated = false;
     }
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
     if ((BASE != offer.GetWidth(kSupplyPart) || ALT != offer.GetInnerHeight(kSupplyPart)) && !offer.Session().m_bLoading)
         RecoveryRated = false;
@@ -93,12 +93,12 @@ void CBatteriaRecuperoSect::LoadMachineData(int idModel)
     PORTATA1 = port;
     BASE1 = BASE;
     ALTEZZA1 = ALT;
-    m_bLoaded = int(BASE) * int(ALT) > 0;
+    m_state.loaded = int(BASE) * int(ALT) > 0;
 }
 
 bool CBatteriaRecuperoSect::IsComplete()
 {
-    return m_bLoaded && RecoveryRated && TipoRecupero != 2 && (VelocityLimit >= Velgas || CheckVelocity)
+    return m_state.loaded && RecoveryRated && TipoRecupero != 2 && (VelocityLimit >= Velgas || CheckVelocity)
            && LibraryPrice > 0.0;
 }
 

@@ -59,7 +59,7 @@ CBatteriaSect::CBatteriaSect()
 {
     SetNameText(10230);
     m_strLayoutFile = QStringLiteral("batteria0.ogl");
-    m_nSymbolWidth = 60;
+    m_symbol.widthPct = 60;
 }
 
 void CBatteriaSect::SetCoilType(int code)
@@ -188,7 +188,7 @@ void CBatteriaSect::SetConnectionSide(bool flag)
 double CBatteriaSect::GetLength()
 {
     if (ReportsProductionLength())
-        return m_dFixedLength;
+        return m_casing.fixedLengthMm;
     // the module's closing profile is taken off the coil's own length, not off its minimum
     const bool lastInModule = IsLastInModule();
     const double profile = Offer().GetProfileSize();
@@ -244,10 +244,10 @@ void CBatteriaSect::LoadMachineData(int idModel)
     }
     BASE = qint16(TruncateToInt32(GetRowDimension()));
     ALT = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
     LoadModelCatalogue(idModel);
-    m_bLoaded = int(BASE) * int(ALT) > 0;
+    m_state.loaded = int(BASE) * int(ALT) > 0;
     Ranghi = 0;
     port = airFlow;
 }
@@ -256,7 +256,7 @@ void CBatteriaSect::LoadModelCatalogue(int idModel)
 {
     CBaseSect::LoadMachineData(idModel);
     LoadSheetMetalPieces(-1);
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
 }
 
 void CBatteriaSect::ClearDutyAndResults()
@@ -280,7 +280,7 @@ void CBatteriaSect::ClearDutyAndResults()
 
 bool CBatteriaSect::IsComplete()
 {
-    return m_bLoaded && Ranghi >= 1 && Ranghi <= kMostRows && m_nStatusFlag == 0;
+    return m_state.loaded && Ranghi >= 1 && Ranghi <= kMostRows && m_nStatusFlag == 0;
 }
 
 bool CBatteriaSect::IsTypeEligible()

@@ -42,7 +42,7 @@ bool NeedsDesign(int variant)
 CUmidifVapore::CUmidifVapore()
     : CUmidificatore(SectionType::SteamHumidifier)
 {
-    m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("vapore1000.emf"));
+    m_symbol.picture.Load(g_DrawingsPath + QStringLiteral("vapore1000.emf"));
     ncircuiti = 4;
     portataind = 1;
     smorzpompa = 1;
@@ -109,7 +109,7 @@ bool CUmidifVapore::SelectProducerAndLance()
     if (!catalogue.query(QStringLiteral("SELECT * FROM PRODUTTORI WHERE IDPRODUTTORE = ?"), {IdProduttore}, producer)
         || !producer.hasRow()) {
         SetCalcError(kCatalogueError);
-        m_bLoaded = false;
+        m_state.loaded = false;
         return false;
     }
     numLanceProd = producer.toLong(kProducerLances);
@@ -129,11 +129,11 @@ bool CUmidifVapore::SelectProducerAndLance()
                          {limit, kProducerLanceKind, materialeLancia, diametroLancia}, lance)
         || !lance.hasRow()) {
         SetCalcError(kCatalogueError);
-        m_bLoaded = false;
+        m_state.loaded = false;
         return false;
     }
     lunghezzaLancia = lance.toLong(kLanceLength);
-    m_bLoaded = true;
+    m_state.loaded = true;
     SetCalcError(Variant() == kNetworkSteam && Offer().Unit().m_nProducerFlag == 0 ? kProducerNotSuppliedError : kNoError);
     return true;
 }

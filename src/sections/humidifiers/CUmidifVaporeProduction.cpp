@@ -94,7 +94,7 @@ void CUmidifVapore::ComputeFrameProfiles(infoPannelliSezione& module)
     }
     if (offer.GetWidthForSection(m_nPosition) > kWideUnit)
         second += kWideUnitShift;
-    posTelaio = m_dModuleStartX + first;
+    posTelaio = m_casing.moduleStartXMm + first;
     AddProfile(module, offer.Unit().m_nInspectionSide == 1 ? 1 : 3, posTelaio, 0.0, offer.GetNetHeight(m_nPosition), false);
     AddNeighbourProfiles(module, int(second));
     largTelaio = second - first;

@@ -295,6 +295,7 @@ public:
     qint32 m_nSubrangeCriterion = 0;
 
     double m_dProductionOffset = -40.0; // mm
+    double m_dWeightAdditionKg = 0.0;  // added to the sheet-metal weight
     bool m_bPreparedOnly = false;      // only prepared for a filter: no cells supplied
     QStringList m_astrPriceCodes;      // of the nine price lines, "-1" none
     qint32 m_nFrameText = 1;           // the frame row's text of the detail rows

@@ -35,7 +35,7 @@ constexpr int kWholePicture = 0;
 void CRecupStaticoSect::UpdateSymbolName(bool initialise)
 {
     CRecuperatoreSect::UpdateSymbolName(initialise);
-    QString name = m_strSymbolFileName;
+    QString name = m_symbol.fileName;
     if (initialise) {
         name += kSymbolExtension;
     } else if (m_recircDamper.GetAccessoryValue(kRecirculationOption) != kNoRecirculationDamper) {
@@ -44,11 +44,11 @@ void CRecupStaticoSect::UpdateSymbolName(bool initialise)
             name = name.left(at) + kRecirculationSymbolExtension;
     }
     // a missing picture leaves the one held before: the plate's own is loaded in its place
-    if (!m_emfSymbol.Load(g_DrawingsPath + name)) {
+    if (!m_symbol.picture.Load(g_DrawingsPath + name)) {
         name = kFallbackSymbol;
-        m_emfSymbol.Load(g_DrawingsPath + name);
+        m_symbol.picture.Load(g_DrawingsPath + name);
     }
-    m_strSymbolFileName = name.left(255);
+    m_symbol.fileName = name.left(255);
 }
 
 QString CRecupStaticoSect::SymbolBaseName() const
@@ -72,31 +72,31 @@ int CRecupStaticoSect::DrawSection(QPainter* painter, int left, int top, int rig
     // the sections of a unit being loaded are not complete yet
     if (offer.Session().m_bLoading)
         return 0;
-    m_dDrawingOffset = kRaiseAboveRow;
+    m_symbol.drawingOffset = kRaiseAboveRow;
 
-    const bool onFrame = offer.Unit().m_nBaseType == kFrameBase && !m_bOnTop;
-    m_strSymbolFileName = SymbolBaseName() + (onFrame ? kOnFrameSymbolExtension : kSymbolExtension);
-    m_emfSymbol.Load(g_DrawingsPath + m_strSymbolFileName);
+    const bool onFrame = offer.Unit().m_nBaseType == kFrameBase && !m_place.onTop;
+    m_symbol.fileName = SymbolBaseName() + (onFrame ? kOnFrameSymbolExtension : kSymbolExtension);
+    m_symbol.picture.Load(g_DrawingsPath + m_symbol.fileName);
     if (onFrame)
         bottom += kFrameBaseDrop;
-    const int raisedTop = top - int(m_dDrawingOffset);
+    const int raisedTop = top - int(m_symbol.drawingOffset);
 
     int width;
     if (g_bDrawPrintScaled && right != 0)
         width = right - left;
     else if (g_bDrawScaled)
-        width = int((bottom - raisedTop) / m_emfSymbol.GetAspectRatio());
+        width = int((bottom - raisedTop) / m_symbol.picture.GetAspectRatio());
     else
-        width = int((bottom - raisedTop) / 100.0 * m_nSymbolWidth);
+        width = int((bottom - raisedTop) / 100.0 * m_symbol.widthPct);
 
     if (offer.Unit().m_nBaseType == kNoBase)
-        m_nSymbolVariant = kCutFeet;
+        m_symbol.variant = kCutFeet;
     else if (offer.Unit().m_nBaseType == kLowFrameBase || offer.Unit().m_nBaseType == kFrameBase)
-        m_nSymbolVariant = kWholePicture;
+        m_symbol.variant = kWholePicture;
 
     const int from = offer.Drawing().m_bRightToLeft ? left - width : left;
     if (draw && painter)
-        m_emfSymbol.Draw(*painter, QRect(from, raisedTop, width, bottom - raisedTop), m_nSymbolCrop, m_nSymbolVariant);
-    m_rcSymbol = QRect(QPoint(from, raisedTop), QPoint(from + width, bottom));
+        m_symbol.picture.Draw(*painter, QRect(from, raisedTop, width, bottom - raisedTop), m_symbol.crop, m_symbol.variant);
+    m_symbol.rect = QRect(QPoint(from, raisedTop), QPoint(from + width, bottom));
     return width;
 }

@@ -66,7 +66,7 @@ void SizeForAirFlow(infoSerranda& record, double flowM3s, double velocityMs)
 void ReloadKeepingChoices(CBaseSect& section, CCachedRecordset& accessories, int type)
 {
     QHash<qint32, qint32> held;
-    for (auto it = section.m_mapAccessories.cbegin(); it != section.m_mapAccessories.cend(); ++it)
+    for (auto it = section.m_accessories.choices.cbegin(); it != section.m_accessories.choices.cend(); ++it)
         held.insert(it.key(), it->value);
     const QList<AccessoryKindRow> kinds = section.LoadAccessoryCatalogue(accessories, type);
     for (const AccessoryKindRow& kind : kinds) {
@@ -80,8 +80,8 @@ void ReloadKeepingChoices(CBaseSect& section, CCachedRecordset& accessories, int
 
 CRecuperatoreSect::CRecuperatoreSect()
 {
-    m_filter1.m_bHasDoorHandles = false;
-    m_filter1.m_bHasHinges = false;
+    m_filter1.m_casing.door.hasHandles = false;
+    m_filter1.m_casing.door.hasHinges = false;
 }
 
 std::array<CSerrandeSect*, 3> CRecuperatoreSect::Dampers()
@@ -163,10 +163,10 @@ bool CRecuperatoreSect::TakeUnitFlows(bool replaceStored)
 void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
 {
     for (CSerrandeSect* damper : {&m_outdoorDamper, &m_exhaustDamper}) {
-        damper->m_dampers[0].count = 1;
-        damper->m_dampers[0].layoutCode = kSingleDamperLayout;
+        damper->m_casing.dampers[0].count = 1;
+        damper->m_casing.dampers[0].layoutCode = kSingleDamperLayout;
     }
-    m_recircDamper.m_dampers[0].count = 1;
+    m_recircDamper.m_casing.dampers[0].count = 1;
     const auto size = [this](bool offsets) {
         ComputeDamperSizes(m_outdoorDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall, m_dOutdoorFlow,
                            offsets);
@@ -182,15 +182,15 @@ void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
     // The standard 200 x 100 mm damper would pass a unit's flow at a hundred metres a second:
     // each damper takes the size its flow needs, then is placed in its span.
     const double velocityMs = Offer().Limits().m_dDamperVelocity;
-    SizeForAirFlow(m_outdoorDamper.m_dampers[0], m_dOutdoorFlow, velocityMs);
-    SizeForAirFlow(m_exhaustDamper.m_dampers[0], m_dExhaustFlow, velocityMs);
-    SizeForAirFlow(m_recircDamper.m_dampers[0], m_dExhaustFlow, velocityMs);
+    SizeForAirFlow(m_outdoorDamper.m_casing.dampers[0], m_dOutdoorFlow, velocityMs);
+    SizeForAirFlow(m_exhaustDamper.m_casing.dampers[0], m_dExhaustFlow, velocityMs);
+    SizeForAirFlow(m_recircDamper.m_casing.dampers[0], m_dExhaustFlow, velocityMs);
     size(true);
 }
 
 void CRecuperatoreSect::SizeUnsizedDampers()
 {
-    if (m_pUnit && m_outdoorDamper.m_dampers[0].text.isEmpty())
+    if (m_pUnit && m_outdoorDamper.m_casing.dampers[0].text.isEmpty())
         UpdateDamperSizes(0);
 }
 

@@ -99,19 +99,19 @@ TEST(CFiltri, PriceLinesCountTheCellsOfEachStageTimesTheSets)
         bag.m_aStage[std::size_t(i)].priceCode = QString::fromLatin1(codes[i]);
     }
     bag.BuildPriceItems();
-    ASSERT_EQ(bag.m_arrPrices.size(), 9);
+    ASSERT_EQ(bag.m_price.lines.size(), 9);
     EXPECT_EQ(bag.m_astrPriceCodes,
               QStringList({"FIL003", "FIL004", "FIL012", "-1", "-1", "-1", "-1", "-1", "-1"}))
         << "a blank code leaves its line empty";
     const double quantities[] = {8, 4, 0, 6, 0, 0, 0, 0, 0};
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(bag.m_arrPrices[i].quantity, quantities[i]) << "line " << i;
+        EXPECT_EQ(bag.m_price.lines[i].quantity, quantities[i]) << "line " << i;
 
     // typed filter data: nine empty lines
     bag.SetAccessoryValue(6, 752);
     bag.BuildPriceItems();
-    ASSERT_EQ(bag.m_arrPrices.size(), 9);
-    for (const priceInfo& line : bag.m_arrPrices) {
+    ASSERT_EQ(bag.m_price.lines.size(), 9);
+    for (const priceInfo& line : bag.m_price.lines) {
         EXPECT_EQ(line.price, Currency());
         EXPECT_TRUE(line.code.isEmpty());
     }
@@ -121,7 +121,7 @@ TEST(CFiltri, PriceLinesCountTheCellsOfEachStageTimesTheSets)
     CFiltri& absolute = AddFilter(offer, 13);
     absolute.m_aStage[0] = bag.m_aStage[0];
     absolute.BuildPriceItems();
-    EXPECT_TRUE(absolute.m_arrPrices.isEmpty());
+    EXPECT_TRUE(absolute.m_price.lines.isEmpty());
     EXPECT_TRUE(absolute.m_astrPriceCodes.isEmpty());
 }
 
@@ -139,20 +139,20 @@ TEST(CFiltri, SideAccessoryFlagsFollowTheKindsOwnOptions)
         COffer offer;
         CFiltri& filter = AddFilter(offer, c.type);
         filter.BuildPriceItems();
-        EXPECT_FALSE(filter.m_bSidePorthole) << c.type << ": nothing chosen";
-        EXPECT_FALSE(filter.m_bSideLight) << c.type;
+        EXPECT_FALSE(filter.m_casing.side.porthole) << c.type << ": nothing chosen";
+        EXPECT_FALSE(filter.m_casing.side.light) << c.type;
 
         filter.SetAccessoryValue(c.porthole, c.portholeNone + 1);
         filter.SetAccessoryValue(c.light, c.lightNone);
         filter.BuildPriceItems();
-        EXPECT_TRUE(filter.m_bSidePorthole) << c.type;
-        EXPECT_FALSE(filter.m_bSideLight) << c.type << ": the none value";
+        EXPECT_TRUE(filter.m_casing.side.porthole) << c.type;
+        EXPECT_FALSE(filter.m_casing.side.light) << c.type << ": the none value";
 
         filter.SetAccessoryValue(c.porthole, c.portholeNone);
         filter.SetAccessoryValue(c.light, c.lightNone + 1);
         filter.BuildPriceItems();
-        EXPECT_FALSE(filter.m_bSidePorthole) << c.type;
-        EXPECT_TRUE(filter.m_bSideLight) << c.type;
+        EXPECT_FALSE(filter.m_casing.side.porthole) << c.type;
+        EXPECT_TRUE(filter.m_casing.side.light) << c.type;
     }
 }
 
@@ -241,11 +241,11 @@ TEST(CFiltri, TheAttachedInspectionGoesUpWithTheFilter)
         CBaseSect* before = offer.CreateSection(c.before, -1);
         CFiltri& filter = AddFilter(offer, 11);
         CBaseSect* after = offer.CreateSection(c.after, -1);
-        filter.m_nInspectionNeighbour = c.neighbourSide;
+        filter.m_symbol.inspectionNeighbour = c.neighbourSide;
         filter.SetOnTop(true);
-        EXPECT_TRUE(filter.m_bOnTop) << c.what;
-        EXPECT_EQ(before->m_bOnTop, c.beforeUp) << c.what;
-        EXPECT_EQ(after->m_bOnTop, c.afterUp) << c.what;
+        EXPECT_TRUE(filter.m_place.onTop) << c.what;
+        EXPECT_EQ(before->m_place.onTop, c.beforeUp) << c.what;
+        EXPECT_EQ(after->m_place.onTop, c.afterUp) << c.what;
     }
 }
 
@@ -268,14 +268,14 @@ TEST(CFiltri, WeightIsTheSheetMetalAndTheAddition)
 {
     COffer offer;
     CFiltri& filter = AddFilter(offer, 11);
-    filter.m_bLoaded = true;
+    filter.m_state.loaded = true;
     CQuotaLamiera piece;
     piece.values.resize(16);
     piece.Value(15) = 2.0;
     piece.priceCode = QStringLiteral("FLANGIA9");
     piece.weight = 3.5;
-    filter.m_arrSheetMetal.append(piece);
-    filter.m_dWeightAddition = 1.25;
+    filter.m_price.sheetMetal.append(piece);
+    filter.m_dWeightAdditionKg = 1.25;
     EXPECT_DOUBLE_EQ(filter.GetWeight(), 4.75);
 }
 
@@ -283,25 +283,25 @@ TEST(CFiltri, AFilterOnlyPreparedForHasNoPiecesAndNoWork)
 {
     COffer offer;
     CFiltri& filter = AddFilter(offer, 11);
-    filter.m_bLoaded = true;
+    filter.m_state.loaded = true;
     CQuotaLamiera piece;
     piece.quantity = 4.0;
-    filter.m_arrSheetMetal.append(piece);
-    filter.m_dSheetMetalArea = 4.0;
+    filter.m_price.sheetMetal.append(piece);
+    filter.m_price.sheetMetalAreaM2 = 4.0;
     tempi cycle;
     cycle.minutes = 30.0;
-    filter.m_arrWorkCycles.append(cycle);
-    filter.m_arrComputedWorkCycles.append(cycle);
-    filter.m_dWorkMinutes = 30.0;
+    filter.m_price.workCycles.append(cycle);
+    filter.m_price.computedWorkCycles.append(cycle);
+    filter.m_price.workMinutes = 30.0;
 
     filter.m_bPreparedOnly = true;
     EXPECT_EQ(filter.ComputeSheetMetalArea(), 0.0);
-    EXPECT_EQ(filter.m_arrSheetMetal[0].quantity, 0.0);
-    EXPECT_EQ(filter.m_dSheetMetalArea, 0.0);
+    EXPECT_EQ(filter.m_price.sheetMetal[0].quantity, 0.0);
+    EXPECT_EQ(filter.m_price.sheetMetalAreaM2, 0.0);
     EXPECT_EQ(filter.ComputeWorkHours(), 0.0);
-    EXPECT_EQ(filter.m_arrWorkCycles[0].minutes, 0.0);
-    EXPECT_TRUE(filter.m_arrComputedWorkCycles.isEmpty());
-    EXPECT_EQ(filter.m_dWorkMinutes, 0.0);
+    EXPECT_EQ(filter.m_price.workCycles[0].minutes, 0.0);
+    EXPECT_TRUE(filter.m_price.computedWorkCycles.isEmpty());
+    EXPECT_EQ(filter.m_price.workMinutes, 0.0);
 }
 
 TEST(CFiltri, ANewFilterStartsEmpty)
@@ -396,7 +396,7 @@ protected:
     static CFiltri& AddTypedFilter(COffer& offer)
     {
         CFiltri& filter = AddFilter(offer, 11);
-        filter.m_bLoaded = true;
+        filter.m_state.loaded = true;
         filter.SetAccessoryValue(6, 752);
         filter.m_typed.cleanPressureDropPa = 120;
         filter.m_typed.finalPressureDropPa = 310;
@@ -460,7 +460,7 @@ TEST_P(FilterStorageTest, AnIncompleteFilterKeepsItsTypedData)
     COffer offer;
     CFiltri& filter = AddTypedFilter(offer);
     // typed and not yet taken with "Calcola"
-    filter.m_bCalculated = false;
+    filter.m_state.calculated = false;
     ASSERT_FALSE(filter.IsComplete());
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers(), offer.Units().m_nIdUnitRow), 1);

@@ -369,7 +369,7 @@ TEST_F(FilterTexts, TheFilterSetIsTheSetOptionsChosenText)
 {
     CFiltri& bag = Add(CFiltri::BagFilter);
     bag.SetAccessoryValue(261, 758);
-    bag.m_mapAccessoryTexts.insert(758, 167090);
+    bag.m_accessories.texts.insert(758, 167090);
     QString text;
     bag.GetTechnicalDescription(0, QStringLiteral("/v15"), text);
     EXPECT_EQ(text, QStringLiteral("<167090>"));
@@ -378,7 +378,7 @@ TEST_F(FilterTexts, TheFilterSetIsTheSetOptionsChosenText)
 
     CFiltri& roll = Add(CFiltri::RollFilter);
     roll.SetAccessoryValue(15, 758);
-    roll.m_mapAccessoryTexts.insert(758, 167080);
+    roll.m_accessories.texts.insert(758, 167080);
     roll.GetTechnicalDescription(0, QStringLiteral("/v15"), text);
     EXPECT_EQ(text, QStringLiteral("<167080>"));
 }
@@ -417,11 +417,11 @@ protected:
         filter.m_aStage[0].columns = 3;
         filter.m_aStage[1] = Stage(2, "287 x 592 x 635", 4, 0);
         filter.m_dFaceArea = 1.5;
-        filter.m_arrPrices.resize(9);
-        filter.m_arrPrices[0].price = Currency::fromDouble(12.5);
-        filter.m_arrPrices[1].price = Currency::fromDouble(8.0);
-        filter.m_arrPrices[2].price = Currency::fromDouble(5.0);
-        filter.m_arrPrices[3].price = Currency::fromDouble(3.0);
+        filter.m_price.lines.resize(9);
+        filter.m_price.lines[0].price = Currency::fromDouble(12.5);
+        filter.m_price.lines[1].price = Currency::fromDouble(8.0);
+        filter.m_price.lines[2].price = Currency::fromDouble(5.0);
+        filter.m_price.lines[3].price = Currency::fromDouble(3.0);
     }
     static CFiltri::FilterStage Stage(int cells, const char* size, int model, int frame)
     {
@@ -485,7 +485,7 @@ TEST_F(FilterDetailRows, TheExtraRowsCornerCellsOfTheRowsOwnKindShareItsLine)
         Cells(bag);
         bag.m_aStage[2] = Stage(1, "592 x 287 x 635", 9, 0);
         bag.m_aStage[3] = c.corner;
-        bag.m_arrPrices[3].price = Currency::fromDouble(c.cornerPrice);
+        bag.m_price.lines[3].price = Currency::fromDouble(c.cornerPrice);
         QList<QStringList> expected = {
             {"<11140>"},
             {"<167070 2x3>"},
@@ -749,7 +749,7 @@ TEST_F(FilterTextsBase, TheDetailsFrameRowNamesNoOtherMaterialThanTheDataSheet)
             filter.m_aStage[0].cellCount = 1;
             filter.m_aStage[0].sizeText = QStringLiteral("592 x 592 x 48");
             filter.m_aStage[0].frameId = 3;
-            filter.m_arrPrices.resize(9);
+            filter.m_price.lines.resize(9);
             QString sheet;
             filter.GetTechnicalDescription(0, QStringLiteral("/v10"), sheet);
             CCoreGrid grid;

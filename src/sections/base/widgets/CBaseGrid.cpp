@@ -249,7 +249,7 @@ void CBaseGrid::SetFilterCriteria()
         return;
     filter->m_nDimcCriterion = 0;
     const auto takeRecord = [filter](int kind) {
-        const CValAccessorioInfo record = filter->m_mapAccessoryValues.value(filter->GetAccessoryValue(kind));
+        const CValAccessorioInfo record = filter->m_accessories.values.value(filter->GetAccessoryValue(kind));
         filter->m_nDimcCriterion = TruncateToInt32(record.val3);
         filter->m_nSubrangeCriterion = TruncateToInt32(record.val4);
     };
@@ -324,8 +324,8 @@ void CBaseGrid::OnUpdate(DocumentView*, int hint, const UpdateHint*)
             // as it is now, which only a new arrangement gives; a unit without its size yet has no
             // face to arrange on, and a failed arrangement would stay as the filter's error
             const SectionUnit* unit = filter->m_pUnit;
-            if (unit && unit->Unit().m_nIdModel != -1 && unit->Unit().m_dHeight > 0.0 && unit->Unit().m_dWidth > 0.0 && filter->m_bLoaded
-                && filter->m_nIdModelLoaded == unit->Unit().m_nIdModel)
+            if (unit && unit->Unit().m_nIdModel != -1 && unit->Unit().m_dHeight > 0.0 && unit->Unit().m_dWidth > 0.0 && filter->m_state.loaded
+                && filter->m_catalogue.idModelLoaded == unit->Unit().m_nIdModel)
                 filter->CanChangeTo(true);
         }
         UpdateFilterSummary();
@@ -392,7 +392,7 @@ void CBaseGrid::OnGridValueChanged(int row, int)
     if (!m_pSect)
         return;
     CBaseSect& s = *m_pSect;
-    if (s.m_bRedraw && m_pDocument)
+    if (s.m_state.redraw && m_pDocument)
         m_pDocument->UpdateAllViews(this, HintSectionRedraw);
     SectionUnit* offer = s.m_pUnit;
     if (offer)
@@ -405,7 +405,7 @@ void CBaseGrid::OnGridValueChanged(int row, int)
         bool recalculate = true;
         if (IsOneOf(kind, kModelOptions)) {
             const bool manual = IsOneOf(value, kManualValues);
-            s.m_bCalculated = !manual;
+            s.m_state.calculated = !manual;
             ShowManualBlock(manual);
             recalculate = !manual;
         }
@@ -430,7 +430,7 @@ void CBaseGrid::OnValueEditChanged()
 {
     if (!m_pSect)
         return;
-    m_pSect->m_bCalculated = false;
+    m_pSect->m_state.calculated = false;
     UpdateData(true);
 }
 
@@ -439,8 +439,8 @@ void CBaseGrid::OnCalculate()
     if (!m_pSect)
         return;
     if (SectionUnit* offer = m_pSect->m_pUnit)
-        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
-    m_pSect->m_bCalculated = true;
+        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_place.onTop);
+    m_pSect->m_state.calculated = true;
     UpdateFilterSummary();
     NotifySectionChanged();
 }

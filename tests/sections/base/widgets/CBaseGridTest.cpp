@@ -158,7 +158,7 @@ protected:
         view->m_nTypeCode = section.GetTypeCode();
         view->OnInitialUpdate();
         QList<std::pair<int, int>> chosen;
-        for (auto it = section.m_mapAccessories.cbegin(); it != section.m_mapAccessories.cend(); ++it)
+        for (auto it = section.m_accessories.choices.cbegin(); it != section.m_accessories.choices.cend(); ++it)
             chosen.append({it.key(), it->value});
         view->Grid().Rows().LoadAccessoryRows(section.LoadAccessoryCatalogue(rows, rowsType));
         for (const auto& [kind, value] : chosen)
@@ -223,7 +223,7 @@ TEST_F(GridFormTest, SectionsThatAreNoFiltersShowNoFilterControls)
         for (int id : kManualBlock + QList<int>{1085, 1020})
             EXPECT_TRUE(view->Control(id)->isHidden()) << type << " " << id;
         EXPECT_EQ(Summary(*view), u"title") << type;
-        EXPECT_TRUE(section.m_bCalculated) << type;
+        EXPECT_TRUE(section.m_state.calculated) << type;
         EXPECT_EQ(section.GetAccessoryValue(1), 845) << type;
         EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1009))->text(), u"150") << type;
     }
@@ -284,24 +284,24 @@ TEST_F(GridFormTest, ManualDataAndCalcola)
 {
     TestFilter& bag = Filter(11);
     bag.SetPosition(2);
-    bag.m_bOnTop = true;
+    bag.m_place.onTop = true;
     document.GetOffer()->EditUnit().m_nSplitIndex = 3;
     auto view = Open(bag, FilterCatalogue(11));
 
     Choose(*view, 6, 752);
-    EXPECT_FALSE(bag.m_bCalculated);
+    EXPECT_FALSE(bag.m_state.calculated);
     EXPECT_TRUE(Shown(*view, 1018));
     EXPECT_EQ(sectionChanges, 1) << "the section was told of the choice";
 
     Choose(*view, 6, 15);
-    EXPECT_TRUE(bag.m_bCalculated);
+    EXPECT_TRUE(bag.m_state.calculated);
     EXPECT_TRUE(view->Control(1018)->isHidden());
 
     Choose(*view, 6, 752);
     sectionChanges = 0;
     recorder.hints.clear();
     qobject_cast<QPushButton*>(view->Control(1286))->click();
-    EXPECT_TRUE(bag.m_bCalculated);
+    EXPECT_TRUE(bag.m_state.calculated);
     EXPECT_EQ(sectionChanges, 1);
     EXPECT_EQ(recorder.hints, QList<int>{1044});
     ASSERT_EQ(recorder.ventFlags.size(), 1);
@@ -324,12 +324,12 @@ TEST_F(GridFormTest, TheSevenEditsWriteTheSectionsTypedData)
     };
     for (const Typed t : {Typed{1018, "85"}, Typed{1081, "250"}, Typed{1020, "312.5"}, Typed{1021, "ePM1 60%"},
                           Typed{1026, "635"}, Typed{1027, "A+"}, Typed{1290, "8"}}) {
-        bag.m_bCalculated = true;
+        bag.m_state.calculated = true;
         auto* edit = qobject_cast<QLineEdit*>(view->Control(t.id));
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromUtf8(t.text));
-        EXPECT_FALSE(bag.m_bCalculated) << t.id;
+        EXPECT_FALSE(bag.m_state.calculated) << t.id;
     }
     EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 85);
     EXPECT_EQ(bag.m_typed.finalPressureDropPa, 250);
@@ -348,11 +348,11 @@ TEST_F(GridFormTest, TheSevenEditsWriteTheSectionsTypedData)
     // loading shows the section's values
     bag.m_typed.pockets = QStringLiteral("6/ 6");
     bag.m_typed.bagLengthMm = 600;
-    bag.m_bCalculated = true;
+    bag.m_state.calculated = true;
     view->UpdateData(false);
     EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1290))->text(), u"6/ 6");
     EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1026))->text(), u"600");
-    EXPECT_TRUE(bag.m_bCalculated) << "a value loaded into an edit is no user's edit";
+    EXPECT_TRUE(bag.m_state.calculated) << "a value loaded into an edit is no user's edit";
 }
 
 // A filter's numbers typed by hand follow the one rule on the model: the ends of each range enter,

@@ -61,7 +61,7 @@ protected:
     std::unique_ptr<View> Open(int type)
     {
         CBaseSect* section = document.GetOffer()->CreateSection(type, -1);
-        section->m_bLoaded = true;
+        section->m_state.loaded = true;
         auto view = std::make_unique<View>(&document);
         view->m_pSect = section;
         view->m_nTypeCode = type;
@@ -121,7 +121,7 @@ TEST_F(SampleGridForm, TheSampleBagFilterFollowsTheRules)
     Choose(*view, 252, 841);
     EXPECT_EQ(bag.GetAccessoryValue(252), 668);
     Choose(*view, 6, 752);
-    EXPECT_FALSE(bag.m_bCalculated);
+    EXPECT_FALSE(bag.m_state.calculated);
     EXPECT_FALSE(view->Control(CBaseGrid::IDC_PRICE)->isHidden());
     EXPECT_EQ(qobject_cast<QLabel*>(view->Control(CBaseGrid::IDC_PRICE_CAPTION))->text(),
               u"Total list price for one filter set");

@@ -69,8 +69,8 @@ void HumidifierEfficiencyMode(benchmark::State& state)
     int i = 0;
     for (auto _ : state) {
         HumidifierDuty duty;
-        duty.tempin = 15.0 + (i % 20);
-        duty.umrel = 20.0 + (i % 40);
+        duty.inletTempC = 15.0 + (i % 20);
+        duty.inletRelHumidityPct = 20.0 + (i % 40);
         benchmark::DoNotOptimize(ComputeHumidifier(duty, false));
         ++i;
     }
@@ -80,7 +80,10 @@ void HumidifierEfficiencyMode(benchmark::State& state)
 void HighPressureAtomiser(benchmark::State& state)
 {
     const HighPressureAtomiserInput in{
-        .duty = {.tempin = 25, .umrel = 30, .tempout = 17.55, .umrelout = 71.2, .deltax = 3},
+        .duty = {.inletTempC = 25,
+                 .inletRelHumidityPct = 30,
+                 .humidityIncreaseGPerKg = 3,
+                 .outlet = {.tempC = 17.55, .relHumidityPct = 71.2}},
         .airFlow = 20000, .unitWidth = 2000, .unitHeight = 1800, .panelThickness = 50, .sectionLength = 1000};
     for (auto _ : state) {
         AtomiserDesign design;

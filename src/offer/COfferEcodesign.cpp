@@ -174,7 +174,7 @@ double COffer::ComputeEcodesignValues()
         } else {
             m_ecodesign.m_dInternalDropReturn = GetReturnInternalPressureDrop() + m_ecodesign.m_dRecoveryDropReturn;
             const auto* chamber = dynamic_cast<const CCamereMiscela*>(GetSection(m_unit.m_nSplitIndex));
-            if (chamber && chamber->GetTypeCode() == SectionType::ThreeDamperChamber && chamber->m_dPortata == 0.0)
+            if (chamber && chamber->GetTypeCode() == SectionType::ThreeDamperChamber && chamber->airFlowM3h == 0.0)
                 combine = true;
             returnPower = fan->GetTotalAbsorbedPower();
             if (returnPower > 0.0)

@@ -204,8 +204,8 @@ double COffer::ComputePartLength(bool returnPart)
 
         if (code == SectionType::Junction) {
             if (auto* junction = dynamic_cast<CGiunzioneSect*>(section)) {
-                junction->m_nModuleLength = qint16(running);
-                junction->m_bSplitJunction = junctionAtSplit;
+                junction->moduleEnd.lengthMm = qint16(running);
+                junction->moduleEnd.atSplit = junctionAtSplit;
             }
             running = 0;
             junctionAtSplit = false;

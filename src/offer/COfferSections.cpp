@@ -245,8 +245,8 @@ void COffer::RebuildJunctionInspectionLists()
             if (i == GetSectionCount() - 1)
                 entry.right = entry.left + (entry.right - entry.left) / 3 * 2;
             if (const auto* junction = dynamic_cast<const CGiunzioneSect*>(section)) {
-                entry.moduleLength = junction->m_nModuleLength;
-                entry.split = junction->m_bSplitJunction;
+                entry.moduleLength = junction->moduleEnd.lengthMm;
+                entry.split = junction->moduleEnd.atSplit;
             }
             entry.length = TruncateToInt32(section->GetLength());
             m_lines.m_arrJunctions.append(entry);

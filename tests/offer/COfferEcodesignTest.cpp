@@ -309,7 +309,7 @@ TEST_F(EcodesignTest, OneFanMovesBothStreamsThroughASplitMixingChamberWithoutFlo
     EXPECT_NEAR(offer.Ecodesign().m_dFanEffSupply, 850.0 * 5000.0 / 3600.0 / 2200.0, kTolerance);
     EXPECT_NEAR(offer.Ecodesign().m_dSfpInt, 111.81176470588 + 96.0, 1e-6);
 
-    static_cast<TestChamber*>(offer.GetSection(2))->m_dPortata = 4500.0;
+    static_cast<TestChamber*>(offer.GetSection(2))->airFlowM3h = 4500.0;
     offer.ComputeEcodesignValues();
     EXPECT_NEAR(offer.Ecodesign().m_dFanPowerSupply, 1.2, kTolerance) << "a chamber with its own flow";
 }

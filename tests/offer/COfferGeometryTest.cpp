@@ -258,8 +258,8 @@ TEST(COfferGeometry, JunctionsKeepTheirModuleAndTheSplitFlag)
     offer.EditUnit().m_nSplitIndex = 3;
     EXPECT_EQ(offer.ComputePartLength(false), 2600.0);
     EXPECT_EQ(offer.UnitCasing().m_nSupplyModuleBreak, 3);
-    EXPECT_EQ(junction.m_nModuleLength, 2600);
-    EXPECT_TRUE(junction.m_bSplitJunction);
+    EXPECT_EQ(junction.moduleEnd.lengthMm, 2600);
+    EXPECT_TRUE(junction.moduleEnd.atSplit);
     EXPECT_EQ(offer.UnitCasing().m_nSupplyModuleLength, 0);
 }
 

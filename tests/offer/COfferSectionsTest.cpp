@@ -431,8 +431,8 @@ TEST(COfferRow, JunctionAndInspectionLists)
     auto* extraInspection = static_cast<CIspezione*>(offer.CreateSection(26, -1));
     auto* junction = static_cast<CGiunzioneSect*>(offer.CreateSection(25, -1));
     junction->m_symbol.rect = QRect(100, 10, 30, 100);
-    junction->m_nModuleLength = 2100;
-    junction->m_bSplitJunction = true;
+    junction->moduleEnd.lengthMm = 2100;
+    junction->moduleEnd.atSplit = true;
     auto* lastJunction = static_cast<CGiunzioneSect*>(offer.CreateSection(25, -1));
     lastJunction->m_symbol.rect = QRect(200, 10, 31, 100);
     offer.EditLines().m_arrExtraInspections.append(extraInspection);

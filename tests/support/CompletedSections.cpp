@@ -80,10 +80,10 @@ void RateCoil(CBaseSect& section)
 void TakeUnitFlows(CRecuperatoreSect& recovery)
 {
     constexpr double kSecondsPerHour = 3600.0;
-    if (recovery.m_dExhaustFlow != 0.0)
+    if (recovery.m_design.exhaustFlowM3s != 0.0)
         return;
-    recovery.m_dExhaustFlow = recovery.m_pUnit->GetAirFlow(-1) / kSecondsPerHour;
-    recovery.m_dOutdoorFlow = recovery.m_pUnit->GetAirFlow(99) / kSecondsPerHour;
+    recovery.m_design.exhaustFlowM3s = recovery.m_pUnit->GetAirFlow(-1) / kSecondsPerHour;
+    recovery.m_design.outdoorFlowM3s = recovery.m_pUnit->GetAirFlow(99) / kSecondsPerHour;
 }
 
 // The sections whose drops the fans add up come first, then the fans.

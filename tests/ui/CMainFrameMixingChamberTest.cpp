@@ -122,8 +122,8 @@ TEST_P(MixingChamberFrameTest, ThePagesChoicesAndAirFlowsComeBackWithTheOffer)
     }
     auto* chamber = dynamic_cast<CCamereMiscela*>(Offer().GetSection(index));
     ASSERT_NE(chamber, nullptr);
-    EXPECT_DOUBLE_EQ(chamber->m_pDamper2->m_dPortata, 1750.0);
-    EXPECT_DOUBLE_EQ(chamber->m_pDamper3->m_dPortata, 2600.0);
+    EXPECT_DOUBLE_EQ(chamber->m_pDamper2->airFlowM3h, 1750.0);
+    EXPECT_DOUBLE_EQ(chamber->m_pDamper3->airFlowM3h, 2600.0);
 
     Offer().CreateDetailDump();
     ASSERT_TRUE(Offer().HasPrice());

@@ -319,7 +319,7 @@ private:
             return TakeTreatment(SummerMixture(), state);
         }
         if (humidifier && !m_summer) {
-            state = {humidifier->duty.tempout, humidifier->duty.umrelout};
+            state = {humidifier->duty.outlet.tempC, humidifier->duty.outlet.relHumidityPct};
             return true;
         }
         // no humidifier before the coil in its part: as in a unit without one

@@ -38,8 +38,8 @@ double EvaporationDistance(const CGas& gas, const HighPressureAtomiserInput& in,
                            double ma, double v, double g, double j)
 {
     const double p = kHumidifierPressureBar;
-    const double tempin = in.duty.tempin;
-    const double dT = (in.duty.tempout - tempin) / 300.0;
+    const double tempin = in.duty.inletTempC;
+    const double dT = (in.duty.outlet.tempC - tempin) / 300.0;
     const double e = c0 / j;
     const double r = ma / (e * 2485.0);
     double d = 0.0;
@@ -206,15 +206,15 @@ void DesignHighPressureAtomiser(const HighPressureAtomiserInput& in, double& sov
     const double v = q / (w / 1000.0 * h / 1000.0) / kSecondsPerHour;
 
     // water to evaporate (kg/h) and the dry-air mass flow (kg/h)
-    const double x2 = gas.GetHumidityRatio(duty.tempout, duty.umrelout, p);
-    const double c0 = 2938425.0 / ((duty.tempout + 273.15) * 8313.6) * (duty.deltax * q / 1000.0)
+    const double x2 = gas.GetHumidityRatio(duty.outlet.tempC, duty.outlet.relHumidityPct, p);
+    const double c0 = 2938425.0 / ((duty.outlet.tempC + 273.15) * 8313.6) * (duty.humidityIncreaseGPerKg * q / 1000.0)
                       / (x2 / 1000.0 * 1.6078 + 1.0);
     // No water to evaporate (or an unknown duty) leaves nothing to size.
     if (!(c0 > 0.0) || !std::isfinite(c0))
         return;
-    const double ma = c0 / duty.deltax * 1000.0;
+    const double ma = c0 / duty.humidityIncreaseGPerKg * 1000.0;
 
-    const double h1 = gas.GetEnthalpyFromRH(duty.tempin, duty.umrel, p);
+    const double h1 = gas.GetEnthalpyFromRH(duty.inletTempC, duty.inletRelHumidityPct, p);
     const double j = SprayEfficiency(gas, in, h1, c0, ma, v, length);
     const double efficiency = VelocityFactor(v) * (j >= 0.97 ? 0.95 : j - 0.03);
     const double sprayFlow = c0 / efficiency;

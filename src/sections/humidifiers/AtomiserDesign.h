@@ -30,7 +30,7 @@ struct AtomiserDesign
 // given-quantity calculation, the equipment choices and the unit part at the section.
 struct HighPressureAtomiserInput
 {
-    HumidifierDuty duty;            // tempin, umrel, tempout, umrelout, deltax
+    HumidifierDuty duty;            // the inlet, the given increase and the outlet
     int ncircuiti = 4;              // nozzle circuits, 1 to 4
     int portataind = 1;             // 0: 2.8 kg/h nozzles, otherwise 4.0 kg/h
     double airFlow = 0;             // m³/h of the unit part

@@ -61,7 +61,7 @@ double CUmidifPacco::GetPackThickness() const
 
 bool CUmidifPacco::ComputeHumidifier(bool givenQuantity)
 {
-    duty.rendimento = GetPackEfficiency();
+    duty.efficiencyPct = GetPackEfficiency();
     return CUmidificatore::ComputeHumidifier(givenQuantity);
 }
 
@@ -70,7 +70,7 @@ void CUmidifPacco::LoadMachineData(int idModel)
     CUmidificatore::LoadMachineData(idModel);
     if (Offer().GetFaceVelocity(m_nPosition) < kLowFaceVelocity)
         ReplaceAccessoryValue(kSizeKind, kLowVelocitySize);
-    duty.rendimento = GetPackEfficiency();
+    duty.efficiencyPct = GetPackEfficiency();
 }
 
 void CUmidifPacco::OnAccessoryChanged(int kind, int value)
@@ -84,7 +84,7 @@ double CUmidifPacco::GetPressureDrop()
 {
     if (!IsComplete())
         return -1.0;
-    duty.rendimento = GetPackEfficiency();
+    duty.efficiencyPct = GetPackEfficiency();
     return CUmidificatore::GetPressureDrop() + GetTablePressureDrop(kSeparatorDropTable);
 }
 
@@ -114,7 +114,7 @@ void CUmidifPacco::FillDetailGrid(CCoreGrid& grid)
 
 double CUmidifPacco::GetStoredDimension(const infoPannelliSezione*)
 {
-    return largTelaio;
+    return fit.frameSpacingMm;
 }
 
 void CUmidifPacco::GetExtraDescription(QStringList& texts)
@@ -137,7 +137,7 @@ void CUmidifPacco::GetTechnicalDescription(int start, const QString& cellText, Q
     case 1:
         text = PrintText(100170);
         ReplaceFirst(QStringLiteral("(V1)"), text, QString::number(GetPackThickness(), 'f', 0));
-        ReplaceFirst(QStringLiteral("(V2)"), text, QString::asprintf("%.0f", duty.rendimento));
+        ReplaceFirst(QStringLiteral("(V2)"), text, QString::asprintf("%.0f", duty.efficiencyPct));
         break;
     case 2:
         text = PrintText(100205);
@@ -215,7 +215,7 @@ void CUmidifPacco::BuildProductionParts(infoPannelliSezione& module)
 void CUmidifPacco::ComputeFrameProfiles(infoPannelliSezione& module)
 {
     CUmidificatore::ComputeFrameProfiles(module);
-    largTelaio = kFrameWidth;
+    fit.frameSpacingMm = kFrameWidth;
     if (module.slot > 0 || GetAccessoryValue(kPumpKind) != kWithPump)
         return;
     const SectionUnit& offer = Offer();

@@ -106,12 +106,12 @@ double CUmidifUgelli::GetWeight()
 
 double CUmidifUgelli::GetStoredDimension(const infoPannelliSezione*)
 {
-    return largTelaio - 50.0;
+    return fit.frameSpacingMm - 50.0;
 }
 
 double CUmidifUgelli::GetComponentOffset(const infoPannelliSezione&)
 {
-    return posTelaio + 100.0;
+    return fit.firstFrameMm + 100.0;
 }
 
 void CUmidifUgelli::GetExtraDescription(QStringList& texts)
@@ -142,7 +142,7 @@ void CUmidifUgelli::BuildPriceItems()
     const SectionUnit& offer = Offer();
     const int nozzleType = GetAccessoryValue(kNozzleTypeKind);
     const double airMass = NozzleAirMass(offer.GetAirFlow(99), nozzleType);
-    m_nNozzleCount = qint16(NozzleCount(airMass));
+    chosenRack.nozzleCount = qint16(NozzleCount(airMass));
     m_price.lines.clear();
 
     CRowset rack;
@@ -157,8 +157,8 @@ void CUmidifUgelli::BuildPriceItems()
         m_price.lines.append(missing);
         return;
     }
-    m_nRackQuantity = rack.toShort(kRackQuantityColumn);
-    m_nRackValue7 = rack.toLong(kRackValue7Column);
+    chosenRack.quantity = rack.toShort(kRackQuantityColumn);
+    chosenRack.column7Value = rack.toLong(kRackValue7Column);
 
     QStringList codes{QStringLiteral("UGELLOPNY1850"),
                       QStringLiteral("RAMPAUGELLI%1").arg(rack.toLong(kRackNumberColumn)),
@@ -167,8 +167,8 @@ void CUmidifUgelli::BuildPriceItems()
         codes.append(QStringLiteral("POMPAUGELLI%1").arg(NozzlePumpSize(airMass)));
     m_price.lines.resize(codes.size());
     LookupPriceCodes(codes, false);
-    m_price.lines[0].quantity = m_nNozzleCount;
-    m_price.lines[1].quantity = m_nRackQuantity;
+    m_price.lines[0].quantity = chosenRack.nozzleCount;
+    m_price.lines[1].quantity = chosenRack.quantity;
 
     // the droplet separator and its frame are priced with the offer's separator price, none so far
     m_price.lines.append(priceInfo());
@@ -193,8 +193,8 @@ void CUmidifUgelli::ComputeFrameProfiles(infoPannelliSezione& module)
     const bool highPressure = GetAccessoryValue(kNozzleTypeKind) == kNozzleHighPressure;
     const double first = highPressure ? 540.0 : 235.0;
     const double second = highPressure ? 1170.0 : 865.0;
-    posTelaio = module.length + first;
-    largTelaio = second - first;
+    fit.firstFrameMm = module.length + first;
+    fit.frameSpacingMm = second - first;
     if (module.slot > 0 || !m_pUnit)
         return;
     const double netHeight = Offer().GetNetHeight(m_nPosition);

@@ -35,8 +35,12 @@ public:
     void BuildProductionParts(infoPannelliSezione& module) override;
     void ComputeFrameProfiles(infoPannelliSezione& module) override;
 
-    // Filled by the last price build.
-    qint16 m_nNozzleCount = 0;
-    qint16 m_nRackQuantity = 0;     // column 4 of the chosen rack row
-    qint32 m_nRackValue7 = 0;       // column 7 of the chosen rack row
+    // The rack the last price build chose; not stored.
+    struct Rack
+    {
+        qint16 nozzleCount = 0;
+        qint16 quantity = 0;        // column 4 of the chosen rack row
+        qint32 column7Value = 0;    // column 7 of the chosen rack row
+    };
+    Rack chosenRack;
 };

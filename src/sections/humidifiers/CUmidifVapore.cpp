@@ -43,10 +43,10 @@ CUmidifVapore::CUmidifVapore()
     : CUmidificatore(SectionType::SteamHumidifier)
 {
     m_symbol.picture.Load(g_DrawingsPath + QStringLiteral("vapore1000.emf"));
-    ncircuiti = 4;
-    portataind = 1;
-    smorzpompa = 1;
-    tipokit = 1;
+    atomiserChoice.nozzleCircuits = 4;
+    atomiserChoice.nozzleSize = 1;
+    atomiserChoice.pumpDamping = 1;
+    equipment.kitType = 1;
 }
 
 int CUmidifVapore::Variant() const
@@ -67,8 +67,9 @@ double CUmidifVapore::SteamHumidityIncrease(double steamFlowKgh) const
     const CGas gas;
     const double p = kHumidifierPressureBar;
     // the air flow is humid air at the inlet state; the humidity ratio counts on its dry part
-    const double humidAirKgh = airFlowM3h * gas.GetDensity(duty.tempin, duty.umrel, p);
-    const double dryAirKgh = humidAirKgh / (1.0 + gas.GetHumidityRatio(duty.tempin, duty.umrel, p) / 1000.0);
+    const double humidAirKgh = airFlowM3h * gas.GetDensity(duty.inletTempC, duty.inletRelHumidityPct, p);
+    const double dryAirKgh =
+        humidAirKgh / (1.0 + gas.GetHumidityRatio(duty.inletTempC, duty.inletRelHumidityPct, p) / 1000.0);
     return steamFlowKgh / dryAirKgh * 1000.0;
 }
 
@@ -78,16 +79,13 @@ bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
     const bool steam = IsSteamVariant(variant);
     const HumidificationProcess process = steam ? HumidificationProcess::Steam : HumidificationProcess::Adiabatic;
     bool computed = false;
-    if (steam && !givenQuantity && portataVapore > 0.0) {
+    if (steam && !givenQuantity && feed.steamFlowKgh > 0.0) {
         // the steam the generator gives is what the air gains
         HumidifierDuty fromSteam = duty;
-        fromSteam.deltax = SteamHumidityIncrease(portataVapore);
+        fromSteam.humidityIncreaseGPerKg = SteamHumidityIncrease(feed.steamFlowKgh);
         computed = ::ComputeHumidifier(fromSteam, true, process);
-        if (computed) {
-            duty.tempout = fromSteam.tempout;
-            duty.umrelout = fromSteam.umrelout;
-            duty.addedx = fromSteam.addedx;
-        }
+        if (computed)
+            duty.outlet = fromSteam.outlet;
     } else {
         computed = ::ComputeHumidifier(duty, givenQuantity, process);
     }
@@ -106,33 +104,35 @@ bool CUmidifVapore::SelectProducerAndLance()
 {
     CDBCmdBase& catalogue = appSessions().m_dbMacchine;
     CRowset producer;
-    if (!catalogue.query(QStringLiteral("SELECT * FROM PRODUTTORI WHERE IDPRODUTTORE = ?"), {IdProduttore}, producer)
+    if (!catalogue.query(QStringLiteral("SELECT * FROM PRODUTTORI WHERE IDPRODUTTORE = ?"), {equipment.producerId},
+                         producer)
         || !producer.hasRow()) {
         SetCalcError(kCatalogueError);
         m_state.loaded = false;
         return false;
     }
-    numLanceProd = producer.toLong(kProducerLances);
-    diametroLancia = producer.toLong(kProducerDiameter);
-    materialeLancia = producer.toLong(kProducerMaterial);
-    modelloProduttore = producer.toLong(kProducerModel);
-    valoreProduttore = producer.toDouble(kProducerOutput);
+    lances.producerCount = producer.toLong(kProducerLances);
+    lances.diameterCode = producer.toLong(kProducerDiameter);
+    lances.materialCode = producer.toLong(kProducerMaterial);
+    producerUnit.model = producer.toLong(kProducerModel);
+    producerUnit.steamOutputKgh = producer.toDouble(kProducerOutput);
     for (int i = 0; i < 3; ++i)
-        quoteProduttore[size_t(i)] = producer.toDouble(kProducerMeasures + i);
+        producerUnit.cabinetMm[size_t(i)] = producer.toDouble(kProducerMeasures + i);
 
-    int limit = lungMaxLancia;
-    if (materialeLancia == kWideLanceMaterial && limit < kWideLanceShortest && diametroLancia == kWideLanceDiameter)
+    int limit = fit.longestLanceMm;
+    if (lances.materialCode == kWideLanceMaterial && limit < kWideLanceShortest
+        && lances.diameterCode == kWideLanceDiameter)
         limit = kWideLanceShortest;
     CRowset lance;
     if (!catalogue.query(QStringLiteral("SELECT * FROM LANCE_UMIDIFICAZIONE WHERE LUNG <= ? AND TIPO = ? AND MAT = ? "
                                         "AND DIAM = ? ORDER BY LUNG DESC"),
-                         {limit, kProducerLanceKind, materialeLancia, diametroLancia}, lance)
+                         {limit, kProducerLanceKind, lances.materialCode, lances.diameterCode}, lance)
         || !lance.hasRow()) {
         SetCalcError(kCatalogueError);
         m_state.loaded = false;
         return false;
     }
-    lunghezzaLancia = lance.toLong(kLanceLength);
+    lances.lengthMm = lance.toLong(kLanceLength);
     m_state.loaded = true;
     SetCalcError(Variant() == kNetworkSteam && Offer().Unit().m_nProducerFlag == 0 ? kProducerNotSuppliedError : kNoError);
     return true;
@@ -143,14 +143,14 @@ void CUmidifVapore::DesignHighPressureAtomiser()
     const SectionUnit& offer = Offer();
     HighPressureAtomiserInput input;
     input.duty = duty;
-    input.ncircuiti = ncircuiti;
-    input.portataind = portataind;
+    input.ncircuiti = atomiserChoice.nozzleCircuits;
+    input.portataind = atomiserChoice.nozzleSize;
     input.airFlow = offer.GetAirFlow(m_nPosition);
     input.unitWidth = offer.GetWidthForSection(m_nPosition);
     input.unitHeight = offer.GetHeightForSection(m_nPosition);
     input.panelThickness = offer.GetPanelThickness();
     input.sectionLength = GetLength();
-    ::DesignHighPressureAtomiser(input, sovrCurve, design);
+    ::DesignHighPressureAtomiser(input, atomiserChoice.curveOverlapPct, design);
 }
 
 AtomisingHeadsResult CUmidifVapore::SelectAtomisingHeads()
@@ -165,7 +165,7 @@ AtomisingHeadsResult CUmidifVapore::SelectAtomisingHeads()
         for (; rows.hasRow(); rows.moveNext())
             heads.append({rows.toLong("ALTEZZA"), rows.toDouble(3)});
     }
-    const AtomisingHeadsResult result = ::SelectAtomisingHeads(portata, unitHeight, heads, design);
+    const AtomisingHeadsResult result = ::SelectAtomisingHeads(feed.waterFlowKgh, unitHeight, heads, design);
     if (result != AtomisingHeadsResult::Designed)
         SetStatusFlag(kIncomplete);
     if (result == AtomisingHeadsResult::NoHeadForHeight)
@@ -197,7 +197,7 @@ bool CUmidifVapore::IsComplete()
 
 QString CUmidifVapore::RestoreStoredState()
 {
-    vaporeOrario = portataVapore;
+    printedSteamFlowKgh = feed.steamFlowKgh;
     if (Variant() == kNetworkSteam)
         SelectProducerAndLance();
     return CUmidificatore::RestoreStoredState();
@@ -231,12 +231,12 @@ void CUmidifVapore::FillDetailGrid(CCoreGrid&)
 
 double CUmidifVapore::GetStoredDimension(const infoPannelliSezione*)
 {
-    return largTelaio - 50.0;
+    return fit.frameSpacingMm - 50.0;
 }
 
 double CUmidifVapore::GetComponentOffset(const infoPannelliSezione&)
 {
-    return posTelaio + 100.0;
+    return fit.firstFrameMm + 100.0;
 }
 
 void CUmidifVapore::BuildPriceItems()

@@ -45,16 +45,16 @@ public:
     static bool IsSteamVariant(int variant);
 
     // --- Catalogue selections and designs ------------------------------------------------------------
-    // The producer's humidifier of IdProduttore and the longest of its lances that fits across
-    // the unit (lungMaxLancia; the 54 mm AISI 316 lance is made from 850 mm up). Without either
+    // The producer's humidifier of equipment.producerId and the longest of its lances that fits
+    // across the unit (fit.longestLanceMm; the 54 mm AISI 316 lance is made from 850 mm up). Without either
     // the section shows error 30170 and is not loaded; with both it is loaded and shows 10520
     // for a producer's humidifier that the unit row does not supply, else no error. The steam
     // view refreshes its title afterwards.
     bool SelectProducerAndLance();
     // The high-pressure water atomiser from the section's duty and choices and the unit part at
-    // the section; sovrCurve keeps the overlap the design used.
+    // the section; atomiserChoice.curveOverlapPct keeps the overlap the design used.
     void DesignHighPressureAtomiser();
-    // The compressed-air atomiser for portata kg/h with the heads of the catalogue for the
+    // The compressed-air atomiser for feed.waterFlowKgh with the heads of the catalogue for the
     // unit's height. Any result but Designed sets the status flag (error 30170 when no head
     // serves the height); the main window is told in every case.
     AtomisingHeadsResult SelectAtomisingHeads();
@@ -98,19 +98,29 @@ public:
 
     // --- Steam equipment -----------------------------------------------------------------------------
     AtomiserDesign design;               // progettoValido, risultati and the compressed-air counts
-    double vaporeOrario = 0.0;           // steam flow in the texts, kg/h
-    qint32 numLance = 0;                 // lances of the variants without producer
-    qint32 numLanceProd = 0;             // lances of the producer's humidifier
-    qint32 materialeLancia = 2;          // lance material code
-    qint32 diametroLancia = -1;          // lance diameter code
-    qint32 lunghezzaLancia = -1;         // length of the chosen lance, mm
-    qint32 lunghezzaLanciaVar210 = -1;   // lance length of variant 210 in production, mm
-    qint32 modelloProduttore = -1;       // producer's model number
-    double valoreProduttore = 0.0;       // producer's steam output, kg/h
-    std::array<double, 3> quoteProduttore{}; // producer's cabinet in the drawing: width, height, depth
-    qint32 indiceProduttore = 0;         // list place of the producer last chosen
-    QList<Currency> prezziExtra;         // extra amounts summed by code 403
-    QString modelloAtomizzatore;         // atomiser model text of code 405
+    // The lances the catalogue gave; not stored.
+    struct Lances
+    {
+        qint32 count = 0;                // of the variants without producer
+        qint32 producerCount = 0;        // of the producer's humidifier
+        qint32 materialCode = 2;
+        qint32 diameterCode = -1;
+        qint32 lengthMm = -1;            // of the chosen lance
+        qint32 resistanceLengthMm = -1;  // of the resistance variant (210) in production
+    };
+    // The producer's humidifier the catalogue gave; not stored.
+    struct ProducerUnit
+    {
+        qint32 model = -1;                  // the producer's model number
+        double steamOutputKgh = 0.0;
+        std::array<double, 3> cabinetMm{};  // in the drawing: width, height, depth
+        qint32 listPlace = 0;               // of the producer last chosen
+    };
+    Lances lances;
+    ProducerUnit producerUnit;
+    double printedSteamFlowKgh = 0.0;    // the steam flow in the texts
+    QList<Currency> extraPrices;         // extra amounts summed by code 403
+    QString atomiserModel;               // atomiser model text of code 405
 
 private:
     QString VariantDescription();

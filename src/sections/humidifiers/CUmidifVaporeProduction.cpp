@@ -41,10 +41,10 @@ void CUmidifVapore::BuildProductionParts(infoPannelliSezione& module)
 
     // the lances across the unit, evenly over its inner height
     if (variant != kPlainSteam) {
-        const int lances = variant == kNetworkSteam ? numLanceProd : std::max(numLance, 1);
-        const double spacing = offer.GetInnerHeight(m_nPosition) / lances;
+        const int lanceCount = variant == kNetworkSteam ? lances.producerCount : std::max(lances.count, 1);
+        const double spacing = offer.GetInnerHeight(m_nPosition) / lanceCount;
         objects.SetViews({kSideElevation}, offer.NextObjectGroup());
-        for (int i = 0; i < lances; ++i) {
+        for (int i = 0; i < lanceCount; ++i) {
             const double y = i * spacing + profile + 100.0;
             objects.Rectangle(x0, kLanceBox, y, y + kLanceBox);
             objects.Object(kLanceMark, x0 + 50.0, x0 + 50.0, y + 50.0, y + 70.0);
@@ -52,7 +52,7 @@ void CUmidifVapore::BuildProductionParts(infoPannelliSezione& module)
     }
 
     // the lance's head outside the casing and the lance itself, in the plan
-    const double lance = variant == kResistanceSteam ? lunghezzaLanciaVar210 : lunghezzaLancia;
+    const double lance = variant == kResistanceSteam ? lances.resistanceLengthMm : lances.lengthMm;
     const double height = GetHeight();
     const bool nearSide = offer.Unit().m_nInspectionSide == 1;
     objects.SetViews({kPlan}, offer.NextObjectGroup());
@@ -66,12 +66,12 @@ void CUmidifVapore::BuildProductionParts(infoPannelliSezione& module)
 
     // the producer's cabinet beside the unit
     if (variant == kNetworkSteam) {
-        const double width = quoteProduttore[0];
+        const double width = producerUnit.cabinetMm[0];
         x0 = x0 + profile + 160.0;
         objects.SetViews({kSideElevation}, offer.NextObjectGroup());
-        objects.Rectangle(x0, width, profile, quoteProduttore[1] + profile);
+        objects.Rectangle(x0, width, profile, producerUnit.cabinetMm[1] + profile);
         objects.SetViews({kPlan}, offer.NextObjectGroup());
-        objects.Rectangle(x0, width, -30.0 - quoteProduttore[2], -30.0);
+        objects.Rectangle(x0, width, -30.0 - producerUnit.cabinetMm[2], -30.0);
     }
 
     CUmidificatore::BuildProductionParts(module);
@@ -94,8 +94,9 @@ void CUmidifVapore::ComputeFrameProfiles(infoPannelliSezione& module)
     }
     if (offer.GetWidthForSection(m_nPosition) > kWideUnit)
         second += kWideUnitShift;
-    posTelaio = m_casing.moduleStartXMm + first;
-    AddProfile(module, offer.Unit().m_nInspectionSide == 1 ? 1 : 3, posTelaio, 0.0, offer.GetNetHeight(m_nPosition), false);
+    fit.firstFrameMm = m_casing.moduleStartXMm + first;
+    AddProfile(module, offer.Unit().m_nInspectionSide == 1 ? 1 : 3, fit.firstFrameMm, 0.0,
+               offer.GetNetHeight(m_nPosition), false);
     AddNeighbourProfiles(module, int(second));
-    largTelaio = second - first;
+    fit.frameSpacingMm = second - first;
 }

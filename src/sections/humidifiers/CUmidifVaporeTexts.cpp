@@ -53,18 +53,18 @@ QString ChoiceText(int first, int choice)
 }
 
 // The control of the producer's humidifier: the data-sheet text, the Word text.
-int ControlText(int tipoControllo)
+int ControlText(int controlType)
 {
-    switch (tipoControllo) {
+    switch (controlType) {
     case 0: return 101130;
     case 1: return 101140;
     case 2: return 101150;
     default: return 0;
     }
 }
-int WordControlText(int tipoControllo)
+int WordControlText(int controlType)
 {
-    switch (tipoControllo) {
+    switch (controlType) {
     case 0: return 103830;
     case 1: return 103810;
     case 2: return 103820;
@@ -101,19 +101,19 @@ QString CUmidifVapore::VariantDescription()
     case kPlainSteam:
         return Filled(101070, {PrintText(kSize1), PrintText(kStainless), PrintText(kAluminium)});
     case kResistanceSteam:
-        return Filled(101110, {Fixed2(vaporeOrario), blankAluminium, PrintText(kSize1)});
+        return Filled(101110, {Fixed2(printedSteamFlowKgh), blankAluminium, PrintText(kSize1)});
     case kNetworkSteam: {
-        const int control = ControlText(tipoControllo);
-        return Filled(101120, {QString::number(modelloProduttore), PrintText(90375),
+        const int control = ControlText(equipment.controlType);
+        return Filled(101120, {QString::number(producerUnit.model), PrintText(90375),
                                control != 0 ? PrintText(control) : QString(), blankAluminium,
-                               Fixed2(valoreProduttore), PrintText(kSize1)});
+                               Fixed2(producerUnit.steamOutputKgh), PrintText(kSize1)});
     }
     case kCompressedAirAtomiser:
         return Filled(101071, {PrintText(kSize1), PrintText(kStainless), blankAluminium});
     case kHighPressureAtomiser:
         return Filled(101072, {PrintText(kSize1), PrintText(kStainless), blankAluminium,
-                               PrintText(tipoSonda != 0 ? 166270 : 166260),
-                               PrintText(tipokit != 0 ? 166300 : 166290)});
+                               PrintText(equipment.probeType != 0 ? 166270 : 166260),
+                               PrintText(equipment.kitType != 0 ? 166300 : 166290)});
     default:
         return UnitMaterialLine();
     }
@@ -141,16 +141,17 @@ void CUmidifVapore::GetTechnicalDescription(int start, const QString& cellText, 
     case 101: text = FormatNumber(RoundToDecimals(r[AtomiserDesign::kSprayEfficiency] * 100.0, 1), 2); break;
     // a flow in kg/h, not a fraction: not turned into a percentage
     case 102: text = FormatNumber(RoundToDecimals(r[AtomiserDesign::kFlowAt75Bar], 1), 2); break;
-    case 103: text = ChoiceText(166140, ncircuiti); break;
+    case 103: text = ChoiceText(166140, atomiserChoice.nozzleCircuits); break;
     case 104: text = QString::asprintf("%.0f", r[AtomiserDesign::kNozzleCount]); break;
-    case 105: text = ChoiceText(166190, portataind); break;
+    case 105: text = ChoiceText(166190, atomiserChoice.nozzleSize); break;
     case 106: text = FormatNumber(r[AtomiserDesign::kPumpDescription], 1); break;
-    case 107: text = ChoiceText(166210, matpompa); break;
-    case 108: text = alimentazione; break;
-    case 109: text = ChoiceText(166230, smorzpompa); break;
+    case 107: text = ChoiceText(166210, atomiserChoice.pumpMaterial); break;
+    case 108: text = equipment.electricalSupply; break;
+    case 109: text = ChoiceText(166230, atomiserChoice.pumpDamping); break;
     case 110:
         if (Variant() == kHighPressureAtomiser)
-            text = Filled(100890, {PrintText(tipoSonda != 0 ? 103500 : 103490), PrintText(tipokit != 0 ? 103530 : 103520)});
+            text = Filled(100890, {PrintText(equipment.probeType != 0 ? 103500 : 103490),
+                                   PrintText(equipment.kitType != 0 ? 103530 : 103520)});
         break;
     case 401:
     case 404: text = QStringLiteral("(n° %1)").arg(offer.Unit().m_nUnitCount); break;
@@ -160,14 +161,14 @@ void CUmidifVapore::GetTechnicalDescription(int start, const QString& cellText, 
         break;
     case 403:
         if (offer.Header().m_bPriceDetail) {
-            const Currency sum = std::accumulate(prezziExtra.begin(), prezziExtra.end(), Currency(),
+            const Currency sum = std::accumulate(extraPrices.begin(), extraPrices.end(), Currency(),
                                                  [](Currency total, Currency amount) { return total + amount; });
             text = QStringLiteral("€ %1").arg(FormatCurrency(Discounted(sum)));
         }
         break;
-    case 405: text = Variant() == kHighPressureAtomiser ? modelloAtomizzatore : PrintText(98240); break;
-    case 550: text = PrintText(tipoSonda != 0 ? 103500 : 103490); break;
-    case 560: text = PrintText(tipokit != 0 ? 103530 : 103520); break;
+    case 405: text = Variant() == kHighPressureAtomiser ? atomiserModel : PrintText(98240); break;
+    case 550: text = PrintText(equipment.probeType != 0 ? 103500 : 103490); break;
+    case 560: text = PrintText(equipment.kitType != 0 ? 103530 : 103520); break;
     default: break;
     }
 }
@@ -179,11 +180,11 @@ bool CUmidifVapore::AddWordSpecification(platform::word::WordDocument* document)
     if (!document)
         return false;
     const int variant = Variant();
-    const QString model = variant == kNetworkSteam ? QString::number(modelloProduttore)
+    const QString model = variant == kNetworkSteam ? QString::number(producerUnit.model)
                           : variant == kPlainSteam ? QString()
-                                                   : FormatNumber(vaporeOrario, 2);
+                                                   : FormatNumber(printedSteamFlowKgh, 2);
     m_pUnit->ReplaceWordPlaceholder(*document, 316, model);
-    const int control = variant == kNetworkSteam ? WordControlText(tipoControllo) : 0;
+    const int control = variant == kNetworkSteam ? WordControlText(equipment.controlType) : 0;
     m_pUnit->ReplaceWordPlaceholder(*document, 183, control != 0 ? PrintText(control) : QString());
     return CUmidificatore::AddWordSpecification(document);
 }

@@ -21,17 +21,28 @@ const StoredColumns<CUmidificatore>& HumidifierColumns()
 {
     using H = CUmidificatore;
     using Duty = HumidifierDuty;
+    using Equipment = H::Equipment;
+    using Atomiser = H::AtomiserChoice;
     constexpr int kWhole = kFullPrecision;
     static const StoredColumns<H> columns("SEZIONE_UMIDVAPORE", "IDOffer", {
-        {"IdProduttore", &H::IdProduttore},                {"portataVapore", &H::portataVapore, kWhole},
-        {"posComboProduttori", &H::posComboProduttori},    {"tipoControllo", &H::tipoControllo},
-        {"tipoUmidif", &H::tipoUmidif},                    {"umrel", &H::duty, &Duty::umrel, kWhole},
-        {"tempin", &H::duty, &Duty::tempin, kWhole},       {"deltax", &H::duty, &Duty::deltax, kWhole},
-        {"fattsic", &H::duty, &Duty::fattsic, kWhole},     {"ncircuiti", &H::ncircuiti},
-        {"portataind", &H::portataind},                    {"matpompa", &H::matpompa},
-        {"smorzpompa", &H::smorzpompa},                    {"sovrCurve", &H::sovrCurve, kWhole},
-        {"tipoSonda", &H::tipoSonda},                      {"tipokit", &H::tipokit},
-        {"portata", &H::portata, kWhole},                  {"rendimento", &H::duty, &Duty::rendimento, kWhole},
+        {"IdProduttore", &H::equipment, &Equipment::producerId},
+        {"portataVapore", &H::feed, &H::Feed::steamFlowKgh, kWhole},
+        {"posComboProduttori", &H::equipment, &Equipment::producerListPlace},
+        {"tipoControllo", &H::equipment, &Equipment::controlType},
+        {"tipoUmidif", &H::equipment, &Equipment::steamSetup},
+        {"umrel", &H::duty, &Duty::inletRelHumidityPct, kWhole},
+        {"tempin", &H::duty, &Duty::inletTempC, kWhole},
+        {"deltax", &H::duty, &Duty::humidityIncreaseGPerKg, kWhole},
+        {"fattsic", &H::duty, &Duty::waterLossPct, kWhole},
+        {"ncircuiti", &H::atomiserChoice, &Atomiser::nozzleCircuits},
+        {"portataind", &H::atomiserChoice, &Atomiser::nozzleSize},
+        {"matpompa", &H::atomiserChoice, &Atomiser::pumpMaterial},
+        {"smorzpompa", &H::atomiserChoice, &Atomiser::pumpDamping},
+        {"sovrCurve", &H::atomiserChoice, &Atomiser::curveOverlapPct, kWhole},
+        {"tipoSonda", &H::equipment, &Equipment::probeType},
+        {"tipokit", &H::equipment, &Equipment::kitType},
+        {"portata", &H::feed, &H::Feed::waterFlowKgh, kWhole},
+        {"rendimento", &H::duty, &Duty::efficiencyPct, kWhole},
     });
     return columns;
 }
@@ -87,7 +98,7 @@ void CUmidificatore::LoadMachineData(int idModel)
         return;
     m_catalogue.idModelLoaded = idModel;
     // a lance enters through one side wall and keeps 50 mm clear of the other
-    lungMaxLancia = TruncateToInt32(Offer().GetWidthForSection(m_nPosition) - 50.0);
+    fit.longestLanceMm = TruncateToInt32(Offer().GetWidthForSection(m_nPosition) - 50.0);
     m_state.loaded = true;
     LoadSheetMetalPieces();
 }
@@ -119,16 +130,16 @@ void CUmidificatore::AddConnectionPoints()
 {
     if (!m_pUnit)
         return;
-    m_pUnit->EditTreatment().m_arrSectionPoints.append({duty.tempin, duty.umrel, true, false});
-    m_pUnit->EditTreatment().m_arrSectionPoints.append({duty.tempout, duty.umrelout, true, false});
+    m_pUnit->EditTreatment().m_arrSectionPoints.append({duty.inletTempC, duty.inletRelHumidityPct, true, false});
+    m_pUnit->EditTreatment().m_arrSectionPoints.append({duty.outlet.tempC, duty.outlet.relHumidityPct, true, false});
 }
 
 void CUmidificatore::SetConnectionSide(bool flag)
 {
     if (flag)
         return;
-    duty.tempin = 0.0;
-    duty.umrel = 0.0;
+    duty.inletTempC = 0.0;
+    duty.inletRelHumidityPct = 0.0;
 }
 
 bool CUmidificatore::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
@@ -138,13 +149,13 @@ bool CUmidificatore::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
     if (!m_pUnit)
         return false;
     const StoredColumns<CUmidificatore>& columns = HumidifierColumns();
-    const double startEfficiency = duty.rendimento;
+    const double startEfficiency = duty.efficiencyPct;
     CRowset row;
     if (!columns.Load(m_pUnit->GetSession(), idSezOfferta, *this, row))
         return false;
     // rows stored before the efficiency was kept hold none: the start value stays
     if (!KeepsTypedEfficiency() || (row.hasRow() && row.isNull("rendimento")))
-        duty.rendimento = startEfficiency;
+        duty.efficiencyPct = startEfficiency;
     return true;
 }
 

@@ -34,13 +34,13 @@ public:
     // refuses by the one input rule (AcceptInput) a value that is not finite or lies outside its
     // field's range; the section then keeps its value.
     enum class Field {
-        InletTemperature,   // duty.tempin
-        InletHumidity,      // duty.umrel
-        HumidityIncrease,   // duty.deltax
-        Efficiency,         // duty.rendimento
-        WaterLoss,          // duty.fattsic
-        SteamFlow,          // portataVapore
-        WaterFlow,          // portata
+        InletTemperature,   // duty.inletTempC
+        InletHumidity,      // duty.inletRelHumidityPct
+        HumidityIncrease,   // duty.humidityIncreaseGPerKg
+        Efficiency,         // duty.efficiencyPct
+        WaterLoss,          // duty.waterLossPct
+        SteamFlow,          // feed.steamFlowKgh
+        WaterFlow,          // feed.waterFlowKgh
     };
     double Input(Field field) const;
     InputField InputFieldOf(Field field) const;
@@ -84,24 +84,45 @@ public:
     // --- Humidifier data ---------------------------------------------------------------------------
     HumidifierDuty duty;             // inlet, water added, outlet; outlet not stored, efficiency
                                      // stored and read back where the kind keeps it typed
-    qint32 lungMaxLancia = 0;        // longest steam lance that fits, mm: unit width - 50
-    qint32 IdProduttore = -1;        // producer row of PRODUTTORI
-    qint32 tipoControllo = 0;        // control of the producer's humidifier: 0, 1 or 2
-    qint32 tipoUmidif = 0;           // steam variant last set up: 1 resistance, 2 network steam
-    double portata = 0.0;            // water flow to atomise, kg/h
-    double portataVapore = 0.0;      // steam flow, kg/h
-    qint32 posComboProduttori = 0;   // place of the producer in its list
-    qint32 ncircuiti = 0;            // nozzle circuits of the high-pressure atomiser
-    qint32 portataind = 0;           // nozzle choice of the high-pressure atomiser: 0 or 1
-    qint32 matpompa = 0;             // pump material choice
-    qint32 smorzpompa = 0;           // pump damping choice
-    qint16 tipoSonda = 0;            // probe type: 0 or 1
-    qint16 tipokit = 0;              // kit type: 0 or 1
-    double sovrCurve = 0.0;          // overlap of the circuit curves, %; 0 lets the design choose
-    QString alimentazione = QStringLiteral("230V/1f/50Hz"); // electrical supply, not stored
-    double largTelaio = 0.0;         // distance between the humidifier's two frame profiles, mm
-    double posTelaio = 0.0;          // position of the first of them, mm
-    bool stampaTrattamenti = false;  // "Stampa trattamenti": print this humidifier's treatment
+    // The water or steam the humidifier is given (portata, portataVapore).
+    struct Feed
+    {
+        double waterFlowKgh = 0.0;   // water to atomise
+        double steamFlowKgh = 0.0;
+    };
+    // The equipment the user chose for the steam and atomising variants (the columns named).
+    struct Equipment
+    {
+        qint32 producerId = -1;        // IdProduttore: producer row of PRODUTTORI
+        qint32 producerListPlace = 0;  // posComboProduttori: place of the producer in its list
+        qint32 controlType = 0;        // tipoControllo: of the producer's humidifier, 0 to 2
+        qint32 steamSetup = 0;         // tipoUmidif: variant last set up, 1 resistance, 2 network steam
+        qint16 probeType = 0;          // tipoSonda: 0 or 1
+        qint16 kitType = 0;            // tipokit: 0 or 1
+        QString electricalSupply = QStringLiteral("230V/1f/50Hz");   // not stored
+    };
+    // The choices of the high-pressure atomiser.
+    struct AtomiserChoice
+    {
+        qint32 nozzleCircuits = 0;     // ncircuiti
+        qint32 nozzleSize = 0;         // portataind: 0 or 1
+        qint32 pumpMaterial = 0;       // matpompa
+        qint32 pumpDamping = 0;        // smorzpompa
+        // sovrCurve: the overlap of the circuit curves; 0 lets the design choose
+        double curveOverlapPct = 0.0;
+    };
+    // What the unit's size and the production make of the section; not stored.
+    struct Fit
+    {
+        qint32 longestLanceMm = 0;     // longest steam lance that fits: unit width - 50
+        double frameSpacingMm = 0.0;   // between the humidifier's two frame profiles
+        double firstFrameMm = 0.0;     // position of the first of them
+    };
+    Feed feed;
+    Equipment equipment;
+    AtomiserChoice atomiserChoice;
+    Fit fit;
+    bool printsTreatment = false;    // "Stampa trattamenti": print this humidifier's treatment
 
 protected:
     // --- Shared by the pack and the nozzles ------------------------------------------------------

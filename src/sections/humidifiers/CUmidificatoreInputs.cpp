@@ -25,13 +25,13 @@ constexpr NumberRange kWaterFlowKgh{0.0, 6000.0};
 double CUmidificatore::Input(Field field) const
 {
     switch (field) {
-    case Field::InletTemperature: return duty.tempin;
-    case Field::InletHumidity: return duty.umrel;
-    case Field::HumidityIncrease: return duty.deltax;
-    case Field::Efficiency: return duty.rendimento;
-    case Field::WaterLoss: return duty.fattsic;
-    case Field::SteamFlow: return portataVapore;
-    case Field::WaterFlow: return portata;
+    case Field::InletTemperature: return duty.inletTempC;
+    case Field::InletHumidity: return duty.inletRelHumidityPct;
+    case Field::HumidityIncrease: return duty.humidityIncreaseGPerKg;
+    case Field::Efficiency: return duty.efficiencyPct;
+    case Field::WaterLoss: return duty.waterLossPct;
+    case Field::SteamFlow: return feed.steamFlowKgh;
+    case Field::WaterFlow: return feed.waterFlowKgh;
     }
     return 0.0;
 }
@@ -55,13 +55,13 @@ bool CUmidificatore::SetInput(Field field, double value)
     if (!AcceptInput(InputFieldOf(field), value))
         return false;
     switch (field) {
-    case Field::InletTemperature: duty.tempin = value; break;
-    case Field::InletHumidity: duty.umrel = value; break;
-    case Field::HumidityIncrease: duty.deltax = value; break;
-    case Field::Efficiency: duty.rendimento = value; break;
-    case Field::WaterLoss: duty.fattsic = value; break;
-    case Field::SteamFlow: portataVapore = value; break;
-    case Field::WaterFlow: portata = value; break;
+    case Field::InletTemperature: duty.inletTempC = value; break;
+    case Field::InletHumidity: duty.inletRelHumidityPct = value; break;
+    case Field::HumidityIncrease: duty.humidityIncreaseGPerKg = value; break;
+    case Field::Efficiency: duty.efficiencyPct = value; break;
+    case Field::WaterLoss: duty.waterLossPct = value; break;
+    case Field::SteamFlow: feed.steamFlowKgh = value; break;
+    case Field::WaterFlow: feed.waterFlowKgh = value; break;
     }
     return true;
 }

@@ -34,42 +34,42 @@ double BisectOnEnthalpy(double low, double high, double target, double tolerance
 
 bool ComputeHumidifier(HumidifierDuty& duty, bool givenQuantity, HumidificationProcess process)
 {
-    if (duty.tempin == 0.0 && duty.umrel == 0.0) {
-        duty.tempout = 0.0;
-        duty.umrelout = 0.0;
-        duty.addedx = 0.0;
+    if (duty.inletTempC == 0.0 && duty.inletRelHumidityPct == 0.0) {
+        duty.outlet.tempC = 0.0;
+        duty.outlet.relHumidityPct = 0.0;
+        duty.outlet.addedGPerKg = 0.0;
         return true;
     }
-    if (!duty.abilitato)
+    if (!duty.enabled)
         return true;
 
     const double p = kHumidifierPressureBar;
     const CGas gas;
-    const double h1 = gas.GetEnthalpyFromRH(duty.tempin, duty.umrel, p);
-    const double x1 = gas.GetHumidityRatio(duty.tempin, duty.umrel, p);
+    const double h1 = gas.GetEnthalpyFromRH(duty.inletTempC, duty.inletRelHumidityPct, p);
+    const double x1 = gas.GetHumidityRatio(duty.inletTempC, duty.inletRelHumidityPct, p);
 
     double dx = 0.0;
     if (givenQuantity) {
-        dx = (1.0 - duty.fattsic / 100.0) * duty.deltax;
+        dx = (1.0 - duty.waterLossPct / 100.0) * duty.humidityIncreaseGPerKg;
     } else {
-        if (duty.tempin <= kLowestOutletC)
+        if (duty.inletTempC <= kLowestOutletC)
             return false;
-        const double ts = BisectOnEnthalpy(kLowestOutletC, duty.tempin, h1, 20.0, 0.0001,
+        const double ts = BisectOnEnthalpy(kLowestOutletC, duty.inletTempC, h1, 20.0, 0.0001,
                                            [&](double t) { return gas.GetEnthalpyFromRH(t, 100.0, p); });
         const double xs = gas.GetHumidityRatio(ts, 100.0, p);
-        dx = (1.0 - duty.fattsic / 100.0) * duty.rendimento * (xs - x1) / 100.0;
+        dx = (1.0 - duty.waterLossPct / 100.0) * duty.efficiencyPct * (xs - x1) / 100.0;
     }
 
     const double x2 = x1 + dx;
     double h2 = h1;
     double low = kLowestOutletC;
-    double high = duty.tempin;
+    double high = duty.inletTempC;
     if (process == HumidificationProcess::Steam) {
         // mixing balance of air and saturated steam at the boiling point of the humidifier's
         // pressure: h2 = h1 + dx (kg/kg) * h_steam
         const double steamC = gas.GetBoilingPoint();
         h2 = h1 + dx / 1000.0 * gas.GetVapourEnthalpy(steamC, p);
-        low = duty.tempin;
+        low = duty.inletTempC;
         high = steamC;
     }
     const double t2 = BisectOnEnthalpy(low, high, h2, 50.0, 0.001,
@@ -77,8 +77,8 @@ bool ComputeHumidifier(HumidifierDuty& duty, bool givenQuantity, HumidificationP
     const double rh2 = gas.GetRHFromHumidity(t2, x2, p);
     if (rh2 < 0.0 || rh2 > 100.0)
         return false;
-    duty.tempout = RoundToDecimals(t2, 2);
-    duty.umrelout = RoundToDecimals(rh2, 2);
-    duty.addedx = RoundToDecimals(dx, 2);
+    duty.outlet.tempC = RoundToDecimals(t2, 2);
+    duty.outlet.relHumidityPct = RoundToDecimals(rh2, 2);
+    duty.outlet.addedGPerKg = RoundToDecimals(dx, 2);
     return true;
 }

@@ -7,15 +7,21 @@
 // ratios g per kg of dry air.
 struct HumidifierDuty
 {
-    double tempin = 0;
-    double umrel = 0;
-    double tempout = 0;         // result
-    double umrelout = 0;        // result
-    double addedx = 0;          // result: humidity ratio added, less the loss
-    double rendimento = 70.0;   // efficiency in %, efficiency mode
-    double deltax = 5.0;        // given increase of the humidity ratio, given-quantity mode
-    double fattsic = 0;         // % of the added water lost
-    bool abilitato = true;
+    // what the user or the unit's treatment gives
+    double inletTempC = 0;
+    double inletRelHumidityPct = 0;
+    double efficiencyPct = 70.0;            // efficiency mode
+    double humidityIncreaseGPerKg = 5.0;    // given increase of the humidity ratio, given-quantity mode
+    double waterLossPct = 0;                // of the added water
+    bool enabled = true;
+    // what the calculation gives
+    struct Outlet
+    {
+        double tempC = 0;
+        double relHumidityPct = 0;
+        double addedGPerKg = 0;             // humidity ratio added, less the loss
+    };
+    Outlet outlet;
 };
 
 // Where the heat that turns the added water into vapour comes from.

@@ -83,7 +83,7 @@ InputField CCamereMiscela::AirFlowField()
 
 double CCamereMiscela::Input(Field) const
 {
-    return m_dPortata;
+    return airFlowM3h;
 }
 
 InputField CCamereMiscela::InputFieldOf(Field) const
@@ -95,7 +95,7 @@ bool CCamereMiscela::SetInput(Field field, double value)
 {
     if (!AcceptInput(InputFieldOf(field), value))
         return false;
-    m_dPortata = value;
+    airFlowM3h = value;
     return true;
 }
 
@@ -151,7 +151,7 @@ void CCamereMiscela::SetPosition(int position)
 void CCamereMiscela::SetOnTop(bool onTop)
 {
     m_place.onTop = onTop;
-    m_dPortata = Offer().GetAirFlow(m_nPosition);
+    airFlowM3h = Offer().GetAirFlow(m_nPosition);
 }
 
 bool CCamereMiscela::IsModuleBreakAfter(double moduleLength, int count)
@@ -237,7 +237,7 @@ void CCamereMiscela::LoadMachineData(int idModel)
     m_catalogue.idModelLoaded = idModel;
     CBaseSectGrid::LoadMachineData(idModel);
     LoadChamberLengths(idModel);
-    m_nVerticalHeight = 0;
+    damperLayout.verticalUnitHeightMm = 0;
     LoadDamperSizeTexts(idModel);
     FillCatalogueDampers();
     LoadSheetMetalPieces();
@@ -262,27 +262,27 @@ void CCamereMiscela::ReconcileAirFlows(int idModel)
     };
     const auto takesNewFlow = [&](double flow) { return flow <= 0.0 || !sameModel || followsUnit(flow); };
 
-    if (m_dPortata == 0.0 || !sameModel || followsUnit(m_dPortata))
-        m_dPortata = partFlow;
+    if (airFlowM3h == 0.0 || !sameModel || followsUnit(airFlowM3h))
+        airFlowM3h = partFlow;
     // the third damper lets the second part's air into the chamber
-    if (m_nTypeCode == SectionType::ThreeDamperChamber && m_pDamper3 && takesNewFlow(m_pDamper3->m_dPortata)) {
-        m_dPortata = secondPartFlow;
-        m_pDamper3->m_dPortata = partFlow;
+    if (m_nTypeCode == SectionType::ThreeDamperChamber && m_pDamper3 && takesNewFlow(m_pDamper3->airFlowM3h)) {
+        airFlowM3h = secondPartFlow;
+        m_pDamper3->airFlowM3h = partFlow;
     }
-    if (m_pDamper2 && takesNewFlow(m_pDamper2->m_dPortata))
-        m_pDamper2->m_dPortata = m_nTypeCode == SectionType::ThreeDamperChamber ? secondPartFlow : partFlow;
+    if (m_pDamper2 && takesNewFlow(m_pDamper2->airFlowM3h))
+        m_pDamper2->airFlowM3h = m_nTypeCode == SectionType::ThreeDamperChamber ? secondPartFlow : partFlow;
 }
 
 void CCamereMiscela::LoadChamberLengths(int idModel)
 {
-    catalogue.m_nLunghezza4 = 0;
-    catalogue.m_nLunghezza5 = 0;
+    catalogue.threeDamperLengthMm = 0;
+    catalogue.threeDamperStandardLengthMm = 0;
     CRowset row;
     if (!appSessions().m_dbMacchine.query(QStringLiteral("SELECT * FROM LUNGHEZZE WHERE IDMacchina = ?"), {idModel}, row)
         || !row.hasRow())
         return;
-    catalogue.m_nLunghezza4 = row.toLong(QStringLiteral("LCAMERA8"));
-    catalogue.m_nLunghezza5 = row.toLong(QStringLiteral("LCAMERA8SERR"));
+    catalogue.threeDamperLengthMm = row.toLong(QStringLiteral("LCAMERA8"));
+    catalogue.threeDamperStandardLengthMm = row.toLong(QStringLiteral("LCAMERA8SERR"));
 }
 
 void CCamereMiscela::LoadDamperSizeTexts(int idModel)
@@ -291,10 +291,10 @@ void CCamereMiscela::LoadDamperSizeTexts(int idModel)
     if (!ReadModelCatalogueRow(QStringLiteral("SELECT L2, L3, L4, L5 FROM CAMERE_MISCELA WHERE IDMacchina = ?"),
                                {idModel}, row, PrintText(kNoDamperSizesText)))
         return;
-    catalogue.m_strSizeL2 = row.text(QStringLiteral("L2"));
-    catalogue.m_strSizeL3 = row.text(QStringLiteral("L3"));
-    catalogue.m_strSizeL4 = row.text(QStringLiteral("L4"));
-    catalogue.m_strSizeL5 = row.text(QStringLiteral("L5"));
+    catalogue.thirdDamperSizeText = row.text(QStringLiteral("L2"));
+    catalogue.singleDamperSizeText = row.text(QStringLiteral("L3"));
+    catalogue.firstDamperSizeText = row.text(QStringLiteral("L4"));
+    catalogue.secondDamperSizeText = row.text(QStringLiteral("L5"));
 }
 
 void CCamereMiscela::FillCatalogueDampers()
@@ -303,13 +303,13 @@ void CCamereMiscela::FillCatalogueDampers()
     std::array<const QString*, 3> records{};
     switch (m_nTypeCode) {
     case SectionType::MixingChamber:
-        records = {&catalogue.m_strSizeL3, nullptr, nullptr};
+        records = {&catalogue.singleDamperSizeText, nullptr, nullptr};
         break;
     case SectionType::TwoDamperChamber:
-        records = {&catalogue.m_strSizeL4, &catalogue.m_strSizeL5, nullptr};
+        records = {&catalogue.firstDamperSizeText, &catalogue.secondDamperSizeText, nullptr};
         break;
     case SectionType::ThreeDamperChamber:
-        records = {&catalogue.m_strSizeL4, &catalogue.m_strSizeL4, &catalogue.m_strSizeL2};
+        records = {&catalogue.firstDamperSizeText, &catalogue.firstDamperSizeText, &catalogue.thirdDamperSizeText};
         break;
     default:
         return;
@@ -323,8 +323,8 @@ void CCamereMiscela::FillCatalogueDampers()
     const QString* second = records[2] ? records[2] : records[1];
     for (CCamereMiscela* section : {this, m_pDamper2.get(), m_pDamper3.get()}) {
         if (section) {
-            section->m_strDamperSizeText1 = *records[0];
-            section->m_strDamperSizeText2 = second ? *second : QString();
+            section->damperLayout.firstSizeText = *records[0];
+            section->damperLayout.secondSizeText = second ? *second : QString();
         }
     }
 }
@@ -343,8 +343,9 @@ double CCamereMiscela::GetLength()
     if (m_pUnit && m_pUnit->Session().m_bProductionMode)
         return m_casing.fixedLengthMm;
     if (m_nTypeCode == SectionType::ThreeDamperChamber)
-        m_dLength = GetAccessoryValue(kSecondDamperKind) == kStandardSecondDamper ? catalogue.m_nLunghezza5
-                                                                                   : catalogue.m_nLunghezza4;
+        m_dLength = GetAccessoryValue(kSecondDamperKind) == kStandardSecondDamper
+                        ? catalogue.threeDamperStandardLengthMm
+                        : catalogue.threeDamperLengthMm;
     else if (m_nTypeCode == SectionType::MixingChamber && GetAccessoryValue(kWallKind) == kFrontWall)
         m_dLength = SectionConfig().LEN;
     else
@@ -374,7 +375,7 @@ double CCamereMiscela::GetHeight()
     if (m_pUnit && m_pUnit->Session().m_bProductionMode)
         return m_casing.fixedHeightMm;
     if (IsThreeDamperChamberOfVerticalUnit())
-        m_dHeight = m_nVerticalHeight;
+        m_dHeight = damperLayout.verticalUnitHeightMm;
     else
         m_dHeight = CBaseSectGrid::GetHeight() * (m_nTypeCode == SectionType::ThreeDamperChamber ? 2.0 : 1.0);
     return m_dHeight;
@@ -443,7 +444,7 @@ double CCamereMiscela::GetPressureDrop()
         return 0.0;
     if (m_nTypeCode == SectionType::ThreeDamperChamber && GetAccessoryValue(kSecondDamperKind) == kNoSecondDamper)
         return 0.0;
-    const double velocityMS = m_dPortata / faceAreaM2 / kSecondsPerHour;
+    const double velocityMS = airFlowM3h / faceAreaM2 / kSecondsPerHour;
     return RoundToDecimals(1.1 * velocityMS * velocityMS, 0);
 }
 

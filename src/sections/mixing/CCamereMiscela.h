@@ -13,12 +13,14 @@
 // count, height and width in mm) and the lengths of a three-damper chamber.
 struct MixingChamberCatalogue
 {
-    QString m_strSizeL2;   // third damper of a three-damper chamber
-    QString m_strSizeL3;   // the damper of a one-damper chamber
-    QString m_strSizeL4;   // first damper of a two- or three-damper chamber (and a three-damper chamber's second)
-    QString m_strSizeL5;   // second damper of a two-damper chamber
-    qint32 m_nLunghezza4 = 0;  // length of a three-damper chamber, mm
-    qint32 m_nLunghezza5 = 0;  // the same with its standard second damper (263 = 716), mm
+    QString thirdDamperSizeText;    // L2: third damper of a three-damper chamber
+    QString singleDamperSizeText;   // L3: the damper of a one-damper chamber
+    // L4: first damper of a two- or three-damper chamber (and a three-damper chamber's second)
+    QString firstDamperSizeText;
+    QString secondDamperSizeText;   // L5: second damper of a two-damper chamber
+    qint32 threeDamperLengthMm = 0;           // LCAMERA8: length of a three-damper chamber
+    // LCAMERA8SERR: the same with its standard second damper (263 = 716)
+    qint32 threeDamperStandardLengthMm = 0;
     // dampers 1 to 3 of the kind, built from the texts; their text shows "A x B"
     std::array<infoSerranda, 3> dampers;
 };
@@ -53,7 +55,7 @@ public:
     // The air flow the chamber's field takes, m³/h: none (a part without outdoor or recirculated
     // air) up to the largest flow any unit is sized for.
     static InputField AirFlowField();
-    // The number that comes into the chamber, its air flow (m_dPortata). It enters through
+    // The number that comes into the chamber, its air flow (airFlowM3h). It enters through
     // SetInput, which refuses by the one input rule (AcceptInput) a value that is not finite or
     // lies outside AirFlowField's range; the chamber then keeps its flow.
     enum class Field { AirFlow };
@@ -232,18 +234,24 @@ public:
     std::unique_ptr<CCamereMiscela> m_pDamper3;  // kind 8 only: type 27
     CCamereMiscela* m_pParentChamber = nullptr;   // in a damper section: its chamber, not owned
     qint32 m_nDamperNumber = 1;                   // 2 or 3 in a damper section
-    double m_dPortata = 0.0;                      // air flow through this object's damper, m3/h
-    // sizes of the first and the second damper, "count x first size x second size" (mm)
-    QString m_strDamperSizeText1;
-    QString m_strDamperSizeText2;
-    qint16 m_nVerticalHeight = 0;                 // height of a three-damper chamber in a vertical unit
-    double m_dFrontExtra = 0.0;                   // moves the front damper in the production parts, mm
+    // What the chamber is given: the air flow through this object's damper (Portata).
+    double airFlowM3h = 0.0;
     MixingChamberCatalogue catalogue;
-    // The symbol is a "P" picture (standing on the base frame): its box reaches lower.
-    bool m_bPSymbol = false;
-    // What the executive drawing adds at the unit's end for the chamber's damper, mm: the
-    // unit's damper depth when the chamber is last and its damper stands outside, else 0.
-    double m_dEndAllowance = 0.0;
+    // What the catalogue, the symbol and the drawings make of this object's dampers; not stored.
+    struct DamperLayout
+    {
+        // sizes of the first and the second damper, "count x first size x second size" (mm)
+        QString firstSizeText;
+        QString secondSizeText;
+        qint16 verticalUnitHeightMm = 0;   // height of a three-damper chamber in a vertical unit
+        double frontDamperShiftMm = 0.0;   // moves the front damper in the production parts
+        // The symbol is a "P" picture (standing on the base frame): its box reaches lower.
+        bool symbolOnBaseFrame = false;
+        // What the executive drawing adds at the unit's end for the chamber's damper: the
+        // unit's damper depth when the chamber is last and its damper stands outside, else 0.
+        double endAllowanceMm = 0.0;
+    };
+    DamperLayout damperLayout;
 
 protected:
     // The drawing's working picture: the drawings folder's picture of that name, its natural

@@ -134,7 +134,7 @@ void CCamereMiscela::ComputeDampers(bool layout)
         // a chamber before the split takes the alternative damper size
         const int mode = m_nPosition < offer.Unit().m_nSplitIndex ? kAlternativeSize : kPlainDamper;
         ComputeDamperSizes(*this, GetAccessoryValue(kWallKind), GetAccessoryValue(kDamperExecutionKind), mode,
-                           m_dPortata, layout);
+                           airFlowM3h, layout);
         if (!layout) {
             TakeCatalogueSize(own, catalogue.dampers[0]);
         } else {
@@ -151,10 +151,10 @@ void CCamereMiscela::ComputeDampers(bool layout)
             second->m_casing.dampers[0].alignA = kCentred;
         }
         ComputeDamperSizes(*this, GetAccessoryValue(kWallKind), GetAccessoryValue(kDamperExecutionKind),
-                           kPlainDamper, m_dPortata, layout);
+                           kPlainDamper, airFlowM3h, layout);
         if (second)
             ComputeDamperSizes(*second, second->GetAccessoryValue(kDamperPositionKind),
-                               second->GetAccessoryValue(kSecondDamperKind), kPlainDamper, second->m_dPortata,
+                               second->GetAccessoryValue(kSecondDamperKind), kPlainDamper, second->airFlowM3h,
                                layout);
         if (!layout) {
             TakeCatalogueSize(own, catalogue.dampers[0]);
@@ -182,13 +182,13 @@ void CCamereMiscela::ComputeDampers(bool layout)
             top->m_casing.dampers[0].alignA = kAtNearEdge;
         }
         ComputeDamperSizes(*this, kFrontWall, GetAccessoryValue(kSecondDamperKind), kPlainDamper,
-                           FlowOr(m_dPortata, offer.GetAirFlow(kFirstPart)), layout);
+                           FlowOr(airFlowM3h, offer.GetAirFlow(kFirstPart)), layout);
         if (third)
             ComputeDamperSizes(*third, kFrontWall, third->GetAccessoryValue(kSecondDamperKind), kThreeDamperOwn,
-                               FlowOr(third->m_dPortata, offer.GetAirFlow(kSecondPart)), layout);
+                               FlowOr(third->airFlowM3h, offer.GetAirFlow(kSecondPart)), layout);
         if (top)
             ComputeDamperSizes(*top, kNoPosition, top->GetAccessoryValue(kTopDamperOptionKind), kStandardTopDamper,
-                               FlowOr(top->m_dPortata, offer.GetAirFlow(kSecondPart)), layout);
+                               FlowOr(top->airFlowM3h, offer.GetAirFlow(kSecondPart)), layout);
         if (!layout) {
             TakeCatalogueSize(own, catalogue.dampers[0]);
             if (top)
@@ -271,7 +271,7 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
     // "P" pictures: the unit stands on a base frame and the chamber on the lower level
     const bool onBaseFrame = offer.Unit().m_nArrangement == kArrangementOnBaseFrame && !m_place.onTop;
     m_symbol.drawingOffset = 0.0;
-    m_bPSymbol = false;
+    damperLayout.symbolOnBaseFrame = false;
 
     QString name;
     switch (m_nTypeCode) {
@@ -328,7 +328,7 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
     }
     if (offer.UnitCasing().m_nSecondRowMarker == 0 && pastSecondRowMarker)
         name += kSecondRow;
-    m_bPSymbol = name.endsWith(kOnBaseFrame);
+    damperLayout.symbolOnBaseFrame = name.endsWith(kOnBaseFrame);
 
     name += QStringLiteral(".emf");
     m_symbol.fileName = name;

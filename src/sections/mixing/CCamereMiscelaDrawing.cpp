@@ -126,7 +126,7 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
     UpdateSymbolName(false);
 
     DrawingBox box{left, top, right, bottom};
-    if (m_bPSymbol && !m_place.onTop)
+    if (damperLayout.symbolOnBaseFrame && !m_place.onTop)
         box.bottom += kBaseFrameDrop;
     if (m_nTypeCode == SectionType::TwoDamperChamber && GetAccessoryValue(kWallKind) == kFrontWall
         && GetAccessoryValue(kDamperExecutionKind) == kMaterialExecution && !m_casing.damper.downstream
@@ -215,7 +215,7 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
 
 std::array<double, 4> CCamereMiscela::DoorBox(const DrawingBox& box) const
 {
-    const int drop = m_bPSymbol && !m_place.onTop ? kBaseFrameDrop : 0;
+    const int drop = damperLayout.symbolOnBaseFrame && !m_place.onTop ? kBaseFrameDrop : 0;
     return {double(box.left), double(box.top), double(box.right), double(box.bottom - drop)};
 }
 
@@ -298,7 +298,7 @@ void CCamereMiscela::DrawTwoDampers(DrawingBox& box, const DrawingBox& sectionBo
     const SectionUnit& offer = Offer();
     const bool opening = GetAccessoryValue(kDamperExecutionKind) == kOpeningExecution;
     if (opening && !m_casing.damper.downstream) {
-        if (m_bPSymbol && !m_place.onTop)
+        if (damperLayout.symbolOnBaseFrame && !m_place.onTop)
             box.bottom -= kBaseFrameDrop;
         DrawDoorSymbols(painter, {double(box.left), double(box.top), double(box.right), double(box.bottom)}, false,
                         false);

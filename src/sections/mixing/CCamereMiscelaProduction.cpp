@@ -185,7 +185,7 @@ void CCamereMiscela::AddSideDamperParts(CCamereMiscela& damper, infoPannelliSezi
     std::array<double, 4> placement = PlacementOf(record);
     // the damper's height in the side elevation, kept in its record for the side builder
     BuildProductionGeometry(damper, kSideElevation, placement, kTopOrSideGroup, 0);
-    m_dEndAllowance = IsLastSection() ? offer.UnitCasing().m_nDamperFrameDepth : 0.0;
+    damperLayout.endAllowanceMm = IsLastSection() ? offer.UnitCasing().m_nDamperFrameDepth : 0.0;
     // the side is the damper's own, even when it was asked to stand in a side wall
     const bool nearSide = damper.GetAccessoryValue(kWallKind) == kSideWall
                           || damper.GetAccessoryValue(kDamperPositionKind) == kSideDamper;
@@ -225,10 +225,11 @@ void CCamereMiscela::AddFrontDamperParts(CCamereMiscela& damper, infoPannelliSez
     }
     if (innerPlace) {
         drawnInward = true;
-        x = module.slot == 1 && !offer.Unit().m_bVertical ? 2.0 * p : moduleStart + 2.0 * p + m_dFrontExtra;
+        x = module.slot == 1 && !offer.Unit().m_bVertical ? 2.0 * p
+                                                          : moduleStart + 2.0 * p + damperLayout.frontDamperShiftMm;
         x = AdjustDamperOffset(x);
     }
-    m_dEndAllowance = last && !drawnInward ? endAllowance : 0.0;
+    damperLayout.endAllowanceMm = last && !drawnInward ? endAllowance : 0.0;
 
     record.drawX = x;
     record.drawWidth = y;

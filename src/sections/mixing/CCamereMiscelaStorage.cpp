@@ -14,7 +14,7 @@ namespace {
 const StoredColumns<CCamereMiscela>& ChamberColumns()
 {
     static const StoredColumns<CCamereMiscela> columns("SEZIONE_CAMEREMISCELA", "IDOfferRighe",
-                                                       {{"Portata", &CCamereMiscela::m_dPortata, 0}});
+                                                       {{"Portata", &CCamereMiscela::airFlowM3h, 0}});
     return columns;
 }
 

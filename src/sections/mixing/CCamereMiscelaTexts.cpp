@@ -85,7 +85,7 @@ void CCamereMiscela::FillDetailGrid(CCoreGrid& grid)
         const int row = detail_rows::Append(grid, place + kBlank + damper.text);
         detail_rows::Put(grid, row, kVelocityColumn,
                          QStringLiteral(" N°%1 - vel %2 m/s")
-                             .arg(QString::number(damper.count), QString::asprintf("%.2f", DamperVelocity(m_dPortata, damper))));
+                             .arg(QString::number(damper.count), QString::asprintf("%.2f", DamperVelocity(airFlowM3h, damper))));
     };
     const int wall = GetAccessoryValue(kWallKind);
     int wallLabel = 0;
@@ -165,13 +165,13 @@ void CCamereMiscela::GetTechnicalDescription(int start, const QString& cellText,
                 const int split = m_pUnit ? m_pUnit->Unit().m_nSplitIndex : -1;
                 line = split < 0 || split >= m_nPosition ? kFirstPartText : kSecondPartText;
             }
-            text = DamperLineText(line, m_dPortata, true);
+            text = DamperLineText(line, airFlowM3h, true);
         }
         break;
     case 2:
         if (type == SectionType::TwoDamperChamber && second
             && second->GetAccessoryValue(kSecondDamperKind) != kNoSecondDamper)
-            text = DamperLineText(kSecondPartText, second->m_dPortata, false);
+            text = DamperLineText(kSecondPartText, second->airFlowM3h, false);
         break;
     case 3:
         if (describedExecution)
@@ -179,15 +179,15 @@ void CCamereMiscela::GetTechnicalDescription(int start, const QString& cellText,
         break;
     case 4:
         if (ownDamper)
-            text = DamperLineText(kOwnDamperText, m_dPortata, false);
+            text = DamperLineText(kOwnDamperText, airFlowM3h, false);
         break;
     case 5:
         if (second && second->GetAccessoryValue(kDamperFrameKind) != kDamperWithoutFrame)
-            text = DamperLineText(kSecondDamperText, second->m_dPortata, false);
+            text = DamperLineText(kSecondDamperText, second->airFlowM3h, false);
         break;
     case 6:
         if (ownDamper && third)
-            text = DamperLineText(kThirdDamperText, third->m_dPortata, false);
+            text = DamperLineText(kThirdDamperText, third->airFlowM3h, false);
         break;
     case 7: {
         const bool actuator = type == SectionType::ThreeDamperChamber
@@ -257,7 +257,7 @@ bool CCamereMiscela::AddWordSpecification(platform::word::WordDocument*)
         return false;
     platform::word::WordDocument& paragraph = *opened;
     const auto flowOf = [](const CCamereMiscela* section) {
-        return ShownNumberText(section ? section->m_dPortata : 0.0, 0);
+        return ShownNumberText(section ? section->airFlowM3h : 0.0, 0);
     };
     const QString execution =
         GetAccessoryValue(kDamperExecutionKind) != kMaterialExecution ? PrintText(kMaterialExecutionWordText) : QString();

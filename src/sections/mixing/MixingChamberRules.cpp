@@ -220,7 +220,8 @@ private:
     // of the first. The text reads "N x A x B"; the record shows "A x B".
     void TakeDamperSize()
     {
-        const QString& text = K == kSecondDamperKind && V != kNoSecondDamper ? c.m_strDamperSizeText2 : c.m_strDamperSizeText1;
+        const QString& text = K == kSecondDamperKind && V != kNoSecondDamper ? c.damperLayout.secondSizeText
+                                                                             : c.damperLayout.firstSizeText;
         const infoSerranda damper(text);
         c.m_casing.dampers[0] = damper;
         c.m_casing.dampers[0].text = QString::asprintf("%.0f x %.0f", damper.sizeB, damper.sizeA);

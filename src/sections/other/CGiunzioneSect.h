@@ -30,6 +30,11 @@ public:
     // frame.
     int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw) override;
 
-    qint16 m_nModuleLength = 0;   // the transport module that ends at the junction, mm
-    bool m_bSplitJunction = false; // the junction stands at the split
+    // What the unit's module walk gives the junction.
+    struct ModuleEnd
+    {
+        qint16 lengthMm = 0;     // of the transport module that ends at the junction
+        bool atSplit = false;    // the junction stands at the split
+    };
+    ModuleEnd moduleEnd;
 };

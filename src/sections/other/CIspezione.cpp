@@ -59,11 +59,11 @@ void CIspezione::BuildPriceItems()
     priceInfo& line = m_price.lines[0];
     if (!UnitHasDrainPans()) {
         line.price = Currency();
-        m_dDrainPanWeight = 0.0;
+        drainPanWeightKg = 0.0;
         return;
     }
     const double areaM2 = Offer().DrainPanAreaM2(m_nPosition, GetLength());
-    line.price = m_pUnit->GetDrainPanPrice(Offer().Unit().m_nDrainPanMaterial, areaM2, m_dDrainPanWeight);
+    line.price = m_pUnit->GetDrainPanPrice(Offer().Unit().m_nDrainPanMaterial, areaM2, drainPanWeightKg);
     if (line.quantity == 0.0)
         line.quantity = 1.0;
 }

@@ -23,7 +23,7 @@ public:
     // One line: the drain pan under the section when the unit has drain pans, else nothing.
     void BuildPriceItems() override;
 
-    double m_dDrainPanWeight = 0.0; // kg, of the last price computation
+    double drainPanWeightKg = 0.0;   // of the last price computation
 
 protected:
     // "IspezioneA" at a row start or after a section shorter than 30 mm, else "Ispezione"

@@ -187,7 +187,7 @@ double CSilenziatore::GetTablePressureDrop(int tableId)
     drops.Find(QStringLiteral("IDSEZIONE = %1").arg(tableId));
     if (drops.IsEOF())
         return 0.0;
-    return SilencerTablePressureDrop(splitters.freeAreaVelocity, theApp.m_accPressureDrops.P);
+    return SilencerTablePressureDrop(splitters.freeAreaVelocityMs, theApp.m_accPressureDrops.P);
 }
 
 double CSilenziatore::GetFormulaVariable(const QString& name)

@@ -25,7 +25,7 @@ SilencerSplitters ComputeSilencerSplitters(double widthMm, double heightMm, doub
     s.sidePassageWidthMm =
         (widthMm - (s.count * s.splitterWidthMm + (s.count - 1) * s.passageWidthMm)) * 0.5;
     const double area = SilencerFreeArea(s);
-    s.freeAreaVelocity = area > 0.0 ? airFlowM3h / area / kSecondsPerHour : 0.0;
+    s.freeAreaVelocityMs = area > 0.0 ? airFlowM3h / area / kSecondsPerHour : 0.0;
     return s;
 }
 

@@ -12,7 +12,7 @@ struct SilencerSplitters
     qint32 count = 1;                   // NSETTI
     double heightMm = 0.0;              // the unit height at the section (ALTSETTI)
     double sidePassageWidthMm = 100.0;  // each of the two passages at the side walls (LARGSETTI1)
-    double freeAreaVelocity = 0.0;      // m/s
+    double freeAreaVelocityMs = 0.0;
 };
 
 // Splitters of 100 mm with passages of 100 mm, as many as fit in the width; the remainder is

@@ -12,12 +12,13 @@ template <class Exchanger>
 std::vector<StoredColumn<Exchanger>> AirStreamColumns(const char* outdoorRhColumn, const char* exhaustRhColumn)
 {
     using R = CRecuperatoreSect;
+    using D = R::AirStreamDesign;
     return {
-        {"PORTESTERNA", &R::m_dOutdoorFlow, kFullPrecision},
-        {"PORTESPULSA", &R::m_dExhaustFlow, kFullPrecision},
-        {"TEMPESTERNA", &R::m_dOutdoorTemp},
-        {"TEMPESPULSA", &R::m_dExhaustTemp},
-        {outdoorRhColumn, &R::m_dOutdoorRH},
-        {exhaustRhColumn, &R::m_dExhaustRH},
+        {"PORTESTERNA", &R::m_design, &D::outdoorFlowM3s, kFullPrecision},
+        {"PORTESPULSA", &R::m_design, &D::exhaustFlowM3s, kFullPrecision},
+        {"TEMPESTERNA", &R::m_design, &D::outdoorTempC},
+        {"TEMPESPULSA", &R::m_design, &D::exhaustTempC},
+        {outdoorRhColumn, &R::m_design, &D::outdoorRelHumidityPct},
+        {exhaustRhColumn, &R::m_design, &D::exhaustRelHumidityPct},
     };
 }

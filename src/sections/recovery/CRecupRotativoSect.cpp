@@ -37,16 +37,18 @@ const StoredColumns<CRecupRotativoSect>& WheelColumns()
 {
     using R = CRecupRotativoSect;
     using Wheel = R::Wheel;
+    using Design = R::AirStreamDesign;
     static const StoredColumns<R> columns = [] {
         std::vector<StoredColumn<R>> list = AirStreamColumns<R>("URESTERNA", "URESPULSA");
         const auto none = [](const R&) -> QVariant { return 0.0; };
         list.insert(list.end(), {
             {"DPESTERNA", none},                   {"DPESPULSA", none},
             {"POTENZA", none},                     {"MODELLO", &R::m_wheel, &Wheel::chosen, &sRecup::modelName, kFullPrecision},
-            {"RENDIMENTO", &R::m_dMinEfficiency},  {"POSIZIONE", &R::m_wheel, &Wheel::chosenIndex},
-            {"DPIMPOSTATA", &R::m_dSetPressureDrop},
+            {"RENDIMENTO", &R::m_design, &Design::minEfficiencyPct},
+            {"POSIZIONE", &R::m_wheel, &Wheel::chosenIndex},
+            {"DPIMPOSTATA", &R::m_design, &Design::maxPressureDropPa},
             {"TIPOROTORE", [](const R& wheel) -> QVariant { return int(wheel.m_wheel.rotorType); }},
-            {"ZONA", &R::m_nZone},
+            {"ZONA", &R::m_design, &Design::zone},
         });
         return StoredColumns<R>("SEZIONE_RECUP_ROTATIVO", "IDOffer", std::move(list));
     }();
@@ -100,7 +102,7 @@ CRecupRotativoSect::CRecupRotativoSect()
     ApplyKind(SectionType::RotaryRecovery);
     UpdateSymbolName(true);
     m_symbol.drawingOffset = 0.0;
-    m_dSetPressureDrop = kNewSetPressureDropPa;
+    m_design.maxPressureDropPa = kNewSetPressureDropPa;
     m_price.lines.resize(2);
 }
 
@@ -283,8 +285,9 @@ void CRecupRotativoSect::LoadMachineData(int idModel)
 {
     const bool newModel = idModel != m_catalogue.idModelLoaded;
     if (!Offer().Session().m_bLoading) {
-        m_dExhaustFlow = FollowedFlow(m_dExhaustFlow, kReturnPart, newModel || m_dExhaustFlow == 0.0);
-        m_dOutdoorFlow = FollowedFlow(m_dOutdoorFlow, kSupplyPart, newModel);
+        m_design.exhaustFlowM3s =
+            FollowedFlow(m_design.exhaustFlowM3s, kReturnPart, newModel || m_design.exhaustFlowM3s == 0.0);
+        m_design.outdoorFlowM3s = FollowedFlow(m_design.outdoorFlowM3s, kSupplyPart, newModel);
     }
     if (!newModel && m_state.loaded)
         return;
@@ -352,8 +355,8 @@ bool CRecupRotativoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int 
         // the chosen wheel's results come with the selection made again; its name says which wheel
         m_wheel.chosen = sRecup();
         columns.Read(row, *this, StoredNull::ReadsZero);
-        if (std::trunc(Stored(m_dSetPressureDrop)) < 1.0)
-            m_dSetPressureDrop = kDefaultSetPressureDropPa;
+        if (std::trunc(Stored(m_design.maxPressureDropPa)) < 1.0)
+            m_design.maxPressureDropPa = kDefaultSetPressureDropPa;
     };
     CRowset row;
     return LoadWithKindRow(accessoryRows, idOffer, idSezOfferta, columns.Table(), columns.Names(), readRow, row);

@@ -77,15 +77,15 @@ void CRecupRotativoSect::GetTechnicalDescription(int start, const QString& cellT
     const int rotor = GetAccessoryValue(kRotorTypeOption);
     text = QStringLiteral(" ");
     switch (CellCodeNumber(start, cellText)) {
-    case 2: text = Fixed("%.2f", m_dOutdoorFlow); break;
-    case 3: text = FormatNumber(m_dOutdoorTemp, 2); break;
-    case 4: text = Fixed("%.0f", m_dOutdoorRH); break;
+    case 2: text = Fixed("%.2f", m_design.outdoorFlowM3s); break;
+    case 3: text = FormatNumber(m_design.outdoorTempC, 2); break;
+    case 4: text = Fixed("%.0f", m_design.outdoorRelHumidityPct); break;
     case 5: text = FormatNumber(chosen.supplyTempC, 2); break;
     case 6: text = Fixed("%.0f", chosen.libraryValue2); break;
     case 7: text = FormatNumber(chosen.firstPowerKw, 1); break;
-    case 8: text = Fixed("%.2f", m_dExhaustFlow); break;
-    case 9: text = FormatNumber(m_dExhaustTemp, 2); break;
-    case 10: text = Fixed("%.0f", m_dExhaustRH); break;
+    case 8: text = Fixed("%.2f", m_design.exhaustFlowM3s); break;
+    case 9: text = FormatNumber(m_design.exhaustTempC, 2); break;
+    case 10: text = Fixed("%.0f", m_design.exhaustRelHumidityPct); break;
     case 11: text = FormatNumber(chosen.exhaustLeavingTempC, 2); break;
     case 12: text = Fixed("%.0f", chosen.libraryValue9); break;
     case 13: text = Fixed("%.1f", chosen.libraryValue5); break;

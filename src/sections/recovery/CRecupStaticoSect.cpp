@@ -55,7 +55,7 @@ const StoredColumns<CRecupStaticoSect>& PlateColumns()
             chosen("rPOTENZA", &R::powerKw),                    chosen("rPREZZO", &R::price),
             chosen("rCODICE", &R::modelName, kModelNameLength), chosen("rRENDIMENTO", &R::efficiencyPct),
             chosen("rRAPPTEMP", &R::temperatureRatio),          {"DPMAX", &S::m_plate, &P::maxPressureDropPa},
-            {"POS", &S::m_plate, &P::chosenIndex},              {"ZONA", &S::m_nZone},
+            {"POS", &S::m_plate, &P::chosenIndex},              {"ZONA", &S::m_design, &S::AirStreamDesign::zone},
             {"VER", [](const S&) -> QVariant { return kRowVersion; }},
             // figures kept later: a row written before holds none, read as 0 as then
             chosen("DryEfficiency", &R::dryEfficiencyPct, kFullPrecision),
@@ -242,7 +242,7 @@ double CRecupStaticoSect::GetPressureDrop()
     const bool handFlag = Offer().Unit().m_nConnectionSide != 0;
     const bool standardSide = arrangement == kArrangementStandard || arrangement == kArrangementOutside;
     const bool outdoor = standardSide ? !handFlag : handFlag;
-    const double velocityMs = (outdoor ? m_dOutdoorFlow : m_dExhaustFlow) / faceM2;
+    const double velocityMs = (outdoor ? m_design.outdoorFlowM3s : m_design.exhaustFlowM3s) / faceM2;
     return std::round(kBypassDropFactor * velocityMs * velocityMs);
 }
 
@@ -364,8 +364,9 @@ void CRecupStaticoSect::LoadMachineData(int idModel)
 {
     const bool newModel = idModel != m_catalogue.idModelLoaded;
     if (!Offer().Session().m_bLoading) {
-        m_dExhaustFlow = FollowedFlow(m_dExhaustFlow, kReturnPart, newModel || m_dExhaustFlow == 0.0);
-        m_dOutdoorFlow = FollowedFlow(m_dOutdoorFlow, kSupplyPart, newModel);
+        m_design.exhaustFlowM3s =
+            FollowedFlow(m_design.exhaustFlowM3s, kReturnPart, newModel || m_design.exhaustFlowM3s == 0.0);
+        m_design.outdoorFlowM3s = FollowedFlow(m_design.outdoorFlowM3s, kSupplyPart, newModel);
     }
     if (!newModel && m_state.loaded)
         return;

@@ -116,15 +116,15 @@ void CRecupStaticoSect::GetTechnicalDescription(int start, const QString& cellTe
                      PrintText(GetAccessoryValue(kPackKindOption) == kCounterFlowPack ? kCounterFlowAluminiumText
                                                                                        : kAluminiumText));
         break;
-    case 2: text = Fixed("%.2f", m_dOutdoorFlow); break;
-    case 3: text = FormatNumber(m_dOutdoorTemp, 2); break;
-    case 4: text = Fixed("%.0f", m_dOutdoorRH); break;
+    case 2: text = Fixed("%.2f", m_design.outdoorFlowM3s); break;
+    case 3: text = FormatNumber(m_design.outdoorTempC, 2); break;
+    case 4: text = Fixed("%.0f", m_design.outdoorRelHumidityPct); break;
     case 5: text = FormatNumber(chosen.outdoorLeavingTempC, 2); break;
     case 6: text = QString::number(chosen.outdoorPressureDropPa); break;
     case 7: text = FormatNumber(chosen.powerKw, 2); break;
-    case 8: text = Fixed("%.2f", m_dExhaustFlow); break;
-    case 9: text = FormatNumber(m_dExhaustTemp, 2); break;
-    case 10: text = Fixed("%.0f", m_dExhaustRH); break;
+    case 8: text = Fixed("%.2f", m_design.exhaustFlowM3s); break;
+    case 9: text = FormatNumber(m_design.exhaustTempC, 2); break;
+    case 10: text = Fixed("%.0f", m_design.exhaustRelHumidityPct); break;
     case 11: text = FormatNumber(chosen.exhaustLeavingTempC, 2); break;
     case 12: text = QString::number(chosen.exhaustPressureDropPa); break;
     case 13: text = Fixed("%.0f", chosen.efficiencyPct); break;
@@ -207,7 +207,7 @@ void CRecupStaticoSect::FillDetailGrid(CCoreGrid& grid)
     const int bypassRow = detail_rows::Append(grid, QStringLiteral("%1 %2").arg(InterfaceText(label), damper.text));
     // the velocity through the whole face of the dampers, the face the bypass drop takes
     const double faceM2 = BypassFaceM2();
-    const double velocityMs = faceM2 > 0.0 ? RoundToDecimals(m_dOutdoorFlow / faceM2, 2) : 0.0;
+    const double velocityMs = faceM2 > 0.0 ? RoundToDecimals(m_design.outdoorFlowM3s / faceM2, 2) : 0.0;
     detail_rows::Put(grid, bypassRow, kVelocityColumn,
                      QStringLiteral(" N°%1 - vel %2 m/s").arg(damper.count).arg(Fixed("%.2f", velocityMs)));
 }
@@ -228,12 +228,12 @@ bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* docum
             construction >= 1 && construction <= 3 ? PrintText(kCasingMaterialTexts[construction - 1]) : QString());
     // the decimals of the recovery's data sheet
     replace(kMinEfficiencyMark, m_plate.minEfficiencyPct, 0);
-    replace(kOutdoorFlowMark, m_dOutdoorFlow, 2);
-    replace(kOutdoorTempMark, m_dOutdoorTemp, 2);
-    replace(kOutdoorRhMark, m_dOutdoorRH, 0);
-    replace(kExhaustFlowMark, m_dExhaustFlow, 2);
-    replace(kExhaustTempMark, m_dExhaustTemp, 2);
-    replace(kExhaustRhMark, m_dExhaustRH, 0);
+    replace(kOutdoorFlowMark, m_design.outdoorFlowM3s, 2);
+    replace(kOutdoorTempMark, m_design.outdoorTempC, 2);
+    replace(kOutdoorRhMark, m_design.outdoorRelHumidityPct, 0);
+    replace(kExhaustFlowMark, m_design.exhaustFlowM3s, 2);
+    replace(kExhaustTempMark, m_design.exhaustTempC, 2);
+    replace(kExhaustRhMark, m_design.exhaustRelHumidityPct, 0);
     replace(kPowerMark, m_plate.chosen.powerKw, 2);
     replace(kEfficiencyMark, m_plate.chosen.efficiencyPct, 2);
 

@@ -148,7 +148,8 @@ bool CRecuperatoreSect::TakeUnitFlows(bool replaceStored)
     if (!m_pUnit)
         return false;
     bool taken = false;
-    for (auto [flowM3s, part] : {std::pair{&m_dOutdoorFlow, kSupplyPart}, std::pair{&m_dExhaustFlow, kReturnPart}}) {
+    for (auto [flowM3s, part] :
+         {std::pair{&m_design.outdoorFlowM3s, kSupplyPart}, std::pair{&m_design.exhaustFlowM3s, kReturnPart}}) {
         const int partFlowM3h = m_pUnit->GetAirFlow(part);
         if ((*flowM3s == 0.0 || replaceStored) && partFlowM3h > 0) {
             *flowM3s = partFlowM3h / kSecondsPerHour;
@@ -168,13 +169,13 @@ void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
     }
     m_recircDamper.m_casing.dampers[0].count = 1;
     const auto size = [this](bool offsets) {
-        ComputeDamperSizes(m_outdoorDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall, m_dOutdoorFlow,
-                           offsets);
-        ComputeDamperSizes(m_exhaustDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall, m_dExhaustFlow,
-                           offsets);
+        ComputeDamperSizes(m_outdoorDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall,
+                           m_design.outdoorFlowM3s, offsets);
+        ComputeDamperSizes(m_exhaustDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall,
+                           m_design.exhaustFlowM3s, offsets);
         ComputeDamperSizes(m_recircDamper, kRecirculationPositionCode,
                            m_recircDamper.GetAccessoryValue(kRecirculationOption), kStandardTopDamperCall,
-                           m_dExhaustFlow, offsets);
+                           m_design.exhaustFlowM3s, offsets);
     };
     size(offsetsOnly != 0);
     if (offsetsOnly != 0)
@@ -182,9 +183,9 @@ void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
     // The standard 200 x 100 mm damper would pass a unit's flow at a hundred metres a second:
     // each damper takes the size its flow needs, then is placed in its span.
     const double velocityMs = Offer().Limits().m_dDamperVelocity;
-    SizeForAirFlow(m_outdoorDamper.m_casing.dampers[0], m_dOutdoorFlow, velocityMs);
-    SizeForAirFlow(m_exhaustDamper.m_casing.dampers[0], m_dExhaustFlow, velocityMs);
-    SizeForAirFlow(m_recircDamper.m_casing.dampers[0], m_dExhaustFlow, velocityMs);
+    SizeForAirFlow(m_outdoorDamper.m_casing.dampers[0], m_design.outdoorFlowM3s, velocityMs);
+    SizeForAirFlow(m_exhaustDamper.m_casing.dampers[0], m_design.exhaustFlowM3s, velocityMs);
+    SizeForAirFlow(m_recircDamper.m_casing.dampers[0], m_design.exhaustFlowM3s, velocityMs);
     size(true);
 }
 
@@ -200,7 +201,7 @@ void CRecuperatoreSect::AddConnectionPoints()
 {
     if (!m_pUnit || m_pUnit->Treatment().m_bSizeRecovery == 0)
         return;
-    const pnt outdoor{m_dOutdoorTemp, m_dOutdoorRH, true, false};
+    const pnt outdoor{m_design.outdoorTempC, m_design.outdoorRelHumidityPct, true, false};
     m_pUnit->EditTreatment().m_arrSectionPoints.append(outdoor);
     // the supply air of the chosen exchanger; the outdoor state again while nothing is chosen
     const AirState supply = HasSelection() ? GetSupplyOutletState(false) : AirState{outdoor.temp, outdoor.ur};

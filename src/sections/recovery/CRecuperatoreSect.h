@@ -51,14 +51,14 @@ public:
     // the one input rule (AcceptInput) a value that is not finite or lies outside its field's
     // range; the section then keeps its value.
     enum class Field {
-        OutdoorFlow,        // m_dOutdoorFlow
-        ExhaustFlow,        // m_dExhaustFlow
-        OutdoorTemp,        // m_dOutdoorTemp
-        ExhaustTemp,        // m_dExhaustTemp
-        OutdoorRH,          // m_dOutdoorRH
-        ExhaustRH,          // m_dExhaustRH
-        MinEfficiency,      // m_dMinEfficiency
-        SetPressureDrop,    // m_dSetPressureDrop
+        OutdoorFlow,        // m_design.outdoorFlowM3s
+        ExhaustFlow,        // m_design.exhaustFlowM3s
+        OutdoorTemp,        // m_design.outdoorTempC
+        ExhaustTemp,        // m_design.exhaustTempC
+        OutdoorRH,          // m_design.outdoorRelHumidityPct
+        ExhaustRH,          // m_design.exhaustRelHumidityPct
+        MinEfficiency,      // m_design.minEfficiencyPct
+        SetPressureDrop,    // m_design.maxPressureDropPa
     };
     double Input(Field field) const;
     InputField InputFieldOf(Field field) const;
@@ -108,15 +108,21 @@ public:
     void BuildRecoveryDamperParts(infoPannelliSezione& module);
 
     // --- Design data of the two air streams --------------------------------------------------------
-    qint16 m_nZone = 0;                 // ZONA: preset of the outdoor temperature
-    double m_dOutdoorFlow = 0.0;        // m3/s
-    double m_dExhaustFlow = 0.0;        // m3/s
-    double m_dMinEfficiency = 67.0;     // %, the least the selection accepts
-    double m_dOutdoorTemp = -26.0;      // °C
-    double m_dExhaustTemp = 22.0;       // °C
-    double m_dOutdoorRH = 80.0;         // %
-    double m_dExhaustRH = 30.0;         // %
-    double m_dSetPressureDrop = 0.0;    // Pa, the most the selection accepts; each kind sets it
+    // What the user and the unit give the selection: the winter states of the two streams and
+    // the limits a chosen exchanger must meet.
+    struct AirStreamDesign
+    {
+        qint16 zone = 0;                      // ZONA: preset of the outdoor temperature
+        double outdoorFlowM3s = 0.0;
+        double exhaustFlowM3s = 0.0;
+        double minEfficiencyPct = 67.0;       // the least the selection accepts
+        double outdoorTempC = -26.0;
+        double exhaustTempC = 22.0;
+        double outdoorRelHumidityPct = 80.0;
+        double exhaustRelHumidityPct = 30.0;
+        double maxPressureDropPa = 0.0;       // the most the selection accepts; each kind sets it
+    };
+    AirStreamDesign m_design;
 
     // The built-in cell filters; only the first has door hardware of its own to clear.
     CFiltriACellaRec m_filter1;

@@ -26,14 +26,14 @@ constexpr NumberRange kPressureDropPa{0.0, 2000.0};
 double CRecuperatoreSect::Input(Field field) const
 {
     switch (field) {
-    case Field::OutdoorFlow: return m_dOutdoorFlow;
-    case Field::ExhaustFlow: return m_dExhaustFlow;
-    case Field::OutdoorTemp: return m_dOutdoorTemp;
-    case Field::ExhaustTemp: return m_dExhaustTemp;
-    case Field::OutdoorRH: return m_dOutdoorRH;
-    case Field::ExhaustRH: return m_dExhaustRH;
-    case Field::MinEfficiency: return m_dMinEfficiency;
-    case Field::SetPressureDrop: return m_dSetPressureDrop;
+    case Field::OutdoorFlow: return m_design.outdoorFlowM3s;
+    case Field::ExhaustFlow: return m_design.exhaustFlowM3s;
+    case Field::OutdoorTemp: return m_design.outdoorTempC;
+    case Field::ExhaustTemp: return m_design.exhaustTempC;
+    case Field::OutdoorRH: return m_design.outdoorRelHumidityPct;
+    case Field::ExhaustRH: return m_design.exhaustRelHumidityPct;
+    case Field::MinEfficiency: return m_design.minEfficiencyPct;
+    case Field::SetPressureDrop: return m_design.maxPressureDropPa;
     }
     return 0.0;
 }
@@ -58,14 +58,14 @@ bool CRecuperatoreSect::SetInput(Field field, double value)
     if (!AcceptInput(InputFieldOf(field), value))
         return false;
     switch (field) {
-    case Field::OutdoorFlow: m_dOutdoorFlow = value; break;
-    case Field::ExhaustFlow: m_dExhaustFlow = value; break;
-    case Field::OutdoorTemp: m_dOutdoorTemp = value; break;
-    case Field::ExhaustTemp: m_dExhaustTemp = value; break;
-    case Field::OutdoorRH: m_dOutdoorRH = value; break;
-    case Field::ExhaustRH: m_dExhaustRH = value; break;
-    case Field::MinEfficiency: m_dMinEfficiency = value; break;
-    case Field::SetPressureDrop: m_dSetPressureDrop = value; break;
+    case Field::OutdoorFlow: m_design.outdoorFlowM3s = value; break;
+    case Field::ExhaustFlow: m_design.exhaustFlowM3s = value; break;
+    case Field::OutdoorTemp: m_design.outdoorTempC = value; break;
+    case Field::ExhaustTemp: m_design.exhaustTempC = value; break;
+    case Field::OutdoorRH: m_design.outdoorRelHumidityPct = value; break;
+    case Field::ExhaustRH: m_design.exhaustRelHumidityPct = value; break;
+    case Field::MinEfficiency: m_design.minEfficiencyPct = value; break;
+    case Field::SetPressureDrop: m_design.maxPressureDropPa = value; break;
     }
     return true;
 }

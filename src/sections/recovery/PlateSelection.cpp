@@ -133,14 +133,16 @@ RecSelInput PlateSelection::BuildInput(int row) const
 
     RecSelInput in{};
     in[RecIn::Kind] = RecIn::PlateKind;
-    in[RecIn::ExhaustFlow] = ToNormalFlow(s.m_dExhaustFlow);
+    in[RecIn::ExhaustFlow] = ToNormalFlow(s.m_design.exhaustFlowM3s);
     in[RecIn::ExhaustPressure] = kStandardPressureBar;
-    in[RecIn::ExhaustTemperature] = s.m_dExhaustTemp;
-    in[RecIn::ExhaustHumidity] = gas.GetHumidityRatio(s.m_dExhaustTemp, s.m_dExhaustRH, kStandardPressureBar);
-    in[RecIn::SupplyFlow] = ToNormalFlow(s.m_dOutdoorFlow);
+    in[RecIn::ExhaustTemperature] = s.m_design.exhaustTempC;
+    in[RecIn::ExhaustHumidity] = gas.GetHumidityRatio(s.m_design.exhaustTempC, s.m_design.exhaustRelHumidityPct,
+                                                         kStandardPressureBar);
+    in[RecIn::SupplyFlow] = ToNormalFlow(s.m_design.outdoorFlowM3s);
     in[RecIn::SupplyPressure] = kStandardPressureBar;
-    in[RecIn::SupplyTemperature] = s.m_dOutdoorTemp;
-    in[RecIn::SupplyHumidity] = gas.GetHumidityRatio(s.m_dOutdoorTemp, s.m_dOutdoorRH, kStandardPressureBar);
+    in[RecIn::SupplyTemperature] = s.m_design.outdoorTempC;
+    in[RecIn::SupplyHumidity] = gas.GetHumidityRatio(s.m_design.outdoorTempC, s.m_design.outdoorRelHumidityPct,
+                                                        kStandardPressureBar);
 
     int sideMm = pack.plateSizeMm;
     if (plateType == kZPlateType)
@@ -262,16 +264,16 @@ bool PlateSelection::CheckDesignData() const
 {
     const CRecupStaticoSect& s = m_section;
     const CRecupStaticoSect::Plate& plate = s.m_plate;
-    if (s.m_dExhaustFlow == 0.0 || s.m_dOutdoorFlow == 0.0)
+    if (s.m_design.exhaustFlowM3s == 0.0 || s.m_design.outdoorFlowM3s == 0.0)
         return false;
     int fault = 0;
-    if (s.m_dExhaustTemp == s.m_dOutdoorTemp)
+    if (s.m_design.exhaustTempC == s.m_design.outdoorTempC)
         fault = kEqualTemperaturesText;
     else if (plate.maxPressureDropPa <= 0.0)
         fault = kNoPressureDropText;
     else if (plate.maxPressureDropPa > kHighestMaxPressureDropPa)
         fault = kPressureDropTooHighText;
-    else if (s.m_dOutdoorRH < 0.0 || s.m_dOutdoorRH > 100.0)
+    else if (s.m_design.outdoorRelHumidityPct < 0.0 || s.m_design.outdoorRelHumidityPct > 100.0)
         fault = kOutdoorHumidityText;
     else if (plate.minEfficiencyPct <= 0.0)
         fault = kNoEfficiencyText;
@@ -311,7 +313,7 @@ bool PlateSelection::Calculate()
         ZeroRows();
     }
     m_refusal.clear();
-    if (s.m_dExhaustFlow <= 0.0 || s.m_dOutdoorFlow <= 0.0)
+    if (s.m_design.exhaustFlowM3s <= 0.0 || s.m_design.outdoorFlowM3s <= 0.0)
         m_refusal = InterfaceText(kNoFlowText);
     const bool ready = s.m_state.loaded && s.m_pUnit && s.CheckReady() && CheckDesignData();
     if (!ready) {
@@ -389,7 +391,7 @@ void PlateSelection::ResizeFilter()
     CRecupStaticoSect& s = m_section;
     CFiltriACellaRec& filter = s.m_filter1;
     filter.m_dStoredHeight = s.m_plate.chosen.heightMm;
-    filter.m_dAirFlow = s.m_dOutdoorFlow;
+    filter.m_dAirFlow = s.m_design.outdoorFlowM3s;
     filter.SetPosition(s.GetPosition());
     filter.m_nTipo = kCellFilterType;
     filter.CalcFilterArrangement();

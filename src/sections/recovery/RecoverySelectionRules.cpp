@@ -36,8 +36,8 @@ std::optional<double> PresetOutdoorTempC(int index)
 void ApplyPreset(CRecuperatoreSect& section, int index)
 {
     if (const std::optional<double> temp = PresetOutdoorTempC(index))
-        section.m_dOutdoorTemp = *temp;
-    section.m_nZone = qint16(index);
+        section.m_design.outdoorTempC = *temp;
+    section.m_design.zone = qint16(index);
 }
 
 int EfficiencyBonus(double dryEfficiencyPct)
@@ -58,16 +58,17 @@ QString EfficiencyWarning(double dryEfficiencyPct)
 void WriteTreatmentAir(SectionUnit& offer, const CRecuperatoreSect& section)
 {
     TreatmentDesign& treatment = offer.EditTreatment();
-    treatment.m_dWinterOutdoorTemp = section.m_dOutdoorTemp;
-    treatment.m_dWinterOutdoorRH = section.m_dOutdoorRH;
-    treatment.m_dWinterRecircTemp = section.m_dExhaustTemp;
-    treatment.m_dWinterRecircRH = section.m_dExhaustRH;
+    treatment.m_dWinterOutdoorTemp = section.m_design.outdoorTempC;
+    treatment.m_dWinterOutdoorRH = section.m_design.outdoorRelHumidityPct;
+    treatment.m_dWinterRecircTemp = section.m_design.exhaustTempC;
+    treatment.m_dWinterRecircRH = section.m_design.exhaustRelHumidityPct;
     // the section holds m³/s; two decimals of m³/h drop the remainder of the conversion, so that
     // an outdoor flow equal to the supply flow leaves no recirculated air. A flow stored in m³/s
     // to two decimals may come back above the supply flow (2.78 m³/s for 10 000 m³/h): the unit
     // then takes all its air outdoors, none is recirculated.
     const double supplyM3h = offer.GetAirFlow(kSupplyPart);
-    const double outdoorM3h = std::min(RoundToDecimals(section.m_dOutdoorFlow * kSecondsPerHour, 2), supplyM3h);
+    const double outdoorM3h =
+        std::min(RoundToDecimals(section.m_design.outdoorFlowM3s * kSecondsPerHour, 2), supplyM3h);
     const double recircM3h = supplyM3h - outdoorM3h;
     treatment.m_dWinterOutdoorFlow = outdoorM3h;
     treatment.m_dSummerOutdoorFlow = outdoorM3h;

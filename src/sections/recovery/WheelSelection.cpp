@@ -84,7 +84,8 @@ double EntryOf(const OptionEntry (&table)[N], int value)
 
 QString NoWheelMeets(const CRecupRotativoSect& s)
 {
-    return InterfaceText(kNoWheelMeetsText).arg(TypedNumberText(s.m_dMinEfficiency), TypedNumberText(s.m_dSetPressureDrop));
+    return InterfaceText(kNoWheelMeetsText)
+        .arg(TypedNumberText(s.m_design.minEfficiencyPct), TypedNumberText(s.m_design.maxPressureDropPa));
 }
 
 double Flag(bool on)
@@ -111,20 +112,22 @@ RecSelInput WheelSelection::BuildInput(int diameterMm) const
 
     RecSelInput in{};
     in[RecIn::Kind] = RecIn::WheelKind;
-    in[RecIn::ExhaustFlow] = s.m_dExhaustFlow * kSecondsPerHour;
+    in[RecIn::ExhaustFlow] = s.m_design.exhaustFlowM3s * kSecondsPerHour;
     in[RecIn::ExhaustPressure] = kStandardPressureBar;
-    in[RecIn::ExhaustTemperature] = s.m_dExhaustTemp;
-    in[RecIn::ExhaustHumidity] = gas.GetHumidityRatio(s.m_dExhaustTemp, s.m_dExhaustRH, kStandardPressureBar);
-    in[RecIn::SupplyFlow] = s.m_dOutdoorFlow * kSecondsPerHour;
+    in[RecIn::ExhaustTemperature] = s.m_design.exhaustTempC;
+    in[RecIn::ExhaustHumidity] = gas.GetHumidityRatio(s.m_design.exhaustTempC, s.m_design.exhaustRelHumidityPct,
+                                                         kStandardPressureBar);
+    in[RecIn::SupplyFlow] = s.m_design.outdoorFlowM3s * kSecondsPerHour;
     in[RecIn::SupplyPressure] = kStandardPressureBar;
-    in[RecIn::SupplyTemperature] = s.m_dOutdoorTemp;
-    in[RecIn::SupplyHumidity] = gas.GetHumidityRatio(s.m_dOutdoorTemp, s.m_dOutdoorRH, kStandardPressureBar);
+    in[RecIn::SupplyTemperature] = s.m_design.outdoorTempC;
+    in[RecIn::SupplyHumidity] = gas.GetHumidityRatio(s.m_design.outdoorTempC, s.m_design.outdoorRelHumidityPct,
+                                                        kStandardPressureBar);
     in[RecIn::WheelDiameter] = diameterMm;
     in[RecIn::RotorSpeed] = kRotorSpeedRpm;
     in[RecIn::WaveHeight] = EntryOf(kWaveHeights, s.GetAccessoryValue(CRecupRotativoSect::kWaveHeightOption));
     in[RecIn::MatrixDepth] = kMatrixDepthM;
-    in[RecIn::MaxPressureDrop] = s.m_dSetPressureDrop;
-    in[RecIn::MinEfficiency] = s.m_dMinEfficiency;
+    in[RecIn::MaxPressureDrop] = s.m_design.maxPressureDropPa;
+    in[RecIn::MinEfficiency] = s.m_design.minEfficiencyPct;
     in[RecIn::PriceFactor] = CRecupRotativoSect::FactorKe();
     in[RecIn::RotorCode] = EntryOf(kRotorCodes, s.GetAccessoryValue(CRecupRotativoSect::kRotorTypeOption));
     in[RecIn::RotorBuild] = largeWheel ? kSegmentedRotor : kUndividedRotor;
@@ -194,11 +197,11 @@ sRecup WheelSelection::BuildRow(const RecRecord& out, const QString& modelName) 
     row.supplyRhPct = round1(gas.GetRHFromHumidity(out[RecOut::SupplyOutletTemperature],
                                                    out[RecOut::SupplyOutletHumidity], kOutletPressureBar));
     // Equal inlet temperatures leave nothing to divide by: the library's ratio stands for it.
-    const double inletDifference = std::fabs(s.m_dExhaustTemp - s.m_dOutdoorTemp);
+    const double inletDifference = std::fabs(s.m_design.exhaustTempC - s.m_design.outdoorTempC);
     row.temperatureEfficiencyPct =
         inletDifference < kLeastInletDifferenceK
             ? out[RecOut::TemperatureRatio]
-            : 100.0 * std::fabs(out[RecOut::SupplyOutletTemperature] - s.m_dOutdoorTemp) / inletDifference;
+            : 100.0 * std::fabs(out[RecOut::SupplyOutletTemperature] - s.m_design.outdoorTempC) / inletDifference;
     row.exhaustLeavingTempC = round1(out[RecOut::ExhaustOutletTemperature]);
     row.modelName = modelName;
     row.one = 1;
@@ -270,9 +273,9 @@ void WheelSelection::SortByPrice()
 
 QString WheelSelection::RefusalOf(const CRecupRotativoSect& s)
 {
-    if (s.m_dOutdoorFlow <= 0.0 || s.m_dExhaustFlow <= 0.0)
+    if (s.m_design.outdoorFlowM3s <= 0.0 || s.m_design.exhaustFlowM3s <= 0.0)
         return InterfaceText(kNoFlowText);
-    if (s.m_dSetPressureDrop < 0.0)
+    if (s.m_design.maxPressureDropPa < 0.0)
         return NoWheelMeets(s);
     return {};
 }

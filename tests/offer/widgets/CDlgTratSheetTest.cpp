@@ -450,8 +450,8 @@ TEST_F(AirTreatmentSheet, AHeatRecoveryDrawsItsOutdoorAirToTheRecirculatedAir)
 {
     auto* recovery = dynamic_cast<CRecuperatoreSect*>(offer().CreateSection(SectionType::RotaryRecovery, -1));
     ASSERT_NE(recovery, nullptr);
-    recovery->m_dOutdoorTemp = -8.0;
-    recovery->m_dOutdoorRH = 90.0;
+    recovery->m_design.outdoorTempC = -8.0;
+    recovery->m_design.outdoorRelHumidityPct = 90.0;
     offer().EditTreatment().m_bSizeRecovery = 1;
     offer().EditTreatment().m_dWinterRecircFlow = 1000.0;
     offer().EditTreatment().m_dWinterRecircTemp = 20.0;

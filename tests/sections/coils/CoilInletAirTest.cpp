@@ -572,8 +572,8 @@ TEST(CoilInletAir, APostHeatingCoilWithAHumidifierInTheUnit)
                 cooling->Umgout = 95.0;
             }
             if (auto* humidifier = dynamic_cast<CUmidificatore*>(offer.GetSection(i))) {
-                humidifier->duty.tempout = 16.75;
-                humidifier->duty.umrelout = 72.5;
+                humidifier->duty.outlet.tempC = 16.75;
+                humidifier->duty.outlet.relHumidityPct = 72.5;
             }
         }
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(c.coil - 1));

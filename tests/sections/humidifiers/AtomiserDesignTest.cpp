@@ -12,11 +12,11 @@ HighPressureAtomiserInput Atomiser(double width, double height, double airFlow, 
                                    int circuits, int nozzleChoice)
 {
     HighPressureAtomiserInput in;
-    in.duty.tempin = 25;
-    in.duty.umrel = 30;
-    in.duty.tempout = 17.55;
-    in.duty.umrelout = 71.2;
-    in.duty.deltax = 3;
+    in.duty.inletTempC = 25;
+    in.duty.inletRelHumidityPct = 30;
+    in.duty.outlet.tempC = 17.55;
+    in.duty.outlet.relHumidityPct = 71.2;
+    in.duty.humidityIncreaseGPerKg = 3;
     in.ncircuiti = circuits;
     in.portataind = nozzleChoice;
     in.airFlow = airFlow;
@@ -143,7 +143,7 @@ TEST(DesignHighPressureAtomiser, NoPositiveSprayFlowIsNoDesign)
         design.progettoValido = true;
         double overlap = 0;
         HighPressureAtomiserInput in = Atomiser(1500, 1200, 10000, 1500, 4, 1);
-        in.duty.deltax = deltax;
+        in.duty.humidityIncreaseGPerKg = deltax;
         DesignHighPressureAtomiser(in, overlap, design);
         EXPECT_FALSE(design.progettoValido) << deltax;
         EXPECT_TRUE(AllCellsUnset(design)) << deltax;

@@ -36,13 +36,13 @@ TEST_F(CUmidifPaccoTest, TheThicknessGivesEfficiencyLengthAndDescription)
     };
     const Case cases[] = {{309, 85, 200, " 200 mm"}, {308, 60, 100, " 100 mm"}, {680, 90, 100, " 100 mm"}};
     CUmidifPacco& pack = AddHumidifier<CUmidifPacco>(18);
-    pack.duty.tempin = 25.0;
-    pack.duty.umrel = 30.0;
+    pack.duty.inletTempC = 25.0;
+    pack.duty.inletRelHumidityPct = 30.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thickness);
         pack.ApplyAccessoryValue(CUmidifPacco::kThicknessKind, c.thickness, true);
         ASSERT_TRUE(pack.ComputeHumidifier(false));
-        EXPECT_EQ(pack.duty.rendimento, c.efficiency);
+        EXPECT_EQ(pack.duty.efficiencyPct, c.efficiency);
         EXPECT_EQ(pack.GetFormulaVariable(QStringLiteral("lPacco")), c.lpacco);
         QStringList lines;
         pack.GetExtraDescription(lines);
@@ -63,7 +63,7 @@ TEST_F(CUmidifPaccoTest, BelowTwoPointFourMetresASecondTheLowVelocitySeparatorIs
     pack.m_state.loaded = false;
     pack.LoadMachineData(3);
     EXPECT_EQ(pack.GetAccessoryValue(CUmidifPacco::kSizeKind), CUmidifPacco::kLowVelocitySize);
-    EXPECT_EQ(pack.duty.rendimento, 85.0);
+    EXPECT_EQ(pack.duty.efficiencyPct, 85.0);
 
     offer.EditUnit().m_dFaceVelocity = 2.5;
     CUmidifPacco& faster = AddHumidifier<CUmidifPacco>(18);
@@ -124,7 +124,7 @@ TEST_F(CUmidifPaccoTest, TheDescriptionsNameTheMaterialsAndTheEfficiency)
     CUmidifPacco& pack = AddHumidifier<CUmidifPacco>(18);
     pack.ApplyAccessoryValue(CUmidifPacco::kThicknessKind, 309, true);
     pack.ApplyAccessoryValue(CUmidifPacco::kMaterialKind, 185, true);
-    pack.duty.rendimento = 85.0;
+    pack.duty.efficiencyPct = 85.0;
     QStringList lines;
     pack.GetExtraDescription(lines);
     QString separator = PrintText(102400);
@@ -221,7 +221,7 @@ TEST_F(CUmidifPaccoTest, ThePumpAddsAHorizontalProfileOnTheInspectionSide)
     infoPannelliSezione module;
     module.length = 1000.0;
     pack.ComputeFrameProfiles(module);
-    EXPECT_EQ(pack.largTelaio, 560.0);
+    EXPECT_EQ(pack.fit.frameSpacingMm, 560.0);
     EXPECT_EQ(pack.GetStoredDimension(&module), 560.0);
     const CSortingArray& profiles = module.faces[1].omegas;
     const auto pipe = std::find_if(profiles.cbegin(), profiles.cend(),

@@ -117,8 +117,8 @@ TEST_F(CUmidifUgelliTest, HighPressureNozzlesArePricedFromTheirRackSet)
     nozzles.ApplyAccessoryValue(CUmidifUgelli::kPumpKind, CUmidifUgelli::kWithPump, true);
     EXPECT_EQ(nozzles.Run(), 1);
 
-    EXPECT_EQ(nozzles.m_nNozzleCount, 26);
-    EXPECT_EQ(nozzles.m_nRackQuantity, 3);
+    EXPECT_EQ(nozzles.chosenRack.nozzleCount, 26);
+    EXPECT_EQ(nozzles.chosenRack.quantity, 3);
     const CArrayPrezzi<priceInfo>& lines = nozzles.m_price.lines;
     ASSERT_EQ(lines.size(), 7);
     const QStringList codes{"UGELLOPNY1850", "RAMPAUGELLI13", "COLLUGELLI3", "POMPAUGELLI2"};
@@ -146,7 +146,7 @@ TEST_F(CUmidifUgelliTest, HighPressureNozzlesArePricedFromTheirRackSet)
     nozzles.ApplyAccessoryValue(CUmidifUgelli::kPumpKind, 194, true);
     nozzles.Run();
     ASSERT_EQ(nozzles.m_price.lines.size(), 6);
-    EXPECT_EQ(nozzles.m_nNozzleCount, 15);
+    EXPECT_EQ(nozzles.chosenRack.nozzleCount, 15);
     EXPECT_EQ(nozzles.m_price.lines[1].code, u"RAMPAUGELLI2");
     EXPECT_EQ(nozzles.m_price.lines[2].code, u"COLLUGELLI2");
 }
@@ -176,8 +176,8 @@ TEST_F(CUmidifUgelliTest, TheRacksStandBetweenTwoFrameProfiles)
         infoPannelliSezione module;
         module.length = 400.0;
         nozzles.ComputeFrameProfiles(module);
-        EXPECT_EQ(nozzles.posTelaio, 400.0 + first);
-        EXPECT_EQ(nozzles.largTelaio, second - first);
+        EXPECT_EQ(nozzles.fit.firstFrameMm, 400.0 + first);
+        EXPECT_EQ(nozzles.fit.frameSpacingMm, second - first);
         EXPECT_EQ(nozzles.GetStoredDimension(&module), second - first - 50.0);
         EXPECT_EQ(nozzles.GetComponentOffset(module), 400.0 + first + 100.0);
         const CSortingArray& profiles = module.faces[3].omegas;

@@ -70,19 +70,19 @@ TEST(CUmidifVapore, ANewSectionStartsWithTheAtomiserChoicesAndNoDesign)
 {
     const CUmidifVapore section;
     EXPECT_EQ(section.GetTypeCode(), 17);
-    EXPECT_EQ(section.ncircuiti, 4);
-    EXPECT_EQ(section.portataind, 1);
-    EXPECT_EQ(section.smorzpompa, 1);
-    EXPECT_EQ(section.tipokit, 1);
-    EXPECT_EQ(section.matpompa, 0);
-    EXPECT_EQ(section.tipoSonda, 0);
+    EXPECT_EQ(section.atomiserChoice.nozzleCircuits, 4);
+    EXPECT_EQ(section.atomiserChoice.nozzleSize, 1);
+    EXPECT_EQ(section.atomiserChoice.pumpDamping, 1);
+    EXPECT_EQ(section.equipment.kitType, 1);
+    EXPECT_EQ(section.atomiserChoice.pumpMaterial, 0);
+    EXPECT_EQ(section.equipment.probeType, 0);
     EXPECT_FALSE(section.design.progettoValido);
     for (const double cell : section.design.risultati)
         EXPECT_EQ(cell, -1.0);
-    EXPECT_EQ(section.materialeLancia, 2);
-    EXPECT_EQ(section.diametroLancia, -1);
-    EXPECT_EQ(section.lunghezzaLancia, -1);
-    EXPECT_EQ(section.modelloProduttore, -1);
+    EXPECT_EQ(section.lances.materialCode, 2);
+    EXPECT_EQ(section.lances.diameterCode, -1);
+    EXPECT_EQ(section.lances.lengthMm, -1);
+    EXPECT_EQ(section.producerUnit.model, -1);
     EXPECT_EQ(section.m_strLayoutFile, u"umidifvapore.ogl");
 }
 
@@ -127,28 +127,28 @@ TEST(CUmidifVapore, AnEfficiencyCalculationCompletesTheSteamVariants)
         SCOPED_TRACE(variant);
         SteamUnit unit(variant);
         CUmidifVapore& section = *unit.section;
-        section.duty.tempin = 25.0;
-        section.duty.umrel = 30.0;
+        section.duty.inletTempC = 25.0;
+        section.duty.inletRelHumidityPct = 30.0;
         ASSERT_TRUE(section.ComputeHumidifier(false));
         EXPECT_TRUE(section.IsComplete());
 
-        section.duty.tempin = -12.0;
+        section.duty.inletTempC = -12.0;
         EXPECT_FALSE(section.ComputeHumidifier(false));
         EXPECT_FALSE(section.IsComplete()) << "a failed calculation takes it back";
 
-        section.duty.tempin = 25.0;
+        section.duty.inletTempC = 25.0;
         ASSERT_TRUE(section.ComputeHumidifier(false));
         section.m_state.loaded = false;
         EXPECT_FALSE(section.IsComplete()) << "a producer or lance not found keeps it incomplete";
     }
     // an atomiser is designed for the humidification calculated: the design's own result decides
     SteamUnit atomiser(606);
-    atomiser.section->duty.tempin = 25.0;
-    atomiser.section->duty.umrel = 30.0;
-    atomiser.section->ncircuiti = 0;
+    atomiser.section->duty.inletTempC = 25.0;
+    atomiser.section->duty.inletRelHumidityPct = 30.0;
+    atomiser.section->atomiserChoice.nozzleCircuits = 0;
     ASSERT_TRUE(atomiser.section->ComputeHumidifier(false));
     EXPECT_FALSE(atomiser.section->IsComplete()) << "a design without circuits fails";
-    atomiser.section->ncircuiti = 4;
+    atomiser.section->atomiserChoice.nozzleCircuits = 4;
     ASSERT_TRUE(atomiser.section->ComputeHumidifier(false));
     EXPECT_TRUE(atomiser.section->design.progettoValido);
     EXPECT_TRUE(atomiser.section->IsComplete());
@@ -167,13 +167,13 @@ TEST(CUmidifVapore, SteamVariantsKeepTheAirTemperatureAndAtomisersCoolIt)
         SCOPED_TRACE(c.variant);
         SteamUnit unit(c.variant);
         CUmidifVapore& section = *unit.section;
-        section.duty.tempin = 20.0;
-        section.duty.umrel = 20.0;
-        section.duty.deltax = 3.0;
+        section.duty.inletTempC = 20.0;
+        section.duty.inletRelHumidityPct = 20.0;
+        section.duty.humidityIncreaseGPerKg = 3.0;
         for (const bool givenQuantity : {false, true}) {
             ASSERT_TRUE(section.ComputeHumidifier(givenQuantity));
-            EXPECT_GE(section.duty.tempout, c.lowestC) << givenQuantity;
-            EXPECT_LE(section.duty.tempout, c.highestC) << givenQuantity;
+            EXPECT_GE(section.duty.outlet.tempC, c.lowestC) << givenQuantity;
+            EXPECT_LE(section.duty.outlet.tempC, c.highestC) << givenQuantity;
         }
     }
 }
@@ -185,8 +185,8 @@ TEST(CUmidifVapore, SectionRulesOfTheKind)
     EXPECT_FALSE(section.NeedsPartition(true));
     EXPECT_FALSE(section.NeedsPartition(false));
     EXPECT_EQ(section.GetExtraRows(), 2);
-    section.largTelaio = 560.0;
-    section.posTelaio = 1305.0;
+    section.fit.frameSpacingMm = 560.0;
+    section.fit.firstFrameMm = 1305.0;
     infoPannelliSezione module;
     EXPECT_EQ(section.GetStoredDimension(&module), 510.0);
     EXPECT_EQ(section.GetComponentOffset(module), 1405.0);
@@ -233,13 +233,13 @@ TEST(CUmidifVapore, TheAtomisersStandBetweenTwoProfilesOfTheirOwn)
         section.ComputeFrameProfiles(module);
         if (c.first < 0) {
             EXPECT_TRUE(VerticalProfilesAt(module, 1).isEmpty());
-            EXPECT_EQ(section.largTelaio, 0.0);
+            EXPECT_EQ(section.fit.frameSpacingMm, 0.0);
             continue;
         }
         EXPECT_EQ(VerticalProfilesAt(module, 1), (QList<double>{700 + c.first, 700 + c.second}));
         EXPECT_EQ(VerticalProfilesAt(module, 3), (QList<double>{700 + c.second}));
-        EXPECT_EQ(section.posTelaio, 700 + c.first);
-        EXPECT_EQ(section.largTelaio, c.second - c.first);
+        EXPECT_EQ(section.fit.firstFrameMm, 700 + c.first);
+        EXPECT_EQ(section.fit.frameSpacingMm, c.second - c.first);
         EXPECT_EQ(module.faces[1].omegas[0].length, unit.offer.GetNetHeight(1));
     }
     // the first profile goes to the inspection side
@@ -261,9 +261,9 @@ TEST(CUmidifVapore, LancesAndTheProducersCabinetInTheExecutiveDrawing)
     unit.offer.RenumberSections(false);
     CUmidifVapore& section = *unit.section;
     ASSERT_EQ(section.GetPosition(), 2);
-    section.numLanceProd = 2;
-    section.lunghezzaLancia = 1200;
-    section.quoteProduttore = {465.0, 760.0, 300.0};
+    section.lances.producerCount = 2;
+    section.lances.lengthMm = 1200;
+    section.producerUnit.cabinetMm = {465.0, 760.0, 300.0};
     infoPannelliSezione module;
     module.length = 1000.0;
     section.BuildProductionParts(module);
@@ -290,8 +290,8 @@ TEST(CUmidifVapore, APlainSteamHumidifierHasNoLancesAndTheOthersAtLeastOne)
     for (const int variant : {209, 210, 558}) {
         SCOPED_TRACE(variant);
         SteamUnit unit(variant);
-        unit.section->lunghezzaLanciaVar210 = 700;
-        unit.section->lunghezzaLancia = 900;
+        unit.section->lances.resistanceLengthMm = 700;
+        unit.section->lances.lengthMm = 900;
         infoPannelliSezione module;
         unit.section->BuildProductionParts(module);
         int marks = 0;
@@ -304,7 +304,7 @@ TEST(CUmidifVapore, APlainSteamHumidifierHasNoLancesAndTheOthersAtLeastOne)
     }
     SteamUnit farSide(210);
     farSide.offer.EditUnit().m_nInspectionSide = 0;
-    farSide.section->lunghezzaLanciaVar210 = 700;
+    farSide.section->lances.resistanceLengthMm = 700;
     infoPannelliSezione module;
     farSide.section->BuildProductionParts(module);
     const double height = farSide.section->GetHeight();
@@ -350,7 +350,7 @@ TEST_F(SteamCatalogueTest, TheProducersHumidifierTakesItsLongestLanceThatFits)
     struct Case
     {
         int producer;
-        int lanceLimit;      // lungMaxLancia
+        int lanceLimit;      // fit.longestLanceMm
         qint16 producerFlag;
         int length;          // -1: no lance
         int error;
@@ -368,26 +368,26 @@ TEST_F(SteamCatalogueTest, TheProducersHumidifierTakesItsLongestLanceThatFits)
         SteamUnit unit(306);
         unit.offer.EditUnit().m_nProducerFlag = c.producerFlag;
         CUmidifVapore& section = *unit.section;
-        section.IdProduttore = c.producer;
-        section.lungMaxLancia = c.lanceLimit;
+        section.equipment.producerId = c.producer;
+        section.fit.longestLanceMm = c.lanceLimit;
         EXPECT_EQ(section.SelectProducerAndLance(), c.length > 0);
         EXPECT_EQ(section.GetCalcError(), c.error);
         EXPECT_EQ(section.m_state.loaded, c.length > 0);
         if (c.length > 0)
-            EXPECT_EQ(section.lunghezzaLancia, c.length);
+            EXPECT_EQ(section.lances.lengthMm, c.length);
     }
     // the producer's row reaches the section
     SteamUnit unit(306);
     CUmidifVapore& section = *unit.section;
-    section.IdProduttore = 5;
-    section.lungMaxLancia = 2000;
+    section.equipment.producerId = 5;
+    section.fit.longestLanceMm = 2000;
     ASSERT_TRUE(section.SelectProducerAndLance());
-    EXPECT_EQ(section.numLanceProd, 3);
-    EXPECT_EQ(section.diametroLancia, 3);
-    EXPECT_EQ(section.materialeLancia, 2);
-    EXPECT_EQ(section.modelloProduttore, 65);
-    EXPECT_EQ(section.valoreProduttore, 65.0);
-    EXPECT_EQ(section.quoteProduttore, (std::array<double, 3>{690, 890, 420}));
+    EXPECT_EQ(section.lances.producerCount, 3);
+    EXPECT_EQ(section.lances.diameterCode, 3);
+    EXPECT_EQ(section.lances.materialCode, 2);
+    EXPECT_EQ(section.producerUnit.model, 65);
+    EXPECT_EQ(section.producerUnit.steamOutputKgh, 65.0);
+    EXPECT_EQ(section.producerUnit.cabinetMm, (std::array<double, 3>{690, 890, 420}));
 }
 
 // Heads of the sample catalogue: 3.5 kg/h for units up to 1200 mm, none above 2100 mm.
@@ -396,7 +396,7 @@ TEST_F(SteamCatalogueTest, TheCompressedAirDesignTakesTheHeadsOfTheUnitsHeight)
     struct Case
     {
         double unitHeight;
-        double portata;
+        double waterFlowKgh;
         AtomisingHeadsResult result;
         int heads;
         bool flag;
@@ -409,12 +409,12 @@ TEST_F(SteamCatalogueTest, TheCompressedAirDesignTakesTheHeadsOfTheUnitsHeight)
         {1100, 501.0, AtomisingHeadsResult::FlowAboveLimit, 0, true, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.unitHeight << " " << c.portata);
+        SCOPED_TRACE(testing::Message() << c.unitHeight << " " << c.waterFlowKgh);
         NoticeCounter notices;
         SteamUnit unit(558);
         unit.offer.EditUnit().m_dUnitHeight = c.unitHeight;
         CUmidifVapore& section = *unit.section;
-        section.portata = c.portata;
+        section.feed.waterFlowKgh = c.waterFlowKgh;
         EXPECT_EQ(section.SelectAtomisingHeads(), c.result);
         EXPECT_EQ(section.design.nTeste, c.heads);
         EXPECT_EQ(section.GetStatusFlag() != 0, c.flag);
@@ -425,7 +425,7 @@ TEST_F(SteamCatalogueTest, TheCompressedAirDesignTakesTheHeadsOfTheUnitsHeight)
     // a later design clears the error of a missing head
     SteamUnit unit(558);
     unit.offer.EditUnit().m_dUnitHeight = 2500;
-    unit.section->portata = 40.0;
+    unit.section->feed.waterFlowKgh = 40.0;
     unit.section->SelectAtomisingHeads();
     unit.offer.EditUnit().m_dUnitHeight = 900;
     EXPECT_EQ(unit.section->SelectAtomisingHeads(), AtomisingHeadsResult::Designed);
@@ -442,19 +442,19 @@ TEST(CUmidifVapore, TheHighPressureDesignTakesTheSectionAndTheUnitPart)
     unit.FollowedBySection();
     CUmidifVapore& section = *unit.section;
     ASSERT_EQ(section.GetLength(), 1500.0);
-    section.duty.tempin = 25;
-    section.duty.umrel = 30;
-    section.duty.tempout = 17.55;
-    section.duty.umrelout = 71.2;
-    section.duty.deltax = 3;
-    section.ncircuiti = 1;
+    section.duty.inletTempC = 25;
+    section.duty.inletRelHumidityPct = 30;
+    section.duty.outlet.tempC = 17.55;
+    section.duty.outlet.relHumidityPct = 71.2;
+    section.duty.humidityIncreaseGPerKg = 3;
+    section.atomiserChoice.nozzleCircuits = 1;
     section.DesignHighPressureAtomiser();
     ASSERT_TRUE(section.design.progettoValido);
     EXPECT_NEAR(section.design.risultati[AtomiserDesign::kSprayEfficiency], 0.8525, 1e-9);
     EXPECT_NEAR(section.design.risultati[AtomiserDesign::kFlowAt75Bar], 45.54432691659538, 1e-9);
     EXPECT_EQ(section.design.risultati[AtomiserDesign::kNozzleCount], 11);
     EXPECT_EQ(section.design.risultati[AtomiserDesign::kPumpCapacity], 60);
-    EXPECT_EQ(section.sovrCurve, 24.0) << "the overlap of the last pass is kept";
+    EXPECT_EQ(section.atomiserChoice.curveOverlapPct, 24.0) << "the overlap of the last pass is kept";
     EXPECT_TRUE(section.IsComplete());
 
     unit.config[17].LEN = 600;
@@ -503,12 +503,12 @@ TEST_F(SteamTextsTest, TheVariantsDescribeThemselvesInTheirFirstCode)
         SteamUnit unit(c.variant);
         unit.offer.EditUnit().m_nScrews = 2;
         CUmidifVapore& section = *unit.section;
-        section.vaporeOrario = 45.5;
-        section.modelloProduttore = 65;
-        section.tipoControllo = 2;
-        section.valoreProduttore = 65.25;
-        section.tipoSonda = 1;
-        section.tipokit = 0;
+        section.printedSteamFlowKgh = 45.5;
+        section.producerUnit.model = 65;
+        section.equipment.controlType = 2;
+        section.producerUnit.steamOutputKgh = 65.25;
+        section.equipment.probeType = 1;
+        section.equipment.kitType = 0;
         EXPECT_EQ(Code(section, 1), QString::fromUtf8(c.text));
     }
 }
@@ -528,9 +528,9 @@ TEST_F(SteamTextsTest, EveryTechnicalCode)
     section.design.portataTesta = 3.5;
     section.design.nModuli230 = 2;
     section.design.nModuli60 = 1;
-    section.ncircuiti = 3;
-    section.matpompa = 1;
-    section.modelloAtomizzatore = QStringLiteral("HP-60 (sample)");
+    section.atomiserChoice.nozzleCircuits = 3;
+    section.atomiserChoice.pumpMaterial = 1;
+    section.atomiserModel = QStringLiteral("HP-60 (sample)");
     const struct { int code; const char* text; } cases[] = {
         {2, "Casing: stainless steel"},
         {21, "42.00"}, {22, "520"}, {23, "12"}, {24, "3.50"},
@@ -559,7 +559,7 @@ TEST_F(SteamTextsTest, PriceCodesNeedThePriceDetailFlag)
     EXPECT_EQ(Code(section, 402), u"Price");
     EXPECT_EQ(Code(section, 403), u"€ 0.00") << "no extra amounts: the formatted zero";
     unit.offer.EditUnit().m_dDiscount = 10.0;
-    section.prezziExtra = {Currency(100, 0), Currency(50, 5000)};
+    section.extraPrices = {Currency(100, 0), Currency(50, 5000)};
     EXPECT_EQ(Code(section, 402), u"List price");
     EXPECT_EQ(Code(section, 403), u"€ 135.45") << "150.50 less 10 %";
 }
@@ -601,9 +601,9 @@ TEST_F(SteamTextsTest, TheWordParagraphNamesTheProducersModelAndControl)
         SCOPED_TRACE(testing::Message() << c.variant << " " << c.control);
         SteamUnit unit(c.variant);
         CUmidifVapore& section = *unit.section;
-        section.modelloProduttore = 65;
-        section.tipoControllo = c.control;
-        section.vaporeOrario = 45.5;
+        section.producerUnit.model = 65;
+        section.equipment.controlType = c.control;
+        section.printedSteamFlowKgh = 45.5;
         auto document = platform::word::WordDocument::createBlank();
         document.appendParagraph(QStringLiteral("316=[316];183=[183];181=[181]"));
         ASSERT_TRUE(section.AddWordSpecification(&document));

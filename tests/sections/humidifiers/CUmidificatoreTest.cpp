@@ -46,12 +46,12 @@ TEST(CUmidificatore, ANewSectionOfEveryKindStartsWithTheSameDuty)
                                                      std::make_unique<CUmidifUgelli>()};
     for (const auto& section : kinds) {
         SCOPED_TRACE(section->GetTypeCode());
-        EXPECT_EQ(section->duty.rendimento, 70.0);
-        EXPECT_EQ(section->duty.deltax, 5.0);
-        EXPECT_EQ(section->duty.fattsic, 0.0);
-        EXPECT_TRUE(section->duty.abilitato);
-        EXPECT_EQ(section->IdProduttore, -1);
-        EXPECT_EQ(section->alimentazione, u"230V/1f/50Hz");
+        EXPECT_EQ(section->duty.efficiencyPct, 70.0);
+        EXPECT_EQ(section->duty.humidityIncreaseGPerKg, 5.0);
+        EXPECT_EQ(section->duty.waterLossPct, 0.0);
+        EXPECT_TRUE(section->duty.enabled);
+        EXPECT_EQ(section->equipment.producerId, -1);
+        EXPECT_EQ(section->equipment.electricalSupply, u"230V/1f/50Hz");
         EXPECT_EQ(section->GetMaxValuePercent(), 100.0);
         // two lines that add nothing to the price until the kind fills them
         ASSERT_EQ(section->m_price.lines.size(), 2);
@@ -65,30 +65,30 @@ TEST(CUmidificatore, TheCalculationWorksOnTheSectionsDuty)
 {
     const CGas gas;
     CUmidifPacco section;
-    section.duty.tempin = 25.0;
-    section.duty.umrel = 30.0;
-    section.duty.rendimento = 60.0;
+    section.duty.inletTempC = 25.0;
+    section.duty.inletRelHumidityPct = 30.0;
+    section.duty.efficiencyPct = 60.0;
     ASSERT_TRUE(section.ComputeHumidifier(false));
     // adiabatic: colder and wetter on the inlet's enthalpy
-    EXPECT_LT(section.duty.tempout, 25.0);
-    EXPECT_GT(section.duty.umrelout, 30.0);
-    EXPECT_NEAR(gas.GetEnthalpyFromRH(section.duty.tempout, section.duty.umrelout, P),
+    EXPECT_LT(section.duty.outlet.tempC, 25.0);
+    EXPECT_GT(section.duty.outlet.relHumidityPct, 30.0);
+    EXPECT_NEAR(gas.GetEnthalpyFromRH(section.duty.outlet.tempC, section.duty.outlet.relHumidityPct, P),
                 gas.GetEnthalpyFromRH(25.0, 30.0, P), 100.0);
 
-    section.duty.deltax = 3.0;
-    section.duty.fattsic = 10.0;
+    section.duty.humidityIncreaseGPerKg = 3.0;
+    section.duty.waterLossPct = 10.0;
     ASSERT_TRUE(section.ComputeHumidifier(true));
-    EXPECT_NEAR(gas.GetHumidityRatio(section.duty.tempout, section.duty.umrelout, P)
+    EXPECT_NEAR(gas.GetHumidityRatio(section.duty.outlet.tempC, section.duty.outlet.relHumidityPct, P)
                     - gas.GetHumidityRatio(25.0, 30.0, P),
                 2.7, 0.02);
 
     // more water than the air can take: the outlet stays
-    const double tempout = section.duty.tempout;
-    const double umrelout = section.duty.umrelout;
-    section.duty.deltax = 30.0;
+    const double tempout = section.duty.outlet.tempC;
+    const double umrelout = section.duty.outlet.relHumidityPct;
+    section.duty.humidityIncreaseGPerKg = 30.0;
     EXPECT_FALSE(section.ComputeHumidifier(true));
-    EXPECT_EQ(section.duty.tempout, tempout);
-    EXPECT_EQ(section.duty.umrelout, umrelout);
+    EXPECT_EQ(section.duty.outlet.tempC, tempout);
+    EXPECT_EQ(section.duty.outlet.relHumidityPct, umrelout);
 }
 
 TEST(CUmidificatore, TheTreatmentChartTakesTheInletAndTheOutletAsOneWinterLine)
@@ -96,10 +96,10 @@ TEST(CUmidificatore, TheTreatmentChartTakesTheInletAndTheOutletAsOneWinterLine)
     COffer offer;
     offer.CreateSection(21, -1);
     CUmidificatore& humidifier = AddHumidifier(offer, 18);
-    humidifier.duty.tempin = 22.5;
-    humidifier.duty.umrel = 20.0;
-    humidifier.duty.tempout = 14.25;
-    humidifier.duty.umrelout = 68.5;
+    humidifier.duty.inletTempC = 22.5;
+    humidifier.duty.inletRelHumidityPct = 20.0;
+    humidifier.duty.outlet.tempC = 14.25;
+    humidifier.duty.outlet.relHumidityPct = 68.5;
     offer.BuildTreatmentPoints();
     ASSERT_EQ(offer.Treatment().m_arrTreatmentSteps.size(), 2);
     const pnt& inlet = offer.Treatment().m_arrTreatmentSteps[0];
@@ -109,11 +109,11 @@ TEST(CUmidificatore, TheTreatmentChartTakesTheInletAndTheOutletAsOneWinterLine)
               std::make_tuple(14.25, 68.5, true, false));
 
     humidifier.SetConnectionSide(true);
-    EXPECT_EQ(humidifier.duty.tempin, 22.5);
+    EXPECT_EQ(humidifier.duty.inletTempC, 22.5);
     humidifier.SetConnectionSide(false);
-    EXPECT_EQ(humidifier.duty.tempin, 0.0);
-    EXPECT_EQ(humidifier.duty.umrel, 0.0);
-    EXPECT_EQ(humidifier.duty.tempout, 14.25);
+    EXPECT_EQ(humidifier.duty.inletTempC, 0.0);
+    EXPECT_EQ(humidifier.duty.inletRelHumidityPct, 0.0);
+    EXPECT_EQ(humidifier.duty.outlet.tempC, 14.25);
 }
 
 TEST(CUmidificatore, AModuleEndsBeforeAHeatingSectionWhenItIsFullAndTooLong)
@@ -151,15 +151,15 @@ TEST(CUmidificatore, TheLanceLimitFollowsTheUnitWidthOncePerModel)
     CUmidificatore& humidifier = AddHumidifier(offer);
     offer.RenumberSections(false);
     humidifier.LoadMachineData(3);
-    EXPECT_EQ(humidifier.lungMaxLancia, 1470);
+    EXPECT_EQ(humidifier.fit.longestLanceMm, 1470);
     EXPECT_TRUE(humidifier.m_state.loaded);
     EXPECT_EQ(humidifier.m_catalogue.idModelLoaded, 3);
 
     offer.EditUnit().m_dWidth = 2000.0;
     humidifier.LoadMachineData(3);
-    EXPECT_EQ(humidifier.lungMaxLancia, 1470) << "the same model is loaded";
+    EXPECT_EQ(humidifier.fit.longestLanceMm, 1470) << "the same model is loaded";
     humidifier.LoadMachineData(4);
-    EXPECT_EQ(humidifier.lungMaxLancia, 1950);
+    EXPECT_EQ(humidifier.fit.longestLanceMm, 1950);
 }
 
 // The base's production step without a kind's own objects.
@@ -288,27 +288,27 @@ protected:
     {
         CUmidificatore& section = AddHumidifier(offer);
         section.m_state.loaded = true;
-        section.IdProduttore = 12;
-        section.portataVapore = 45.126;
-        section.posComboProduttori = 3;
-        section.tipoControllo = 2;
-        section.tipoUmidif = 1;
-        section.duty.umrel = 35.5;
-        section.duty.tempin = 18.25;
-        section.duty.deltax = 5.456;
-        section.duty.fattsic = 7.5;
-        section.ncircuiti = 3;
-        section.portataind = 1;
-        section.matpompa = 2;
-        section.smorzpompa = 1;
-        section.sovrCurve = 12.004;
-        section.tipoSonda = 1;
-        section.tipokit = 1;
-        section.portata = 123.456;
+        section.equipment.producerId = 12;
+        section.feed.steamFlowKgh = 45.126;
+        section.equipment.producerListPlace = 3;
+        section.equipment.controlType = 2;
+        section.equipment.steamSetup = 1;
+        section.duty.inletRelHumidityPct = 35.5;
+        section.duty.inletTempC = 18.25;
+        section.duty.humidityIncreaseGPerKg = 5.456;
+        section.duty.waterLossPct = 7.5;
+        section.atomiserChoice.nozzleCircuits = 3;
+        section.atomiserChoice.nozzleSize = 1;
+        section.atomiserChoice.pumpMaterial = 2;
+        section.atomiserChoice.pumpDamping = 1;
+        section.atomiserChoice.curveOverlapPct = 12.004;
+        section.equipment.probeType = 1;
+        section.equipment.kitType = 1;
+        section.feed.waterFlowKgh = 123.456;
         // calculated and not stored
-        section.duty.tempout = 12.0;
-        section.duty.umrelout = 80.0;
-        section.duty.rendimento = 55.0;
+        section.duty.outlet.tempC = 12.0;
+        section.duty.outlet.relHumidityPct = 80.0;
+        section.duty.efficiencyPct = 55.0;
         return section;
     }
 
@@ -350,31 +350,31 @@ TEST_P(HumidifierStorageTest, EveryStoredMemberReadsBackAsItWas)
         loaded.EditSession().m_bTemplateMode = templateMode;
         CUmidificatore& section = LoadedHumidifier(loaded, offer);
         EXPECT_EQ(section.m_nIdSezOfferta, offer.GetSection(0)->m_nIdSezOfferta);
-        EXPECT_EQ(section.IdProduttore, 12);
-        EXPECT_EQ(section.portataVapore, 45.126);
-        EXPECT_EQ(section.posComboProduttori, 3);
-        EXPECT_EQ(section.tipoControllo, 2);
-        EXPECT_EQ(section.tipoUmidif, 1);
-        EXPECT_EQ(section.duty.umrel, 35.5);
-        EXPECT_EQ(section.duty.tempin, 18.25);
-        EXPECT_EQ(section.duty.deltax, 5.456);
-        EXPECT_EQ(section.duty.fattsic, 7.5);
-        EXPECT_EQ(section.ncircuiti, 3);
-        EXPECT_EQ(section.portataind, 1);
-        EXPECT_EQ(section.matpompa, 2);
-        EXPECT_EQ(section.smorzpompa, 1);
-        EXPECT_EQ(section.sovrCurve, 12.004);
-        EXPECT_EQ(section.tipoSonda, 1);
-        EXPECT_EQ(section.tipokit, 1);
-        EXPECT_EQ(section.portata, 123.456);
+        EXPECT_EQ(section.equipment.producerId, 12);
+        EXPECT_EQ(section.feed.steamFlowKgh, 45.126);
+        EXPECT_EQ(section.equipment.producerListPlace, 3);
+        EXPECT_EQ(section.equipment.controlType, 2);
+        EXPECT_EQ(section.equipment.steamSetup, 1);
+        EXPECT_EQ(section.duty.inletRelHumidityPct, 35.5);
+        EXPECT_EQ(section.duty.inletTempC, 18.25);
+        EXPECT_EQ(section.duty.humidityIncreaseGPerKg, 5.456);
+        EXPECT_EQ(section.duty.waterLossPct, 7.5);
+        EXPECT_EQ(section.atomiserChoice.nozzleCircuits, 3);
+        EXPECT_EQ(section.atomiserChoice.nozzleSize, 1);
+        EXPECT_EQ(section.atomiserChoice.pumpMaterial, 2);
+        EXPECT_EQ(section.atomiserChoice.pumpDamping, 1);
+        EXPECT_EQ(section.atomiserChoice.curveOverlapPct, 12.004);
+        EXPECT_EQ(section.equipment.probeType, 1);
+        EXPECT_EQ(section.equipment.kitType, 1);
+        EXPECT_EQ(section.feed.waterFlowKgh, 123.456);
         // the efficiency follows the kind, the outlet is worked out of the stored duty with it:
         // not the one set by hand, and calculating again gives it once more
-        EXPECT_EQ(section.duty.rendimento, 70.0);
+        EXPECT_EQ(section.duty.efficiencyPct, 70.0);
         const HumidifierDuty opened = section.duty;
-        EXPECT_NE(opened.tempout, 12.0);
+        EXPECT_NE(opened.outlet.tempC, 12.0);
         ASSERT_TRUE(section.ComputeHumidifier(false));
-        EXPECT_EQ(section.duty.tempout, opened.tempout);
-        EXPECT_EQ(section.duty.umrelout, opened.umrelout);
+        EXPECT_EQ(section.duty.outlet.tempC, opened.outlet.tempC);
+        EXPECT_EQ(section.duty.outlet.relHumidityPct, opened.outlet.relHumidityPct);
     }
 }
 
@@ -394,8 +394,8 @@ TEST_P(HumidifierStorageTest, AnIncompleteSectionLeavesNoRowAndItsUnitStillOpens
 
     COffer loaded;
     const CUmidificatore& reloaded = LoadedHumidifier(loaded, offer);
-    EXPECT_EQ(reloaded.duty.deltax, 5.0) << "start values without a row";
-    EXPECT_EQ(reloaded.IdProduttore, -1);
+    EXPECT_EQ(reloaded.duty.humidityIncreaseGPerKg, 5.0) << "start values without a row";
+    EXPECT_EQ(reloaded.equipment.producerId, -1);
 }
 
 TEST_P(HumidifierStorageTest, ANewUnitLeavesTheOtherUnitsRow)
@@ -406,7 +406,7 @@ TEST_P(HumidifierStorageTest, ANewUnitLeavesTheOtherUnitsRow)
     const qint32 first = offer.Units().m_nIdUnitRow;
 
     offer.EditSession().m_bNewUnit = true;
-    section.duty.deltax = 2.0;
+    section.duty.humidityIncreaseGPerKg = 2.0;
     ASSERT_TRUE(offer.SaveOffer(prompt));
     ASSERT_NE(offer.Units().m_nIdUnitRow, first);
     EXPECT_EQ(StoredRows(Offers(), first), 1);
@@ -415,7 +415,7 @@ TEST_P(HumidifierStorageTest, ANewUnitLeavesTheOtherUnitsRow)
     COffer loaded;
     ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, first));
     ASSERT_TRUE(loaded.LoadUnitSections());
-    EXPECT_EQ(dynamic_cast<CUmidificatore&>(*loaded.GetSection(0)).duty.deltax, 5.456);
+    EXPECT_EQ(dynamic_cast<CUmidificatore&>(*loaded.GetSection(0)).duty.humidityIncreaseGPerKg, 5.456);
 }
 
 // The spray nozzles' efficiency is typed on their form and reopens as typed; the other kinds take
@@ -427,19 +427,19 @@ TEST_P(HumidifierStorageTest, TheSprayNozzlesKeepTheirTypedEfficiency)
     CUmidificatore& nozzles = AddHumidifier(offer, 19);
     nozzles.m_state.loaded = true;
     nozzles.m_state.calculated = true;
-    nozzles.duty.tempin = 25.0;
-    nozzles.duty.umrel = 30.0;
-    nozzles.duty.rendimento = 85.456;
+    nozzles.duty.inletTempC = 25.0;
+    nozzles.duty.inletRelHumidityPct = 30.0;
+    nozzles.duty.efficiencyPct = 85.456;
     ASSERT_TRUE(offer.SaveOffer(prompt));
     ASSERT_EQ(StoredRows(Offers(), offer.Units().m_nIdUnitRow), 1);
     {
         COffer loaded;
-        EXPECT_EQ(LoadedHumidifier(loaded, offer).duty.rendimento, 85.456);
+        EXPECT_EQ(LoadedHumidifier(loaded, offer).duty.efficiencyPct, 85.456);
     }
     ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("UPDATE SEZIONE_UMIDVAPORE SET rendimento = NULL WHERE IDOffer = ?"),
                                     {offer.Units().m_nIdUnitRow}));
     COffer loaded;
-    EXPECT_EQ(LoadedHumidifier(loaded, offer).duty.rendimento, 70.0);
+    EXPECT_EQ(LoadedHumidifier(loaded, offer).duty.efficiencyPct, 70.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HumidifierStorageTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

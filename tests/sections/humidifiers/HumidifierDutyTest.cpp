@@ -12,8 +12,8 @@ constexpr double P = kHumidifierPressureBar;
 HumidifierDuty Inlet(double t, double rh)
 {
     HumidifierDuty duty;
-    duty.tempin = t;
-    duty.umrel = rh;
+    duty.inletTempC = t;
+    duty.inletRelHumidityPct = rh;
     return duty;
 }
 
@@ -27,12 +27,12 @@ TEST(ComputeHumidifier, ZeroInletGivesZeroOutletInEveryMode)
     for (bool enabled : {true, false}) {
         for (bool givenQuantity : {true, false}) {
             HumidifierDuty duty = Inlet(0, 0);
-            duty.abilitato = enabled;
-            duty.tempout = 14;
-            duty.umrelout = 90;
+            duty.enabled = enabled;
+            duty.outlet.tempC = 14;
+            duty.outlet.relHumidityPct = 90;
             EXPECT_TRUE(ComputeHumidifier(duty, givenQuantity));
-            EXPECT_EQ(duty.tempout, 0.0);
-            EXPECT_EQ(duty.umrelout, 0.0);
+            EXPECT_EQ(duty.outlet.tempC, 0.0);
+            EXPECT_EQ(duty.outlet.relHumidityPct, 0.0);
         }
     }
 }
@@ -40,25 +40,25 @@ TEST(ComputeHumidifier, ZeroInletGivesZeroOutletInEveryMode)
 TEST(ComputeHumidifier, DisabledChangesNothing)
 {
     HumidifierDuty duty = Inlet(25, 30);
-    duty.abilitato = false;
-    duty.tempout = 14;
-    duty.umrelout = 90;
+    duty.enabled = false;
+    duty.outlet.tempC = 14;
+    duty.outlet.relHumidityPct = 90;
     EXPECT_TRUE(ComputeHumidifier(duty, false));
-    EXPECT_EQ(duty.tempout, 14.0);
-    EXPECT_EQ(duty.umrelout, 90.0);
+    EXPECT_EQ(duty.outlet.tempC, 14.0);
+    EXPECT_EQ(duty.outlet.relHumidityPct, 90.0);
 }
 
 TEST(ComputeHumidifier, EfficiencyModeNeedsAnInletAboveMinus10)
 {
     for (double t : {-10.0, -15.0}) {
         HumidifierDuty duty = Inlet(t, 50);
-        duty.tempout = 3;
+        duty.outlet.tempC = 3;
         EXPECT_FALSE(ComputeHumidifier(duty, false)) << t;
-        EXPECT_EQ(duty.tempout, 3.0);
+        EXPECT_EQ(duty.outlet.tempC, 3.0);
     }
     // the given-quantity mode does not check the inlet temperature
     HumidifierDuty duty = Inlet(-15, 50);
-    duty.deltax = 0.1;
+    duty.humidityIncreaseGPerKg = 0.1;
     EXPECT_TRUE(ComputeHumidifier(duty, true));
 }
 
@@ -69,19 +69,19 @@ TEST(ComputeHumidifier, EfficiencyModeFollowsTheInletEnthalpy)
     const CGas gas;
     HumidifierDuty duty = Inlet(25, 30);
     ASSERT_TRUE(ComputeHumidifier(duty, false));
-    EXPECT_LT(duty.tempout, 25.0);
-    EXPECT_GT(duty.umrelout, 30.0);
-    EXPECT_TRUE(HasAtMostTwoDecimals(duty.tempout)) << duty.tempout;
-    EXPECT_TRUE(HasAtMostTwoDecimals(duty.umrelout)) << duty.umrelout;
+    EXPECT_LT(duty.outlet.tempC, 25.0);
+    EXPECT_GT(duty.outlet.relHumidityPct, 30.0);
+    EXPECT_TRUE(HasAtMostTwoDecimals(duty.outlet.tempC)) << duty.outlet.tempC;
+    EXPECT_TRUE(HasAtMostTwoDecimals(duty.outlet.relHumidityPct)) << duty.outlet.relHumidityPct;
     const double h1 = gas.GetEnthalpyFromRH(25, 30, P);
-    EXPECT_NEAR(gas.GetEnthalpyFromRH(duty.tempout, duty.umrelout, P), h1, 80);
+    EXPECT_NEAR(gas.GetEnthalpyFromRH(duty.outlet.tempC, duty.outlet.relHumidityPct, P), h1, 80);
     // reference: the same rules worked independently
-    EXPECT_DOUBLE_EQ(duty.tempout, 17.55);
-    EXPECT_DOUBLE_EQ(duty.umrelout, 71.29);
+    EXPECT_DOUBLE_EQ(duty.outlet.tempC, 17.55);
+    EXPECT_DOUBLE_EQ(duty.outlet.relHumidityPct, 71.29);
 
     // 70 % of the 4.30 g/kg that separate the inlet from adiabatic saturation (14.3 °C)
     const double x1 = gas.GetHumidityRatio(25, 30, P);
-    const double added = gas.GetHumidityRatio(duty.tempout, duty.umrelout, P) - x1;
+    const double added = gas.GetHumidityRatio(duty.outlet.tempC, duty.outlet.relHumidityPct, P) - x1;
     EXPECT_NEAR(added, 0.7 * 4.30, 0.01);
 }
 
@@ -89,53 +89,53 @@ TEST(ComputeHumidifier, EfficiencyAndLossScaleTheAddedWater)
 {
     const CGas gas;
     const double x1 = gas.GetHumidityRatio(30, 40, P);
-    struct Case { double rendimento; double fattsic; };
+    struct Case { double efficiencyPct; double waterLossPct; };
     const Case cases[] = {{90, 0}, {90, 10}, {60, 0}, {85, 50}};
     double reference = 0;
     for (const Case& c : cases) {
         HumidifierDuty duty = Inlet(30, 40);
-        duty.rendimento = c.rendimento;
-        duty.fattsic = c.fattsic;
+        duty.efficiencyPct = c.efficiencyPct;
+        duty.waterLossPct = c.waterLossPct;
         ASSERT_TRUE(ComputeHumidifier(duty, false));
         // the water added per unit of effective efficiency is the distance to saturation
-        const double added = gas.GetHumidityRatio(duty.tempout, duty.umrelout, P) - x1;
-        EXPECT_NEAR(duty.addedx, added, 0.011) << "the humidity added, as the outlet holds it";
-        const double perPercent = added / (c.rendimento * (1 - c.fattsic / 100));
+        const double added = gas.GetHumidityRatio(duty.outlet.tempC, duty.outlet.relHumidityPct, P) - x1;
+        EXPECT_NEAR(duty.outlet.addedGPerKg, added, 0.011) << "the humidity added, as the outlet holds it";
+        const double perPercent = added / (c.efficiencyPct * (1 - c.waterLossPct / 100));
         if (reference == 0)
             reference = perPercent;
-        EXPECT_NEAR(perPercent, reference, reference * 0.01) << c.rendimento << " " << c.fattsic;
+        EXPECT_NEAR(perPercent, reference, reference * 0.01) << c.efficiencyPct << " " << c.waterLossPct;
     }
 }
 
 TEST(ComputeHumidifier, ZeroEfficiencyLeavesTheInletState)
 {
     HumidifierDuty duty = Inlet(25, 30);
-    duty.rendimento = 0;
+    duty.efficiencyPct = 0;
     ASSERT_TRUE(ComputeHumidifier(duty, false));
     // within the bisection's 50 J/kg
-    EXPECT_NEAR(duty.tempout, 25.0, 0.05);
-    EXPECT_NEAR(duty.umrelout, 30.0, 0.2);
+    EXPECT_NEAR(duty.outlet.tempC, 25.0, 0.05);
+    EXPECT_NEAR(duty.outlet.relHumidityPct, 30.0, 0.2);
 }
 
 TEST(ComputeHumidifier, GivenQuantityAddsDeltaXLessTheLoss)
 {
     const CGas gas;
     const double x1 = gas.GetHumidityRatio(25, 30, P);
-    struct Case { double deltax; double fattsic; };
+    struct Case { double humidityIncreaseGPerKg; double waterLossPct; };
     for (const Case& c : {Case{3, 0}, Case{4, 25}, Case{1.5, 0}}) {
         HumidifierDuty duty = Inlet(25, 30);
-        duty.deltax = c.deltax;
-        duty.fattsic = c.fattsic;
-        ASSERT_TRUE(ComputeHumidifier(duty, true)) << c.deltax;
-        const double added = gas.GetHumidityRatio(duty.tempout, duty.umrelout, P) - x1;
-        EXPECT_NEAR(added, c.deltax * (1 - c.fattsic / 100), 0.01) << c.deltax;
-        EXPECT_DOUBLE_EQ(duty.addedx, c.deltax * (1 - c.fattsic / 100)) << c.deltax;
+        duty.humidityIncreaseGPerKg = c.humidityIncreaseGPerKg;
+        duty.waterLossPct = c.waterLossPct;
+        ASSERT_TRUE(ComputeHumidifier(duty, true)) << c.humidityIncreaseGPerKg;
+        const double added = gas.GetHumidityRatio(duty.outlet.tempC, duty.outlet.relHumidityPct, P) - x1;
+        EXPECT_NEAR(added, c.humidityIncreaseGPerKg * (1 - c.waterLossPct / 100), 0.01) << c.humidityIncreaseGPerKg;
+        EXPECT_DOUBLE_EQ(duty.outlet.addedGPerKg, c.humidityIncreaseGPerKg * (1 - c.waterLossPct / 100)) << c.humidityIncreaseGPerKg;
     }
     HumidifierDuty duty = Inlet(25, 30);
-    duty.deltax = 3;
+    duty.humidityIncreaseGPerKg = 3;
     ASSERT_TRUE(ComputeHumidifier(duty, true));
-    EXPECT_DOUBLE_EQ(duty.tempout, 17.55);
-    EXPECT_DOUBLE_EQ(duty.umrelout, 71.2);
+    EXPECT_DOUBLE_EQ(duty.outlet.tempC, 17.55);
+    EXPECT_DOUBLE_EQ(duty.outlet.relHumidityPct, 71.2);
 }
 
 // Steam from a generator brings its own heat. Worked by hand on the humid-air model: 20 °C, 20 %
@@ -147,17 +147,17 @@ TEST(ComputeHumidifier, GivenQuantityAddsDeltaXLessTheLoss)
 TEST(ComputeHumidifier, SteamAddsItsEnthalpyAndTheAirKeepsItsTemperature)
 {
     HumidifierDuty steam = Inlet(20, 20);
-    steam.deltax = 3;
+    steam.humidityIncreaseGPerKg = 3;
     ASSERT_TRUE(ComputeHumidifier(steam, true, HumidificationProcess::Steam));
     // within the bisection's 50 J/kg
-    EXPECT_NEAR(steam.tempout, 20.45, 0.05);
-    EXPECT_NEAR(steam.umrelout, 39.4, 0.2);
-    EXPECT_TRUE(HasAtMostTwoDecimals(steam.tempout)) << steam.tempout;
+    EXPECT_NEAR(steam.outlet.tempC, 20.45, 0.05);
+    EXPECT_NEAR(steam.outlet.relHumidityPct, 39.4, 0.2);
+    EXPECT_TRUE(HasAtMostTwoDecimals(steam.outlet.tempC)) << steam.outlet.tempC;
 
     HumidifierDuty water = Inlet(20, 20);
-    water.deltax = 3;
+    water.humidityIncreaseGPerKg = 3;
     ASSERT_TRUE(ComputeHumidifier(water, true, HumidificationProcess::Adiabatic));
-    EXPECT_NEAR(water.tempout, 12.548, 0.05);
+    EXPECT_NEAR(water.outlet.tempC, 12.548, 0.05);
 }
 
 // The efficiency mode adds the same water whatever brings it; only the outlet's heat differs.
@@ -168,11 +168,11 @@ TEST(ComputeHumidifier, SteamInEfficiencyModeAddsTheSameWater)
     HumidifierDuty water = Inlet(25, 30);
     ASSERT_TRUE(ComputeHumidifier(steam, false, HumidificationProcess::Steam));
     ASSERT_TRUE(ComputeHumidifier(water, false, HumidificationProcess::Adiabatic));
-    EXPECT_GT(steam.tempout, 25.0);
-    EXPECT_LT(steam.tempout, 26.0);
-    EXPECT_LT(steam.umrelout, water.umrelout);
-    EXPECT_NEAR(gas.GetHumidityRatio(steam.tempout, steam.umrelout, P),
-                gas.GetHumidityRatio(water.tempout, water.umrelout, P), 0.02);
+    EXPECT_GT(steam.outlet.tempC, 25.0);
+    EXPECT_LT(steam.outlet.tempC, 26.0);
+    EXPECT_LT(steam.outlet.relHumidityPct, water.outlet.relHumidityPct);
+    EXPECT_NEAR(gas.GetHumidityRatio(steam.outlet.tempC, steam.outlet.relHumidityPct, P),
+                gas.GetHumidityRatio(water.outlet.tempC, water.outlet.relHumidityPct, P), 0.02);
 }
 
 // More water than the air can hold: the outlet would pass saturation, the call fails and the
@@ -180,11 +180,11 @@ TEST(ComputeHumidifier, SteamInEfficiencyModeAddsTheSameWater)
 TEST(ComputeHumidifier, BeyondSaturationFailsAndKeepsTheOutlet)
 {
     HumidifierDuty duty = Inlet(25, 30);
-    duty.tempout = 18;
-    duty.umrelout = 70;
+    duty.outlet.tempC = 18;
+    duty.outlet.relHumidityPct = 70;
     EXPECT_FALSE(ComputeHumidifier(duty, true));    // deltax 5 g/kg
-    EXPECT_EQ(duty.tempout, 18.0);
-    EXPECT_EQ(duty.umrelout, 70.0);
+    EXPECT_EQ(duty.outlet.tempC, 18.0);
+    EXPECT_EQ(duty.outlet.relHumidityPct, 70.0);
 }
 
 } // namespace

@@ -44,19 +44,19 @@ TEST_F(HumidifierInputsTest, EveryKindRefusesNumbersOutsideItsFieldsInWords)
             EXPECT_EQ(humidifier.Input(field), value);
         }
         ASSERT_TRUE(humidifier.SetInput(Field::InletTemperature, 18.5));
-        EXPECT_EQ(humidifier.duty.tempin, 18.5);
+        EXPECT_EQ(humidifier.duty.inletTempC, 18.5);
         ASSERT_TRUE(humidifier.SetInput(Field::InletHumidity, 35.0));
-        EXPECT_EQ(humidifier.duty.umrel, 35.0);
+        EXPECT_EQ(humidifier.duty.inletRelHumidityPct, 35.0);
         ASSERT_TRUE(humidifier.SetInput(Field::HumidityIncrease, 4.5));
-        EXPECT_EQ(humidifier.duty.deltax, 4.5);
+        EXPECT_EQ(humidifier.duty.humidityIncreaseGPerKg, 4.5);
         ASSERT_TRUE(humidifier.SetInput(Field::Efficiency, 85.0));
-        EXPECT_EQ(humidifier.duty.rendimento, 85.0);
+        EXPECT_EQ(humidifier.duty.efficiencyPct, 85.0);
         ASSERT_TRUE(humidifier.SetInput(Field::WaterLoss, 7.5));
-        EXPECT_EQ(humidifier.duty.fattsic, 7.5);
+        EXPECT_EQ(humidifier.duty.waterLossPct, 7.5);
         ASSERT_TRUE(humidifier.SetInput(Field::SteamFlow, 42.25));
-        EXPECT_EQ(humidifier.portataVapore, 42.25);
+        EXPECT_EQ(humidifier.feed.steamFlowKgh, 42.25);
         ASSERT_TRUE(humidifier.SetInput(Field::WaterFlow, 120.0));
-        EXPECT_EQ(humidifier.portata, 120.0);
+        EXPECT_EQ(humidifier.feed.waterFlowKgh, 120.0);
 
         ExpectRefused<CUmidificatore>(
             humidifier,
@@ -75,8 +75,8 @@ TEST_F(HumidifierInputsTest, EveryKindRefusesNumbersOutsideItsFieldsInWords)
              {Field::WaterFlow, nan, "Water flow (kg/h) must lie between 0 and 6000; nan cannot be taken."},
              {Field::WaterFlow, 6000.5, "Water flow (kg/h) must lie between 0 and 6000; 6000.5 cannot be taken."}},
             capture);
-        EXPECT_EQ(humidifier.duty.tempin, 18.5);
-        EXPECT_EQ(humidifier.portataVapore, 42.25);
+        EXPECT_EQ(humidifier.duty.inletTempC, 18.5);
+        EXPECT_EQ(humidifier.feed.steamFlowKgh, 42.25);
     }
 }
 

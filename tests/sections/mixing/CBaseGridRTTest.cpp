@@ -71,7 +71,7 @@ protected:
 TEST_F(ChamberPageTest, Dialog210AndTheAirFlow)
 {
     CCamereMiscela chamber(7, true);
-    chamber.m_dPortata = 5400;
+    chamber.airFlowM3h = 5400;
     chamber.m_dLength = 910.8;
     CBaseGridRT page(&document);
     Open(page, chamber);
@@ -89,9 +89,9 @@ TEST_F(ChamberPageTest, Dialog210AndTheAirFlow)
     airFlow->setFocus();
     airFlow->selectAll();
     QTest::keyClicks(airFlow, QStringLiteral("12."));
-    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 12) << "\"12.\" waits for a digit";
+    EXPECT_DOUBLE_EQ(chamber.airFlowM3h, 12) << "\"12.\" waits for a digit";
     QTest::keyClicks(airFlow, QStringLiteral("5"));
-    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 12.5);
+    EXPECT_DOUBLE_EQ(chamber.airFlowM3h, 12.5);
 }
 
 TEST_F(ChamberPageTest, TheAirFlowIsTypedInTheInterfaceLanguageAndNoFlowBelowZeroIsTaken)
@@ -99,7 +99,7 @@ TEST_F(ChamberPageTest, TheAirFlowIsTypedInTheInterfaceLanguageAndNoFlowBelowZer
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Italian));
     CCamereMiscela chamber(7, true);
-    chamber.m_dPortata = 5400.5;
+    chamber.airFlowM3h = 5400.5;
     CBaseGridRT page(&document);
     Open(page, chamber);
     auto* airFlow = qobject_cast<QLineEdit*>(page.Control(CBaseGridRT::IDC_AIR_FLOW));
@@ -112,12 +112,12 @@ TEST_F(ChamberPageTest, TheAirFlowIsTypedInTheInterfaceLanguageAndNoFlowBelowZer
         QTest::keyClicks(airFlow, QString::fromLatin1(keys));
     };
     type("3200,25");
-    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 3200.25);
+    EXPECT_DOUBLE_EQ(chamber.airFlowM3h, 3200.25);
     type("1800.5");
-    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 1800.5) << "a point that cannot group";
+    EXPECT_DOUBLE_EQ(chamber.airFlowM3h, 1800.5) << "a point that cannot group";
     type("-5");
     EXPECT_EQ(airFlow->text(), u"-5");
-    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 1800.5) << "no flow below zero";
+    EXPECT_DOUBLE_EQ(chamber.airFlowM3h, 1800.5) << "no flow below zero";
     QLocale::setDefault(previous);
 }
 
@@ -127,7 +127,7 @@ TEST_F(ChamberPageTest, AFlowBelowNoneIsRefusedWhenTheFieldIsLeft)
 {
     platform::MessageCapture capture;
     CCamereMiscela chamber(6, true);
-    chamber.m_dPortata = 5400;
+    chamber.airFlowM3h = 5400;
     CBaseGridRT page(&document);
     Open(page, chamber);
     auto* airFlow = qobject_cast<QLineEdit*>(page.Control(CBaseGridRT::IDC_AIR_FLOW));
@@ -140,20 +140,20 @@ TEST_F(ChamberPageTest, AFlowBelowNoneIsRefusedWhenTheFieldIsLeft)
     QTest::keyClick(airFlow, Qt::Key_Return);
     EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Air flow (m³/h) must lie between 0 and 1000000; -500 cannot be taken.")});
     EXPECT_EQ(airFlow->text(), u"5400");
-    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 5400);
+    EXPECT_DOUBLE_EQ(chamber.airFlowM3h, 5400);
 
     capture.clear();
     airFlow->setText(QStringLiteral("-500"));
     EXPECT_FALSE(page.UpdateData(true));
     EXPECT_EQ(capture.texts().size(), 1);
     EXPECT_EQ(airFlow->text(), u"5400");
-    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 5400);
+    EXPECT_DOUBLE_EQ(chamber.airFlowM3h, 5400);
 
     capture.clear();
     airFlow->setText(QStringLiteral("2500"));
     EXPECT_TRUE(page.UpdateData(true));
     EXPECT_TRUE(capture.texts().isEmpty());
-    EXPECT_DOUBLE_EQ(chamber.m_dPortata, 2500);
+    EXPECT_DOUBLE_EQ(chamber.airFlowM3h, 2500);
 }
 
 // The rules write without telling the section; the page then tells it once of the user's choice,
@@ -161,8 +161,8 @@ TEST_F(ChamberPageTest, AFlowBelowNoneIsRefusedWhenTheFieldIsLeft)
 TEST_F(ChamberPageTest, AChoiceIsToldOnceAfterTheRules)
 {
     ToldChamber chamber(8, true);
-    chamber.m_strDamperSizeText1 = QStringLiteral("2 x 1200 x 800");
-    chamber.m_strDamperSizeText2 = QStringLiteral("1 x 500 x 300");
+    chamber.damperLayout.firstSizeText = QStringLiteral("2 x 1200 x 800");
+    chamber.damperLayout.secondSizeText = QStringLiteral("1 x 500 x 300");
     CBaseGridRT page(&document);
     Open(page, chamber);
     ASSERT_EQ(chamber.GetAccessoryValue(41), 93);

@@ -155,9 +155,9 @@ TEST_F(ChamberViewTest, AThreeDamperChamberShowsAPagePerDamperWithItsOwnRows)
     EXPECT_EQ(third->GetTypeCode(), 27);
 
     // shown again, every page shows its own object's air flow
-    chamber.m_dPortata = 6100;
-    second->m_dPortata = 1500;
-    third->m_dPortata = 3900;
+    chamber.airFlowM3h = 6100;
+    second->airFlowM3h = 1500;
+    third->airFlowM3h = 3900;
     view.UpdateData(false);
     const char* flows[] = {"6100", "1500", "3900"};
     for (int tab = 0; tab < 3; ++tab)

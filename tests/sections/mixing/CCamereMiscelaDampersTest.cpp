@@ -317,13 +317,13 @@ TEST_F(ChamberDamperTest, SymbolNameFromKindPlaceAndUnit)
             chamber.SetAccessoryValue(kWall, c.wall);
         if (c.execution != kNone)
             chamber.SetAccessoryValue(kExecution, c.execution);
-        chamber.m_bPSymbol = !c.pSymbol;
+        chamber.damperLayout.symbolOnBaseFrame = !c.pSymbol;
         chamber.UpdateSymbolName(false);
         EXPECT_EQ(chamber.m_symbol.fileName, QString::fromLatin1(c.name) + QStringLiteral(".emf")) << c.what;
         EXPECT_TRUE(chamber.m_symbol.picture.IsLoaded()) << c.what << ": the picture is shipped";
         if (c.doorCode != -1)
             EXPECT_EQ(chamber.m_symbol.variant, c.doorCode) << c.what;
-        EXPECT_EQ(chamber.m_bPSymbol, c.pSymbol) << c.what;
+        EXPECT_EQ(chamber.damperLayout.symbolOnBaseFrame, c.pSymbol) << c.what;
     }
 }
 

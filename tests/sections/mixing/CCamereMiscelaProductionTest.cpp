@@ -236,7 +236,7 @@ TEST_F(ChamberProductionTest, TheFrontBuilderReadsTheFarEndAndTheLowerEdgeFromTh
         const double wallX = c.fan ? 500.0 + length + c.farEnd - P : length + c.wallX;
         EXPECT_EQ(record.drawX, wallX) << c.what;
         EXPECT_EQ(record.drawY1, kAllowance + 120.0) << c.what;
-        EXPECT_EQ(chamber.m_dEndAllowance, 160.0) << c.what << ": the last chamber's damper stands outside";
+        EXPECT_EQ(chamber.damperLayout.endAllowanceMm, 160.0) << c.what << ": the last chamber's damper stands outside";
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(ChamberProductionTest, AOneDamperChamberMarksItsDamperAndIsNoFanChamber)
     EXPECT_FALSE(chamber.m_casing.damper.downstream);
     EXPECT_EQ(chamber.m_casing.drawingFrame, QRect(QPoint(0, 0), QPoint(0, 0)));
     EXPECT_EQ(chamber.m_casing.dampers[0].drawX, 650.0) << "the side damper drawn";
-    EXPECT_EQ(chamber.m_dEndAllowance, 0.0) << "not the last section";
+    EXPECT_EQ(chamber.damperLayout.endAllowanceMm, 0.0) << "not the last section";
 }
 
 // --- Three-damper chamber ---------------------------------------------------------------------------

@@ -166,7 +166,7 @@ TEST(CCamereMiscela, PressureDropAtTheCatalogueDampersFaceVelocity)
         chamber->catalogue.dampers[1] = infoSerranda(QString::fromLatin1(c.record2));
         if (c.secondDamper != -1)
             chamber->SetAccessoryValue(263, c.secondDamper);
-        chamber->m_dPortata = c.flow;
+        chamber->airFlowM3h = c.flow;
         EXPECT_EQ(chamber->GetPressureDrop(), c.expected) << c.what;
     }
 }
@@ -255,14 +255,14 @@ TEST_F(SampleChamberTest, TheModelGivesEachKindItsDamperSizes)
         EXPECT_EQ(chamber.m_catalogue.idModelLoaded, kModel) << c.what;
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(chamber.catalogue.dampers[size_t(i)].text, c.records[i]) << c.what << " record " << i + 1;
-        EXPECT_EQ(chamber.m_strDamperSizeText1, c.sizeText1) << c.what;
-        EXPECT_EQ(chamber.m_strDamperSizeText2, c.sizeText2) << c.what;
+        EXPECT_EQ(chamber.damperLayout.firstSizeText, c.sizeText1) << c.what;
+        EXPECT_EQ(chamber.damperLayout.secondSizeText, c.sizeText2) << c.what;
         for (CBaseSect* part : chamber.GetDamperParts()) {
             auto& damper = static_cast<CCamereMiscela&>(*part);
             EXPECT_TRUE(damper.m_state.loaded) << c.what;
             EXPECT_EQ(damper.m_catalogue.idModelLoaded, kModel) << c.what;
-            EXPECT_EQ(damper.m_strDamperSizeText1, c.sizeText1) << c.what << ": the page reads its own section";
-            EXPECT_EQ(damper.m_strDamperSizeText2, c.sizeText2) << c.what;
+            EXPECT_EQ(damper.damperLayout.firstSizeText, c.sizeText1) << c.what << ": the page reads its own section";
+            EXPECT_EQ(damper.damperLayout.secondSizeText, c.sizeText2) << c.what;
         }
     }
 }
@@ -274,9 +274,9 @@ TEST_F(SampleChamberTest, AModelWithoutDamperSizesSaysSoAndKeepsTheSizesHeld)
     chamber.LoadMachineData(77);
     ASSERT_EQ(capture.texts().size(), 1);
     EXPECT_EQ(capture.texts().first(), "The catalogue table is missing.");
-    EXPECT_EQ(chamber.catalogue.m_strSizeL4, "1 x 250 x 750");
+    EXPECT_EQ(chamber.catalogue.firstDamperSizeText, "1 x 250 x 750");
     EXPECT_EQ(chamber.catalogue.dampers[1].text, "200 x 750");
-    EXPECT_EQ(chamber.catalogue.m_nLunghezza5, 0) << "the model has no lengths either";
+    EXPECT_EQ(chamber.catalogue.threeDamperStandardLengthMm, 0) << "the model has no lengths either";
     EXPECT_EQ(chamber.m_catalogue.idModelLoaded, 77);
 }
 
@@ -439,18 +439,18 @@ TEST_F(SampleChamberTest, AirFlowsFollowTheUnitUntilTheUserTypesOne)
         CCamereMiscela& chamber = Unit({c.type, PanelFilter});
         chamber.LoadMachineData(kModel);
         offer.EditUnit().m_dSizingAirFlow = c.reference;
-        chamber.m_dPortata = c.before[0];
+        chamber.airFlowM3h = c.before[0];
         if (chamber.m_pDamper2)
-            chamber.m_pDamper2->m_dPortata = c.before[1];
+            chamber.m_pDamper2->airFlowM3h = c.before[1];
         if (chamber.m_pDamper3)
-            chamber.m_pDamper3->m_dPortata = c.before[2];
+            chamber.m_pDamper3->airFlowM3h = c.before[2];
         chamber.LoadMachineData(c.sameModel ? kModel : kModel + 1);
-        EXPECT_EQ(chamber.m_dPortata, c.after[0]) << c.what;
+        EXPECT_EQ(chamber.airFlowM3h, c.after[0]) << c.what;
         if (chamber.m_pDamper2) {
-            EXPECT_EQ(chamber.m_pDamper2->m_dPortata, c.after[1]) << c.what;
+            EXPECT_EQ(chamber.m_pDamper2->airFlowM3h, c.after[1]) << c.what;
         }
         if (chamber.m_pDamper3) {
-            EXPECT_EQ(chamber.m_pDamper3->m_dPortata, c.after[2]) << c.what;
+            EXPECT_EQ(chamber.m_pDamper3->airFlowM3h, c.after[2]) << c.what;
         }
     }
 }
@@ -503,7 +503,7 @@ TEST_F(SampleChamberTest, TheModelTakesItsAirFlowByTheInputRule)
         CCamereMiscela& chamber = Unit({type});
         for (const double taken : {0.0, 1000000.0, 5500.0}) {
             EXPECT_TRUE(chamber.SetInput(Field::AirFlow, taken)) << taken;
-            EXPECT_EQ(chamber.m_dPortata, taken);
+            EXPECT_EQ(chamber.airFlowM3h, taken);
         }
         ExpectRefused<CCamereMiscela>(
             chamber,
@@ -514,7 +514,7 @@ TEST_F(SampleChamberTest, TheModelTakesItsAirFlowByTheInputRule)
              {Field::AirFlow, -0.5, "Air flow (m³/h) must lie between 0 and 1000000; -0.5 cannot be taken."},
              {Field::AirFlow, 1000000.5, "Air flow (m³/h) must lie between 0 and 1000000; 1000000.5 cannot be taken."}},
             capture);
-        EXPECT_EQ(chamber.m_dPortata, 5500.0);
+        EXPECT_EQ(chamber.airFlowM3h, 5500.0);
     }
 }
 
@@ -526,12 +526,12 @@ TEST_F(SampleChamberTest, WithoutSplitTheLevelGivesTheFlow)
         CCamereMiscela& chamber = Unit({TwoDamperChamber, PanelFilter});
         chamber.m_place.onTop = onTop;
         chamber.LoadMachineData(kModel);
-        EXPECT_EQ(chamber.m_dPortata, expected) << (onTop ? "upper" : "lower");
-        EXPECT_EQ(chamber.m_pDamper2->m_dPortata, expected) << (onTop ? "upper" : "lower");
-        chamber.m_dPortata = 1234;
+        EXPECT_EQ(chamber.airFlowM3h, expected) << (onTop ? "upper" : "lower");
+        EXPECT_EQ(chamber.m_pDamper2->airFlowM3h, expected) << (onTop ? "upper" : "lower");
+        chamber.airFlowM3h = 1234;
         chamber.SetOnTop(!onTop);
         EXPECT_TRUE(chamber.m_place.onTop == !onTop);
-        EXPECT_EQ(chamber.m_dPortata, onTop ? 6000.0 : 4000.0) << "the level's flow once moved";
+        EXPECT_EQ(chamber.airFlowM3h, onTop ? 6000.0 : 4000.0) << "the level's flow once moved";
     }
 }
 
@@ -662,13 +662,13 @@ protected:
     {
         auto& chamber = dynamic_cast<CCamereMiscela&>(*offer.CreateSection(ThreeDamperChamber, -1));
         chamber.m_state.loaded = true;
-        chamber.m_dPortata = flow;
+        chamber.airFlowM3h = flow;
         chamber.SetAccessoryValue(263, 480);
         chamber.m_pDamper2->m_state.loaded = true;
-        chamber.m_pDamper2->m_dPortata = 3100.0;
+        chamber.m_pDamper2->airFlowM3h = 3100.0;
         chamber.m_pDamper2->SetAccessoryValue(41, 94);
         chamber.m_pDamper3->m_state.loaded = true;
-        chamber.m_pDamper3->m_dPortata = 2900.0;
+        chamber.m_pDamper3->airFlowM3h = 2900.0;
         chamber.m_pDamper3->SetAccessoryValue(41, 482);
         chamber.m_pDamper3->SetAccessoryValue(39, 89);
         return chamber;
@@ -718,12 +718,12 @@ TEST_P(ChamberStorageTest, AThreeDamperChamberKeepsItsFlowAndItsDamperSections)
         auto* back = dynamic_cast<CCamereMiscela*>(Loaded(loaded, offer, 1));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(loaded.GetSectionCount(), 2) << "the owned rows make no sections";
-        EXPECT_EQ(back->m_dPortata, 12346.0);
+        EXPECT_EQ(back->airFlowM3h, 12346.0);
         EXPECT_EQ(back->GetAccessoryValue(263), 480);
         EXPECT_TRUE(back->m_place.onTop);
-        EXPECT_EQ(back->m_pDamper2->m_dPortata, 3100.0);
+        EXPECT_EQ(back->m_pDamper2->airFlowM3h, 3100.0);
         EXPECT_EQ(back->m_pDamper2->GetAccessoryValue(41), 94);
-        EXPECT_EQ(back->m_pDamper3->m_dPortata, 2900.0);
+        EXPECT_EQ(back->m_pDamper3->airFlowM3h, 2900.0);
         EXPECT_EQ(back->m_pDamper3->GetAccessoryValue(41), 482);
         EXPECT_EQ(back->m_pDamper3->GetAccessoryValue(39), 89);
         EXPECT_EQ(back->m_pDamper2->GetAccessoryValue(39), -1) << "each damper section its own rows";
@@ -735,7 +735,7 @@ TEST_P(ChamberStorageTest, AnIncompleteChamberBeforeAFanTakesNoneOfTheFansChoice
     COffer offer;
     auto& chamber = dynamic_cast<CCamereMiscela&>(*offer.CreateSection(TwoDamperChamber, -1));
     chamber.SetAccessoryValue(250, 473);
-    chamber.m_dPortata = 5000.0;
+    chamber.airFlowM3h = 5000.0;
     CBaseSect* fan = offer.CreateSection(Fan, -1);
     fan->m_state.loaded = true;
     fan->SetAccessoryValue(41, 229);
@@ -752,7 +752,7 @@ TEST_P(ChamberStorageTest, AnIncompleteChamberBeforeAFanTakesNoneOfTheFansChoice
     auto* back = dynamic_cast<CCamereMiscela*>(Loaded(loaded, offer, 0));
     ASSERT_NE(back, nullptr) << "the unit opens";
     EXPECT_EQ(back->GetAccessoryValue(250), 473);
-    EXPECT_EQ(back->m_dPortata, 0.0) << "no stored flow";
+    EXPECT_EQ(back->airFlowM3h, 0.0) << "no stored flow";
     EXPECT_EQ(back->m_pDamper2->GetAccessoryValue(41), -1);
     EXPECT_EQ(back->m_pDamper2->GetAccessoryValue(296), -1);
     EXPECT_EQ(loaded.GetSection(1)->GetAccessoryValue(296), 820) << "the fan keeps its own";
@@ -764,9 +764,9 @@ TEST_P(ChamberStorageTest, TwoChambersEachFindTheirOwnDamperRows)
     CCamereMiscela& first = AddThreeDamperChamber(offer, 4000.0);
     auto& second = dynamic_cast<CCamereMiscela&>(*offer.CreateSection(TwoDamperChamber, -1));
     second.m_state.loaded = true;
-    second.m_dPortata = 7000.0;
+    second.airFlowM3h = 7000.0;
     second.m_pDamper2->m_state.loaded = true;
-    second.m_pDamper2->m_dPortata = 6500.0;
+    second.m_pDamper2->airFlowM3h = 6500.0;
     second.m_pDamper2->SetAccessoryValue(41, 474);
     offer.RenumberSections(false);
     ASSERT_TRUE(offer.SaveOffer(prompt));
@@ -777,11 +777,11 @@ TEST_P(ChamberStorageTest, TwoChambersEachFindTheirOwnDamperRows)
     auto* b = dynamic_cast<CCamereMiscela*>(loaded.GetSection(1));
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(a->m_dPortata, 4000.0);
+    EXPECT_EQ(a->airFlowM3h, 4000.0);
     EXPECT_EQ(a->m_pDamper2->GetAccessoryValue(41), 94);
     EXPECT_EQ(a->m_pDamper3->GetAccessoryValue(41), 482);
-    EXPECT_EQ(b->m_dPortata, 7000.0);
-    EXPECT_EQ(b->m_pDamper2->m_dPortata, 6500.0);
+    EXPECT_EQ(b->airFlowM3h, 7000.0);
+    EXPECT_EQ(b->m_pDamper2->airFlowM3h, 6500.0);
     EXPECT_EQ(b->m_pDamper2->GetAccessoryValue(41), 474);
 }
 
@@ -809,8 +809,8 @@ TEST_P(ChamberStorageTest, DamperRowsAreFoundNotComputed)
     auto* chamber = dynamic_cast<CCamereMiscela*>(loaded.GetSection(0));
     ASSERT_NE(chamber, nullptr);
     EXPECT_EQ(chamber->m_arrChildKeys, QList<qint32>{damperKey});
-    EXPECT_EQ(chamber->m_dPortata, 8000.0);
-    EXPECT_EQ(chamber->m_pDamper2->m_dPortata, 7500.0);
+    EXPECT_EQ(chamber->airFlowM3h, 8000.0);
+    EXPECT_EQ(chamber->m_pDamper2->airFlowM3h, 7500.0);
     EXPECT_EQ(chamber->m_pDamper2->GetAccessoryValue(41), 474);
     EXPECT_EQ(loaded.GetSection(1)->GetAccessoryValue(41), 229);
 }

@@ -125,7 +125,7 @@ TEST_F(ChamberTexts, DamperRowsByKindWithTheVelocityOfTheChambersFlow)
         for (const auto& [kind, value] : c.choices)
             chamber.SetAccessoryValue(kind, value);
         Dampers(chamber, QStringLiteral("2 x 600 x 400"), QStringLiteral("1 x 500 x 1000"), QStringLiteral("1 x 0 x 700"));
-        chamber.m_dPortata = 3600.0;
+        chamber.airFlowM3h = 3600.0;
         EXPECT_EQ(Rows(chamber), c.rows) << c.what;
     }
 }
@@ -134,7 +134,7 @@ TEST_F(ChamberTexts, DataSheetCodesWithTheirConditions)
 {
     offer.EditUnit().m_nSplitIndex = -1;
     CCamereMiscela& one = Unit({SectionType::MixingChamber});
-    one.m_dPortata = 3000.0; // 0.83 m³/s
+    one.airFlowM3h = 3000.0; // 0.83 m³/s
     one.SetAccessoryValue(21, 52);
     EXPECT_EQ(Code(one, 1), QStringLiteral(" ")) << "execution 52 has no damper line";
     EXPECT_EQ(Code(one, 3), QStringLiteral(" "));
@@ -156,8 +156,8 @@ TEST_F(ChamberTexts, DataSheetCodesWithTheirConditions)
 
     // a two-damper chamber: the first line by the unit part it stands in
     CCamereMiscela& two = Unit({SectionType::PanelFilter, SectionType::TwoDamperChamber});
-    two.m_dPortata = 3000.0;
-    two.m_pDamper2->m_dPortata = 2000.0; // 0.56 m³/s
+    two.airFlowM3h = 3000.0;
+    two.m_pDamper2->airFlowM3h = 2000.0; // 0.56 m³/s
     offer.EditUnit().m_nSplitIndex = two.GetPosition();
     EXPECT_EQ(Code(two, 1), QStringLiteral("<100435 <painted>|||0.83>")) << "from the split on: the first part";
     offer.EditUnit().m_nSplitIndex = two.GetPosition() - 1;
@@ -247,9 +247,9 @@ protected:
 TEST_F(ChamberDocuments, TheWordParagraphTakesTheFlowsOfItsDampers)
 {
     CCamereMiscela& three = Chamber(SectionType::ThreeDamperChamber);
-    three.m_dPortata = 3500.0;
-    three.m_pDamper2->m_dPortata = 2500.0;
-    three.m_pDamper3->m_dPortata = 1500.0;
+    three.airFlowM3h = 3500.0;
+    three.m_pDamper2->airFlowM3h = 2500.0;
+    three.m_pDamper3->airFlowM3h = 1500.0;
     const QString text = Paragraph(three);
     EXPECT_TRUE(text.contains(QStringLiteral("3,500 m³/h through the chamber's damper, 2,500 m³/h through the second and "
                                              "1,500 m³/h through the third damper")))
@@ -406,7 +406,7 @@ TEST_F(ChamberDocuments, EachKindFillsItsDataSheet)
             }
             // the first damper line (under the two rows of the title, in the text column from raster
             // column 13) names the chamber's flow in m³/s
-            EXPECT_TRUE(sheet.GetValueRowCol(4, 13).contains(QString::asprintf("%.2f", chamber.m_dPortata / 3600.0)))
+            EXPECT_TRUE(sheet.GetValueRowCol(4, 13).contains(QString::asprintf("%.2f", chamber.airFlowM3h / 3600.0)))
                 << qPrintable(sheet.GetValueRowCol(4, 13));
 
             GridPrinter printer(sheet);

@@ -178,8 +178,8 @@ TEST(MixingChamberDamperSize, TheTextOfTheChosenWallIsParsed)
                           Case{kSecondDamperKind, kNoSecondDamper, "1200 x 800", 2, 800, 1200},
                           Case{kDamperPositionKind, kSideDamper, "1200 x 800", 2, 800, 1200}}) {
         CCamereMiscela chamber(SectionType::ThreeDamperChamber, true);
-        chamber.m_strDamperSizeText1 = QStringLiteral("2 x 1200 x 800");
-        chamber.m_strDamperSizeText2 = QStringLiteral("3 x 500 x 300");
+        chamber.damperLayout.firstSizeText = QStringLiteral("2 x 1200 x 800");
+        chamber.damperLayout.secondSizeText = QStringLiteral("3 x 500 x 300");
         chamber.ApplyAccessoryValue(c.kind, c.value, false);
         RecordingGrid grid(chamber, c.kind);
         ApplyMixingChamberRules(chamber, c.kind, c.value, grid, {2000, false});

@@ -261,7 +261,7 @@ TEST_F(AccessSectionTest, TheInspectionIsPricedByItsDrainPan)
         inspection.BuildPriceItems();
         ASSERT_EQ(inspection.m_price.lines.size(), 1) << c.what;
         EXPECT_EQ(inspection.m_price.lines[0].price, c.price) << c.what;
-        EXPECT_NEAR(inspection.m_dDrainPanWeight, c.weightKg, 1e-9) << c.what;
+        EXPECT_NEAR(inspection.drainPanWeightKg, c.weightKg, 1e-9) << c.what;
         EXPECT_EQ(inspection.m_price.lines[0].quantity, c.execution == 0 ? 0.0 : 1.0) << c.what;
     }
     // a quantity other than 0 is kept

@@ -142,7 +142,7 @@ TEST_F(SampleSilencerTest, TheTableDropTakesTheFreeAreaVelocityOfThePricedGeomet
     // half way from P2 (18.8) to P3 (23.1) of row 202
     offer.EditUnit().m_nAirFlow = 6840;
     silencer.AddHinges();
-    EXPECT_NEAR(silencer.splitters.freeAreaVelocity, 4.75, 1e-9);
+    EXPECT_NEAR(silencer.splitters.freeAreaVelocityMs, 4.75, 1e-9);
     EXPECT_NEAR(silencer.GetTablePressureDrop(202), 20.95, 1e-9);
     EXPECT_EQ(silencer.GetTablePressureDrop(999), 0.0) << "no such row";
     silencer.m_state.calculated = false;

@@ -28,7 +28,7 @@ TEST(SilencerSplitters, AsManySplittersAsFitWithTheRestAtTheSideWalls)
         EXPECT_EQ(s.heightMm, c.height);
         EXPECT_DOUBLE_EQ(s.sidePassageWidthMm, c.side);
         EXPECT_NEAR(SilencerFreeArea(s), c.area, 1e-12);
-        EXPECT_NEAR(s.freeAreaVelocity, c.velocity, 1e-9);
+        EXPECT_NEAR(s.freeAreaVelocityMs, c.velocity, 1e-9);
     }
     // below one step the whole face is free
     const SilencerSplitters narrow = ComputeSilencerSplitters(150.0, 400.0, 0.0);
@@ -43,7 +43,7 @@ TEST(SilencerSplitters, ANewSilencerHasTheDefaultsUntilItsGeometryIsComputed)
     EXPECT_EQ(s.splitterWidthMm, 200.0);
     EXPECT_EQ(s.heightMm, 0.0);
     EXPECT_EQ(s.sidePassageWidthMm, 100.0);
-    EXPECT_EQ(s.freeAreaVelocity, 0.0);
+    EXPECT_EQ(s.freeAreaVelocityMs, 0.0);
 }
 
 TEST(SilencerSplitters, TheTableDropRunsInHalfMetreStepsFromFourMetresASecond)

@@ -96,10 +96,10 @@ protected:
         chosen.exhaustLeavingRhPct = 92.45;
         chosen.wheelPrice = 2417;
         chosen.wheelWeightKg = 143.5;
-        wheel.m_dOutdoorFlow = 10000.0 / 3600.0;
-        wheel.m_dExhaustFlow = 9000.0 / 3600.0;
-        wheel.m_dOutdoorTemp = -12.35;
-        wheel.m_dExhaustTemp = 21.5;
+        wheel.m_design.outdoorFlowM3s = 10000.0 / 3600.0;
+        wheel.m_design.exhaustFlowM3s = 9000.0 / 3600.0;
+        wheel.m_design.outdoorTempC = -12.35;
+        wheel.m_design.exhaustTempC = 21.5;
     }
 
     static QString Code(CRecupRotativoSect& wheel, int code)
@@ -122,7 +122,7 @@ TEST_F(RotaryTest, ANewWheelHasNoChoiceAndIsIncomplete)
     EXPECT_EQ(wheel.GetTypeCode(), 23);
     EXPECT_EQ(wheel.m_strLayoutFile, QStringLiteral("RecRotativo.ogl"));
     EXPECT_EQ(wheel.m_symbol.widthPct, 100);
-    EXPECT_EQ(wheel.m_dSetPressureDrop, 150.0);
+    EXPECT_EQ(wheel.m_design.maxPressureDropPa, 150.0);
     EXPECT_EQ(wheel.m_price.lines.size(), 2);
     EXPECT_EQ(wheel.m_wheel.chosenIndex, -1);
     EXPECT_EQ(wheel.m_wheel.rotorType, 0);
@@ -341,14 +341,14 @@ TEST_F(RotaryTest, MachineDataGivesTheFlowsOfTheUnitsParts)
         offer.ClearSections();
         CRecupRotativoSect& wheel = AddWheel();
         wheel.LoadMachineData(5);
-        wheel.m_dOutdoorFlow = c.outdoorM3s;
-        wheel.m_dExhaustFlow = c.exhaustM3s;
+        wheel.m_design.outdoorFlowM3s = c.outdoorM3s;
+        wheel.m_design.exhaustFlowM3s = c.exhaustM3s;
         offer.EditUnit().m_dSizingAirFlow = c.nominalM3h;
         offer.EditSession().m_bLoading = c.loading;
         wheel.LoadMachineData(c.model);
         offer.EditSession().m_bLoading = false;
-        EXPECT_DOUBLE_EQ(wheel.m_dOutdoorFlow, c.outdoorAfter);
-        EXPECT_DOUBLE_EQ(wheel.m_dExhaustFlow, c.exhaustAfter);
+        EXPECT_DOUBLE_EQ(wheel.m_design.outdoorFlowM3s, c.outdoorAfter);
+        EXPECT_DOUBLE_EQ(wheel.m_design.exhaustFlowM3s, c.exhaustAfter);
     }
 }
 
@@ -620,9 +620,9 @@ TEST_F(RotaryTest, ATemplateDatabaseWithoutWheelRowsOpensTheRecoveryTemplateWith
     ASSERT_NE(wheel, nullptr);
     const CRecupRotativoSect fresh;
     EXPECT_EQ(wheel->m_wheel.chosenIndex, -1);
-    EXPECT_EQ(wheel->m_dSetPressureDrop, fresh.m_dSetPressureDrop);
-    EXPECT_EQ(wheel->m_dOutdoorTemp, fresh.m_dOutdoorTemp);
-    EXPECT_EQ(wheel->m_dMinEfficiency, fresh.m_dMinEfficiency);
+    EXPECT_EQ(wheel->m_design.maxPressureDropPa, fresh.m_design.maxPressureDropPa);
+    EXPECT_EQ(wheel->m_design.outdoorTempC, fresh.m_design.outdoorTempC);
+    EXPECT_EQ(wheel->m_design.minEfficiencyPct, fresh.m_design.minEfficiencyPct);
 }
 
 
@@ -733,8 +733,8 @@ TEST_F(RotaryTest, AUnitMadeFromARecoveryTemplateGivesTheExchangerTheUnitsFlows)
             made.SetAirFlow(10800, -2);
         });
         ASSERT_NE(exchanger, nullptr);
-        EXPECT_NEAR(exchanger->m_dOutdoorFlow * 3600.0, 12000.0, 1e-6);
-        EXPECT_NEAR(exchanger->m_dExhaustFlow * 3600.0, 10800.0, 1e-6);
+        EXPECT_NEAR(exchanger->m_design.outdoorFlowM3s * 3600.0, 12000.0, 1e-6);
+        EXPECT_NEAR(exchanger->m_design.exhaustFlowM3s * 3600.0, 10800.0, 1e-6);
     }
 }
 
@@ -749,7 +749,7 @@ TEST_F(RotaryTest, TheSampleExchangersDampersAreSizedForTheirFlows)
         COffer made;
         CRecuperatoreSect* exchanger = OpenSampleExchangerTemplate(made, kind, [] {});
         ASSERT_NE(exchanger, nullptr);
-        ASSERT_GT(exchanger->m_dOutdoorFlow, 1.0);
+        ASSERT_GT(exchanger->m_design.outdoorFlowM3s, 1.0);
         const double designMs = made.Limits().m_dDamperVelocity;
         ASSERT_EQ(designMs, 4.65) << "the sample models' damper velocity";
         const struct

@@ -223,11 +223,11 @@ TEST_F(PlateTest, MachineDataGivesTheFlowsOfTheUnitsParts)
         offer.ClearSections();
         CRecupStaticoSect& plate = AddPlate();
         plate.LoadMachineData(kModel);
-        plate.m_dOutdoorFlow = c.outdoorM3s;
-        plate.m_dExhaustFlow = c.exhaustM3s;
+        plate.m_design.outdoorFlowM3s = c.outdoorM3s;
+        plate.m_design.exhaustFlowM3s = c.exhaustM3s;
         plate.LoadMachineData(c.model);
-        EXPECT_DOUBLE_EQ(plate.m_dOutdoorFlow, c.outdoorAfter);
-        EXPECT_DOUBLE_EQ(plate.m_dExhaustFlow, c.exhaustAfter);
+        EXPECT_DOUBLE_EQ(plate.m_design.outdoorFlowM3s, c.outdoorAfter);
+        EXPECT_DOUBLE_EQ(plate.m_design.exhaustFlowM3s, c.exhaustAfter);
     }
 }
 
@@ -452,8 +452,8 @@ TEST_F(PlateTest, TheBypassDamperLosesOnTheStreamTheArrangementSends)
         offer.ClearSections();
         CRecupStaticoSect& plate = AddPlate();
         plate.m_casing.dampers[0].Parse(QStringLiteral("1 x 300 x 1000"));
-        plate.m_dOutdoorFlow = 1.0;
-        plate.m_dExhaustFlow = 2.0;
+        plate.m_design.outdoorFlowM3s = 1.0;
+        plate.m_design.exhaustFlowM3s = 2.0;
         offer.EditUnit().m_nConnectionSide = c.connectionSide;
         plate.SetAccessoryValue(89, c.bypass);
         if (c.arrangement != -1)
@@ -468,7 +468,7 @@ TEST_F(PlateTest, ABypassDamperWithoutAFaceLosesNothing)
     plate.SetAccessoryValue(89, 236);
     plate.SetAccessoryValue(266, 722);
     offer.EditUnit().m_nConnectionSide = 0;
-    plate.m_dOutdoorFlow = 1.0;
+    plate.m_design.outdoorFlowM3s = 1.0;
     for (const char* text : {"", "0 x 300 x 1000", "1 x 0 x 1000", "1 x 300 x 0"}) {
         plate.m_casing.dampers[0].Parse(QString::fromLatin1(text));
         EXPECT_EQ(plate.GetPressureDrop(), 0.0) << text;
@@ -663,7 +663,7 @@ TEST_F(PlateTest, TheTooltipShowsTheOutdoorSideWithTheBypassAndTheExhaustSide)
     plate.m_plate.chosen.outdoorPressureDropPa = 120;
     plate.m_plate.chosen.exhaustPressureDropPa = 131;
     plate.m_casing.dampers[0].Parse(QStringLiteral("1 x 300 x 1000"));
-    plate.m_dOutdoorFlow = 1.0;
+    plate.m_design.outdoorFlowM3s = 1.0;
     plate.SetAccessoryValue(89, 236);
     plate.SetAccessoryValue(266, 722);
     offer.EditUnit().m_nConnectionSide = 0;

@@ -89,12 +89,12 @@ protected:
         pack.libraryValue26Mm = 2.46;
         pack.price = 3456.78;
         plate->ChooseResult(pack, 0);
-        plate->m_dOutdoorFlow = 2.5;
-        plate->m_dExhaustFlow = 2.25;
-        plate->m_dOutdoorTemp = -12.35;
-        plate->m_dExhaustTemp = 21.5;
-        plate->m_dOutdoorRH = 80.0;
-        plate->m_dExhaustRH = 45.0;
+        plate->m_design.outdoorFlowM3s = 2.5;
+        plate->m_design.exhaustFlowM3s = 2.25;
+        plate->m_design.outdoorTempC = -12.35;
+        plate->m_design.exhaustTempC = 21.5;
+        plate->m_design.outdoorRelHumidityPct = 80.0;
+        plate->m_design.exhaustRelHumidityPct = 45.0;
         plate->m_plate.minEfficiencyPct = 65.0;
     }
 

@@ -42,14 +42,14 @@ TEST(CRecuperatoreSect, ANewSectionStartsWithTheWinterDesignCase)
     for (const auto& [what, make] : kinds) {
         SCOPED_TRACE(what);
         const std::unique_ptr<CRecuperatoreSect> section = make();
-        EXPECT_EQ(section->m_dMinEfficiency, 67.0);
-        EXPECT_EQ(section->m_dOutdoorTemp, -26.0);
-        EXPECT_EQ(section->m_dOutdoorRH, 80.0);
-        EXPECT_EQ(section->m_dExhaustTemp, 22.0);
-        EXPECT_EQ(section->m_dExhaustRH, 30.0);
-        EXPECT_EQ(section->m_dOutdoorFlow, 0.0);
-        EXPECT_EQ(section->m_dExhaustFlow, 0.0);
-        EXPECT_EQ(section->m_nZone, 0);
+        EXPECT_EQ(section->m_design.minEfficiencyPct, 67.0);
+        EXPECT_EQ(section->m_design.outdoorTempC, -26.0);
+        EXPECT_EQ(section->m_design.outdoorRelHumidityPct, 80.0);
+        EXPECT_EQ(section->m_design.exhaustTempC, 22.0);
+        EXPECT_EQ(section->m_design.exhaustRelHumidityPct, 30.0);
+        EXPECT_EQ(section->m_design.outdoorFlowM3s, 0.0);
+        EXPECT_EQ(section->m_design.exhaustFlowM3s, 0.0);
+        EXPECT_EQ(section->m_design.zone, 0);
         EXPECT_EQ(section->GetThermalEfficiency(), 0.0) << "nothing chosen yet";
         EXPECT_EQ(section->GetMaxModuleLength(), 90000.0);
         EXPECT_TRUE(section->CanChangeTo(true));
@@ -150,8 +150,8 @@ TEST(CRecuperatoreSect, ItsChartPointsAreTheOutdoorStateAndTheRecirculatedAir)
         SCOPED_TRACE(c.what);
         COffer offer;
         CRecuperatoreSect& section = AddRecovery(offer, RotaryRecovery);
-        section.m_dOutdoorTemp = -15.0;
-        section.m_dOutdoorRH = 85.0;
+        section.m_design.outdoorTempC = -15.0;
+        section.m_design.outdoorRelHumidityPct = 85.0;
         offer.EditTreatment().m_bSizeRecovery = c.recoveryChart;
         offer.EditTreatment().m_dWinterRecircFlow = c.recirculatedFlow;
         offer.EditTreatment().m_dWinterRecircTemp = 18.5;
@@ -192,8 +192,8 @@ protected:
         offer.UnitCasing().m_dMaxPanelLength = 2400.0;
         section = &AddRecovery(offer, RotaryRecovery);
         section->m_state.loaded = true;
-        section->m_dOutdoorFlow = 1.62;
-        section->m_dExhaustFlow = 1.38;
+        section->m_design.outdoorFlowM3s = 1.62;
+        section->m_design.exhaustFlowM3s = 1.38;
     }
 
     ScopedSectionConfig config;
@@ -226,8 +226,8 @@ TEST_F(RecoveryDamperSizesTest, AFullSizingGivesEachDamperTheSizeItsFlowNeeds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        section->m_dOutdoorFlow = c.outdoorM3s;
-        section->m_dExhaustFlow = c.exhaustM3s;
+        section->m_design.outdoorFlowM3s = c.outdoorM3s;
+        section->m_design.exhaustFlowM3s = c.exhaustM3s;
         section->UpdateDamperSizes(0);
         const infoSerranda& outdoor = section->m_outdoorDamper.m_casing.dampers[0];
         EXPECT_EQ(outdoor.text, QString::fromLatin1(c.outdoor));
@@ -387,8 +387,8 @@ TEST_F(RecoveryTextsTest, EachDamperCodeReadsItsOwnDamper)
 // the standard damper and the flow of each air stream.
 TEST_F(RecoveryTextsTest, ADamperLineSizesADamperNotSizedYet)
 {
-    section->m_dOutdoorFlow = 1.25;
-    section->m_dExhaustFlow = 1.1;
+    section->m_design.outdoorFlowM3s = 1.25;
+    section->m_design.exhaustFlowM3s = 1.1;
     offer.EditUnit().m_nDamperMaterial = 1;
     section->m_recircDamper.SetAccessoryValue(121, 655);
     EXPECT_EQ(Code(30), "Outdoor air damper of galvanised steel, size 200x100 mm, air flow 1.25 m³/s");

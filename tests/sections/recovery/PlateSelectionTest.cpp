@@ -88,11 +88,11 @@ protected:
     {
         offer.EditUnit().m_nIdModel = model;
         plate->LoadMachineData(model);
-        plate->m_dOutdoorFlow = plate->m_dExhaustFlow = 1.0;
-        plate->m_dOutdoorTemp = -10.0;
-        plate->m_dOutdoorRH = 80.0;
-        plate->m_dExhaustTemp = 22.0;
-        plate->m_dExhaustRH = 30.0;
+        plate->m_design.outdoorFlowM3s = plate->m_design.exhaustFlowM3s = 1.0;
+        plate->m_design.outdoorTempC = -10.0;
+        plate->m_design.outdoorRelHumidityPct = 80.0;
+        plate->m_design.exhaustTempC = 22.0;
+        plate->m_design.exhaustRelHumidityPct = 30.0;
     }
 
     platform::MessageCapture capture;
@@ -115,17 +115,17 @@ TEST_F(PlateSelectionTest, TheDesignDataAreCheckedBeforeAnyRequest)
         bool selects;
     } cases[] = {
         {"valid data", [](CRecupStaticoSect&) {}, 0, true},
-        {"equal temperatures", [](CRecupStaticoSect& s) { s.m_dOutdoorTemp = s.m_dExhaustTemp; }, 30070, false},
+        {"equal temperatures", [](CRecupStaticoSect& s) { s.m_design.outdoorTempC = s.m_design.exhaustTempC; }, 30070, false},
         {"no pressure drop", [](CRecupStaticoSect& s) { s.m_plate.maxPressureDropPa = 0.0; }, 30080, false},
         {"450 Pa", [](CRecupStaticoSect& s) { s.m_plate.maxPressureDropPa = 450.0; }, 0, true},
         {"450.01 Pa", [](CRecupStaticoSect& s) { s.m_plate.maxPressureDropPa = 450.01; }, 30150, false},
-        {"negative humidity", [](CRecupStaticoSect& s) { s.m_dOutdoorRH = -0.5; }, 30090, false},
-        {"100 %", [](CRecupStaticoSect& s) { s.m_dOutdoorRH = 100.0; }, 0, true},
-        {"humidity above 100 %", [](CRecupStaticoSect& s) { s.m_dOutdoorRH = 100.5; }, 30090, false},
+        {"negative humidity", [](CRecupStaticoSect& s) { s.m_design.outdoorRelHumidityPct = -0.5; }, 30090, false},
+        {"100 %", [](CRecupStaticoSect& s) { s.m_design.outdoorRelHumidityPct = 100.0; }, 0, true},
+        {"humidity above 100 %", [](CRecupStaticoSect& s) { s.m_design.outdoorRelHumidityPct = 100.5; }, 30090, false},
         {"no minimum efficiency", [](CRecupStaticoSect& s) { s.m_plate.minEfficiencyPct = 0.0; }, 30100, false},
         {"negative bypass width", [](CRecupStaticoSect& s) { s.m_plate.bypassWidthMm = -1; }, 30110, false},
-        {"no outdoor flow", [](CRecupStaticoSect& s) { s.m_dOutdoorFlow = 0.0; }, 0, false},
-        {"no exhaust flow", [](CRecupStaticoSect& s) { s.m_dExhaustFlow = 0.0; }, 0, false},
+        {"no outdoor flow", [](CRecupStaticoSect& s) { s.m_design.outdoorFlowM3s = 0.0; }, 0, false},
+        {"no exhaust flow", [](CRecupStaticoSect& s) { s.m_design.exhaustFlowM3s = 0.0; }, 0, false},
         {"catalogue not loaded", [](CRecupStaticoSect& s) { s.m_state.loaded = false; }, 0, false},
     };
     for (const auto& c : cases) {
@@ -165,7 +165,7 @@ TEST_F(PlateSelectionTest, TheRequestCarriesTheDesignAirAndThePack)
     const PlateSelection selection(*plate);
     plate->m_plate.maxPressureDropPa = 180.0;
     plate->m_plate.minEfficiencyPct = 70.0;
-    plate->m_dOutdoorTemp = -26.0;
+    plate->m_design.outdoorTempC = -26.0;
     const RecSelInput in = selection.BuildInput(0);
     EXPECT_EQ(in[0], 2.0);
     // 1.0 m³/s at 1.2 kg/m³ in normal m³/h: 3600 × 1.2 / 1.29275
@@ -516,7 +516,7 @@ TEST_F(PlateSelectionTest, ChoosingGivesTheUnitTheAirAndTheFilterThePacksHeight)
     PlateSelection selection(*plate, &engine);
     plate->m_plate.catalogue[2].extraLengthMm = 100;
     ASSERT_TRUE(selection.Calculate());
-    plate->m_dOutdoorFlow = 0.75;
+    plate->m_design.outdoorFlowM3s = 0.75;
     offer.EditFigures().m_curUnitPrice = Currency::fromDouble(500.0);
     const double lengthBefore = plate->GetLength();
     selection.Choose(2);
@@ -628,8 +628,8 @@ TEST_F(PlateSelectionTest, AZoneSetsTheOutdoorTemperatureAndSelects)
     ScriptedEngine engine;
     PlateSelection selection(*plate, &engine);
     selection.ApplyZone(2);
-    EXPECT_EQ(plate->m_dOutdoorTemp, -32.0);
-    EXPECT_EQ(plate->m_nZone, 2);
+    EXPECT_EQ(plate->m_design.outdoorTempC, -32.0);
+    EXPECT_EQ(plate->m_design.zone, 2);
     ASSERT_FALSE(engine.requests.empty());
     EXPECT_EQ(engine.requests.front()[RecIn::SupplyTemperature], -32.0);
 }
@@ -696,7 +696,7 @@ TEST_F(PlateSelectionTest, EverySampleModelFindsAPlateAtTwoMetresPerSecond)
         offer.EditUnit().m_dWidth = offer.EditUnit().m_dReturnWidth = models.toDouble(3);
         UseModel(model);
         const double flowM3s = 2.0 * models.toDouble(4) * models.toDouble(5) / 1e6;
-        plate->m_dOutdoorFlow = plate->m_dExhaustFlow = flowM3s;
+        plate->m_design.outdoorFlowM3s = plate->m_design.exhaustFlowM3s = flowM3s;
         offer.EditUnit().m_nAirFlow = int(std::lround(flowM3s * 3600.0));
         plate->m_plate.maxPressureDropPa = 250.0;
         plate->m_plate.minEfficiencyPct = 60.0;

@@ -21,13 +21,13 @@ protected:
         auto& plate = dynamic_cast<CRecupStaticoSect&>(*offer.CreateSection(PlateRecovery, -1));
         offer.RenumberSections(false);
         plate.m_state.loaded = true;
-        plate.m_dOutdoorFlow = 10000.0 / 3600.0;
-        plate.m_dExhaustFlow = 9000.0 / 3600.0;
-        plate.m_dOutdoorTemp = -12.346;
-        plate.m_dExhaustTemp = 21.5;
-        plate.m_dOutdoorRH = 85.004;
-        plate.m_dExhaustRH = 35.0;
-        plate.m_nZone = 2;
+        plate.m_design.outdoorFlowM3s = 10000.0 / 3600.0;
+        plate.m_design.exhaustFlowM3s = 9000.0 / 3600.0;
+        plate.m_design.outdoorTempC = -12.346;
+        plate.m_design.exhaustTempC = 21.5;
+        plate.m_design.outdoorRelHumidityPct = 85.004;
+        plate.m_design.exhaustRelHumidityPct = 35.0;
+        plate.m_design.zone = 2;
         CRecupStaticoSect::Plate& state = plate.m_plate;
         state.minEfficiencyPct = 71.256;
         state.maxPressureDropPa = 180.5;
@@ -88,13 +88,13 @@ TEST_P(PlateStorageTest, EveryStoredMemberComesBackAndTheRestWaitsForTheSelectio
         const CRecupStaticoSect* plate = ReloadedFirst<CRecupStaticoSect>(offer, loaded);
         ASSERT_NE(plate, nullptr);
         EXPECT_EQ(plate->m_nIdSezOfferta, offer.GetSection(0)->m_nIdSezOfferta);
-        EXPECT_DOUBLE_EQ(plate->m_dOutdoorFlow, 10000.0 / 3600.0) << "not rounded";
-        EXPECT_DOUBLE_EQ(plate->m_dExhaustFlow, 9000.0 / 3600.0);
-        EXPECT_DOUBLE_EQ(plate->m_dOutdoorTemp, -12.35);
-        EXPECT_DOUBLE_EQ(plate->m_dExhaustTemp, 21.5);
-        EXPECT_DOUBLE_EQ(plate->m_dOutdoorRH, 85.0);
-        EXPECT_DOUBLE_EQ(plate->m_dExhaustRH, 35.0);
-        EXPECT_EQ(plate->m_nZone, 2);
+        EXPECT_DOUBLE_EQ(plate->m_design.outdoorFlowM3s, 10000.0 / 3600.0) << "not rounded";
+        EXPECT_DOUBLE_EQ(plate->m_design.exhaustFlowM3s, 9000.0 / 3600.0);
+        EXPECT_DOUBLE_EQ(plate->m_design.outdoorTempC, -12.35);
+        EXPECT_DOUBLE_EQ(plate->m_design.exhaustTempC, 21.5);
+        EXPECT_DOUBLE_EQ(plate->m_design.outdoorRelHumidityPct, 85.0);
+        EXPECT_DOUBLE_EQ(plate->m_design.exhaustRelHumidityPct, 35.0);
+        EXPECT_EQ(plate->m_design.zone, 2);
         const CRecupStaticoSect::Plate& state = plate->m_plate;
         EXPECT_DOUBLE_EQ(state.minEfficiencyPct, 71.26);
         EXPECT_DOUBLE_EQ(state.maxPressureDropPa, 180.5);
@@ -206,7 +206,7 @@ TEST_P(PlateStorageTest, APlateWithoutCatalogueWritesNoRowAndItsUnitOpensAgain)
     EXPECT_EQ(reloaded->m_plate.maxPressureDropPa, fresh.m_plate.maxPressureDropPa);
     EXPECT_EQ(reloaded->m_plate.minEfficiencyPct, fresh.m_plate.minEfficiencyPct);
     EXPECT_EQ(reloaded->m_plate.rowVersion, 1);
-    EXPECT_EQ(reloaded->m_dOutdoorTemp, fresh.m_dOutdoorTemp);
+    EXPECT_EQ(reloaded->m_design.outdoorTempC, fresh.m_design.outdoorTempC);
     EXPECT_TRUE(reloaded->m_plate.chosen.modelName.isEmpty());
 
     // a template keeps the row of a plate without catalogue

@@ -98,14 +98,14 @@ TEST_P(RecoveryInputsTest, RefusedInputsReachNeitherTheWheelNorItsStoredRow)
     for (int i = 0; i < loaded.GetSectionCount() && !reopened; ++i)
         reopened = dynamic_cast<const CRecupRotativoSect*>(loaded.GetSection(i));
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->m_dOutdoorFlow, 3.0);
-    EXPECT_EQ(reopened->m_dExhaustFlow, 2.5);
-    EXPECT_EQ(reopened->m_dOutdoorTemp, -12.0);
-    EXPECT_EQ(reopened->m_dExhaustTemp, 21.5);
-    EXPECT_EQ(reopened->m_dOutdoorRH, 85.0);
-    EXPECT_EQ(reopened->m_dExhaustRH, 35.0);
-    EXPECT_EQ(reopened->m_dMinEfficiency, 70.0);
-    EXPECT_EQ(reopened->m_dSetPressureDrop, 180.0);
+    EXPECT_EQ(reopened->m_design.outdoorFlowM3s, 3.0);
+    EXPECT_EQ(reopened->m_design.exhaustFlowM3s, 2.5);
+    EXPECT_EQ(reopened->m_design.outdoorTempC, -12.0);
+    EXPECT_EQ(reopened->m_design.exhaustTempC, 21.5);
+    EXPECT_EQ(reopened->m_design.outdoorRelHumidityPct, 85.0);
+    EXPECT_EQ(reopened->m_design.exhaustRelHumidityPct, 35.0);
+    EXPECT_EQ(reopened->m_design.minEfficiencyPct, 70.0);
+    EXPECT_EQ(reopened->m_design.maxPressureDropPa, 180.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecoveryInputsTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -20,15 +20,15 @@ protected:
         auto& wheel = dynamic_cast<CRecupRotativoSect&>(*offer.CreateSection(RotaryRecovery, -1));
         offer.RenumberSections(false);
         wheel.m_state.loaded = true;
-        wheel.m_dOutdoorFlow = 10000.0 / 3600.0;
-        wheel.m_dExhaustFlow = 9000.0 / 3600.0;
-        wheel.m_dOutdoorTemp = -12.346;
-        wheel.m_dExhaustTemp = 21.5;
-        wheel.m_dOutdoorRH = 85.004;
-        wheel.m_dExhaustRH = 35.0;
-        wheel.m_dMinEfficiency = 71.25;
-        wheel.m_dSetPressureDrop = 180.5;
-        wheel.m_nZone = 2;
+        wheel.m_design.outdoorFlowM3s = 10000.0 / 3600.0;
+        wheel.m_design.exhaustFlowM3s = 9000.0 / 3600.0;
+        wheel.m_design.outdoorTempC = -12.346;
+        wheel.m_design.exhaustTempC = 21.5;
+        wheel.m_design.outdoorRelHumidityPct = 85.004;
+        wheel.m_design.exhaustRelHumidityPct = 35.0;
+        wheel.m_design.minEfficiencyPct = 71.25;
+        wheel.m_design.maxPressureDropPa = 180.5;
+        wheel.m_design.zone = 2;
         wheel.m_wheel.chosenIndex = 3;
         return wheel;
     }
@@ -54,15 +54,15 @@ TEST_P(RotaryStorageTest, EveryStoredMemberComesBack)
         const CRecupRotativoSect* wheel = ReloadedFirst<CRecupRotativoSect>(offer, loaded);
         ASSERT_NE(wheel, nullptr);
         EXPECT_EQ(wheel->m_nIdSezOfferta, offer.GetSection(0)->m_nIdSezOfferta);
-        EXPECT_DOUBLE_EQ(wheel->m_dOutdoorFlow, 10000.0 / 3600.0) << "not rounded";
-        EXPECT_DOUBLE_EQ(wheel->m_dExhaustFlow, 9000.0 / 3600.0);
-        EXPECT_DOUBLE_EQ(wheel->m_dOutdoorTemp, -12.35);
-        EXPECT_DOUBLE_EQ(wheel->m_dExhaustTemp, 21.5);
-        EXPECT_DOUBLE_EQ(wheel->m_dOutdoorRH, 85.0);
-        EXPECT_DOUBLE_EQ(wheel->m_dExhaustRH, 35.0);
-        EXPECT_DOUBLE_EQ(wheel->m_dMinEfficiency, 71.25);
-        EXPECT_DOUBLE_EQ(wheel->m_dSetPressureDrop, 180.5);
-        EXPECT_EQ(wheel->m_nZone, 2);
+        EXPECT_DOUBLE_EQ(wheel->m_design.outdoorFlowM3s, 10000.0 / 3600.0) << "not rounded";
+        EXPECT_DOUBLE_EQ(wheel->m_design.exhaustFlowM3s, 9000.0 / 3600.0);
+        EXPECT_DOUBLE_EQ(wheel->m_design.outdoorTempC, -12.35);
+        EXPECT_DOUBLE_EQ(wheel->m_design.exhaustTempC, 21.5);
+        EXPECT_DOUBLE_EQ(wheel->m_design.outdoorRelHumidityPct, 85.0);
+        EXPECT_DOUBLE_EQ(wheel->m_design.exhaustRelHumidityPct, 35.0);
+        EXPECT_DOUBLE_EQ(wheel->m_design.minEfficiencyPct, 71.25);
+        EXPECT_DOUBLE_EQ(wheel->m_design.maxPressureDropPa, 180.5);
+        EXPECT_EQ(wheel->m_design.zone, 2);
         EXPECT_EQ(wheel->m_wheel.chosenIndex, 3);
         EXPECT_TRUE(wheel->m_wheel.chosen.modelName.isEmpty()) << "the chosen wheel waits for the selection";
         EXPECT_EQ(wheel->m_wheel.chosen.diameterMm, 0);
@@ -94,12 +94,12 @@ TEST_P(RotaryStorageTest, ASetPressureDropBelowOnePascalReadsAsTheUsualLimit)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         COffer offer;
-        AddWheel(offer).m_dSetPressureDrop = c.storedPa;
+        AddWheel(offer).m_design.maxPressureDropPa = c.storedPa;
         ASSERT_TRUE(offer.SaveOffer(prompt));
         COffer loaded;
         const CRecupRotativoSect* wheel = ReloadedFirst<CRecupRotativoSect>(offer, loaded);
         ASSERT_NE(wheel, nullptr);
-        EXPECT_DOUBLE_EQ(wheel->m_dSetPressureDrop, c.readPa);
+        EXPECT_DOUBLE_EQ(wheel->m_design.maxPressureDropPa, c.readPa);
     }
 }
 
@@ -126,10 +126,10 @@ TEST_P(RotaryStorageTest, AWheelNotCalculatedWritesNoRowAndLoadsWithItsDefaults)
     ASSERT_NE(reloaded, nullptr);
     const CRecupRotativoSect fresh;
     EXPECT_EQ(reloaded->m_wheel.chosenIndex, -1);
-    EXPECT_EQ(reloaded->m_dSetPressureDrop, fresh.m_dSetPressureDrop);
-    EXPECT_EQ(reloaded->m_dOutdoorTemp, fresh.m_dOutdoorTemp);
-    EXPECT_EQ(reloaded->m_dExhaustTemp, fresh.m_dExhaustTemp);
-    EXPECT_EQ(reloaded->m_dMinEfficiency, fresh.m_dMinEfficiency);
+    EXPECT_EQ(reloaded->m_design.maxPressureDropPa, fresh.m_design.maxPressureDropPa);
+    EXPECT_EQ(reloaded->m_design.outdoorTempC, fresh.m_design.outdoorTempC);
+    EXPECT_EQ(reloaded->m_design.exhaustTempC, fresh.m_design.exhaustTempC);
+    EXPECT_EQ(reloaded->m_design.minEfficiencyPct, fresh.m_design.minEfficiencyPct);
 
     // a template keeps the row of a wheel not calculated
     COffer unitTemplate;
@@ -145,7 +145,7 @@ TEST_P(RotaryStorageTest, FlowsOfTheUnitFollowItAfterAReload)
     offer.EditUnit().m_nIdModel = 5;
     offer.EditUnit().m_dSizingAirFlow = 10000.0;
     CRecupRotativoSect& typed = AddWheel(offer);
-    typed.m_dExhaustFlow = 2.0;  // the user's 7 200 m³/h
+    typed.m_design.exhaustFlowM3s = 2.0;  // the user's 7 200 m³/h
     ASSERT_TRUE(offer.SaveOffer(prompt));
 
     COffer loaded;
@@ -158,8 +158,8 @@ TEST_P(RotaryStorageTest, FlowsOfTheUnitFollowItAfterAReload)
     loaded.EditUnit().m_nAirFlow = 12000;
     loaded.EditUnit().m_nReturnAirFlow = 12000;
     wheel->LoadMachineData(5);
-    EXPECT_DOUBLE_EQ(wheel->m_dOutdoorFlow, 12000.0 / 3600.0) << "it was the unit's flow";
-    EXPECT_DOUBLE_EQ(wheel->m_dExhaustFlow, 2.0) << "the user's flow stays";
+    EXPECT_DOUBLE_EQ(wheel->m_design.outdoorFlowM3s, 12000.0 / 3600.0) << "it was the unit's flow";
+    EXPECT_DOUBLE_EQ(wheel->m_design.exhaustFlowM3s, 2.0) << "the user's flow stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RotaryStorageTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

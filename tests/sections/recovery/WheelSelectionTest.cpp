@@ -79,8 +79,8 @@ protected:
         offer.EditUnit().m_nSplitIndex = 0;
         offer.RenumberSections(false);
         wheel->LoadMachineData(5);
-        wheel->m_dOutdoorFlow = 10000.0 / 3600.0;
-        wheel->m_dExhaustFlow = 10000.0 / 3600.0;
+        wheel->m_design.outdoorFlowM3s = 10000.0 / 3600.0;
+        wheel->m_design.exhaustFlowM3s = 10000.0 / 3600.0;
         previousHandler = SetSectionChangedHandler([this] { ++notices; });
     }
     void TearDown() override
@@ -108,12 +108,12 @@ TEST_F(WheelSelectionTest, TheRequestCarriesTheDesignAirAndTheCandidatesGeometry
 {
     ScriptedEngine engine;
     const WheelSelection selection(*wheel, &engine);
-    wheel->m_dOutdoorTemp = -26.0;
-    wheel->m_dOutdoorRH = 80.0;
-    wheel->m_dExhaustTemp = 22.0;
-    wheel->m_dExhaustRH = 30.0;
-    wheel->m_dSetPressureDrop = 180.0;
-    wheel->m_dMinEfficiency = 70.0;
+    wheel->m_design.outdoorTempC = -26.0;
+    wheel->m_design.outdoorRelHumidityPct = 80.0;
+    wheel->m_design.exhaustTempC = 22.0;
+    wheel->m_design.exhaustRelHumidityPct = 30.0;
+    wheel->m_design.maxPressureDropPa = 180.0;
+    wheel->m_design.minEfficiencyPct = 70.0;
 
     const RecSelInput in = selection.BuildInput(900);
     EXPECT_EQ(in[0], 9.0);
@@ -230,9 +230,9 @@ TEST_F(WheelSelectionTest, NothingIsAskedWithoutCandidatesOrValidDesignData)
         ScriptedEngine engine;
         WheelSelection selection(*wheel, &engine);
         wheel->m_wheel.diametersMm[0] = c.firstDiameter;
-        wheel->m_dOutdoorFlow = c.outdoorM3s;
-        wheel->m_dExhaustFlow = c.exhaustM3s;
-        wheel->m_dSetPressureDrop = c.setDropPa;
+        wheel->m_design.outdoorFlowM3s = c.outdoorM3s;
+        wheel->m_design.exhaustFlowM3s = c.exhaustM3s;
+        wheel->m_design.maxPressureDropPa = c.setDropPa;
         wheel->m_state.loaded = true;
         EXPECT_FALSE(selection.Calculate());
         EXPECT_EQ(engine.calls(), 0);
@@ -264,10 +264,10 @@ TEST_F(WheelSelectionTest, ASelectionThatChoosesNoWheelSaysWhy)
         engine.solutions = [&c](const RecSelInput&) { return c.solutions; };
         WheelSelection selection(*wheel, &engine);
         wheel->m_wheel.diametersMm[0] = c.firstDiameter;
-        wheel->m_dOutdoorFlow = c.outdoorM3s;
-        wheel->m_dExhaustFlow = c.exhaustM3s;
-        wheel->m_dMinEfficiency = 70.0;
-        wheel->m_dSetPressureDrop = 150.0;
+        wheel->m_design.outdoorFlowM3s = c.outdoorM3s;
+        wheel->m_design.exhaustFlowM3s = c.exhaustM3s;
+        wheel->m_design.minEfficiencyPct = 70.0;
+        wheel->m_design.maxPressureDropPa = 150.0;
         EXPECT_EQ(selection.Calculate(), *c.reason == 0);
         if (*c.reason == 0) {
             EXPECT_TRUE(selection.RefusalText().isEmpty()) << qPrintable(selection.RefusalText());
@@ -333,8 +333,8 @@ TEST_F(WheelSelectionTest, ARowTakesTheSolutionsFigures)
 {
     ScriptedEngine engine;
     const WheelSelection selection(*wheel, &engine);
-    wheel->m_dOutdoorTemp = -10.0;
-    wheel->m_dExhaustTemp = 22.0;
+    wheel->m_design.outdoorTempC = -10.0;
+    wheel->m_design.exhaustTempC = 22.0;
     const CGas gas;
     RecRecord out{};
     out[25] = 1150.7;
@@ -392,10 +392,10 @@ TEST_F(WheelSelectionTest, ChoosingTakesTheRowAndGivesTheUnitTheRecoverysAir)
     ScriptedEngine engine;
     WheelSelection selection(*wheel, &engine);
     ASSERT_TRUE(selection.Calculate());
-    wheel->m_dOutdoorTemp = -15.0;
-    wheel->m_dOutdoorRH = 85.0;
-    wheel->m_dExhaustTemp = 21.0;
-    wheel->m_dExhaustRH = 35.0;
+    wheel->m_design.outdoorTempC = -15.0;
+    wheel->m_design.outdoorRelHumidityPct = 85.0;
+    wheel->m_design.exhaustTempC = 21.0;
+    wheel->m_design.exhaustRelHumidityPct = 35.0;
     selection.Choose(2);
     EXPECT_EQ(wheel->m_wheel.chosenIndex, 2);
     EXPECT_EQ(wheel->m_wheel.chosen.diameterMm, 1100);
@@ -414,7 +414,7 @@ TEST_F(WheelSelectionTest, ChoosingTakesTheRowAndGivesTheUnitTheRecoverysAir)
     EXPECT_EQ(offer.Treatment().m_arrSectionPoints.size(), 2);
 
     // part of the supply air recirculated
-    wheel->m_dOutdoorFlow = 6000.0 / 3600.0;
+    wheel->m_design.outdoorFlowM3s = 6000.0 / 3600.0;
     selection.Choose(0);
     EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 6000.0);
     EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 4000.0);
@@ -424,7 +424,7 @@ TEST_F(WheelSelectionTest, ChoosingTakesTheRowAndGivesTheUnitTheRecoverysAir)
 
     // 10 000 m³/h stored as 2.78 m³/s reads back as 10 008 m³/h: all outdoor air, none
     // recirculated, not -8 m³/h
-    wheel->m_dOutdoorFlow = 2.78;
+    wheel->m_design.outdoorFlowM3s = 2.78;
     selection.Choose(0);
     EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 10000.0);
     EXPECT_EQ(offer.Treatment().m_dWinterRecircFlow, 0.0);
@@ -523,10 +523,10 @@ TEST_F(WheelSelectionTest, APresetSetsTheOutdoorTemperatureAndCalculates)
         SCOPED_TRACE(c.index);
         ScriptedEngine engine;
         WheelSelection selection(*wheel, &engine);
-        wheel->m_dOutdoorTemp = -5.0;
+        wheel->m_design.outdoorTempC = -5.0;
         selection.ApplyPreset(c.index);
-        EXPECT_EQ(wheel->m_dOutdoorTemp, c.tempC);
-        EXPECT_EQ(wheel->m_nZone, c.index);
+        EXPECT_EQ(wheel->m_design.outdoorTempC, c.tempC);
+        EXPECT_EQ(wheel->m_design.zone, c.index);
         ASSERT_FALSE(engine.requests.empty()) << "calculated";
         EXPECT_EQ(engine.requests.front()[RecIn::SupplyTemperature], c.tempC);
     }
@@ -567,11 +567,11 @@ TEST_F(WheelSelectionTest, TheEfficiencyBonusAndTheEcodesignMinimum)
 TEST_F(WheelSelectionTest, TheSampleWheelsComeByPriceAndTheChoiceSurvivesARecalculation)
 {
     // 3000 m³/h each way at -10 °C / 22 °C, within 250 Pa
-    wheel->m_dOutdoorFlow = 3000.0 / 3600.0;
-    wheel->m_dExhaustFlow = 3000.0 / 3600.0;
-    wheel->m_dOutdoorTemp = -10.0;
-    wheel->m_dSetPressureDrop = 250.0;
-    wheel->m_dMinEfficiency = 0.0;
+    wheel->m_design.outdoorFlowM3s = 3000.0 / 3600.0;
+    wheel->m_design.exhaustFlowM3s = 3000.0 / 3600.0;
+    wheel->m_design.outdoorTempC = -10.0;
+    wheel->m_design.maxPressureDropPa = 250.0;
+    wheel->m_design.minEfficiencyPct = 0.0;
     WheelSelection selection(*wheel);
     ASSERT_TRUE(selection.Calculate());
     const QList<sRecup>& rows = selection.Rows();
@@ -607,12 +607,12 @@ TEST_F(WheelSelectionTest, TheSampleWheelsComeByPriceAndTheChoiceSurvivesARecalc
 
 TEST_F(WheelSelectionTest, EqualInletTemperaturesGiveFiniteRows)
 {
-    wheel->m_dOutdoorFlow = 3000.0 / 3600.0;
-    wheel->m_dExhaustFlow = 3000.0 / 3600.0;
-    wheel->m_dOutdoorTemp = 22.0;
-    wheel->m_dExhaustTemp = 22.0;
-    wheel->m_dSetPressureDrop = 250.0;
-    wheel->m_dMinEfficiency = 0.0;
+    wheel->m_design.outdoorFlowM3s = 3000.0 / 3600.0;
+    wheel->m_design.exhaustFlowM3s = 3000.0 / 3600.0;
+    wheel->m_design.outdoorTempC = 22.0;
+    wheel->m_design.exhaustTempC = 22.0;
+    wheel->m_design.maxPressureDropPa = 250.0;
+    wheel->m_design.minEfficiencyPct = 0.0;
     WheelSelection selection(*wheel);
     ASSERT_TRUE(selection.Calculate());
     for (const sRecup& row : selection.Rows()) {
@@ -666,7 +666,7 @@ TEST_F(WheelSelectionTest, CoilsAfterTheChosenWheelTakeItsSupplyAir)
     offer.EditTreatment().m_arrSectionPoints.clear();
     wheel->AddConnectionPoints();
     ASSERT_GE(offer.Treatment().m_arrSectionPoints.size(), 2);
-    EXPECT_EQ(offer.Treatment().m_arrSectionPoints[0].temp, wheel->m_dOutdoorTemp);
+    EXPECT_EQ(offer.Treatment().m_arrSectionPoints[0].temp, wheel->m_design.outdoorTempC);
     EXPECT_EQ(offer.Treatment().m_arrSectionPoints[1].temp, 14.4);
     EXPECT_EQ(offer.Treatment().m_arrSectionPoints[1].ur, 40.0);
 

@@ -46,7 +46,7 @@ constexpr int kControlTypeText = 915801;
 constexpr int kProducerText = 915802;
 constexpr int kPrintTreatmentsText = 915803;
 
-// tipoUmidif: the steam variant whose controls were last set up
+// equipment.steamSetup: the steam variant whose controls were last set up
 constexpr int kResistanceLayout = 1;
 constexpr int kNetworkLayout = 2;
 
@@ -186,21 +186,21 @@ bool CUmidifVaporeView::UpdateData(bool save)
     const bool statesTaken = input(IDC_TEMP_IN, Field::InletTemperature) && input(IDC_HUMIDITY_IN, Field::InletHumidity)
                              && input(IDC_STEAM_FLOW, Field::SteamFlow);
     if (!save) {
-        number(IDC_TEMP_OUT, duty.tempout);
-        number(IDC_HUMIDITY_OUT, duty.umrelout);
-        number(IDC_DX, duty.addedx);
+        number(IDC_TEMP_OUT, duty.outlet.tempC);
+        number(IDC_HUMIDITY_OUT, duty.outlet.relHumidityPct);
+        number(IDC_DX, duty.outlet.addedGPerKg);
     }
     auto* print = qobject_cast<QCheckBox*>(Control(IDC_PRINT_TREATMENTS));
     if (save)
-        humidifier->stampaTrattamenti = print->isChecked();
+        humidifier->printsTreatment = print->isChecked();
     else
-        print->setChecked(humidifier->stampaTrattamenti);
+        print->setChecked(humidifier->printsTreatment);
     if (CUmidifVapore* steam = Steam()) {
         if (save) {
-            steam->vaporeOrario = steam->portataVapore;
+            steam->printedSteamFlowKgh = steam->feed.steamFlowKgh;
         } else {
-            m_controlType->SelectItemData(steam->tipoControllo);
-            m_producer->SelectItemData(steam->IdProduttore);
+            m_controlType->SelectItemData(steam->equipment.controlType);
+            m_producer->SelectItemData(steam->equipment.producerId);
         }
     }
     if (save)
@@ -218,9 +218,9 @@ void CUmidifVaporeView::ShowControls(std::initializer_list<int> ids, bool show)
 
 void CUmidifVaporeView::ClearSteamFlow()
 {
-    Humidifier()->portataVapore = 0.0;
+    Humidifier()->feed.steamFlowKgh = 0.0;
     if (CUmidifVapore* steam = Steam())
-        steam->vaporeOrario = 0.0;
+        steam->printedSteamFlowKgh = 0.0;
 }
 
 void CUmidifVaporeView::ResetPriceTotal()
@@ -273,7 +273,7 @@ void CUmidifVaporeView::OnControlTypeChosen()
     if (!steam)
         return;
     UpdateData(true);
-    steam->tipoControllo = m_controlType->GetCurItemData();
+    steam->equipment.controlType = m_controlType->GetCurItemData();
     ResetPriceTotal();
     NotifySectionChanged();
 }
@@ -283,9 +283,9 @@ void CUmidifVaporeView::OnProducerChosen()
     CUmidifVapore* steam = Steam();
     if (!steam)
         return;
-    steam->indiceProduttore = m_producer->currentIndex();
+    steam->producerUnit.listPlace = m_producer->currentIndex();
     UpdateData(true);
-    steam->IdProduttore = m_producer->GetCurItemData();
+    steam->equipment.producerId = m_producer->GetCurItemData();
     steam->SelectProducerAndLance();
     // the section cannot reach its view: its calculation error shows here
     OnRefreshGrid(0, true);
@@ -397,16 +397,16 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
         ShowControls(kProducerControls, true);
         ShowControls(kDxControls, false);
         humidifier->SetCalcError(kNoError);
-        if (humidifier->tipoUmidif == kNetworkLayout) {
+        if (humidifier->equipment.steamSetup == kNetworkLayout) {
             ResetPriceTotal();
         } else {
             ClearSteamFlow();
             if (steam)
-                steam->indiceProduttore = 0;
+                steam->producerUnit.listPlace = 0;
             UpdateData(false);
         }
         OnCalculateHumidifier();
-        humidifier->tipoUmidif = kNetworkLayout;
+        humidifier->equipment.steamSetup = kNetworkLayout;
     } else if (airFlows && (value == CUmidificatore::kResistanceSteam || value == CUmidifVapore::kPlainSteam)) {
         // an electrode or a resistance generator: its steam flow gives the humidity it adds
         ShowControls(kSteamFlowControls, true);
@@ -416,11 +416,11 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
         ShowControls(kDxControls, true);
         if (value == CUmidifVapore::kPlainSteam)
             humidifier->SetCalcError(kNoError);
-        if (humidifier->tipoUmidif != kResistanceLayout) {
+        if (humidifier->equipment.steamSetup != kResistanceLayout) {
             ClearSteamFlow();
             UpdateData(false);
         }
-        humidifier->tipoUmidif = kResistanceLayout;
+        humidifier->equipment.steamSetup = kResistanceLayout;
         OnCalculateHumidifier();
     }
     UpdateTitleLabel(0, false);

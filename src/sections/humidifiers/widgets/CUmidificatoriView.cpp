@@ -104,8 +104,8 @@ bool CUmidificatoriView::UpdateData(bool save)
     const bool taken = input(IDC_TEMP_IN, Field::InletTemperature) && input(IDC_HUMIDITY_IN, Field::InletHumidity)
                        && input(IDC_EFFICIENCY_IN, Field::Efficiency);
     if (!save) {
-        ExchangeNumber(*qobject_cast<QLineEdit*>(Control(IDC_TEMP_OUT)), nozzles->duty.tempout, false);
-        ExchangeNumber(*qobject_cast<QLineEdit*>(Control(IDC_HUMIDITY_OUT)), nozzles->duty.umrelout, false);
+        ExchangeNumber(*qobject_cast<QLineEdit*>(Control(IDC_TEMP_OUT)), nozzles->duty.outlet.tempC, false);
+        ExchangeNumber(*qobject_cast<QLineEdit*>(Control(IDC_HUMIDITY_OUT)), nozzles->duty.outlet.relHumidityPct, false);
     }
     return gridTaken && taken;
 }

@@ -113,7 +113,7 @@ bool CBaseGridRT::UpdateData(bool save)
         if (save)
             taken = TakeAirFlow(*chamber);
         else
-            m_airFlow.SetValue(chamber->m_dPortata);
+            m_airFlow.SetValue(chamber->airFlowM3h);
     }
     if (save)
         m_grid.FormatAllRows();
@@ -134,8 +134,8 @@ void CBaseGridRT::OnAirFlowChanged()
     // a flow being typed is taken without a word while it lies inside the limits
     if (chamber && !text.isEmpty() && !text.endsWith(u'.') && !text.endsWith(u',')) {
         if (!m_flowBeforeTyping)
-            m_flowBeforeTyping = chamber->m_dPortata;
-        TakeTypedValue(m_airFlow, chamber->m_dPortata, CCamereMiscela::AirFlowField().range);
+            m_flowBeforeTyping = chamber->airFlowM3h;
+        TakeTypedValue(m_airFlow, chamber->airFlowM3h, CCamereMiscela::AirFlowField().range);
     }
 }
 
@@ -144,9 +144,9 @@ void CBaseGridRT::OnAirFlowEntered()
     CCamereMiscela* chamber = Chamber();
     if (!chamber)
         return;
-    const double before = m_flowBeforeTyping.value_or(chamber->m_dPortata);
+    const double before = m_flowBeforeTyping.value_or(chamber->airFlowM3h);
     m_flowBeforeTyping.reset();
-    if (TakeAirFlow(*chamber) && chamber->m_dPortata != before)
+    if (TakeAirFlow(*chamber) && chamber->airFlowM3h != before)
         ReselectFans(*chamber);
 }
 

@@ -214,10 +214,10 @@ bool RecoveryFormView::ExchangeAir(bool save, int outdoorRhId, int exhaustRhId)
                        && ExchangeInput(exhaustRhId, Field::ExhaustRH, save);
     if (save) {
         m_grid.FormatAllRows();
-        s.m_nZone = qint16(m_zone->currentIndex());
+        s.m_design.zone = qint16(m_zone->currentIndex());
     } else {
         m_grid.LoadAccessoryValues();
-        m_zone->setCurrentIndex(s.m_nZone);
+        m_zone->setCurrentIndex(s.m_design.zone);
     }
     return taken;
 }

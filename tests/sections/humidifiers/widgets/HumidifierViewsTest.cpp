@@ -82,10 +82,10 @@ protected:
     CUmidifVapore& Steam()
     {
         auto& steam = AddHumidifier<CUmidifVapore>(17);
-        steam.duty.tempin = 20.0;
-        steam.duty.umrel = 30.0;
+        steam.duty.inletTempC = 20.0;
+        steam.duty.inletRelHumidityPct = 30.0;
         // what loading the model gives the 1000 mm unit: lances up to 950 mm fit across it
-        steam.lungMaxLancia = 950;
+        steam.fit.longestLanceMm = 950;
         return steam;
     }
 
@@ -135,7 +135,7 @@ TEST_F(HumidifierViewsTest, TheSteamVariantShowsItsControls)
         ExpectShown(*view, kProducer, c.producer, "producer");
         ExpectShown(*view, kDx, c.dx, "dx");
         const auto layout = [](int variant) { return variant == 306 ? 2 : variant == 210 || variant == 209 ? 1 : 0; };
-        EXPECT_EQ(steam.tipoUmidif, layout(c.to) != 0 ? layout(c.to) : layout(c.from));
+        EXPECT_EQ(steam.equipment.steamSetup, layout(c.to) != 0 ? layout(c.to) : layout(c.from));
     }
 }
 
@@ -150,7 +150,7 @@ TEST_F(HumidifierViewsTest, ShowingANewViewAppliesTheStoredVariantsLayout)
     view->OnPaneViewShown(0);
     ExpectShown(*view, kDx, true, "dx");
     ExpectShown(*view, kSteamFlow, true, "steam flow");
-    EXPECT_EQ(steam.tipoUmidif, 1);
+    EXPECT_EQ(steam.equipment.steamSetup, 1);
 }
 
 TEST_F(HumidifierViewsTest, WithoutAirFlowTheSteamVariantsChangeNothing)
@@ -160,16 +160,16 @@ TEST_F(HumidifierViewsTest, WithoutAirFlowTheSteamVariantsChangeNothing)
         SCOPED_TRACE(variant);
         offer.ClearSections();
         CUmidifVapore& steam = Steam();
-        steam.duty.tempout = 11.0;
-        steam.duty.umrelout = 12.0;
+        steam.duty.outlet.tempC = 11.0;
+        steam.duty.outlet.relHumidityPct = 12.0;
         auto view = Open<CUmidifVaporeView>(steam);
         Choose(*view, kVariantKind, variant);
         for (const auto& group : {kSteamFlow, kProducer, kDx, QList<int>{V::IDC_RECALCULATE}})
             ExpectShown(*view, group, false, "dialog start");
         ExpectShown(*view, kStates, true, "states");
-        EXPECT_EQ(steam.duty.tempout, 11.0);
-        EXPECT_EQ(steam.duty.umrelout, 12.0);
-        EXPECT_EQ(steam.tipoUmidif, 0);
+        EXPECT_EQ(steam.duty.outlet.tempC, 11.0);
+        EXPECT_EQ(steam.duty.outlet.relHumidityPct, 12.0);
+        EXPECT_EQ(steam.equipment.steamSetup, 0);
     }
 }
 
@@ -183,19 +183,19 @@ TEST_F(HumidifierViewsTest, CalcolaShowsTheSteamOutletWithTheSteamsHeat)
     const int before = sectionChanges;
     qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
 
-    EXPECT_EQ(steam.duty.tempin, 30.0);
-    EXPECT_EQ(steam.portataVapore, 12.5);
-    EXPECT_EQ(steam.vaporeOrario, 12.5) << "the texts print the flow the form took";
+    EXPECT_EQ(steam.duty.inletTempC, 30.0);
+    EXPECT_EQ(steam.feed.steamFlowKgh, 12.5);
+    EXPECT_EQ(steam.printedSteamFlowKgh, 12.5) << "the texts print the flow the form took";
     EXPECT_GT(sectionChanges, before);
     // the air takes the steam's water with its heat, saturated steam at 100 °C carrying
     // 2501 + 1.86 * 100 kJ/kg: wetter and a little warmer
-    const double addedKgPerKg = RatioKgPerKg(steam.duty.tempout, steam.duty.umrelout) - RatioKgPerKg(30.0, 30.0);
+    const double addedKgPerKg = RatioKgPerKg(steam.duty.outlet.tempC, steam.duty.outlet.relHumidityPct) - RatioKgPerKg(30.0, 30.0);
     EXPECT_GT(addedKgPerKg, 0.001);
-    EXPECT_GT(steam.duty.tempout, 30.0);
-    EXPECT_LT(steam.duty.tempout, 31.0);
-    EXPECT_NEAR(EnthalpyKjPerKg(steam.duty.tempout, steam.duty.umrelout),
+    EXPECT_GT(steam.duty.outlet.tempC, 30.0);
+    EXPECT_LT(steam.duty.outlet.tempC, 31.0);
+    EXPECT_NEAR(EnthalpyKjPerKg(steam.duty.outlet.tempC, steam.duty.outlet.relHumidityPct),
                 EnthalpyKjPerKg(30.0, 30.0) + addedKgPerKg * (2501.0 + 1.86 * 100.0), 0.5);
-    EXPECT_EQ(Text(*view, V::IDC_TEMP_OUT), QString::number(steam.duty.tempout, 'g', 15));
+    EXPECT_EQ(Text(*view, V::IDC_TEMP_OUT), QString::number(steam.duty.outlet.tempC, 'g', 15));
     // the humidity added, g/kg, shown beside the steam flow and not typed (this test's own
     // saturation pressure differs from the humid-air model's by well under 1 %)
     EXPECT_NEAR(Text(*view, V::IDC_DX).toDouble(), addedKgPerKg * 1000.0, 0.05) << qPrintable(Text(*view, V::IDC_DX));
@@ -235,9 +235,9 @@ TEST_F(HumidifierViewsTest, TheSteamFlowGivesTheHumidityAdded)
         qobject_cast<QLineEdit*>(view->Control(V::IDC_STEAM_FLOW))->setText(QString::fromLatin1(c.steamFlow));
         qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
         const double expectedGkg = c.steamKgh / dryAirKgh * 1000.0;
-        EXPECT_NEAR(steam.duty.addedx, expectedGkg, 0.02);
+        EXPECT_NEAR(steam.duty.outlet.addedGPerKg, expectedGkg, 0.02);
         EXPECT_NEAR(Text(*view, V::IDC_DX).toDouble(), expectedGkg, 0.02) << qPrintable(Text(*view, V::IDC_DX));
-        EXPECT_NEAR((RatioKgPerKg(steam.duty.tempout, steam.duty.umrelout) - RatioKgPerKg(20.0, 20.0)) * 1000.0,
+        EXPECT_NEAR((RatioKgPerKg(steam.duty.outlet.tempC, steam.duty.outlet.relHumidityPct) - RatioKgPerKg(20.0, 20.0)) * 1000.0,
                     expectedGkg, 0.05);
     }
 }
@@ -249,7 +249,7 @@ TEST_F(HumidifierViewsTest, ARefusedSteamFlowNamesItsFieldAndReachesNothing)
     CUmidifVapore& steam = Steam();
     auto view = Open<CUmidifVaporeView>(steam);
     Choose(*view, kVariantKind, 210);
-    steam.portataVapore = 8.0;
+    steam.feed.steamFlowKgh = 8.0;
     for (const char* typed : {"6000.5", "-1", "1e9"}) {
         SCOPED_TRACE(typed);
         const QString outletShown = Text(*view, V::IDC_TEMP_OUT);
@@ -259,14 +259,14 @@ TEST_F(HumidifierViewsTest, ARefusedSteamFlowNamesItsFieldAndReachesNothing)
         qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
         ASSERT_EQ(capture.messages().size(), 1);
         EXPECT_TRUE(capture.texts().first().startsWith(InterfaceText(975153))) << qPrintable(capture.texts().first());
-        EXPECT_EQ(steam.portataVapore, 8.0);
+        EXPECT_EQ(steam.feed.steamFlowKgh, 8.0);
         EXPECT_EQ(Text(*view, V::IDC_TEMP_OUT), outletShown) << "nothing calculated";
     }
     // the same inlet with a flow the section takes is calculated
     qobject_cast<QLineEdit*>(view->Control(V::IDC_STEAM_FLOW))->setText(QStringLiteral("12.5"));
     const QString outletShown = Text(*view, V::IDC_TEMP_OUT);
     qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
-    EXPECT_EQ(steam.portataVapore, 12.5);
+    EXPECT_EQ(steam.feed.steamFlowKgh, 12.5);
     EXPECT_NE(Text(*view, V::IDC_TEMP_OUT), outletShown);
 }
 
@@ -280,15 +280,15 @@ TEST_F(HumidifierViewsTest, AProducersHumidifierChosenInTheListIsCompleteAfterCa
     ASSERT_GE(producers->count(), 2);
     producers->setCurrentIndex(1);
     view->OnProducerChosen();
-    EXPECT_EQ(steam.IdProduttore, 2);
-    EXPECT_EQ(steam.indiceProduttore, 1);
-    EXPECT_EQ(steam.valoreProduttore, 10.0);
-    EXPECT_GT(steam.lunghezzaLancia, 0);
+    EXPECT_EQ(steam.equipment.producerId, 2);
+    EXPECT_EQ(steam.producerUnit.listPlace, 1);
+    EXPECT_EQ(steam.producerUnit.steamOutputKgh, 10.0);
+    EXPECT_GT(steam.lances.lengthMm, 0);
 
     auto* control = qobject_cast<QComboBox*>(view->Control(V::IDC_CONTROL_TYPE));
     control->setCurrentIndex(2);
     view->OnControlTypeChosen();
-    EXPECT_EQ(steam.tipoControllo, 2);
+    EXPECT_EQ(steam.equipment.controlType, 2);
 
     qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
     EXPECT_TRUE(steam.design.progettoValido);
@@ -307,15 +307,15 @@ TEST_F(HumidifierViewsTest, WritingTheControlsKeepsTheTypedStates)
     auto view = Open<CUmidifVaporeView>(steam);
     qobject_cast<QLineEdit*>(view->Control(V::IDC_HUMIDITY_IN))->setText(QStringLiteral("42.5"));
     view->OnUpdate(nullptr, HintWriteControls, nullptr);
-    EXPECT_EQ(steam.duty.umrel, 42.5);
+    EXPECT_EQ(steam.duty.inletRelHumidityPct, 42.5);
 }
 
 // The outlet is the calculation's result: whatever stands in its fields is never taken as input.
 TEST_F(HumidifierViewsTest, TheOutletIsShownAndNeverReadBackFromItsFields)
 {
     CUmidifVapore& steam = Steam();
-    steam.duty.tempout = 21.5;
-    steam.duty.umrelout = 47.25;
+    steam.duty.outlet.tempC = 21.5;
+    steam.duty.outlet.relHumidityPct = 47.25;
     auto view = Open<CUmidifVaporeView>(steam);
     for (const int id : {V::IDC_TEMP_OUT, V::IDC_HUMIDITY_OUT})
         EXPECT_TRUE(qobject_cast<QLineEdit*>(view->Control(id))->isReadOnly()) << id;
@@ -326,8 +326,8 @@ TEST_F(HumidifierViewsTest, TheOutletIsShownAndNeverReadBackFromItsFields)
         qobject_cast<QLineEdit*>(view->Control(V::IDC_HUMIDITY_OUT))->setText(QString::fromLatin1(text));
         platform::MessageCapture capture;
         view->OnUpdate(nullptr, HintWriteControls, nullptr);
-        EXPECT_EQ(steam.duty.tempout, 21.5);
-        EXPECT_EQ(steam.duty.umrelout, 47.25);
+        EXPECT_EQ(steam.duty.outlet.tempC, 21.5);
+        EXPECT_EQ(steam.duty.outlet.relHumidityPct, 47.25);
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'|'));
     }
 }
@@ -353,7 +353,7 @@ TEST_F(HumidifierViewsTest, AtomiserDesignsKeepTheirOwnResult)
     auto view = Open<CUmidifVaporeView>(steam);
 
     // a high-pressure design without circuits fails: the section stays incomplete
-    steam.ncircuiti = 0;
+    steam.atomiserChoice.nozzleCircuits = 0;
     Choose(*view, kVariantKind, 606);
     EXPECT_FALSE(steam.design.progettoValido);
     EXPECT_FALSE(steam.IsComplete());
@@ -374,9 +374,9 @@ TEST_F(HumidifierViewsTest, AFailedCalculationOfAReopenedAtomiserIsShownAndRunsN
     auto view = Open<CUmidifVaporeView>(steam);
     Choose(*view, kVariantKind, 606);
     // the efficiency is reckoned from inlet air above -10 °C only
-    steam.duty.tempin = -12.0;
-    steam.duty.umrel = 50.0;
-    steam.duty.tempout = 21.0;
+    steam.duty.inletTempC = -12.0;
+    steam.duty.inletRelHumidityPct = 50.0;
+    steam.duty.outlet.tempC = 21.0;
     steam.design.progettoValido = true;
     steam.design.risultati.fill(3.0);
     capture.clear();
@@ -384,20 +384,20 @@ TEST_F(HumidifierViewsTest, AFailedCalculationOfAReopenedAtomiserIsShownAndRunsN
     EXPECT_EQ(capture.texts(), QStringList{InterfaceText(30140)});
     EXPECT_TRUE(steam.design.progettoValido);
     EXPECT_EQ(steam.design.risultati[0], 3.0);
-    EXPECT_EQ(steam.duty.tempout, 21.0);
+    EXPECT_EQ(steam.duty.outlet.tempC, 21.0);
 }
 
 TEST_F(HumidifierViewsTest, SectionsLoadedRunsThePacksCalculation)
 {
     auto& pack = AddHumidifier<CUmidifPacco>(18);
-    pack.duty.tempin = 30.0;
-    pack.duty.umrel = 30.0;
+    pack.duty.inletTempC = 30.0;
+    pack.duty.inletRelHumidityPct = 30.0;
     auto view = Open<CUmidifVaporeView>(pack);
     ExpectShown(*view, kStates, true, "states");
     view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
-    EXPECT_LT(pack.duty.tempout, 30.0);
-    EXPECT_NEAR(EnthalpyKjPerKg(pack.duty.tempout, pack.duty.umrelout), EnthalpyKjPerKg(30.0, 30.0), 0.5);
-    EXPECT_EQ(Text(*view, V::IDC_HUMIDITY_OUT), QString::number(pack.duty.umrelout, 'g', 15));
+    EXPECT_LT(pack.duty.outlet.tempC, 30.0);
+    EXPECT_NEAR(EnthalpyKjPerKg(pack.duty.outlet.tempC, pack.duty.outlet.relHumidityPct), EnthalpyKjPerKg(30.0, 30.0), 0.5);
+    EXPECT_EQ(Text(*view, V::IDC_HUMIDITY_OUT), QString::number(pack.duty.outlet.relHumidityPct, 'g', 15));
 }
 
 // Spray nozzles humidify by the common calculation: a stored section is calculated once its unit
@@ -408,8 +408,8 @@ TEST_F(HumidifierViewsTest, ACoilAfterTheSprayNozzlesReheatsTheirOutletAir)
 {
     offer.EditTreatment().m_bTreatmentCalc = 1;
     auto& nozzles = AddHumidifier<CUmidifUgelli>(19);
-    nozzles.duty.tempin = 25.0;
-    nozzles.duty.umrel = 30.0;
+    nozzles.duty.inletTempC = 25.0;
+    nozzles.duty.inletRelHumidityPct = 30.0;
     auto* coil = dynamic_cast<CBatteriaSect*>(offer.CreateSection(SectionType::HeatingWaterCoil, -1));
     ASSERT_NE(coil, nullptr);
     offer.RenumberSections(false);
@@ -419,8 +419,8 @@ TEST_F(HumidifierViewsTest, ACoilAfterTheSprayNozzlesReheatsTheirOutletAir)
     ASSERT_TRUE(coil->ComputeInletAir(false, false));
     EXPECT_NEAR(coil->Tgin, 17.5, 0.3);
     EXPECT_NEAR(RatioKgPerKg(coil->Tgin, coil->Umgin), 0.00889, 0.0002);
-    EXPECT_EQ(coil->Tgin, nozzles.duty.tempout);
-    EXPECT_EQ(coil->Umgin, nozzles.duty.umrelout);
+    EXPECT_EQ(coil->Tgin, nozzles.duty.outlet.tempC);
+    EXPECT_EQ(coil->Umgin, nozzles.duty.outlet.relHumidityPct);
 }
 
 // The nozzles' form takes the inlet air and the efficiency by the input rule, and Calcola shows
@@ -440,18 +440,18 @@ TEST_F(HumidifierViewsTest, TheSprayNozzlesFormCalculatesFromItsInletAndEfficien
     qobject_cast<QAbstractButton*>(view->Control(U::IDC_HUMIDIFIER_CALCULATE))->click();
     ASSERT_EQ(capture.messages().size(), 1);
     EXPECT_TRUE(capture.texts().first().startsWith(InterfaceText(975151))) << qPrintable(capture.texts().first());
-    EXPECT_EQ(nozzles.duty.rendimento, 70.0);
-    EXPECT_EQ(nozzles.duty.tempout, 0.0) << "nothing calculated";
+    EXPECT_EQ(nozzles.duty.efficiencyPct, 70.0);
+    EXPECT_EQ(nozzles.duty.outlet.tempC, 0.0) << "nothing calculated";
 
     type(U::IDC_EFFICIENCY_IN, "90");
     const int before = sectionChanges;
     qobject_cast<QAbstractButton*>(view->Control(U::IDC_HUMIDIFIER_CALCULATE))->click();
-    EXPECT_EQ(nozzles.duty.rendimento, 90.0);
+    EXPECT_EQ(nozzles.duty.efficiencyPct, 90.0);
     EXPECT_GT(sectionChanges, before);
     // 90 % of the way to saturation: by hand x = 9.75 g/kg at about 15.4 °C
-    EXPECT_NEAR(nozzles.duty.tempout, 15.4, 0.3);
-    EXPECT_NEAR(RatioKgPerKg(nozzles.duty.tempout, nozzles.duty.umrelout), 0.00975, 0.0002);
-    EXPECT_EQ(Text(*view, U::IDC_TEMP_OUT), QString::number(nozzles.duty.tempout, 'g', 15));
+    EXPECT_NEAR(nozzles.duty.outlet.tempC, 15.4, 0.3);
+    EXPECT_NEAR(RatioKgPerKg(nozzles.duty.outlet.tempC, nozzles.duty.outlet.relHumidityPct), 0.00975, 0.0002);
+    EXPECT_EQ(Text(*view, U::IDC_TEMP_OUT), QString::number(nozzles.duty.outlet.tempC, 'g', 15));
 }
 
 TEST_F(HumidifierViewsTest, AReopenedFormShowsEveryControlItShowedBefore)
@@ -469,8 +469,8 @@ TEST_F(HumidifierViewsTest, AReopenedFormShowsEveryControlItShowedBefore)
         offer.ClearSections();
         CUmidificatore& humidifier =
             type == 17 ? static_cast<CUmidificatore&>(Steam()) : AddHumidifier<CUmidifPacco>(18);
-        humidifier.duty.tempin = 25.0;
-        humidifier.duty.umrel = 40.0;
+        humidifier.duty.inletTempC = 25.0;
+        humidifier.duty.inletRelHumidityPct = 40.0;
         auto view = Open<CUmidifVaporeView>(humidifier);
         const QStringList before = shownControls(*view);
         ASSERT_TRUE(before.contains(QString::number(V::IDC_TEMP_IN)));
@@ -515,8 +515,8 @@ TEST_F(HumidifierViewsTest, TheInletStateIsReadInTheInterfaceLanguageAndRefusedO
         QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
         offer.ClearSections();
         auto& pack = AddHumidifier<CUmidifPacco>(18);
-        pack.duty.tempin = 25.0;
-        pack.duty.umrel = 40.0;
+        pack.duty.inletTempC = 25.0;
+        pack.duty.inletRelHumidityPct = 40.0;
         auto view = Open<CUmidifVaporeView>(pack);
         view->show();
         const auto type = [&](int id, const char* keys) {
@@ -529,12 +529,12 @@ TEST_F(HumidifierViewsTest, TheInletStateIsReadInTheInterfaceLanguageAndRefusedO
         platform::MessageCapture capture;
         qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
         EXPECT_EQ(capture.messages().size(), c.messages) << capture.texts().join(u'|').toStdString();
-        EXPECT_DOUBLE_EQ(pack.duty.tempin, c.expectedTemperature);
-        EXPECT_DOUBLE_EQ(pack.duty.umrel, c.expectedHumidity);
+        EXPECT_DOUBLE_EQ(pack.duty.inletTempC, c.expectedTemperature);
+        EXPECT_DOUBLE_EQ(pack.duty.inletRelHumidityPct, c.expectedHumidity);
         // saturated air takes no more water, and the extremes of the range lie beyond the oracle
         if (c.messages == 0 && c.expectedTemperature > 0.0 && c.expectedTemperature < 40.0
             && c.expectedHumidity < 100.0) {
-            EXPECT_NEAR(EnthalpyKjPerKg(pack.duty.tempout, pack.duty.umrelout),
+            EXPECT_NEAR(EnthalpyKjPerKg(pack.duty.outlet.tempC, pack.duty.outlet.relHumidityPct),
                         EnthalpyKjPerKg(c.expectedTemperature, c.expectedHumidity), 0.5)
                 << "calculated from what was typed";
         }
@@ -626,8 +626,8 @@ TEST_F(HumidifierViewsTest, TheFormSpeaksTheInterfaceLanguage)
         // the spray nozzles' duty, calculated from 25 °C and 30 %
         offer.ClearSections();
         auto& nozzles = AddHumidifier<CUmidifUgelli>(19);
-        nozzles.duty.tempin = 25.0;
-        nozzles.duty.umrel = 30.0;
+        nozzles.duty.inletTempC = 25.0;
+        nozzles.duty.inletRelHumidityPct = 30.0;
         auto nozzleView = Open<CUmidificatoriView>(nozzles);
         nozzleView->resize(nozzleView->minimumSize());
         nozzleView->show();
@@ -637,7 +637,7 @@ TEST_F(HumidifierViewsTest, TheFormSpeaksTheInterfaceLanguage)
                   QString::fromUtf8(l.inlet));
         EXPECT_EQ(qobject_cast<QAbstractButton*>(nozzleView->Control(CUmidificatoriView::IDC_HUMIDIFIER_CALCULATE))->text(),
                   QString::fromUtf8(l.calculate));
-        EXPECT_NE(nozzles.duty.tempout, 0.0);
+        EXPECT_NE(nozzles.duty.outlet.tempC, 0.0);
         for (QWidget* control : nozzleView->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!control->isHidden()) {
                 EXPECT_TRUE(nozzleView->rect().contains(control->geometry())) << control->objectName().toStdString();

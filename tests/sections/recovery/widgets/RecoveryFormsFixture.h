@@ -113,10 +113,10 @@ protected:
         offer.CreateSection(SectionType::Inspection, -1);
         offer.RenumberSections(false);
         wheel->LoadMachineData(5);
-        wheel->m_dOutdoorFlow = wheel->m_dExhaustFlow = 3000.0 / 3600.0;
-        wheel->m_dOutdoorTemp = -10.0;
-        wheel->m_dSetPressureDrop = 250.0;
-        wheel->m_dMinEfficiency = 0.0;
+        wheel->m_design.outdoorFlowM3s = wheel->m_design.exhaustFlowM3s = 3000.0 / 3600.0;
+        wheel->m_design.outdoorTempC = -10.0;
+        wheel->m_design.maxPressureDropPa = 250.0;
+        wheel->m_design.minEfficiencyPct = 0.0;
         return *wheel;
     }
     // A unit of SAMPLE 04 with a plate section at 1.0 m³/s each way, -10 °C outdoors.
@@ -131,8 +131,8 @@ protected:
         auto* plate = dynamic_cast<CRecupStaticoSect*>(offer.CreateSection(SectionType::PlateRecovery, -1));
         offer.RenumberSections(false);
         plate->LoadMachineData(4);
-        plate->m_dOutdoorFlow = plate->m_dExhaustFlow = 1.0;
-        plate->m_dOutdoorTemp = -10.0;
+        plate->m_design.outdoorFlowM3s = plate->m_design.exhaustFlowM3s = 1.0;
+        plate->m_design.outdoorTempC = -10.0;
         return *plate;
     }
 

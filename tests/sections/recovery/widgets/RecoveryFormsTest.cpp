@@ -138,8 +138,8 @@ TEST_F(RecoveryFormsTest, AZoneOfTheWheelFormSetsItsTemperatureAndSelects)
     EXPECT_EQ(zone->count(), 4);
     zone->setCurrentIndex(3);
     emit zone->activated(3);
-    EXPECT_EQ(wheel.m_dOutdoorTemp, -38.0);
-    EXPECT_EQ(wheel.m_nZone, 3);
+    EXPECT_EQ(wheel.m_design.outdoorTempC, -38.0);
+    EXPECT_EQ(wheel.m_design.zone, 3);
     EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(RecoveryFormView::IDC_OUTDOOR_TEMP))->text(), u"-38");
     ASSERT_GE(view->Results().Grid().GetRowCount(), 1);
     EXPECT_EQ(Cell(view->Results(), 1, 10), u"-8") << "selected at -38 °C";
@@ -232,8 +232,8 @@ TEST_F(RecoveryFormsTest, ThePlatesCalcolaSaysWhyAZeroFlowRatesNothing)
         CRecupStaticoSect& plate = AddPlate();
         auto view = Open<CRecupStaticoView>(plate);
         Recompute(*view);
-        plate.m_dOutdoorFlow = c.outdoorM3s;
-        plate.m_dExhaustFlow = c.exhaustM3s;
+        plate.m_design.outdoorFlowM3s = c.outdoorM3s;
+        plate.m_design.exhaustFlowM3s = c.exhaustM3s;
         view->UpdateData(false);
         capture.clear();
         view->CalculateButton().click();

@@ -148,11 +148,11 @@ private:
 class PricedSection : public TestSection
 {
 public:
-    explicit PricedSection(Currency price) : TestSection(10), m_price(price) {}
-    void ComputePrice(Currency& total) override { total = m_price; }
+    explicit PricedSection(Currency price) : TestSection(10), m_givenPrice(price) {}
+    void ComputePrice(Currency& total) override { total = m_givenPrice; }
 
 private:
-    Currency m_price;
+    Currency m_givenPrice;
 };
 
 // Appends a section to the offer's row, as the factory would place it.

@@ -123,7 +123,7 @@ void Complete(CBaseSect& section, bool fans)
         TakeUnitFlows(plate);
         // no pack reaches the form's first minimum efficiency: the user asks for less
         if (!PlateSelection(plate).Calculate()) {
-            plate.m_plate.minEfficiencyPct = kLoweredPlateEfficiencyPct;
+            plate.m_design.minEfficiencyPct = kLoweredPlateEfficiencyPct;
             PlateSelection(plate).Calculate();
         }
         break;

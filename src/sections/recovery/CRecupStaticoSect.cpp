@@ -30,6 +30,8 @@ const QString kCatalogueTable = QStringLiteral("RECUPERATORE_STATICO");
 // the model name column holds 30 characters
 constexpr int kModelNameLength = 30;
 constexpr int kRowVersion = 1;
+// the most either side of a new pack may lose, Pa
+constexpr double kDefaultMaxPressureDropPa = 250.0;
 
 // SEZIONE_RECUP_STATICO as the section writes it; the row key and the unused doubles stay out.
 // The version is written as this program's and read by hand: 0 where an older row has none.
@@ -37,6 +39,7 @@ const StoredColumns<CRecupStaticoSect>& PlateColumns()
 {
     using S = CRecupStaticoSect;
     using P = S::Plate;
+    using D = S::AirStreamDesign;
     using R = SRecuResult;
     static const StoredColumns<S> columns = [] {
         std::vector<StoredColumn<S>> list = AirStreamColumns<S>("URELESTERNA", "URELESPULSA");
@@ -44,7 +47,7 @@ const StoredColumns<CRecupStaticoSect>& PlateColumns()
             return StoredColumn<S>(name, &S::m_plate, &P::chosen, member, digits);
         };
         list.insert(list.end(), {
-            {"MINREND", &S::m_plate, &P::minEfficiencyPct},     {"LARGHBYPASS", &S::m_plate, &P::bypassWidthMm},
+            {"MINREND", &S::m_design, &D::minEfficiencyPct},    {"LARGHBYPASS", &S::m_plate, &P::bypassWidthMm},
             chosen("rSINGDOPP", &R::singleDouble),              chosen("rTESPULSA", &R::exhaustLeavingTempC),
             chosen("rURESPULSA", &R::exhaustLeavingRhPct),      chosen("rTESTERNA", &R::outdoorLeavingTempC),
             chosen("rURESTERNA", &R::outdoorLeavingRhPct),      chosen("rVESPULSA", &R::exhaustFaceVelocityMs),
@@ -54,8 +57,8 @@ const StoredColumns<CRecupStaticoSect>& PlateColumns()
             chosen("rLUNGHALETTATA", &R::finnedLengthMm),       chosen("rLUNGHBYPASS", &R::bypassLengthMm),
             chosen("rPOTENZA", &R::powerKw),                    chosen("rPREZZO", &R::price),
             chosen("rCODICE", &R::modelName, kModelNameLength), chosen("rRENDIMENTO", &R::efficiencyPct),
-            chosen("rRAPPTEMP", &R::temperatureRatio),          {"DPMAX", &S::m_plate, &P::maxPressureDropPa},
-            {"POS", &S::m_plate, &P::chosenIndex},              {"ZONA", &S::m_design, &S::AirStreamDesign::zone},
+            chosen("rRAPPTEMP", &R::temperatureRatio),          {"DPMAX", &S::m_design, &D::maxPressureDropPa},
+            {"POS", &S::m_plate, &P::chosenIndex},              {"ZONA", &S::m_design, &D::zone},
             {"VER", [](const S&) -> QVariant { return kRowVersion; }},
             // figures kept later: a row written before holds none, read as 0 as then
             chosen("DryEfficiency", &R::dryEfficiencyPct, kFullPrecision),
@@ -149,6 +152,7 @@ int ExtensionClass(int extensionMm)
 CRecupStaticoSect::CRecupStaticoSect()
 {
     ApplyKind(SectionType::PlateRecovery);
+    m_design.maxPressureDropPa = kDefaultMaxPressureDropPa;
     UpdateSymbolName(true);
     m_symbol.drawingOffset = kOneLevelDrawingOffset;
     m_price.lines.clear();

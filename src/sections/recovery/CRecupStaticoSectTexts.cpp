@@ -227,7 +227,7 @@ bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* docum
     replace(kCasingMark,
             construction >= 1 && construction <= 3 ? PrintText(kCasingMaterialTexts[construction - 1]) : QString());
     // the decimals of the recovery's data sheet
-    replace(kMinEfficiencyMark, m_plate.minEfficiencyPct, 0);
+    replace(kMinEfficiencyMark, m_design.minEfficiencyPct, 0);
     replace(kOutdoorFlowMark, m_design.outdoorFlowM3s, 2);
     replace(kOutdoorTempMark, m_design.outdoorTempC, 2);
     replace(kOutdoorRhMark, m_design.outdoorRelHumidityPct, 0);

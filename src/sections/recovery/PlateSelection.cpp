@@ -150,8 +150,8 @@ RecSelInput PlateSelection::BuildInput(int row) const
     // negative: the size is fixed, the library does not choose it
     in[RecIn::PlateSide] = -sideMm;
     in[RecIn::PackLength] = -(s.GetExtensionLength(row) + pack.installationWidthMm);
-    in[RecIn::MaxPressureDrop] = legacyRow ? kLegacyMaxPressureDropPa : plate.maxPressureDropPa;
-    in[RecIn::MinEfficiency] = legacyRow ? kLegacyMinEfficiencyPct : plate.minEfficiencyPct;
+    in[RecIn::MaxPressureDrop] = legacyRow ? kLegacyMaxPressureDropPa : s.m_design.maxPressureDropPa;
+    in[RecIn::MinEfficiency] = legacyRow ? kLegacyMinEfficiencyPct : s.m_design.minEfficiencyPct;
     in[RecIn::PriceFactor] = GetNamedSetting(kPriceMultiplierSetting);
 
     double spacing = kFamilySpacings;
@@ -263,21 +263,20 @@ SRecuResult PlateSelection::BuildRow(const RecRecord& out, const QString& modelN
 bool PlateSelection::CheckDesignData() const
 {
     const CRecupStaticoSect& s = m_section;
-    const CRecupStaticoSect::Plate& plate = s.m_plate;
     if (s.m_design.exhaustFlowM3s == 0.0 || s.m_design.outdoorFlowM3s == 0.0)
         return false;
     int fault = 0;
     if (s.m_design.exhaustTempC == s.m_design.outdoorTempC)
         fault = kEqualTemperaturesText;
-    else if (plate.maxPressureDropPa <= 0.0)
+    else if (s.m_design.maxPressureDropPa <= 0.0)
         fault = kNoPressureDropText;
-    else if (plate.maxPressureDropPa > kHighestMaxPressureDropPa)
+    else if (s.m_design.maxPressureDropPa > kHighestMaxPressureDropPa)
         fault = kPressureDropTooHighText;
     else if (s.m_design.outdoorRelHumidityPct < 0.0 || s.m_design.outdoorRelHumidityPct > 100.0)
         fault = kOutdoorHumidityText;
-    else if (plate.minEfficiencyPct <= 0.0)
+    else if (s.m_design.minEfficiencyPct <= 0.0)
         fault = kNoEfficiencyText;
-    else if (plate.bypassWidthMm < 0)
+    else if (s.m_plate.bypassWidthMm < 0)
         fault = kBypassWidthText;
     if (fault == 0)
         return true;
@@ -342,7 +341,7 @@ bool PlateSelection::Calculate()
         Choose(m_shown.front());
     if (m_shown.isEmpty()) {
         m_refusal = InterfaceText(kNoPackMeetsText)
-                        .arg(TypedNumberText(s.m_plate.minEfficiencyPct), TypedNumberText(s.m_plate.maxPressureDropPa));
+                        .arg(TypedNumberText(s.m_design.minEfficiencyPct), TypedNumberText(s.m_design.maxPressureDropPa));
     }
     NotifySectionChanged();
     return !m_shown.isEmpty();

@@ -161,7 +161,7 @@ TEST_F(SampleCataloguePricing, TheSteamHumidifierAndTheUvLampChargeTheirArticles
         section->m_state.calculated = true;
     }
     // an atomiser is complete, and priced, only with its nozzle design done
-    dynamic_cast<CUmidifVapore&>(humidifier).design.progettoValido = true;
+    dynamic_cast<CUmidifVapore&>(humidifier).design.valid = true;
     struct Case
     {
         const char* what;

@@ -123,8 +123,8 @@ TEST_F(PlateTest, ANewPlateHasNoChoiceAndAsksTheUnitDrawingForItsBand)
     EXPECT_EQ(plate.m_symbol.widthPct, 130);
     EXPECT_EQ(plate.m_symbol.drawingOffset, 100.0);
     EXPECT_TRUE(plate.m_price.lines.isEmpty());
-    EXPECT_EQ(plate.m_plate.maxPressureDropPa, 250.0);
-    EXPECT_EQ(plate.m_plate.minEfficiencyPct, 67.0);
+    EXPECT_EQ(plate.m_design.maxPressureDropPa, 250.0);
+    EXPECT_EQ(plate.m_design.minEfficiencyPct, 67.0);
     EXPECT_EQ(plate.m_plate.bypassWidthMm, 0);
     EXPECT_EQ(plate.m_plate.chosenIndex, -1);
     EXPECT_EQ(plate.m_plate.rowVersion, 1);

@@ -95,7 +95,7 @@ protected:
         plate->m_design.exhaustTempC = 21.5;
         plate->m_design.outdoorRelHumidityPct = 80.0;
         plate->m_design.exhaustRelHumidityPct = 45.0;
-        plate->m_plate.minEfficiencyPct = 65.0;
+        plate->m_design.minEfficiencyPct = 65.0;
     }
 
     QString Code(int code)

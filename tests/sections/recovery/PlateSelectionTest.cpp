@@ -116,13 +116,13 @@ TEST_F(PlateSelectionTest, TheDesignDataAreCheckedBeforeAnyRequest)
     } cases[] = {
         {"valid data", [](CRecupStaticoSect&) {}, 0, true},
         {"equal temperatures", [](CRecupStaticoSect& s) { s.m_design.outdoorTempC = s.m_design.exhaustTempC; }, 30070, false},
-        {"no pressure drop", [](CRecupStaticoSect& s) { s.m_plate.maxPressureDropPa = 0.0; }, 30080, false},
-        {"450 Pa", [](CRecupStaticoSect& s) { s.m_plate.maxPressureDropPa = 450.0; }, 0, true},
-        {"450.01 Pa", [](CRecupStaticoSect& s) { s.m_plate.maxPressureDropPa = 450.01; }, 30150, false},
+        {"no pressure drop", [](CRecupStaticoSect& s) { s.m_design.maxPressureDropPa = 0.0; }, 30080, false},
+        {"450 Pa", [](CRecupStaticoSect& s) { s.m_design.maxPressureDropPa = 450.0; }, 0, true},
+        {"450.01 Pa", [](CRecupStaticoSect& s) { s.m_design.maxPressureDropPa = 450.01; }, 30150, false},
         {"negative humidity", [](CRecupStaticoSect& s) { s.m_design.outdoorRelHumidityPct = -0.5; }, 30090, false},
         {"100 %", [](CRecupStaticoSect& s) { s.m_design.outdoorRelHumidityPct = 100.0; }, 0, true},
         {"humidity above 100 %", [](CRecupStaticoSect& s) { s.m_design.outdoorRelHumidityPct = 100.5; }, 30090, false},
-        {"no minimum efficiency", [](CRecupStaticoSect& s) { s.m_plate.minEfficiencyPct = 0.0; }, 30100, false},
+        {"no minimum efficiency", [](CRecupStaticoSect& s) { s.m_design.minEfficiencyPct = 0.0; }, 30100, false},
         {"negative bypass width", [](CRecupStaticoSect& s) { s.m_plate.bypassWidthMm = -1; }, 30110, false},
         {"no outdoor flow", [](CRecupStaticoSect& s) { s.m_design.outdoorFlowM3s = 0.0; }, 0, false},
         {"no exhaust flow", [](CRecupStaticoSect& s) { s.m_design.exhaustFlowM3s = 0.0; }, 0, false},
@@ -135,6 +135,8 @@ TEST_F(PlateSelectionTest, TheDesignDataAreCheckedBeforeAnyRequest)
         const QList<RecuperatoriMacchine> packs = plate->m_plate.catalogue;
         plate->m_plate = CRecupStaticoSect::Plate{};
         plate->m_plate.catalogue = packs;
+        plate->m_design.maxPressureDropPa = 250.0;
+        plate->m_design.minEfficiencyPct = 67.0;
         c.change(*plate);
         ScriptedEngine engine;
         PlateSelection selection(*plate, &engine);
@@ -163,8 +165,8 @@ TEST_F(PlateSelectionTest, TheDesignDataAreCheckedBeforeAnyRequest)
 TEST_F(PlateSelectionTest, TheRequestCarriesTheDesignAirAndThePack)
 {
     const PlateSelection selection(*plate);
-    plate->m_plate.maxPressureDropPa = 180.0;
-    plate->m_plate.minEfficiencyPct = 70.0;
+    plate->m_design.maxPressureDropPa = 180.0;
+    plate->m_design.minEfficiencyPct = 70.0;
     plate->m_design.outdoorTempC = -26.0;
     const RecSelInput in = selection.BuildInput(0);
     EXPECT_EQ(in[0], 2.0);
@@ -194,6 +196,25 @@ TEST_F(PlateSelectionTest, TheRequestCarriesTheDesignAirAndThePack)
 
     EXPECT_THROW(selection.BuildInput(4), std::out_of_range);
     EXPECT_THROW(selection.BuildInput(-1), std::out_of_range);
+}
+
+// The limits typed on the form are those the request carries and those the section names as its
+// held inputs (which an offer's import checks against their ranges).
+TEST_F(PlateSelectionTest, TheTypedLimitsAreTheOnesTheRequestCarries)
+{
+    using Field = CRecuperatoreSect::Field;
+    const PlateSelection selection(*plate);
+    ASSERT_TRUE(plate->SetInput(Field::SetPressureDrop, 180.0));
+    ASSERT_TRUE(plate->SetInput(Field::MinEfficiency, 72.5));
+    const RecSelInput in = selection.BuildInput(0);
+    EXPECT_EQ(in[RecIn::MaxPressureDrop], 180.0);
+    EXPECT_EQ(in[RecIn::MinEfficiency], 72.5);
+
+    QList<double> held;
+    for (const HeldInput& input : plate->HeldInputs())
+        held.append(input.value);
+    EXPECT_TRUE(held.contains(180.0)) << "the drop the selection reads";
+    EXPECT_TRUE(held.contains(72.5)) << "the efficiency the selection reads";
 }
 
 TEST_F(PlateSelectionTest, ThePlateSideAndThePackLength)
@@ -698,8 +719,8 @@ TEST_F(PlateSelectionTest, EverySampleModelFindsAPlateAtTwoMetresPerSecond)
         const double flowM3s = 2.0 * models.toDouble(4) * models.toDouble(5) / 1e6;
         plate->m_design.outdoorFlowM3s = plate->m_design.exhaustFlowM3s = flowM3s;
         offer.EditUnit().m_nAirFlow = int(std::lround(flowM3s * 3600.0));
-        plate->m_plate.maxPressureDropPa = 250.0;
-        plate->m_plate.minEfficiencyPct = 60.0;
+        plate->m_design.maxPressureDropPa = 250.0;
+        plate->m_design.minEfficiencyPct = 60.0;
 
         PlateSelection selection(*plate);
         ASSERT_TRUE(selection.Calculate()) << qPrintable(capture.texts().join(u'\n'));

@@ -385,7 +385,7 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
 
     CUmidifVapore* steam = Steam();
     if (steam)
-        steam->design.progettoValido = false;
+        steam->design.valid = false;
     humidifier->OnAccessoryChanged(kind, value);
     humidifier->SetCalcError(kNotCalculated);
     const SectionUnit* offer = humidifier->m_pUnit;

@@ -131,8 +131,8 @@ bool CRecupStaticoView::UpdateData(bool save)
     if (!plate)
         return true;
     const bool taken = ExchangeAir(save, IDC_OUTDOOR_RH, IDC_EXHAUST_RH);
-    ExchangeNumber(IDC_MAX_DROP, plate->m_plate.maxPressureDropPa, save);
-    ExchangeNumber(IDC_MIN_EFFICIENCY, plate->m_plate.minEfficiencyPct, save);
+    ExchangeNumber(IDC_MAX_DROP, plate->m_design.maxPressureDropPa, save);
+    ExchangeNumber(IDC_MIN_EFFICIENCY, plate->m_design.minEfficiencyPct, save);
     return taken;
 }
 

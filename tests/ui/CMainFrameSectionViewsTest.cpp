@@ -158,7 +158,7 @@ TEST_F(SectionViewsTest, EverySectionTheFactoryMakesGetsAViewOfItsClassOrAStandI
         int code;
         const char* viewClass;
     } classes[] = {{1, "CBatteriaEvapView"}, {3, "CBatteriaTabView"}, {5, "CBatteriaElettricaView"},
-                   {6, "CCameraMiscelaView"}, {10, "CBaseGrid"}, {15, "CMultizonaTabView"},
+                   {6, "CCameraMiscelaView"}, {10, "CFiltriView"}, {15, "CMultizonaTabView"},
                    {16, "CPlenumView"}, {24, "CPlenumView"}, {19, "CUmidificatoriView"}, {21, "CVentilView"},
                    {22, "CRecupTabView"}, {23, "CRecupTabView"}, {25, "CBaseGrid"},
                    {29, "CBatteriaRecuperoView"}, {32, "CBaseGrid"}, {27, ""}, {31, ""}};

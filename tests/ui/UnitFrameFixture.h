@@ -33,7 +33,7 @@ protected:
         document.OnNewDocument();
         frame = std::make_unique<CMainFrame>(document);
         for (const char* viewClass :
-             {"CBaseGrid", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView", "CSilenziatoreView",
+             {"CBaseGrid", "CFiltriView", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView", "CSilenziatoreView",
               "CCameraMiscelaView", "CBatteriaBaseView", "CBatteriaTabView", "CBatteriaCondView",
               "CBatteriaEvapView", "CBatteriaRecuperoView", "CBatteriaElettricaView", "CMultizonaTabView",
               "CRecupTabView"})

@@ -294,6 +294,11 @@ void CBaseSect::FollowFanSideFlag(bool)
 {
 }
 
+std::optional<CBaseSect::AirState> CBaseSect::GetLeavingAir(bool) const
+{
+    return std::nullopt;
+}
+
 void CBaseSect::SetPosition(int position)
 {
     m_nPosition = position;

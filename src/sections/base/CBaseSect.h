@@ -24,6 +24,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 class CBaseView;
 class CCachedRecordset;
@@ -280,6 +281,15 @@ public:
     virtual double GetSidePressureDrop(int side);
     // A section on a fan's air path follows the fan's side flag (a filter keeps it as its state).
     virtual void FollowFanSideFlag(bool sideFlag);
+    // An air state: °C and relative humidity %.
+    struct AirState
+    {
+        double tempC = 0.0;
+        double relHumidityPct = 0.0;
+    };
+    // The air the section hands on to the coils after it in the season (a chosen exchanger's
+    // supply air, a humidifier's outlet); none where the section has none to give.
+    virtual std::optional<AirState> GetLeavingAir(bool summer) const;
     virtual bool IsModuleBreakAfter(double moduleLength, int count);
     virtual void SetPosition(int position);
     // The summary shown when the pointer rests on the section's symbol: name, dimensions,

@@ -6,12 +6,12 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/SectionUnit.h"
-#include "sections/humidifiers/CUmidificatore.h"
-#include "sections/recovery/CRecuperatoreSect.h"
+
+#include <optional>
 
 namespace {
 
-using AirState = CRecuperatoreSect::AirState;
+using AirState = CBaseSect::AirState;
 
 // The treatment states a coil may take: the coil engine refuses inlet air below -60 °C, and the
 // humid-air model holds a state only below the boiling point at 1.013 bar, which it does not check.
@@ -88,14 +88,21 @@ bool IsCheckedCoolingWaterCoil(const CBatteriaSect& coil)
 }
 
 // The plate or rotary exchanger at the split index, if any.
-CRecuperatoreSect* RecoveryAtSplit(const SectionUnit& offer)
+const CBaseSect* RecoveryAtSplit(const SectionUnit& offer)
 {
     if (offer.Unit().m_nSplitIndex == -1)
         return nullptr;
     const int code = TypeAt(offer, offer.Unit().m_nSplitIndex);
     if (code != SectionType::PlateRecovery && code != SectionType::RotaryRecovery)
         return nullptr;
-    return dynamic_cast<CRecuperatoreSect*>(offer.GetSection(offer.Unit().m_nSplitIndex));
+    return offer.GetSection(offer.Unit().m_nSplitIndex);
+}
+
+// The season's supply air of a chosen exchanger at the split; none without one.
+std::optional<AirState> RecoveredAirAtSplit(const SectionUnit& offer, bool summer)
+{
+    const CBaseSect* recovery = RecoveryAtSplit(offer);
+    return recovery ? recovery->GetLeavingAir(summer) : std::nullopt;
 }
 
 // The pair of treatment cells a coil aims at: outlet air temperature °C, capacity kW.
@@ -211,15 +218,13 @@ private:
         if (TakeOutletBefore([](const CBatteriaSect& section) { return IsHeatingCoilTypeCode(section.GetTypeCode()); }))
             return true;
         const CBaseSect* split = SectionAt(m_offer, m_offer.Unit().m_nSplitIndex);
-        if (split && split->GetTypeCode() != SectionType::ThreeDamperChamber) {
-            CRecuperatoreSect* recovery = RecoveryAtSplit(m_offer);
-            if (recovery && recovery->HasSelection() && !m_summer && m_offer.Treatment().m_bSizeRecovery != 0
-                && m_offer.Treatment().m_dWinterRecircFlow == 0.0) {
-                const AirState supply = recovery->GetSupplyOutletState(false);
-                AirState inlet = Rounded(supply);
+        if (split && split->GetTypeCode() != SectionType::ThreeDamperChamber && !m_summer
+            && m_offer.Treatment().m_bSizeRecovery != 0 && m_offer.Treatment().m_dWinterRecircFlow == 0.0) {
+            if (const std::optional<AirState> supply = RecoveredAirAtSplit(m_offer, false)) {
+                AirState inlet = Rounded(*supply);
                 // the rotary exchanger's temperature is taken as it stands
-                if (recovery->GetTypeCode() == SectionType::RotaryRecovery)
-                    inlet.tempC = supply.tempC;
+                if (split->GetTypeCode() == SectionType::RotaryRecovery)
+                    inlet.tempC = supply->tempC;
                 SetInlet(inlet);
                 return true;
             }
@@ -234,10 +239,11 @@ private:
     {
         if (TakeOutletBefore(IsCoolingCoil))
             return true;
-        CRecuperatoreSect* recovery = RecoveryAtSplit(m_offer);
-        if (m_offer.Treatment().m_bSizeRecovery != 0 && recovery && recovery->HasSelection() && m_offer.Treatment().m_dWinterRecircFlow == 0.0) {
-            SetInlet(Rounded(recovery->GetSupplyOutletState(m_summer)));
-            return true;
+        if (m_offer.Treatment().m_bSizeRecovery != 0 && m_offer.Treatment().m_dWinterRecircFlow == 0.0) {
+            if (const std::optional<AirState> supply = RecoveredAirAtSplit(m_offer, m_summer)) {
+                SetInlet(Rounded(*supply));
+                return true;
+            }
         }
         return TakeTreatmentInlet(SummerMixture());
     }
@@ -281,11 +287,13 @@ private:
             return true;
         }
         const bool humidifierInUnit = m_offer.HasTreatmentKind(1) != 0;
-        const CUmidificatore* humidifier = nullptr;
+        std::optional<AirState> humidified;
         if (humidifierInUnit) {
-            humidifier = FindBack<CUmidificatore>(m_offer, m_before, m_partStart, [](CUmidificatore& section) {
-                return IsHumidifierTypeCode(section.GetTypeCode());
+            const auto* humidifier = FindBack<CBaseSect>(m_offer, m_before, m_partStart, [](CBaseSect& section) {
+                return IsHumidifierTypeCode(section.GetTypeCode()) && section.GetLeavingAir(false).has_value();
             });
+            if (humidifier)
+                humidified = humidifier->GetLeavingAir(false);
         }
         AirState state;
         if (m_fromCheckPage) {
@@ -296,7 +304,7 @@ private:
             SetInlet(Rounded({m_coil.Tgin, m_coil.Umgin}));
             state = {m_coil.Tgin, m_coil.Umgin};
         }
-        if (!ReheatedAir(humidifierInUnit, humidifier, state))
+        if (!ReheatedAir(humidifierInUnit, humidified, state))
             return false;
         if (m_fromCheckPage) {
             m_coil.CheckTgin = state.tempC;
@@ -307,7 +315,7 @@ private:
         return true;
     }
 
-    bool ReheatedAir(bool humidifierInUnit, const CUmidificatore* humidifier, AirState& state) const
+    bool ReheatedAir(bool humidifierInUnit, const std::optional<AirState>& humidified, AirState& state) const
     {
         if (humidifierInUnit && m_summer) {
             // the cooling coil may stand anywhere before the coil, or right after it
@@ -318,8 +326,8 @@ private:
             }
             return TakeTreatment(SummerMixture(), state);
         }
-        if (humidifier && !m_summer) {
-            state = {humidifier->duty.outlet.tempC, humidifier->duty.outlet.relHumidityPct};
+        if (humidified && !m_summer) {
+            state = *humidified;
             return true;
         }
         // no humidifier before the coil in its part: as in a unit without one

@@ -74,6 +74,11 @@ bool CUmidificatore::KeepsTypedEfficiency() const
     return false;
 }
 
+std::optional<CBaseSect::AirState> CUmidificatore::GetLeavingAir(bool) const
+{
+    return AirState{duty.outlet.tempC, duty.outlet.relHumidityPct};
+}
+
 bool CUmidificatore::ComputeHumidifier(bool givenQuantity)
 {
     return ::ComputeHumidifier(duty, givenQuantity);

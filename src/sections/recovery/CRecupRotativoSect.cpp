@@ -296,8 +296,8 @@ void CRecupRotativoSect::LoadMachineData(int idModel)
     ReadCatalogueDiameters(idModel);
     LoadSheetMetalPieces();
     LoadAccessoryOptions(theApp.m_pRsAccessories);
-    m_filter1.m_pUnit = m_pUnit;
-    m_filter1.LoadMachineData(idModel);
+    m_filter1->Section().m_pUnit = m_pUnit;
+    m_filter1->Section().LoadMachineData(idModel);
     m_state.loaded = true;
 }
 

@@ -377,8 +377,8 @@ void CRecupStaticoSect::LoadMachineData(int idModel)
     ReadCatalogue(idModel);
     m_catalogue.idModelLoaded = idModel;
     CRecuperatoreSect::LoadMachineData(idModel);
-    m_filter1.m_pUnit = m_pUnit;
-    m_filter1.LoadMachineData(idModel);
+    m_filter1->Section().m_pUnit = m_pUnit;
+    m_filter1->Section().LoadMachineData(idModel);
     LoadSheetMetalPieces();
     m_state.loaded = true;
 }

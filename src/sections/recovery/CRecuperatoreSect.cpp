@@ -13,6 +13,7 @@
 #include "platform/db/CRowset.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/base/SectionKinds.h"
 #include "sections/base/SectionUnit.h"
 
 #include <algorithm>
@@ -79,9 +80,8 @@ void ReloadKeepingChoices(CBaseSect& section, CCachedRecordset& accessories, int
 } // namespace
 
 CRecuperatoreSect::CRecuperatoreSect()
+    : m_filter1(SectionKinds::CreateBuiltInFilter()), m_filter2(SectionKinds::CreateBuiltInFilter())
 {
-    m_filter1.m_casing.door.hasHandles = false;
-    m_filter1.m_casing.door.hasHinges = false;
 }
 
 std::array<CSerrandeSect*, 3> CRecuperatoreSect::Dampers()
@@ -98,8 +98,8 @@ void CRecuperatoreSect::SetPosition(int position)
     // unit through it
     for (CSerrandeSect* damper : Dampers())
         damper->m_pUnit = m_pUnit;
-    m_filter1.m_pUnit = m_pUnit;
-    m_filter2.m_pUnit = m_pUnit;
+    m_filter1->Section().m_pUnit = m_pUnit;
+    m_filter2->Section().m_pUnit = m_pUnit;
 }
 
 QList<CBaseSect*> CRecuperatoreSect::GetDamperParts()
@@ -141,6 +141,13 @@ double CRecuperatoreSect::FollowedFlow(double storedM3s, int partSelector, bool 
     if (std::round(storedM3s * kSecondsPerHour) == nominal && nominal > 0.0 && partFlow != nominal)
         return partFlow / kSecondsPerHour;
     return storedM3s;
+}
+
+std::optional<CBaseSect::AirState> CRecuperatoreSect::GetLeavingAir(bool summer) const
+{
+    if (!HasSelection())
+        return std::nullopt;
+    return GetSupplyOutletState(summer);
 }
 
 bool CRecuperatoreSect::TakeUnitFlows(bool replaceStored)

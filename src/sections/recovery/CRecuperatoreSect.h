@@ -2,10 +2,11 @@
 
 #include "production/infoDwg.h"
 #include "sections/base/CBaseSect.h"
-#include "sections/recovery/CFiltriACellaRec.h"
+#include "sections/base/BuiltInFilter.h"
 #include "sections/recovery/CSerrandeSect.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 class CCachedRecordset;
@@ -29,15 +30,11 @@ public:
 
     // Dry thermal efficiency of the chosen exchanger, %; 0 while nothing is chosen.
     virtual double GetThermalEfficiency() { return 0.0; }
-    // The supply air leaving the exchanger: °C and relative humidity %.
-    struct AirState
-    {
-        double tempC = 0.0;
-        double relHumidityPct = 0.0;
-    };
     // The supply air that the chosen exchanger gives in summer or in winter; zeros while nothing
     // is chosen (HasSelection false).
     virtual AirState GetSupplyOutletState(bool /*summer*/) const { return {}; }
+    // The season's supply air of the chosen exchanger; none while nothing is chosen.
+    std::optional<AirState> GetLeavingAir(bool summer) const override;
     // Gives a stream without a flow the flow of its unit part (the supply part's to the outdoor
     // air, the return part's to the exhaust air): nothing is rated at no flow; with
     // `replaceStored` every stream whose part has a flow takes it. True when a flow was taken.
@@ -124,9 +121,9 @@ public:
     };
     AirStreamDesign m_design;
 
-    // The built-in cell filters; only the first has door hardware of its own to clear.
-    CFiltriACellaRec m_filter1;
-    CFiltriACellaRec m_filter2;
+    // The built-in cell filters.
+    const std::unique_ptr<BuiltInFilter> m_filter1;
+    const std::unique_ptr<BuiltInFilter> m_filter2;
     // The dampers on the section's top.
     CSerrandeSect m_outdoorDamper{SectionType::DamperPart};
     CSerrandeSect m_recircDamper{SectionType::RecoveryDamperPart};

@@ -77,10 +77,6 @@ constexpr PlateFamily kPlateFamilies[] = {{761, 0.0}, {762, 1.0}, {782, 2.0}, {7
 constexpr int kChoicesWithoutSelection[] = {Plate::kBypassOption, kFaceBypassControlOption, Plate::kSideFittingOption,
                                             Plate::kSidePortholeOption};
 
-// The built-in filter's catalogue type: cells, else the second type when cells give no face.
-constexpr qint16 kCellFilterType = 1;
-constexpr qint16 kSecondFilterType = 12;
-
 constexpr int kFrostWarningText = 95620;
 
 // Design-data faults, each with its message.
@@ -388,16 +384,7 @@ bool PlateSelection::ChooseAgain()
 void PlateSelection::ResizeFilter()
 {
     CRecupStaticoSect& s = m_section;
-    CFiltriACellaRec& filter = s.m_filter1;
-    filter.m_dStoredHeight = s.m_plate.chosen.heightMm;
-    filter.m_dAirFlow = s.m_design.outdoorFlowM3s;
-    filter.SetPosition(s.GetPosition());
-    filter.m_nTipo = kCellFilterType;
-    filter.CalcFilterArrangement();
-    if (filter.m_dFaceArea == 0.0) {
-        filter.m_nTipo = kSecondFilterType;
-        filter.CalcFilterArrangement();
-    }
+    s.m_filter1->FitTo(s.m_plate.chosen.heightMm, s.m_design.outdoorFlowM3s, s.GetPosition());
 }
 
 void PlateSelection::UpdateWarning()

@@ -1,7 +1,6 @@
 #include "sections/coils/CMultizonaSect.h"
 
 #include "offer/COffer.h"
-#include "offer/OfferNumberPrompt.h"
 #include "offer/OfferTablesFixture.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/ChildProcesses.h"
@@ -13,16 +12,6 @@
 namespace {
 
 using namespace SectionType;
-
-class AcceptingPrompt : public OfferNumberPrompt
-{
-public:
-    bool AskOfferNumber(QString& number) override
-    {
-        number = QStringLiteral("45");
-        return true;
-    }
-};
 
 // Choices the user makes on the section's page and the two coil forms, told apart by a mark.
 struct MultizoneChoices
@@ -80,7 +69,7 @@ protected:
         return GetParam() == DbEngine::PostgreSQL ? settings.database : settings.folder;
     }
 
-    AcceptingPrompt prompt;
+    AcceptingOfferNumber prompt;
 };
 
 TEST_P(MultizoneStorageTest, TheSectionKeepsItsOutletsAndItsTwoCoils)
@@ -190,7 +179,7 @@ TEST(MultizoneSavingChild, DISABLED_SavesMultizoneUnits)
     const QStringList target = qEnvironmentVariable(kSavingChild).split(u'|');
     ASSERT_EQ(target.size(), 2) << "run by the concurrent save test only";
     ASSERT_TRUE(OpenChildDatabases(target[0], target[1]));
-    AcceptingPrompt prompt;
+    AcceptingOfferNumber prompt;
     for (int round = 0; round < kSavingRounds; ++round) {
         const MultizoneChoices choices{qint16(1 + round % 5),
                                        QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(round)};

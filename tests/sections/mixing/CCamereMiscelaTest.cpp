@@ -2,7 +2,6 @@
 
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
-#include "offer/OfferNumberPrompt.h"
 #include "offer/OfferTablesFixture.h"
 #include "sections/mixing/SampleChamberTest.h"
 #include "platform/messages/MessageBox.h"
@@ -644,16 +643,6 @@ TEST_F(SampleChamberTest, ModuleBreaksAfterAChamber)
 
 // --- Storage -------------------------------------------------------------------------------------------
 
-class AcceptingPrompt : public OfferNumberPrompt
-{
-public:
-    bool AskOfferNumber(QString& number) override
-    {
-        number = QStringLiteral("45");
-        return true;
-    }
-};
-
 class ChamberStorageTest : public OfferTablesTest
 {
 protected:
@@ -681,7 +670,7 @@ protected:
         return loaded.GetSection(index);
     }
 
-    AcceptingPrompt prompt;
+    AcceptingOfferNumber prompt;
 };
 
 TEST_P(ChamberStorageTest, AThreeDamperChamberKeepsItsFlowAndItsDamperSections)

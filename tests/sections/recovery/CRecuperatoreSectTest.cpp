@@ -7,6 +7,7 @@
 #include "production/CasingModel.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/other/CFiltriACellaRec.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "support/SampleLanguages.h"
@@ -53,8 +54,12 @@ TEST(CRecuperatoreSect, ANewSectionStartsWithTheWinterDesignCase)
         EXPECT_EQ(section->GetThermalEfficiency(), 0.0) << "nothing chosen yet";
         EXPECT_EQ(section->GetMaxModuleLength(), 90000.0);
         EXPECT_TRUE(section->CanChangeTo(true));
-        EXPECT_FALSE(section->m_filter1.m_casing.door.hasHandles);
-        EXPECT_FALSE(section->m_filter1.m_casing.door.hasHinges);
+        for (const auto* filter : {section->m_filter1.get(), section->m_filter2.get()}) {
+            const auto* cells = dynamic_cast<const CFiltriACellaRec*>(filter);
+            ASSERT_NE(cells, nullptr) << "a cell filter";
+            EXPECT_FALSE(cells->m_casing.door.hasHandles);
+            EXPECT_FALSE(cells->m_casing.door.hasHinges);
+        }
         EXPECT_EQ(section->m_outdoorDamper.GetTypeCode(), 27);
         EXPECT_EQ(section->m_recircDamper.GetTypeCode(), 30);
         EXPECT_EQ(section->m_exhaustDamper.GetTypeCode(), 27);
@@ -66,11 +71,13 @@ TEST(CRecuperatoreSect, TheBuiltInFilterTakesItsStoredHeightAndTheServiceSpace)
     COffer offer;
     offer.EditUnit().m_dHeight = offer.EditUnit().m_dReturnHeight = 1500.0;
     CRecuperatoreSect& section = AddRecovery(offer, PlateRecovery);
-    EXPECT_EQ(section.m_filter1.GetHeightWithService(), 100.0) << "no height set yet";
-    section.m_filter1.m_dStoredHeight = 850.0;
-    EXPECT_EQ(section.m_filter1.GetHeightWithService(), 950.0) << "not the unit's 1500 mm";
-    section.m_filter2.m_dStoredHeight = 1220.0;
-    EXPECT_EQ(section.m_filter2.GetHeightWithService(), 1320.0);
+    auto& first = dynamic_cast<CFiltriACellaRec&>(*section.m_filter1);
+    auto& second = dynamic_cast<CFiltriACellaRec&>(*section.m_filter2);
+    EXPECT_EQ(first.GetHeightWithService(), 100.0) << "no height set yet";
+    first.m_dStoredHeight = 850.0;
+    EXPECT_EQ(first.GetHeightWithService(), 950.0) << "not the unit's 1500 mm";
+    second.m_dStoredHeight = 1220.0;
+    EXPECT_EQ(second.GetHeightWithService(), 1320.0);
 }
 
 // --- The dampers in the unit ------------------------------------------------------------------------

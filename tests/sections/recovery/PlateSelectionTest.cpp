@@ -12,6 +12,7 @@
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/other/CFiltriACellaRec.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/RecoveryEngine.h"
 #include "support/TestDatabases.h"
@@ -550,10 +551,11 @@ TEST_F(PlateSelectionTest, ChoosingGivesTheUnitTheAirAndTheFilterThePacksHeight)
     EXPECT_EQ(offer.Treatment().m_dWinterRecircTemp, 22.0);
     EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 2700.0) << "m³/h";
     EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 900.0);
-    EXPECT_EQ(plate->m_filter1.m_dStoredHeight, 610.0);
-    EXPECT_EQ(plate->m_filter1.GetHeightWithService(), 710.0);
-    EXPECT_EQ(plate->m_filter1.m_dAirFlow, 0.75);
-    EXPECT_EQ(plate->m_filter1.GetPosition(), plate->GetPosition());
+    auto& filter = dynamic_cast<CFiltriACellaRec&>(*plate->m_filter1);
+    EXPECT_EQ(filter.m_dStoredHeight, 610.0);
+    EXPECT_EQ(filter.GetHeightWithService(), 710.0);
+    EXPECT_EQ(filter.m_dAirFlow, 0.75);
+    EXPECT_EQ(filter.GetPosition(), plate->GetPosition());
     EXPECT_THROW(selection.Choose(4), std::out_of_range);
     EXPECT_THROW(selection.Choose(-1), std::out_of_range);
 }
@@ -603,7 +605,8 @@ TEST_F(PlateSelectionTest, KeepChoiceKeepsTheStoredIndexAndChoosesItAgain)
     selection.SetKeepChoice(true);
     ASSERT_TRUE(selection.Calculate());
     EXPECT_EQ(plate->m_plate.chosenIndex, 3) << "not the best, 0";
-    EXPECT_EQ(plate->m_filter1.m_dStoredHeight, 600.0) << "the filter re-sized on the stored pack";
+    EXPECT_EQ(dynamic_cast<CFiltriACellaRec&>(*plate->m_filter1).m_dStoredHeight, 600.0)
+        << "the filter re-sized on the stored pack";
     EXPECT_EQ(plate->m_plate.chosen.unitCount, 0) << "nothing chosen yet";
     ASSERT_TRUE(selection.ChooseAgain());
     EXPECT_EQ(plate->m_plate.chosen.unitCount, 1);
@@ -739,7 +742,7 @@ TEST_F(PlateSelectionTest, EverySampleModelFindsAPlateAtTwoMetresPerSecond)
         EXPECT_NEAR(offer.Treatment().m_dWinterOutdoorFlow, flowM3s * 3600.0, 0.5) << "m³/h";
         EXPECT_LE(offer.Treatment().m_dWinterOutdoorFlow, offer.GetAirFlow(99));
         EXPECT_GE(offer.Treatment().m_dWinterRecircFlow, 0.0);
-        const CFiltriACellaRec& filter = plate->m_filter1;
+        const auto& filter = dynamic_cast<const CFiltriACellaRec&>(*plate->m_filter1);
         EXPECT_TRUE(filter.m_dFaceArea > 0.0 || filter.m_nTipo == 12) << filter.m_dFaceArea;
         EXPECT_EQ(filter.m_dStoredHeight, best.heightMm);
         QStringList warnings;

@@ -1,22 +1,16 @@
 #include "sections/coils/widgets/CBatteriaTabView.h"
 
-#include "app/InterfaceText.h"
 #include "offer/CZEFDoc.h"
-#include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/coils/widgets/CBatteriaVerificaPage.h"
 
-#include <QColor>
-
 namespace {
 
 constexpr int kFormTab = 0;
 constexpr int kCheckTab = 1;
-constexpr int kTabImageWidth = 16;
-const QColor kTabImageTransparent(0, 255, 0);
 constexpr qint32 kHeatingFunction = 1;
 
 bool IsHeatingWaterCoilOrHeater(const CBaseSect* section)
@@ -24,15 +18,6 @@ bool IsHeatingWaterCoilOrHeater(const CBaseSect* section)
     return section
            && (section->GetTypeCode() == SectionType::HeatingWaterCoil
                || section->GetTypeCode() == SectionType::ElectricHeater);
-}
-
-// Gives a new page its section and runs its initial update.
-void SetUpPage(QWidget* page, CBatteriaSect& coil)
-{
-    auto* view = dynamic_cast<CBaseView*>(page);
-    view->m_pSect = &coil;
-    view->m_nTypeCode = coil.GetTypeCode();
-    view->OnInitialUpdate();
 }
 
 } // namespace
@@ -67,14 +52,12 @@ void CBatteriaTabView::OnInitialUpdate()
     if (!coil)
         return;
     coil->CheckUpstreamSections();
-    const QString label = InterfaceText(FormTabText());
-    QWidget* form = AddView(label, QString::fromLatin1(CBatteriaBaseView::kClassName), m_pDocument, label, false);
-    if (!form) {
-        platform::showMessage(QStringLiteral("Unable to create tabview 1"));
+    CBaseView* form = AddSectionPage(FormTabText(), CBatteriaBaseView::kClassName, m_pDocument, *coil,
+                                     QStringLiteral("Unable to create tabview 1"));
+    if (!form)
         return;
-    }
-    SetUpPage(form, *coil);
-    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    form->OnInitialUpdate();
+    SetSectionTabImages();
     ActivateTab(kFormTab);
 
     coil->CheckUpstreamSections();
@@ -86,15 +69,11 @@ void CBatteriaTabView::OnInitialUpdate()
 
 bool CBatteriaTabView::AddCheckTab(int captionText, const QString& errorText)
 {
-    const QString caption = InterfaceText(captionText);
-    QWidget* page =
-        AddView(caption, QString::fromLatin1(CBatteriaVerificaPage::kClassName), m_pDocument, caption, false);
-    if (!page) {
-        platform::showMessage(errorText);
+    CBaseView* page = AddSectionPage(captionText, CBatteriaVerificaPage::kClassName, m_pDocument, *Coil(), errorText);
+    if (!page)
         return false;
-    }
-    SetUpPage(page, *Coil());
-    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    page->OnInitialUpdate();
+    SetSectionTabImages();
     return true;
 }
 

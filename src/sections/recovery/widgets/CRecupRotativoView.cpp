@@ -109,7 +109,7 @@ void CRecupRotativoView::OnInitialUpdate()
     StyleCaptions({IDC_FLOW_CAPTION, IDC_TEMP_CAPTION, IDC_RH_CAPTION});
 
     // the built-in filter's choices reach the section through this form
-    wheel->m_filter1.m_pView = this;
+    wheel->m_filter1->Section().m_pView = this;
     m_selection = std::make_unique<WheelSelection>(*wheel);
     NotifySectionChanged();
     if (wheel->m_pUnit)

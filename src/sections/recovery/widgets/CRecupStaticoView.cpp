@@ -116,7 +116,7 @@ void CRecupStaticoView::OnInitialUpdate()
     m_title.SetTextColor(kNavy);
 
     // the built-in filter's choices reach the section through this form
-    plate->m_filter1.m_pView = this;
+    plate->m_filter1->Section().m_pView = this;
     plate->SetGridRefreshRequest([view = QPointer<CRecupStaticoView>(this)](bool checked) {
         if (view)
             view->OnRefreshGrid(0, checked);

@@ -43,8 +43,8 @@ RecoveryFormView::RecoveryFormView(CZEFDoc* document, QWidget* parent)
 RecoveryFormView::~RecoveryFormView()
 {
     // the built-in filter's choices no longer reach a form that is gone
-    if (CRecuperatoreSect* recovery = Recovery(); recovery && recovery->m_filter1.m_pView == this)
-        recovery->m_filter1.m_pView = nullptr;
+    if (CRecuperatoreSect* recovery = Recovery(); recovery && recovery->m_filter1->Section().m_pView == this)
+        recovery->m_filter1->Section().m_pView = nullptr;
     if (m_pDocument)
         m_pDocument->RemoveView(this);
 }

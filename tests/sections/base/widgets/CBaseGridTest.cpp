@@ -9,6 +9,7 @@
 #include "sections/base/widgets/CBaseGrid.h"
 #include "sections/base/widgets/CPlenumView.h"
 #include "sections/other/CFiltri.h"
+#include "sections/other/widgets/CFiltriView.h"
 #include "sections/base/RefusedInputs.h"
 #include "support/ScopedLocale.h"
 #include "support/AccessoryCatalogueRow.h"
@@ -150,7 +151,7 @@ protected:
     }
 
     // The form of the section after its initial update, its grid filled from the catalogue rows.
-    template <class View = CBaseGrid>
+    template <class View = CFiltriView>
     std::unique_ptr<View> Open(CBaseSect& section, const QList<CAccessoriADOAccessor>& rows, int rowsType = -1)
     {
         auto view = std::make_unique<View>(&document);
@@ -183,15 +184,23 @@ const QList<int> kManualBlock = {1286, 1280, 1084, 1018, 1081, 1086, 1087, 1021,
 
 } // namespace
 
+// The filter form is the grid form with the filter's controls.
 TEST_F(GridFormTest, TheFormIsDialog132WithItsControlsNamedByTheirIds)
 {
-    CBaseGrid view(&document);
     const QList<int> visible = {1004, 1082, 1009, 1149};
-    const QList<int> hidden = {1010, 1286, 1157, 1280, 1018, 1084, 1081, 1085, 1020,
-                               1086, 1021, 1087, 1026, 1088, 1027, 1291, 1290};
-    for (int id : visible + hidden) {
+    const QList<int> filterHidden = {1010, 1280, 1018, 1084, 1081, 1085, 1020, 1086,
+                                     1021, 1087, 1026, 1088, 1027, 1291, 1290, 1286};
+    CBaseGrid grid(&document);
+    CFiltriView view(&document);
+    for (int id : visible + QList<int>{1157}) {
+        ASSERT_NE(grid.Control(id), nullptr) << id;
+        EXPECT_EQ(grid.Control(id)->isHidden(), id == 1157) << id;
+    }
+    for (int id : filterHidden)
+        EXPECT_EQ(grid.Control(id), nullptr) << id;
+    for (int id : visible + filterHidden + QList<int>{1157}) {
         ASSERT_NE(view.Control(id), nullptr) << id;
-        EXPECT_EQ(view.Control(id)->isHidden(), hidden.contains(id)) << id;
+        EXPECT_EQ(view.Control(id)->isHidden(), !visible.contains(id)) << id;
     }
     EXPECT_FALSE(view.Control(1157)->isEnabled());
     EXPECT_EQ(view.Control(1149), &view.m_title);
@@ -213,15 +222,14 @@ TEST_F(GridFormTest, SectionsThatAreNoFiltersShowNoFilterControls)
         section.m_pUnit = document.GetOffer();
         section.GetStatusText() = QStringLiteral("status");
         const QList<CAccessoriADOAccessor> rows = {Value(type, 1, 845, true), Value(type, 1, 2)};
-        auto view = Open(section, rows);
+        auto view = Open<CBaseGrid>(section, rows);
         view->m_title.setText(QStringLiteral("title"));
         for (int hint : {4, 5, 12})
             view->OnUpdate(nullptr, hint, nullptr);
         Choose(*view, 1, 2);
         Choose(*view, 1, 845);
-        EXPECT_TRUE(view->Control(1010)->isHidden()) << type;
-        for (int id : kManualBlock + QList<int>{1085, 1020})
-            EXPECT_TRUE(view->Control(id)->isHidden()) << type << " " << id;
+        for (int id : kManualBlock + QList<int>{1010, 1085, 1020})
+            EXPECT_EQ(view->Control(id), nullptr) << type << " " << id;
         EXPECT_EQ(Summary(*view), u"title") << type;
         EXPECT_TRUE(section.m_state.calculated) << type;
         EXPECT_EQ(section.GetAccessoryValue(1), 845) << type;
@@ -597,7 +605,7 @@ TEST_F(GridFormTest, TheFilterSizeValuesAfterTheInitialUpdate)
         TestFilter& section = Filter(c.type, c.values);
         section.m_nDimcCriterion = 66;
         section.m_nSubrangeCriterion = 77;
-        CBaseGrid view(&document);
+        CFiltriView view(&document);
         view.m_pSect = &section;
         view.OnInitialUpdate();
         EXPECT_EQ(section.m_nDimcCriterion, c.size) << "type " << c.type << " case " << (&c - cases);

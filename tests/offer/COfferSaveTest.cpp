@@ -208,7 +208,7 @@ protected:
             offer.CreateSection(type, -1);
         offer.RenumberSections(false);
         offer.GetSection(1)->SetAccessoryValue(4, 41);
-        offer.GetSection(2)->m_bOnTop = true;
+        offer.GetSection(2)->m_place.onTop = true;
         offer.EditLines().m_arrExtraJunctions = {dynamic_cast<CGiunzioneSect*>(offer.GetSection(0))};
         offer.EditLines().m_arrExtraInspections = {dynamic_cast<CIspezione*>(offer.GetSection(3))};
         offer.EditLines().m_arrExtraPrices = {{QStringLiteral("crane"), Currency(850, 2500)},
@@ -370,8 +370,8 @@ TEST_P(OfferSaveTest, ANewOfferReadsBackEveryMemberItStores)
 
     EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 10, 26}));
     EXPECT_EQ(loaded.GetSection(1)->GetAccessoryValue(4), 41);
-    EXPECT_TRUE(loaded.GetSection(2)->m_bOnTop);
-    EXPECT_FALSE(loaded.GetSection(1)->m_bOnTop);
+    EXPECT_TRUE(loaded.GetSection(2)->m_place.onTop);
+    EXPECT_FALSE(loaded.GetSection(1)->m_place.onTop);
     EXPECT_EQ(loaded.Lines().m_arrExtraJunctions, QList<CGiunzioneSect*>{dynamic_cast<CGiunzioneSect*>(loaded.GetSection(0))});
     EXPECT_EQ(loaded.Lines().m_arrExtraInspections, QList<CIspezione*>{dynamic_cast<CIspezione*>(loaded.GetSection(3))});
     ASSERT_EQ(loaded.Lines().m_arrExtraPrices.size(), 2);

@@ -42,8 +42,8 @@ struct DamperOutline
         : layer(section.DamperLayer()),
           group(offer.NextObjectGroup()),
           objects(module.cadObjects, position, layer),
-          flange(section.m_nDamperFlange),
-          lip(section.m_nDamperLip),
+          flange(section.m_casing.damper.flangeMm),
+          lip(section.m_casing.damper.lipMm),
           depth(offer.UnitCasing().m_nDamperFrameDepth),
           actuator(section.HasDamperActuator()),
           actuatorWidth(section.GetDefault15()),
@@ -105,7 +105,7 @@ void CBaseSect::AddFrontDamperRecord(infoPannelliSezione& module, double x, doub
     bool above = true;
     switch (GetNoIndex()) {
     case kActuatorByLayout: {
-        const int alignA = (holder ? holder : this)->m_dampers[0].alignA;
+        const int alignA = (holder ? holder : this)->m_casing.dampers[0].alignA;
         above = dashed ? alignA == kAlignFarEnd : offer.UnitCasing().m_nSecondLayoutCode != 0;
         break;
     }
@@ -196,7 +196,7 @@ void CBaseSect::AddTopDamperRecord(infoPannelliSezione& module, double x, double
     DamperOutline outline(*this, offer, module, pos, dashed);
     auto& [layer, group, objects, flange, lip, depth, actuator, a, b] = outline;
     const int noIndex = GetNoIndex();
-    const bool farEnd = (holder ? holder : this)->m_dampers[0].alignA == kAlignFarEnd;
+    const bool farEnd = (holder ? holder : this)->m_casing.dampers[0].alignA == kAlignFarEnd;
     const double right = x + w;
 
     if (view == kSideElevation) {

@@ -51,11 +51,11 @@ void CBaseSect::BuildSideDamperParts(infoPannelliSezione& module, CBaseSect& hol
     if (!m_pUnit)
         return;
     SectionUnit& offer = *m_pUnit;
-    infoSerranda& record = holder.m_dampers[0];
+    infoSerranda& record = holder.m_casing.dampers[0];
     // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
     const DamperDepths depths = DamperDepthsOf(*this);
     const double d = depths.damper, p = depths.profile, halfPanel = depths.halfPanel;
-    const double halfInset = m_nDamperInset / 2.0;
+    const double halfInset = m_casing.damper.insetMm / 2.0;
     const int handing = offer.UnitCasing().m_nHanding;
     const double wallWidth = offer.GetNetWidth(m_nPosition) + 2 * p;
     const bool opening = IsPlainOpening(DamperRoutine::SideBuilder, *this, holder);
@@ -134,7 +134,7 @@ void CBaseSect::AddSideDamperAddOns(infoPannelliSezione& module, CBaseSect& hold
     if (!m_pUnit)
         return;
     SectionUnit& offer = *m_pUnit;
-    const infoSerranda& record = holder.m_dampers[0];
+    const infoSerranda& record = holder.m_casing.dampers[0];
     // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
     const DamperDepths depths = DamperDepthsOf(*this);
     const double d = depths.damper, p = depths.profile, halfPanel = depths.halfPanel;
@@ -150,7 +150,7 @@ void CBaseSect::AddSideDamperAddOns(infoPannelliSezione& module, CBaseSect& hold
     const auto outward = [&](double amount) { return near == plan ? -amount : amount; };
     const auto extend = [&](double depth) {
         if (!plan && near)
-            holder.m_dDamperOutletExtension += depth;
+            holder.m_casing.damper.outletExtensionMm += depth;
     };
     const int rectLength = int(std::abs(y2 - y1));
     double xr = x;

@@ -27,7 +27,7 @@ CBatteriaEvapSect::CBatteriaEvapSect()
 
 int CBatteriaEvapSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
-    m_emfSymbol.Load(g_DrawingsPath + (options.separatorKind != 0 ? QStringLiteral("edsep.emf") : QStringLiteral("ed.emf")));
+    m_symbol.picture.Load(g_DrawingsPath + (options.separatorKind != 0 ? QStringLiteral("edsep.emf") : QStringLiteral("ed.emf")));
     return CBatteriaSect::DrawSection(painter, left, top, right, bottom, draw);
 }
 
@@ -79,7 +79,7 @@ void CBatteriaEvapSect::BuildPriceItems()
     const double areaM2 = m_pUnit->DrainPanAreaM2(m_nPosition, GetLength());
     priceInfo pan(m_pUnit->GetOwnDrainPanPrice(options.drainPanMaterial, areaM2, weightKg));
     pan.description = DrainPanText();
-    m_arrPrices.append(pan);
+    m_price.lines.append(pan);
 }
 
 QList<HeldInput> CBatteriaEvapSect::HeldInputs() const

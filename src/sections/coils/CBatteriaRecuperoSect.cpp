@@ -60,7 +60,7 @@ CBatteriaRecuperoSect::CBatteriaRecuperoSect()
     inputs.finnedHeightMm = 0;
     inputs.function = 1;
     UpdateSymbolName(true);
-    m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("fredda.emf"));
+    m_symbol.picture.Load(g_DrawingsPath + QStringLiteral("fredda.emf"));
 }
 
 void CBatteriaRecuperoSect::FollowRole()
@@ -82,7 +82,7 @@ void CBatteriaRecuperoSect::LoadMachineData(int idModel)
         if (!offer.Session().m_bLoading)
             RecoveryRated = false;
     }
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
     if ((inputs.finnedLengthMm != offer.GetWidth(kSupplyPart) || inputs.finnedHeightMm != offer.GetInnerHeight(kSupplyPart)) && !offer.Session().m_bLoading)
         RecoveryRated = false;
@@ -93,12 +93,12 @@ void CBatteriaRecuperoSect::LoadMachineData(int idModel)
     PORTATA1 = inputs.airFlowM3h;
     BASE1 = inputs.finnedLengthMm;
     ALTEZZA1 = inputs.finnedHeightMm;
-    m_bLoaded = int(inputs.finnedLengthMm) * int(inputs.finnedHeightMm) > 0;
+    m_state.loaded = int(inputs.finnedLengthMm) * int(inputs.finnedHeightMm) > 0;
 }
 
 bool CBatteriaRecuperoSect::IsComplete()
 {
-    return m_bLoaded && RecoveryRated && TipoRecupero != 2 && (VelocityLimit >= rating.faceVelocityMs || CheckVelocity)
+    return m_state.loaded && RecoveryRated && TipoRecupero != 2 && (VelocityLimit >= rating.faceVelocityMs || CheckVelocity)
            && rating.libraryPrice > 0.0;
 }
 

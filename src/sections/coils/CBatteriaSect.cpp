@@ -59,7 +59,7 @@ CBatteriaSect::CBatteriaSect()
 {
     SetNameText(10230);
     m_strLayoutFile = QStringLiteral("batteria0.ogl");
-    m_nSymbolWidth = 60;
+    m_symbol.widthPct = 60;
 }
 
 void CBatteriaSect::SetCoilType(int code)
@@ -188,7 +188,7 @@ void CBatteriaSect::SetConnectionSide(bool flag)
 double CBatteriaSect::GetLength()
 {
     if (ReportsProductionLength())
-        return m_dFixedLength;
+        return m_casing.fixedLengthMm;
     // the module's closing profile is taken off the coil's own length, not off its minimum
     const bool lastInModule = IsLastInModule();
     const double profile = Offer().GetProfileSize();
@@ -244,10 +244,10 @@ void CBatteriaSect::LoadMachineData(int idModel)
     }
     inputs.finnedLengthMm = qint16(TruncateToInt32(GetRowDimension()));
     inputs.finnedHeightMm = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
     LoadModelCatalogue(idModel);
-    m_bLoaded = int(inputs.finnedLengthMm) * int(inputs.finnedHeightMm) > 0;
+    m_state.loaded = int(inputs.finnedLengthMm) * int(inputs.finnedHeightMm) > 0;
     rating.rows = 0;
     inputs.airFlowM3h = airFlow;
 }
@@ -256,7 +256,7 @@ void CBatteriaSect::LoadModelCatalogue(int idModel)
 {
     CBaseSect::LoadMachineData(idModel);
     LoadSheetMetalPieces(-1);
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
 }
 
 void CBatteriaSect::ClearDutyAndResults()
@@ -280,7 +280,7 @@ void CBatteriaSect::ClearDutyAndResults()
 
 bool CBatteriaSect::IsComplete()
 {
-    return m_bLoaded && rating.rows >= 1 && rating.rows <= kMostRows && m_nStatusFlag == 0;
+    return m_state.loaded && rating.rows >= 1 && rating.rows <= kMostRows && m_nStatusFlag == 0;
 }
 
 bool CBatteriaSect::IsTypeEligible()

@@ -97,20 +97,20 @@ bool CBatteriaSect::HasFlanges() const
 
 void CBatteriaSect::BuildPriceItems()
 {
-    m_arrPrices.clear();
+    m_price.lines.clear();
     QStringList codes;
     if (HasFlanges()) {
         if (const QString code = FlangeArticleCode(rating.connectionSize); !code.isEmpty())
             codes.append(code);
         // the detail grid reads the flange from line 0 and the coil from line 1
-        m_arrPrices.resize(1);
+        m_price.lines.resize(1);
     }
     LookupPriceCodes(codes, false);
 
     double price = rating.libraryPrice * g_Discounts[kCoilPriceFactor];
     if (options.suppliedLoose != 0)
         price *= g_Discounts[kComponentOnlyPriceFactor];
-    m_arrPrices.append(priceInfo(DoubleToCurrency(price)));
+    m_price.lines.append(priceInfo(DoubleToCurrency(price)));
 }
 
 double CBatteriaSect::GetFormulaVariable(const QString& name)
@@ -151,7 +151,7 @@ double CBatteriaSect::GetPressureDrop()
 
 double CBatteriaSect::GetWeight()
 {
-    if (!m_bLoaded || rating.rows == 0)
+    if (!m_state.loaded || rating.rows == 0)
         return 0.0;
     // the drain pan's pieces are of the unit's drain-pan material unless the coil chose its own
     if (TakesUnitDrainPan())

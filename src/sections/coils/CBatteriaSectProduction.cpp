@@ -57,7 +57,7 @@ void CBatteriaSect::UpdateSymbolName(bool initialise)
 {
     CBaseSect::UpdateSymbolName(initialise);
     const bool componentOnly = options.suppliedLoose != 0;
-    QString name = m_strSymbolBaseName;
+    QString name = m_symbol.baseName;
     if (IsHeatingCoil() || m_nTypeCode == SectionType::RunAroundCoil) {
         if (!componentOnly)
             return;
@@ -75,8 +75,8 @@ void CBatteriaSect::UpdateSymbolName(bool initialise)
             name += QStringLiteral("-only");
     }
     name += kSymbolExtension;
-    m_emfSymbol.Load(g_DrawingsPath + name);
-    m_strSymbolFileName = name.left(255);
+    m_symbol.picture.Load(g_DrawingsPath + name);
+    m_symbol.fileName = name.left(255);
 }
 
 void CBatteriaSect::AddFrameParts(infoPannelliSezione& module)

@@ -438,9 +438,9 @@ void CBatteriaSect::FillDetailGrid(CCoreGrid& grid)
         grid.SetValueRange(GridRange(row, column), value);
     };
     const auto priceOfLine = [this](qsizetype line) {
-        if (line >= m_arrPrices.size())
+        if (line >= m_price.lines.size())
             throw std::out_of_range("no coil price line " + std::to_string(line));
-        return QStringLiteral("€ ") + FormatCurrency(m_arrPrices[line].price);
+        return QStringLiteral("€ ") + FormatCurrency(m_price.lines[line].price);
     };
 
     qsizetype coilLine = 0;

@@ -215,7 +215,7 @@ void TellViews(const CBatteriaSect& coil)
 {
     NotifySectionChanged();
     if (SectionUnit* offer = coil.m_pUnit)
-        offer->UpdateViews(coil.GetPosition() < offer->GetSplitIndex(), coil.m_bOnTop);
+        offer->UpdateViews(coil.GetPosition() < offer->GetSplitIndex(), coil.m_place.onTop);
 }
 
 void ShowText(int textNumber)

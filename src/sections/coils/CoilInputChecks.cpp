@@ -101,13 +101,13 @@ bool Fail(int textNumber)
 // What the form's checks before the coil's duty share: a finned face, a geometry, not P30.
 bool CheckFaceAndGeometry(const CBatteriaSect& coil, const CoilListModel& lists, bool geometryFirst)
 {
-    if (!geometryFirst && !coil.m_bLoaded)
+    if (!geometryFirst && !coil.m_state.loaded)
         return Fail(kNoFinnedFaceText);
     if (lists.geometry.selection() < 0)
         return Fail(kNoGeometryText);
     if (coil.options.geometry == kP30)
         return Fail(kP30NotAvailableText);
-    if (geometryFirst && !coil.m_bLoaded)
+    if (geometryFirst && !coil.m_state.loaded)
         return Fail(kNoFinnedFaceText);
     return true;
 }
@@ -335,7 +335,7 @@ bool CheckRecoveryCoil(CBatteriaSect& coil, CoilListModel& lists, const std::fun
         return Fail(kNoGeometryText);
     if (coil.options.geometry == kP30)
         return Fail(kP30NotAvailableText);
-    if (!coil.m_bLoaded)
+    if (!coil.m_state.loaded)
         return false;
     if (coil.inputs.fluidLimit <= 0.0)
         return Fail(kNoPressureDropOrCircuitsText);

@@ -429,7 +429,7 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, C
         return false;
     if (!IsWaterCoil(m_nTypeCode))
         return true;
-    if (!m_bLoaded && !Offer().Session().m_bTemplateMode)
+    if (!m_state.loaded && !Offer().Session().m_bTemplateMode)
         return true;
     return InsertCoilRow(*this, WaterColumns(), idOfferRighe, idSezOfferta, session);
 }
@@ -466,7 +466,7 @@ bool CBatteriaCondSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
 {
     if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return true;
     return InsertCoilRow(*this, CondenserColumns(), idOfferRighe, idSezOfferta, session);
 }
@@ -499,7 +499,7 @@ bool CBatteriaEvapSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
 {
     if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return true;
     return InsertCoilRow(*this, EvaporatorColumns(), idOfferRighe, idSezOfferta, session);
 }
@@ -659,7 +659,7 @@ bool CBatteriaRecuperoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int 
 {
     if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return true;
     return RecoveryColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }

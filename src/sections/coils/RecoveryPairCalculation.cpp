@@ -267,7 +267,7 @@ bool CheckInputs(Recovery& section, const Recovery* partner, RecoveryPairForm& f
     if (!partner)
         return true;
     const bool sameSide = section.TipoRecupero == partner->TipoRecupero;
-    if (std::abs(section.inputs.inletAirTempC - partner->inputs.inletAirTempC) <= kLeastInletDifferenceK || sameSide || !partner->m_bLoaded) {
+    if (std::abs(section.inputs.inletAirTempC - partner->inputs.inletAirTempC) <= kLeastInletDifferenceK || sameSide || !partner->m_state.loaded) {
         form.ShowStatus(InterfaceText(kPairRefusedText));
         return false;
     }
@@ -479,7 +479,7 @@ void Calculate(CBatteriaRecuperoSect& section, RecoveryPairForm& form, const Pai
         partner->RecoveryRated = true;
         form.Broadcast(HintPairRated);
     }
-    offer.UpdateViews(section.TipoRecupero == kExhaustAir && IsSplitUnit(offer) ? 1 : 0, section.m_bOnTop);
+    offer.UpdateViews(section.TipoRecupero == kExhaustAir && IsSplitUnit(offer) ? 1 : 0, section.m_place.onTop);
     NotifySectionChanged();
 }
 

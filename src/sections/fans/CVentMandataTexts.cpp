@@ -587,7 +587,7 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
     };
     const auto put = [&grid](int at, int column, const QString& text) { grid.SetValueRange(GridRange(at, column), text); };
     const auto line = [this](qsizetype index) -> const priceInfo* {
-        return index < m_arrPrices.size() ? &m_arrPrices[index] : nullptr;
+        return index < m_price.lines.size() ? &m_price.lines[index] : nullptr;
     };
 
     if (m_nFanCount > 1) {
@@ -618,7 +618,7 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
     }
 
     if (GetAccessoryValue(kOutletKind) != kOutletOnFan) {
-        const infoSerranda& opening = m_dampers[0];
+        const infoSerranda& opening = m_casing.dampers[0];
         const int openingRow = insert(InterfaceText(kOpeningText) + kBlank + opening.text);
         // an opening without sizes has no velocity
         const bool sized = opening.sizeA > 0.0 && opening.sizeB > 0.0;

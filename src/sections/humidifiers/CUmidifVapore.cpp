@@ -42,7 +42,7 @@ bool NeedsDesign(int variant)
 CUmidifVapore::CUmidifVapore()
     : CUmidificatore(SectionType::SteamHumidifier)
 {
-    m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("vapore1000.emf"));
+    m_symbol.picture.Load(g_DrawingsPath + QStringLiteral("vapore1000.emf"));
     atomiserChoice.nozzleCircuits = 4;
     atomiserChoice.nozzleSize = 1;
     atomiserChoice.pumpDamping = 1;
@@ -108,7 +108,7 @@ bool CUmidifVapore::SelectProducerAndLance()
                          producer)
         || !producer.hasRow()) {
         SetCalcError(kCatalogueError);
-        m_bLoaded = false;
+        m_state.loaded = false;
         return false;
     }
     lances.producerCount = producer.toLong(kProducerLances);
@@ -129,11 +129,11 @@ bool CUmidifVapore::SelectProducerAndLance()
                          {limit, kProducerLanceKind, lances.materialCode, lances.diameterCode}, lance)
         || !lance.hasRow()) {
         SetCalcError(kCatalogueError);
-        m_bLoaded = false;
+        m_state.loaded = false;
         return false;
     }
     lances.lengthMm = lance.toLong(kLanceLength);
-    m_bLoaded = true;
+    m_state.loaded = true;
     SetCalcError(Variant() == kNetworkSteam && Offer().Unit().m_nProducerFlag == 0 ? kProducerNotSuppliedError : kNoError);
     return true;
 }

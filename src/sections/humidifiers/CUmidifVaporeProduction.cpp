@@ -95,7 +95,7 @@ void CUmidifVapore::ComputeFrameProfiles(infoPannelliSezione& module)
     }
     if (offer.GetWidthForSection(m_nPosition) > kWideUnit)
         second += kWideUnitShift;
-    fit.firstFrameMm = m_dModuleStartX + first;
+    fit.firstFrameMm = m_casing.moduleStartXMm + first;
     AddProfile(module, offer.Unit().m_nInspectionSide == 1 ? 1 : 3, fit.firstFrameMm, 0.0,
                offer.GetNetHeight(m_nPosition), false);
     AddNeighbourProfiles(module, int(second));

@@ -194,8 +194,8 @@ private:
         const QString& text = K == kSecondDamperKind && V != kNoSecondDamper ? c.damperLayout.secondSizeText
                                                                              : c.damperLayout.firstSizeText;
         const infoSerranda damper(text);
-        c.m_dampers[0] = damper;
-        c.m_dampers[0].text = QString::asprintf("%.0f x %.0f", damper.sizeB, damper.sizeA);
+        c.m_casing.dampers[0] = damper;
+        c.m_casing.dampers[0].text = QString::asprintf("%.0f x %.0f", damper.sizeB, damper.sizeA);
     }
 
     // A three-damper chamber, or a part of one, and the unit's vertical execution.

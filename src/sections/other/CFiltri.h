@@ -128,10 +128,10 @@ public:
     // the section then keeps its value. The drops and the bag length are taken whole, the price
     // to the cent, as they are stored.
     enum class Field {
-        PressureDrop,        // m_nFilterPressureDrop
-        FinalPressureDrop,   // m_nFilterFinalPressureDrop
-        Price,               // m_dFilterPrice
-        BagLength,           // m_nFilterLength
+        PressureDrop,        // m_typed.cleanPressureDropPa
+        FinalPressureDrop,   // m_typed.finalPressureDropPa
+        Price,               // m_typed.setPrice
+        BagLength,           // m_typed.bagLengthMm
     };
     double Input(Field field) const;
     InputField InputFieldOf(Field field) const;
@@ -250,6 +250,19 @@ public:
     // The filter bank: width, height, mm.
     void GetFaceSize(std::array<int, 2>& size) override;
 
+    // --- Filter data typed by hand, kept in the section's SEZIONE_FILTRI row ---------------------
+    struct TypedData
+    {
+        QString description; // the efficiency class
+        QString energyClass;
+        QString pockets;
+        qint16 cleanPressureDropPa = 0;
+        qint16 finalPressureDropPa = 0;
+        double setPrice = 0.0; // list price of one filter set
+        qint16 bagLengthMm = 0;
+    };
+    TypedData m_typed;
+
     // --- Catalogue data of the unit model --------------------------------------------------------
     std::array<qint16, 6> m_anPresetCells{};  // SEZIONI_FILTRANTI columns 10 to 13, 19 and 18
     std::array<qint16, 16> m_aSizeTemplate{}; // columns 37 to 52: IDFILTRO of the size templates
@@ -283,6 +296,7 @@ public:
     qint32 m_nSubrangeCriterion = 0;
 
     double m_dProductionOffset = -40.0; // mm
+    double m_dWeightAdditionKg = 0.0;  // added to the sheet-metal weight
     bool m_bPreparedOnly = false;      // only prepared for a filter: no cells supplied
     QStringList m_astrPriceCodes;      // of the nine price lines, "-1" none
     qint32 m_nFrameText = 1;           // the frame row's text of the detail rows

@@ -33,7 +33,7 @@ CFiltriACella::CFiltriACella()
     : CFiltri(SectionType::PanelFilter)
 {
     SetCellSelection(1, {2, 3, 10, 11}, 5);
-    m_arrPrices.resize(2);
+    m_price.lines.resize(2);
 }
 
 void CFiltriACella::OnAccessoryChanged(int kind, int value)
@@ -47,7 +47,7 @@ void CFiltriACella::OnAccessoryChanged(int kind, int value)
         m_nDimcCriterion = TruncateToInt32(data.val3);
         if (value != FilterCode::kTypedCellSize)
             m_nSubrangeCriterion = TruncateToInt32(data.val4);
-        m_nIdPerdite = TruncateToInt32(data.val1);
+        m_catalogue.idPressureDropRule = TruncateToInt32(data.val1);
         UpdateUnitViews();
         break;
     case CellModelOption:
@@ -87,10 +87,10 @@ void CFiltriACella::SetAttenuation(double, double)
 void CFiltriACella::LoadMachineData(int idModel)
 {
     CBaseSect* before = m_pUnit ? m_pUnit->GetPrevSection(m_nPosition, 1) : nullptr;
-    m_nInspectionNeighbour = before && before->NeedsPartition(true)
+    m_symbol.inspectionNeighbour = before && before->NeedsPartition(true)
                                  ? kLinkedWithSectionBefore
                                  : kNoLink;
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
     CFiltri::LoadMachineData(idModel);
     TakePresetCells(2, 3);

@@ -11,8 +11,8 @@ constexpr qint16 kSecondFilterType = 12;
 
 CFiltriACellaRec::CFiltriACellaRec()
 {
-    m_bHasDoorHandles = false;
-    m_bHasHinges = false;
+    m_casing.door.hasHandles = false;
+    m_casing.door.hasHinges = false;
 }
 
 void CFiltriACellaRec::FitTo(double heightMm, double airFlowM3s, int position)

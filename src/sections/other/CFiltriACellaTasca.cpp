@@ -36,9 +36,9 @@ CFiltriACellaTasca::CFiltriACellaTasca()
     : CFiltri(SectionType::PanelBagFilter)
 {
     SetCellSelection(4, {6, 7, 12, 13}, 2);
-    m_nInspectionNeighbour = 2;
+    m_symbol.inspectionNeighbour = 2;
     m_nSecondBankTipo = kPrefilterTipo;
-    m_arrPrices.resize(2);
+    m_price.lines.resize(2);
     m_nHeaderText = 100000;
 }
 
@@ -59,7 +59,7 @@ void CFiltriACellaTasca::OnAccessoryChanged(int kind, int value)
         return;
     case CellBagModelOption:
         m_nEfficienza = TruncateToInt32(data.val1);
-        m_nIdPerdite = TruncateToInt32(data.val2);
+        m_catalogue.idPressureDropRule = TruncateToInt32(data.val2);
         SetAccessoryValue(kind, value);
         if (value == FilterCode::kTypedCellBagData)
             m_nDimcCriterion = m_nSubrangeCriterion = 0;

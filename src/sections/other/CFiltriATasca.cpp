@@ -38,10 +38,10 @@ CFiltriATasca::CFiltriATasca()
     : CFiltri(SectionType::BagFilter)
 {
     SetCellSelection(3, {0, 1, 12, 13}, 2);
-    m_nInspectionNeighbour = 2;
+    m_symbol.inspectionNeighbour = 2;
     m_nSecondBankTipo = kPrefilterTipo;
     m_nSecondBankEfficienza = kPrefilterEfficiency;
-    m_nIdPerdite = kStartPressureDropTable;
+    m_catalogue.idPressureDropRule = kStartPressureDropTable;
 }
 
 void CFiltriATasca::OnAccessoryChanged(int kind, int value)
@@ -60,7 +60,7 @@ void CFiltriATasca::OnAccessoryChanged(int kind, int value)
         SetAccessoryValue(kind, value);
         m_nEfficienza = TruncateToInt32(data.val1);
         const int bagLength = GetAccessoryValue(BagLengthOption);
-        m_nIdPerdite = ClassLengthTable(value, bagLength);
+        m_catalogue.idPressureDropRule = ClassLengthTable(value, bagLength);
         TakeSizeCriteria(bagLength, value);
         if (TakesShortBags(value, bagLength))
             m_nDimcCriterion = kShortBagDepth;
@@ -70,7 +70,7 @@ void CFiltriATasca::OnAccessoryChanged(int kind, int value)
     }
     case BagLengthOption: {
         const int bagClass = GetAccessoryValue(BagModelOption);
-        m_nIdPerdite = ClassLengthTable(bagClass, value);
+        m_catalogue.idPressureDropRule = ClassLengthTable(bagClass, value);
         m_nDimcCriterion = TruncateToInt32(data.val3);
         m_nSubrangeCriterion = TruncateToInt32(data.val4);
         if (TakesShortBags(bagClass, value))

@@ -24,7 +24,7 @@ CFiltriAssoluti::CFiltriAssoluti()
     : CFiltri(SectionType::AbsoluteFilter)
 {
     SetCellSelection(5, {4, 5, 14, 15}, 11);
-    m_nInspectionNeighbour = 2;
+    m_symbol.inspectionNeighbour = 2;
 }
 
 void CFiltriAssoluti::OnAccessoryChanged(int kind, int value)
@@ -48,10 +48,10 @@ double CFiltriAssoluti::GetPressureDrop()
 {
     if (m_bPreparedOnly)
         return 0.0;
-    m_nIdPerdite = TruncateToInt32(ValueData(GetAccessoryValue(AbsoluteModelOption)).val2);
-    if (m_nIdPerdite == kTypedDropsTable)
+    m_catalogue.idPressureDropRule = TruncateToInt32(ValueData(GetAccessoryValue(AbsoluteModelOption)).val2);
+    if (m_catalogue.idPressureDropRule == kTypedDropsTable)
         return TypedMeanDrop();
-    return GetTablePressureDrop(m_nIdPerdite) * kMeanToCleanDrop;
+    return GetTablePressureDrop(m_catalogue.idPressureDropRule) * kMeanToCleanDrop;
 }
 
 void CFiltriAssoluti::SetAttenuation(double, double)
@@ -81,9 +81,9 @@ void CFiltriAssoluti::GetExtraDescription(QStringList& texts)
 // always did, and no sample section has one.
 double CFiltriAssoluti::GetWeight()
 {
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return 0.0;
-    return CFiltri::GetWeight() + m_dWeightAddition;
+    return CFiltri::GetWeight() + m_dWeightAdditionKg;
 }
 
 bool CFiltriAssoluti::IsComplete()

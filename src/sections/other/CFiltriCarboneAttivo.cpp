@@ -27,8 +27,8 @@ CFiltriCarboneAttivo::CFiltriCarboneAttivo()
     : CFiltri(SectionType::ActivatedCarbonFilter)
 {
     SetCellSelection(7, {8, 9, 12, 13}, 2);
-    m_nInspectionNeighbour = 2;
-    m_arrPrices.resize(2);
+    m_symbol.inspectionNeighbour = 2;
+    m_price.lines.resize(2);
     m_nHeaderText = kDescriptionText;
     LoadSymbolPicture(QStringLiteral("carboni.emf"));
 }
@@ -47,13 +47,13 @@ void CFiltriCarboneAttivo::OnAccessoryChanged(int kind, int value)
         break;
     case CarbonModelOption:
         m_nEfficienza = TruncateToInt32(data.val1);
-        m_nIdPerdite = ClassLengthTable(value, GetAccessoryValue(CarbonSizeOption));
+        m_catalogue.idPressureDropRule = ClassLengthTable(value, GetAccessoryValue(CarbonSizeOption));
         TakeSizeCriteria(GetAccessoryValue(CarbonSizeOption), value);
         if (value == FilterCode::kTypedCarbonData)
             m_nDimcCriterion = m_nSubrangeCriterion = 0;
         break;
     case CarbonSizeOption:
-        m_nIdPerdite = ClassLengthTable(GetAccessoryValue(CarbonModelOption), value);
+        m_catalogue.idPressureDropRule = ClassLengthTable(GetAccessoryValue(CarbonModelOption), value);
         m_nDimcCriterion = TruncateToInt32(data.val3);
         m_nSubrangeCriterion = TruncateToInt32(data.val4);
         break;

@@ -38,7 +38,7 @@ constexpr int kDivisionsAfterSection = -2;
 
 double CRecupRotativoSect::GetWheelOffset()
 {
-    return (m_dFixedLength - kCasingDepthMm) * 0.5 + Offer().GetProfileSize();
+    return (m_casing.fixedLengthMm - kCasingDepthMm) * 0.5 + Offer().GetProfileSize();
 }
 
 std::pair<CSerrandeSect*, CSerrandeSect*> CRecupRotativoSect::FrontDampers()

@@ -141,7 +141,7 @@ void CRecupRotativoSect::FillDetailGrid(CCoreGrid& grid)
     const auto put = [&grid](int row, int column, const QString& value) {
         grid.SetValueRange(GridRange(row, column), value);
     };
-    const Currency price = m_arrPrices.isEmpty() ? Currency() : m_arrPrices[0].price;
+    const Currency price = m_price.lines.isEmpty() ? Currency() : m_price.lines[0].price;
     put(first, kLabelColumn, QStringLiteral("Model"));
     put(first, kModelColumn, m_wheel.chosen.modelName);
     put(first, kPriceColumn, QStringLiteral("Ke x Kc/Ks x pe = € ") + FormatCurrency(price));

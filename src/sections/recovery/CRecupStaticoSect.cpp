@@ -152,8 +152,8 @@ CRecupStaticoSect::CRecupStaticoSect()
     ApplyKind(SectionType::PlateRecovery);
     m_design.maxPressureDropPa = kDefaultMaxPressureDropPa;
     UpdateSymbolName(true);
-    m_dDrawingOffset = kOneLevelDrawingOffset;
-    m_arrPrices.clear();
+    m_symbol.drawingOffset = kOneLevelDrawingOffset;
+    m_price.lines.clear();
     NotifyDrawingBand(kDrawingBandHeight, kDrawingBandTop);
 }
 
@@ -171,8 +171,8 @@ double CRecupStaticoSect::GetHeight()
     const SectionUnit& offer = Offer();
     const double packHeight = m_plate.lastRowIntegers[kLastRowHeight];
     if (offer.Session().m_bProductionMode)
-        return m_dFixedHeight != 0.0 ? m_dFixedHeight : packHeight;
-    if (!m_bLoaded)
+        return m_casing.fixedHeightMm != 0.0 ? m_casing.fixedHeightMm : packHeight;
+    if (!m_state.loaded)
         return -1.0;
     switch (GetAccessoryValue(kLevelsOption)) {
     case kOneLevel:
@@ -211,7 +211,7 @@ double CRecupStaticoSect::GetTransportLength()
         return length / 2.0;
     if (m_recircDamper.GetAccessoryValue(kRecirculationOption) != kNoRecirculationDamper) {
         // the sizing writes the damper "AxB": its B is the record's second size
-        return length - m_recircDamper.m_dampers[0].sizeB - kTransportClearanceMm;
+        return length - m_recircDamper.m_casing.dampers[0].sizeB - kTransportClearanceMm;
     }
     return GetHeight() > kTallPackMm ? length / 2.0 : length;
 }
@@ -251,7 +251,7 @@ double CRecupStaticoSect::GetPressureDrop()
 double CRecupStaticoSect::BypassFaceM2() const
 {
     // The catalogue's "N x A x B" is read as "N x B x A": its A is the record's sizeB.
-    const infoSerranda& damper = m_dampers[0];
+    const infoSerranda& damper = m_casing.dampers[0];
     return damper.sizeB / 1000.0 * damper.count * damper.sizeA / 1000.0;
 }
 
@@ -287,10 +287,10 @@ bool CRecupStaticoSect::HasAccessoryOption()
 
 bool CRecupStaticoSect::IsComplete()
 {
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return false;
     CheckReady();
-    return m_plate.chosenIndex >= 0 && m_bCalculated;
+    return m_plate.chosenIndex >= 0 && m_state.calculated;
 }
 
 void CRecupStaticoSect::AddFrameParts(infoPannelliSezione& module)
@@ -324,11 +324,11 @@ void CRecupStaticoSect::BuildDrainPans(infoPannelliSezione& module, double lengt
 
 void CRecupStaticoSect::GetDamperRect(std::array<double, 2>& values, int mode)
 {
-    const infoSerranda& outdoor = m_outdoorDamper.m_dampers[0];
+    const infoSerranda& outdoor = m_outdoorDamper.m_casing.dampers[0];
     if (mode == 0)
-        values = {m_sideBounds[0], DamperOffsetAt(outdoor.offsetsB, 0) + Offer().GetFrameProfileSize()};
+        values = {m_casing.sideBoundsMm[0], DamperOffsetAt(outdoor.offsetsB, 0) + Offer().GetFrameProfileSize()};
     else if (mode == 1)
-        values = {outdoor.drawWidth, DamperOffsetAt(m_exhaustDamper.m_dampers[0].offsetsB, 0)};
+        values = {outdoor.drawWidth, DamperOffsetAt(m_exhaustDamper.m_casing.dampers[0].offsetsB, 0)};
 }
 
 void CRecupStaticoSect::AddDimensionLines(const std::array<double, 4>& rect, int view, CBaseSect& holder,
@@ -354,31 +354,31 @@ void CRecupStaticoSect::OnAccessoryChanged(int kind, int value)
                 m_pUnit->ClearSectionsOnTop();
                 m_pUnit->EditUnit().m_bVertical = false;
             }
-            m_dDrawingOffset = kOneLevelDrawingOffset;
+            m_symbol.drawingOffset = kOneLevelDrawingOffset;
         } else {
-            m_dDrawingOffset = 0.0;
+            m_symbol.drawingOffset = 0.0;
         }
     }
-    m_bModified = true;
+    m_state.modified = true;
 }
 
 void CRecupStaticoSect::LoadMachineData(int idModel)
 {
-    const bool newModel = idModel != m_nIdModelLoaded;
+    const bool newModel = idModel != m_catalogue.idModelLoaded;
     if (!Offer().Session().m_bLoading) {
         m_design.exhaustFlowM3s =
             FollowedFlow(m_design.exhaustFlowM3s, SectionUnit::kReturnPart, newModel || m_design.exhaustFlowM3s == 0.0);
         m_design.outdoorFlowM3s = FollowedFlow(m_design.outdoorFlowM3s, SectionUnit::kSupplyPart, newModel);
     }
-    if (!newModel && m_bLoaded)
+    if (!newModel && m_state.loaded)
         return;
     ReadCatalogue(idModel);
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
     CRecuperatoreSect::LoadMachineData(idModel);
     m_filter1->Section().m_pUnit = m_pUnit;
     m_filter1->Section().LoadMachineData(idModel);
     LoadSheetMetalPieces();
-    m_bLoaded = true;
+    m_state.loaded = true;
 }
 
 void CRecupStaticoSect::ReadCatalogue(int idModel)
@@ -424,7 +424,7 @@ void CRecupStaticoSect::ReadCatalogue(int idModel)
         m_plate.lastRowValues = {pack.valueA, pack.valueB, pack.valueC, pack.valueD};
         m_plate.lastRowPlateCount = pack.plateCount;
         // The bypass damper "N x A x B" is parsed as "N x B x A": its A is the record's sizeB.
-        infoSerranda& bypass = m_dampers[0];
+        infoSerranda& bypass = m_casing.dampers[0];
         bypass.Parse(pack.sizeText);
         bypass.text = QString::asprintf("%.0f x %.0f", bypass.sizeB, bypass.sizeA);
         m_plate.catalogue.append(pack);
@@ -473,13 +473,13 @@ void CRecupStaticoSect::BuildPriceItems()
     UpdateDamperSizes(1);
     priceInfo pack(DoubleToCurrency(m_plate.chosen.price));
     pack.quantity = 1.0;
-    m_arrPrices.clear();
-    m_arrPrices.append(pack);
+    m_price.lines.clear();
+    m_price.lines.append(pack);
     // for their effects: the pieces' area and prices feed the sheet-metal lines
     ComputeSheetMetalArea();
     ComputeSheetMetalPrice(Offer().Unit().m_nScrews, 0.0);
-    m_bSidePorthole = GetAccessoryValue(kSidePortholeOption) != kNoSidePorthole;
-    m_bSideFitting = GetAccessoryValue(kSideFittingOption) != kNoSideFitting;
+    m_casing.side.porthole = GetAccessoryValue(kSidePortholeOption) != kNoSidePorthole;
+    m_casing.side.fitting = GetAccessoryValue(kSideFittingOption) != kNoSideFitting;
 }
 
 // --- The plate selection -----------------------------------------------------------------------------
@@ -584,7 +584,7 @@ bool CRecupStaticoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int i
     if (m_plate.rowVersion >= kRowVersion)
         return true;
     // a row older than the plate types: the first plate type, as those packs were
-    if (!m_arrAccessoriesRead.contains(kPlateTypeOption))
+    if (!m_accessories.kindsRead.contains(kPlateTypeOption))
         ApplyAccessoryValue(kPlateTypeOption, kFirstPlateType, true);
     return true;
 }
@@ -593,7 +593,7 @@ bool CRecupStaticoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
 {
     if (!CRecuperatoreSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!m_bLoaded && !Offer().Session().m_bTemplateMode)
+    if (!m_state.loaded && !Offer().Session().m_bTemplateMode)
         return true;
     return PlateColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }

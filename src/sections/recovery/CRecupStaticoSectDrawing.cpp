@@ -33,7 +33,7 @@ constexpr int kWholePicture = 0;
 void CRecupStaticoSect::UpdateSymbolName(bool initialise)
 {
     CRecuperatoreSect::UpdateSymbolName(initialise);
-    QString name = m_strSymbolFileName;
+    QString name = m_symbol.fileName;
     if (initialise) {
         name += kSymbolExtension;
     } else if (m_recircDamper.GetAccessoryValue(kRecirculationOption) != kNoRecirculationDamper) {
@@ -42,11 +42,11 @@ void CRecupStaticoSect::UpdateSymbolName(bool initialise)
             name = name.left(at) + kRecirculationSymbolExtension;
     }
     // a missing picture leaves the one held before: the plate's own is loaded in its place
-    if (!m_emfSymbol.Load(g_DrawingsPath + name)) {
+    if (!m_symbol.picture.Load(g_DrawingsPath + name)) {
         name = kFallbackSymbol;
-        m_emfSymbol.Load(g_DrawingsPath + name);
+        m_symbol.picture.Load(g_DrawingsPath + name);
     }
-    m_strSymbolFileName = name.left(255);
+    m_symbol.fileName = name.left(255);
 }
 
 QString CRecupStaticoSect::SymbolBaseName() const
@@ -70,19 +70,19 @@ int CRecupStaticoSect::DrawSection(QPainter* painter, int left, int top, int rig
     // the sections of a unit being loaded are not complete yet
     if (offer.Session().m_bLoading)
         return 0;
-    m_dDrawingOffset = kRaiseAboveRow;
+    m_symbol.drawingOffset = kRaiseAboveRow;
 
-    m_strSymbolFileName = SymbolBaseName() + (SymbolOnFrame() ? kOnFrameSymbolExtension : kSymbolExtension);
-    m_emfSymbol.Load(g_DrawingsPath + m_strSymbolFileName);
-    const QRect drawn = SymbolRect(m_emfSymbol, left, top, right, bottom, 1.0);
+    m_symbol.fileName = SymbolBaseName() + (SymbolOnFrame() ? kOnFrameSymbolExtension : kSymbolExtension);
+    m_symbol.picture.Load(g_DrawingsPath + m_symbol.fileName);
+    const QRect drawn = SymbolRect(m_symbol.picture, left, top, right, bottom, 1.0);
 
     if (offer.Unit().m_nBaseType == kNoBase)
-        m_nSymbolVariant = kCutFeet;
+        m_symbol.variant = kCutFeet;
     else if (offer.Unit().m_nBaseType == kLowFrameBase || offer.Unit().m_nBaseType == kFrameBase)
-        m_nSymbolVariant = kWholePicture;
+        m_symbol.variant = kWholePicture;
 
     if (draw && painter)
-        m_emfSymbol.Draw(*painter, drawn, m_nSymbolCrop, m_nSymbolVariant);
+        m_symbol.picture.Draw(*painter, drawn, m_symbol.crop, m_symbol.variant);
     KeepSymbolRect(drawn);
     return drawn.width();
 }

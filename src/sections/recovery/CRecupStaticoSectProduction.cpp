@@ -163,7 +163,7 @@ void CRecupStaticoSect::ComputeFrameProfiles(infoPannelliSezione& module)
     module.inUse = 1;
     module.faceTakesPanels[0] = 1;
     module.faceTakesPanels[2] = 1;
-    m_dStoredDimension = kStoredDimensionMm;
+    m_casing.storedDimensionMm = kStoredDimensionMm;
     module.width = offer.GetNetWidth(SectionUnit::kSupplyPart) + GetExtensionLength(-1);
     const double height = GetHeight();
     m_plate.drawingHeightMm = height;
@@ -337,7 +337,7 @@ void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module, double level
     // The production offset is what the production-data editor wrote (GetOptionalValueA answers
     // it in production). The axis includes the module start so that the pack stands where its
     // corner lines end also when the section does not start its module.
-    double axis = GetDiagonalOffset() + m_dProductionValueA;
+    double axis = GetDiagonalOffset() + m_casing.editedValueA;
     if (!offer.Unit().m_bVertical)
         axis = std::max(0.0, axis);
     const double g = PackGap(ht);

@@ -70,7 +70,7 @@ void SizeForAirFlow(infoSerranda& record, double flowM3s, double velocityMs)
 void ReloadKeepingChoices(CBaseSect& section, CCachedRecordset& accessories, int type)
 {
     QHash<qint32, qint32> held;
-    for (auto it = section.m_mapAccessories.cbegin(); it != section.m_mapAccessories.cend(); ++it)
+    for (auto it = section.m_accessories.choices.cbegin(); it != section.m_accessories.choices.cend(); ++it)
         held.insert(it.key(), it->value);
     const QList<AccessoryKindRow> kinds = section.LoadAccessoryCatalogue(accessories, type);
     for (const AccessoryKindRow& kind : kinds) {
@@ -174,10 +174,10 @@ bool CRecuperatoreSect::TakeUnitFlows(bool replaceStored)
 void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
 {
     for (CSerrandeSect* damper : {&m_outdoorDamper, &m_exhaustDamper}) {
-        damper->m_dampers[0].count = 1;
-        damper->m_dampers[0].layoutCode = kSingleDamperLayout;
+        damper->m_casing.dampers[0].count = 1;
+        damper->m_casing.dampers[0].layoutCode = kSingleDamperLayout;
     }
-    m_recircDamper.m_dampers[0].count = 1;
+    m_recircDamper.m_casing.dampers[0].count = 1;
     const auto size = [this](bool offsets) {
         ComputeDamperSizes(m_outdoorDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall,
                            m_design.outdoorFlowM3s, offsets);
@@ -193,15 +193,15 @@ void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
     // The standard 200 x 100 mm damper would pass a unit's flow at a hundred metres a second:
     // each damper takes the size its flow needs, then is placed in its span.
     const double velocityMs = Offer().Limits().m_dDamperVelocity;
-    SizeForAirFlow(m_outdoorDamper.m_dampers[0], m_design.outdoorFlowM3s, velocityMs);
-    SizeForAirFlow(m_exhaustDamper.m_dampers[0], m_design.exhaustFlowM3s, velocityMs);
-    SizeForAirFlow(m_recircDamper.m_dampers[0], m_design.exhaustFlowM3s, velocityMs);
+    SizeForAirFlow(m_outdoorDamper.m_casing.dampers[0], m_design.outdoorFlowM3s, velocityMs);
+    SizeForAirFlow(m_exhaustDamper.m_casing.dampers[0], m_design.exhaustFlowM3s, velocityMs);
+    SizeForAirFlow(m_recircDamper.m_casing.dampers[0], m_design.exhaustFlowM3s, velocityMs);
     size(true);
 }
 
 void CRecuperatoreSect::SizeUnsizedDampers()
 {
-    if (m_pUnit && m_outdoorDamper.m_dampers[0].text.isEmpty())
+    if (m_pUnit && m_outdoorDamper.m_casing.dampers[0].text.isEmpty())
         UpdateDamperSizes(0);
 }
 
@@ -295,26 +295,26 @@ bool CRecuperatoreSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
 
 bool CRecuperatoreSect::SymbolOnFrame() const
 {
-    return Offer().Unit().m_nBaseType == kFrameBase && !m_bOnTop;
+    return Offer().Unit().m_nBaseType == kFrameBase && !m_place.onTop;
 }
 
 QRect CRecuperatoreSect::SymbolRect(const CEMF& picture, int left, int top, int right, int bottom, double decks) const
 {
     if (SymbolOnFrame())
         bottom += kFrameBaseDrop;
-    const int raisedTop = top - int(m_dDrawingOffset);
+    const int raisedTop = top - int(m_symbol.drawingOffset);
     int width;
     if (g_bDrawPrintScaled && right != 0)
         width = right - left;
     else if (g_bDrawScaled)
         width = int((bottom - raisedTop) / decks / picture.GetAspectRatio());
     else
-        width = int((bottom - raisedTop) / decks / 100.0 * m_nSymbolWidth);
+        width = int((bottom - raisedTop) / decks / 100.0 * m_symbol.widthPct);
     const int from = Offer().Drawing().m_bRightToLeft ? left - width : left;
     return {from, raisedTop, width, bottom - raisedTop};
 }
 
 void CRecuperatoreSect::KeepSymbolRect(const QRect& drawn)
 {
-    m_rcSymbol = QRect(drawn.topLeft(), drawn.bottomRight() + QPoint(1, 1));
+    m_symbol.rect = QRect(drawn.topLeft(), drawn.bottomRight() + QPoint(1, 1));
 }

@@ -310,7 +310,7 @@ bool PlateSelection::Calculate()
     m_refusal.clear();
     if (s.m_design.exhaustFlowM3s <= 0.0 || s.m_design.outdoorFlowM3s <= 0.0)
         m_refusal = InterfaceText(kNoFlowText);
-    const bool ready = s.m_bLoaded && s.m_pUnit && s.CheckReady() && CheckDesignData();
+    const bool ready = s.m_state.loaded && s.m_pUnit && s.CheckReady() && CheckDesignData();
     if (!ready) {
         ZeroRows();
         NotifySectionChanged();
@@ -329,7 +329,7 @@ bool PlateSelection::Calculate()
             m_rows.append(BuildRow(out, m_engine.RecModelInfo(j), row));
         }
     }
-    s.m_bLoaded = true;
+    s.m_state.loaded = true;
     OrderRows();
     if (m_keepChoice)
         ResizeFilter();
@@ -435,7 +435,7 @@ std::optional<int> PlateSelection::ArrangementFromFans() const
         if (!fan || fan->GetTypeCode() != SectionType::Fan || fan->IsReturnFan() != handFlag)
             continue;
         if (handFlag)
-            return fan->m_bOnTop == fan->HasSecondLayout() ? Plate::kArrangementLowerLeft : Plate::kArrangementUpperRight;
+            return fan->m_place.onTop == fan->HasSecondLayout() ? Plate::kArrangementLowerLeft : Plate::kArrangementUpperRight;
         return fan->HasSecondLayout() ? Plate::kArrangementOutside : Plate::kArrangementStandard;
     }
     return std::nullopt;

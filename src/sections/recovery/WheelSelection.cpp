@@ -213,7 +213,7 @@ sRecup WheelSelection::BuildRow(const RecRecord& out, const QString& modelName) 
 bool WheelSelection::Calculate()
 {
     CRecupRotativoSect& s = m_section;
-    s.m_bLoaded = false;
+    s.m_state.loaded = false;
     m_refusal = RefusalOf(s);
     if (!s.m_pUnit || !m_refusal.isEmpty())
         return false;
@@ -242,7 +242,7 @@ bool WheelSelection::Calculate()
     if (chosen < 0 || chosen >= m_rows.size())
         chosen = m_priceOrder.front();
     Choose(chosen);
-    s.m_bLoaded = true;
+    s.m_state.loaded = true;
     NotifySectionChanged();
     return true;
 }

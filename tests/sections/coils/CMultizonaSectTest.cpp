@@ -52,17 +52,17 @@ TEST_F(SampleMultizoneTest, ANewSectionAndItsCoilsTakeTheModel)
 {
     CMultizonaSect& section = AddMultizone();
     EXPECT_EQ(section.GetTypeCode(), 15);
-    EXPECT_EQ(section.m_dDrawingOffset, 38.0);
-    EXPECT_FALSE(section.m_bClosingDoor);
+    EXPECT_EQ(section.m_symbol.drawingOffset, 38.0);
+    EXPECT_FALSE(section.m_symbol.closingDoor);
     EXPECT_EQ(section.outlets, 2);
     EXPECT_EQ(section.GetAccessoryCount(), 2);
     EXPECT_FALSE(section.IsSingleCoilArrangement()) << "the sample's defaults need both coils";
-    EXPECT_TRUE(section.m_bLoaded);
+    EXPECT_TRUE(section.m_state.loaded);
     EXPECT_EQ(section.GetHeight(), kSampleHeightMm);
     EXPECT_EQ(section.m_dHeight, kSampleHeightMm);
     for (CBatteriaSect* coil : {&section.HeatingCoil(), &section.CoolingCoil()}) {
         EXPECT_EQ(coil->m_pUnit, &offer);
-        EXPECT_TRUE(coil->m_bLoaded) << "the coil has the part's face";
+        EXPECT_TRUE(coil->m_state.loaded) << "the coil has the part's face";
         EXPECT_EQ(coil->inputs.airFlowM3h, 10800.0);
         EXPECT_EQ(coil->GetPosition(), 1);
     }
@@ -71,7 +71,7 @@ TEST_F(SampleMultizoneTest, ANewSectionAndItsCoilsTakeTheModel)
 
     // a model without a multi-zone row: not loaded, no height, never complete
     section.LoadMachineData(77);
-    EXPECT_FALSE(section.m_bLoaded);
+    EXPECT_FALSE(section.m_state.loaded);
     EXPECT_EQ(section.GetHeight(), 0.0);
     Rate(section.HeatingCoil(), 2, 40.0, 80.0, 1000.0);
     Rate(section.CoolingCoil(), 6, 100.0, 150.0, 2000.0);
@@ -169,16 +169,16 @@ TEST_F(SampleMultizoneTest, PriceLinesAreTheCoilsPricesByTheFourFactors)
     Rate(section.CoolingCoil(), 6, 100.0, 150.0, 2500.0);
     Currency total;
     section.ComputePrice(total);
-    ASSERT_EQ(section.m_arrPrices.size(), 2);
+    ASSERT_EQ(section.m_price.lines.size(), 2);
     // 1.1 × 1.2 × 0.5 × 2.0 = 1.32
-    EXPECT_EQ(section.m_arrPrices[0].price, DoubleToCurrency(1320.0));
-    EXPECT_EQ(section.m_arrPrices[1].price, DoubleToCurrency(3300.0));
+    EXPECT_EQ(section.m_price.lines[0].price, DoubleToCurrency(1320.0));
+    EXPECT_EQ(section.m_price.lines[1].price, DoubleToCurrency(3300.0));
     EXPECT_TRUE(section.HasOwnPriceLines());
-    EXPECT_GT(section.HeatingCoil().m_curTotalPrice, Currency()) << "each coil priced itself";
-    EXPECT_GT(section.CoolingCoil().m_curTotalPrice, Currency());
+    EXPECT_GT(section.HeatingCoil().m_price.total, Currency()) << "each coil priced itself";
+    EXPECT_GT(section.CoolingCoil().m_price.total, Currency());
     // the top damper it carries is sized: one standard damper in the top
-    EXPECT_EQ(section.DamperHolder().m_dampers[0].count, 1);
-    EXPECT_GT(section.DamperHolder().m_dampers[0].sizeA, 0.0);
+    EXPECT_EQ(section.DamperHolder().m_casing.dampers[0].count, 1);
+    EXPECT_GT(section.DamperHolder().m_casing.dampers[0].sizeA, 0.0);
 }
 
 TEST_F(SampleMultizoneTest, TheSeparatorDrainTrayFollowsTheCoolingCoilsSeparator)
@@ -329,7 +329,7 @@ TEST_F(SampleMultizoneTest, TheSymbolShowsTheHeatingAndTheCoolingCoil)
     section.DrawSection(&painter, 100, 100, 0, 480, true);
     painter.end();
     g_DrawingsPath = savedPath;
-    const QRect symbol = section.m_rcSymbol.normalized();
+    const QRect symbol = section.m_symbol.rect.normalized();
     ASSERT_GT(symbol.width(), 100);
     const QImage drawn = image.copy(symbol);
     EXPECT_GT(CountPixelsOfColour(drawn, QColor(0xc0, 0x39, 0x2b)), 0) << "the heating coil's fins";

@@ -582,7 +582,7 @@ TEST_F(CoilCalculationTest, AWaterCoilThatFailsACheckIsNotRatedAndLosesItsDesign
         CheckCase check;
     } cases[] = {
         {false, {"passes", [](CBatteriaSect&, FakeForm&) {}, 0}},
-        {false, {"no finned face", [](CBatteriaSect& c, FakeForm&) { c.m_bLoaded = false; }, 47480}},
+        {false, {"no finned face", [](CBatteriaSect& c, FakeForm&) { c.m_state.loaded = false; }, 47480}},
         {false, {"no geometry", [](CBatteriaSect&, FakeForm& f) { f.lists.geometry.select(-1); }, 1100000}},
         {false, {"P30", [](CBatteriaSect& c, FakeForm&) { c.options.geometry = 13; }, 1000001}},
         {false, {"no pressure drop", [](CBatteriaSect& c, FakeForm&) { c.inputs.fluidLimit = 0.0; }, 47560}},
@@ -725,7 +725,7 @@ TEST_F(CoilCalculationTest, ACondenserThatFailsACheckIsNotRatedAndKeepsItsDesign
         int text;
     } cases[] = {
         {"passes", [](CBatteriaCondSect&, FakeForm&) {}, 0},
-        {"no finned face", [](CBatteriaCondSect& c, FakeForm&) { c.m_bLoaded = false; }, 47480},
+        {"no finned face", [](CBatteriaCondSect& c, FakeForm&) { c.m_state.loaded = false; }, 47480},
         {"no geometry", [](CBatteriaCondSect&, FakeForm& f) { f.lists.geometry.select(-1); }, 1100000},
         {"P30", [](CBatteriaCondSect& c, FakeForm&) { c.options.geometry = 13; }, 1000001},
         {"outlet not above the inlet", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.dutyKind = 2; c.inputs.dutyValue = 30.0; }, 47470},
@@ -853,9 +853,9 @@ TEST_F(CoilCalculationTest, AnEvaporatorThatFailsACheckIsNotRated)
     } cases[] = {
         {"passes", [](CBatteriaEvapSect&, FakeForm&) {}, 0},
         {"no geometry", [](CBatteriaEvapSect&, FakeForm& f) { f.lists.geometry.select(-1); }, 1100000},
-        {"no geometry and no finned face", [](CBatteriaEvapSect& c, FakeForm& f) { f.lists.geometry.select(-1); c.m_bLoaded = false; }, 1100000},
+        {"no geometry and no finned face", [](CBatteriaEvapSect& c, FakeForm& f) { f.lists.geometry.select(-1); c.m_state.loaded = false; }, 1100000},
         {"P30", [](CBatteriaEvapSect& c, FakeForm&) { c.options.geometry = 13; }, 1000001},
-        {"no finned face", [](CBatteriaEvapSect& c, FakeForm&) { c.m_bLoaded = false; }, 47480},
+        {"no finned face", [](CBatteriaEvapSect& c, FakeForm&) { c.m_state.loaded = false; }, 47480},
         {"outlet not below the inlet", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyValue = 27.0; }, 47470},
         {"evaporating above the air", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyKind = 3; c.inputs.dutyValue = 4.0; c.inputs.fluidInletTempC = 28.0; }, 47470},
         {"outlet not above the evaporating", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyValue = 5.0; }, 47470},

@@ -115,7 +115,7 @@ void PlaceExchanger(COffer& offer, int position, int type, bool chosen = true)
     else
         exchanger = std::make_unique<ChosenExchanger<CRecupRotativoSect>>(winter, summer, chosen);
     exchanger->m_pUnit = &offer;
-    exchanger->m_bLoaded = true;
+    exchanger->m_state.loaded = true;
     offer.ReplaceSectionAt(position - 1, std::move(exchanger));
 }
 
@@ -193,7 +193,7 @@ TEST(CoilInletAir, AHeatingCoilsStatesLieOnTheLineOfItsRole)
         unit.CheckCoilsBefore(position);
         CBatteriaSect& coil = unit.Coil(position);
         coil.inputs.winterLine = false;
-        coil.m_bLoaded = true;
+        coil.m_state.loaded = true;
         coil.rating.rows = 2;
         unit.offer.EditTreatment().m_arrSectionPoints.clear();
         coil.AddConnectionPoints();
@@ -341,7 +341,7 @@ TEST(CoilInletAir, AHeatingCoilTakesTheAirOfAHeatingSectionBeforeIt)
         offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilTemp] = 22.0;
         const int heaterIndex = c.row[0] == HeatingWaterCoil ? 0 : 1;
         auto& heater = dynamic_cast<CBatteriaSect&>(*offer.GetSection(heaterIndex));
-        heater.m_bLoaded = true;
+        heater.m_state.loaded = true;
         heater.rating.rows = c.heaterComplete ? 2 : 0;
         heater.rating.outletAirTempC = 18.5;
         heater.rating.outletRhPct = 30.25;
@@ -365,7 +365,7 @@ TEST(CoilInletAir, EachCoilTakesTheAirTheCoilBeforeItLeaves)
         PlaceExchanger(unit.offer, 2, RotaryRecovery);
         unit.RatedCoil(4, 28.3, 9.5);
         auto& heater = dynamic_cast<CBatteriaElettricaSect&>(unit.Coil(5));
-        heater.m_bLoaded = true;
+        heater.m_state.loaded = true;
         heater.ElectricPower = 10.0;
         heater.HeaterCalculated = true;
         heater.inputs.airFlowM3h = 10000.0;
@@ -672,13 +672,13 @@ TEST(CoilInletAir, APostHeatingCoilSizedOnTheWinterLine)
         offer.EditTreatment().m_bSizeRecovery = c.sizeRecovery;
         if (c.firstType == HeatingWaterCoil) {
             auto* heater = dynamic_cast<CBatteriaSect*>(offer.GetSection(0));
-            heater->m_bLoaded = true;
+            heater->m_state.loaded = true;
             heater->rating.rows = 2;
             heater->rating.outletAirTempC = 21.5;
             heater->rating.outletRhPct = 25.0;
         }
         auto& cooling = dynamic_cast<CBatteriaSect&>(*offer.GetSection(1));
-        cooling.m_bLoaded = true;
+        cooling.m_state.loaded = true;
         cooling.rating.rows = c.coolingComplete ? 4 : 0;
         cooling.rating.outletAirTempC = 12.0;
         cooling.rating.outletRhPct = 90.0;

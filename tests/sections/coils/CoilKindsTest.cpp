@@ -53,7 +53,7 @@ TEST(CoilKinds, SetCoilTypeGivesTheKindItsNameLayoutAndDesignDefaults)
         EXPECT_EQ(coil.options.finKind, c.fin);
         EXPECT_EQ(coil.options.separatorKind, c.separator);
         EXPECT_EQ(coil.inputs.function, c.function);
-        EXPECT_EQ(coil.m_nSymbolWidth, 60);
+        EXPECT_EQ(coil.m_symbol.widthPct, 60);
     }
 }
 
@@ -178,7 +178,7 @@ TEST(CoilKinds, CoilsAddTheirAirStatesToTheChartInUnitOrder)
     offer.BuildTreatmentPoints();
     EXPECT_TRUE(offer.Treatment().m_arrTreatmentSteps.isEmpty()) << "not rated yet";
     for (CBatteriaSect* coil : {&heating, &cooling}) {
-        coil->m_bLoaded = true;
+        coil->m_state.loaded = true;
         coil->rating.rows = 2;
     }
     heating.inputs.winterLine = true;

@@ -151,7 +151,7 @@ TEST(CoilPlacement, TheCoilTakesTheAirFlowAndFinnedSizeOfItsPart)
     CBatteriaSect& returnCoil = CoilAt(offer, 1);
     CBatteriaSect& supplyCoil = CoilAt(offer, 3);
     for (CBatteriaSect* coil : {&returnCoil, &supplyCoil}) {
-        coil->m_bLoaded = false;
+        coil->m_state.loaded = false;
         coil->LoadMachineData(3);
     }
     EXPECT_EQ(returnCoil.GetRowDimension(), 1100.0);
@@ -162,8 +162,8 @@ TEST(CoilPlacement, TheCoilTakesTheAirFlowAndFinnedSizeOfItsPart)
     EXPECT_EQ(supplyCoil.inputs.finnedLengthMm, 1300);
     EXPECT_EQ(supplyCoil.inputs.finnedHeightMm, 900);
     EXPECT_EQ(supplyCoil.inputs.airFlowM3h, 8000.0);
-    EXPECT_TRUE(supplyCoil.m_bLoaded);
-    EXPECT_EQ(supplyCoil.m_nIdModelLoaded, 3);
+    EXPECT_TRUE(supplyCoil.m_state.loaded);
+    EXPECT_EQ(supplyCoil.m_catalogue.idModelLoaded, 3);
 }
 
 TEST(CoilPlacement, AChangedAirFlowVoidsTheRatingAndANewModelLoadsAgain)
@@ -173,9 +173,9 @@ TEST(CoilPlacement, AChangedAirFlowVoidsTheRatingAndANewModelLoadsAgain)
     SizeUnit(offer);
     BuildSectionRow(offer, {{SectionType::CoolingWaterCoil}});
     CBatteriaSect& coil = CoilAt(offer, 1);
-    coil.m_bLoaded = false;
+    coil.m_state.loaded = false;
     coil.LoadMachineData(3);
-    ASSERT_TRUE(coil.m_bLoaded);
+    ASSERT_TRUE(coil.m_state.loaded);
 
     // the same model and air flow: the rating stays
     coil.rating.rows = 6;
@@ -195,16 +195,16 @@ TEST(CoilPlacement, AChangedAirFlowVoidsTheRatingAndANewModelLoadsAgain)
     coil.rating.rows = 6;
     coil.LoadMachineData(4);
     EXPECT_EQ(coil.rating.rows, 0);
-    EXPECT_EQ(coil.m_nIdModelLoaded, 4);
+    EXPECT_EQ(coil.m_catalogue.idModelLoaded, 4);
 
     // a part without finned face leaves the coil invalid
     offer.EditUnit().m_nInnerHeight = 0;
     coil.LoadMachineData(5);
-    EXPECT_FALSE(coil.m_bLoaded);
-    EXPECT_EQ(coil.m_nIdModelLoaded, 5);
+    EXPECT_FALSE(coil.m_state.loaded);
+    EXPECT_EQ(coil.m_catalogue.idModelLoaded, 5);
     offer.EditUnit().m_nInnerHeight = 900;
     coil.LoadMachineData(5);
-    EXPECT_TRUE(coil.m_bLoaded) << "an invalid coil loads the model again";
+    EXPECT_TRUE(coil.m_state.loaded) << "an invalid coil loads the model again";
 }
 
 TEST(CoilPlacement, TheRecoveryCoilKeepsItsRatingWhileTheOfferLoads)
@@ -216,9 +216,9 @@ TEST(CoilPlacement, TheRecoveryCoilKeepsItsRatingWhileTheOfferLoads)
         SizeUnit(offer);
         BuildSectionRow(offer, {{SectionType::RunAroundCoil}});
         auto& coil = dynamic_cast<CBatteriaRecuperoSect&>(*offer.GetSection(0));
-        coil.m_bLoaded = false;
+        coil.m_state.loaded = false;
         coil.LoadMachineData(3);
-        EXPECT_TRUE(coil.m_bLoaded);
+        EXPECT_TRUE(coil.m_state.loaded);
         EXPECT_EQ(coil.rating.rows, 8) << "the rows stay";
         EXPECT_EQ(coil.PORTATA1, 8000.0);
         EXPECT_EQ(coil.BASE1, 1300.0);
@@ -261,7 +261,7 @@ TEST(CoilPlacement, AWaterCoilIsCompleteWhenValidRatedAndUnflagged)
         SCOPED_TRACE(c.what);
         COffer offer;
         CBatteriaSect& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::CoolingWaterCoil, -1));
-        coil.m_bLoaded = c.valid;
+        coil.m_state.loaded = c.valid;
         coil.rating.rows = c.rows;
         coil.SetStatusFlag(c.status);
         EXPECT_EQ(coil.IsComplete(), c.complete);
@@ -272,7 +272,7 @@ TEST(CoilPlacement, ARecoveryCoilIsCompleteWhenItsPairIsRatedAndPriced)
 {
     const auto complete = [] {
         auto coil = std::make_unique<CBatteriaRecuperoSect>();
-        coil->m_bLoaded = true;
+        coil->m_state.loaded = true;
         coil->RecoveryRated = true;
         coil->TipoRecupero = 0;
         coil->rating.faceVelocityMs = 2.5;
@@ -287,7 +287,7 @@ TEST(CoilPlacement, ARecoveryCoilIsCompleteWhenItsPairIsRatedAndPriced)
         void (*change)(CBatteriaRecuperoSect&);
         bool complete;
     } cases[] = {
-        {"not valid", [](CBatteriaRecuperoSect& c) { c.m_bLoaded = false; }, false},
+        {"not valid", [](CBatteriaRecuperoSect& c) { c.m_state.loaded = false; }, false},
         {"not rated", [](CBatteriaRecuperoSect& c) { c.RecoveryRated = false; }, false},
         {"no role", [](CBatteriaRecuperoSect& c) { c.TipoRecupero = 2; }, false},
         {"in the exhaust air", [](CBatteriaRecuperoSect& c) { c.TipoRecupero = 1; }, true},
@@ -331,7 +331,7 @@ TEST(CoilPlacement, ACoolingCoilOnTheSampleModelLoadsItsSheetMetalPieces)
         CBaseSect* coil = offer.CreateSection(SectionType::CoolingWaterCoil, -1);
         coil->LoadMachineData(3);
         QStringList pieces;
-        for (const CQuotaLamiera& piece : coil->m_arrSheetMetal)
+        for (const CQuotaLamiera& piece : coil->m_price.sheetMetal)
             pieces << piece.description;
         EXPECT_EQ(pieces.join(u'|'), QStringLiteral("Drip tray (sample)|Coil partition (sample)|"
                                                     "Coil connection flange (sample)|Cover (sample)"));

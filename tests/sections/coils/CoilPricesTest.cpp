@@ -95,16 +95,16 @@ TEST_F(CoilPrices, TheFlangeArticleFollowsGlycolAndTheConnectionSize)
         coil.inputs.glycolPct = c.glycolPercent;
         coil.rating.connectionSize = QString::fromUtf8(c.connection);
         coil.BuildPriceItems();
-        ASSERT_EQ(coil.m_arrPrices.size(), c.flange ? 2 : 1);
+        ASSERT_EQ(coil.m_price.lines.size(), c.flange ? 2 : 1);
         if (c.flange) {
-            const priceInfo& flange = coil.m_arrPrices.first();
+            const priceInfo& flange = coil.m_price.lines.first();
             const QString code = QString::fromLatin1(c.flange);
             EXPECT_EQ(flange.code, code);
             EXPECT_EQ(flange.price, code.isEmpty() ? Currency() : SamplePrice(code));
             EXPECT_EQ(flange.quantity, 1.0);
             EXPECT_EQ(flange.descriptionText, code.isEmpty() ? 0 : -1) << "a grown line, or an article without text";
         }
-        const priceInfo& own = coil.m_arrPrices.last();
+        const priceInfo& own = coil.m_price.lines.last();
         EXPECT_EQ(own.price, Currency::fromString(QStringLiteral("1234.50"))) << "neutral sample factors";
         EXPECT_EQ(own.quantity, 1.0);
         EXPECT_EQ(own.descriptionText, -1) << "a line built from a price";
@@ -128,8 +128,8 @@ TEST_F(CoilPrices, TheCoilLineCarriesTheCoilFactorAndTheComponentOnlyFactor)
         SCOPED_TRACE(c.what);
         coil.options.suppliedLoose = c.componentOnly;
         coil.BuildPriceItems();
-        ASSERT_EQ(coil.m_arrPrices.size(), 1);
-        EXPECT_EQ(coil.m_arrPrices.last().price, Currency::fromString(QString::fromLatin1(c.price)));
+        ASSERT_EQ(coil.m_price.lines.size(), 1);
+        EXPECT_EQ(coil.m_price.lines.last().price, Currency::fromString(QString::fromLatin1(c.price)));
     }
     g_Discounts = saved;
 }
@@ -149,7 +149,7 @@ TEST_F(CoilPrices, AWaterCoilIsPricedEndToEndOnTheSampleCatalogue)
     const Currency coilLine = DoubleToCurrency(1234.5 * SampleDiscount(26));
     const Currency flangePiece = Currency::fromDouble(4.6 * CurrencyToDouble(SamplePrice(QStringLiteral("FLANGIA9"))));
     EXPECT_EQ(total, flange + coilLine + flangePiece);
-    EXPECT_EQ(coil.m_curTotalPrice, total);
+    EXPECT_EQ(coil.m_price.total, total);
     EXPECT_TRUE(coil.HasOwnPriceLines()) << "not priced by its accessories only";
 
     coil.rating.rows = 0;

@@ -309,7 +309,7 @@ TEST_F(CoilProductionTest, RecordsLeaveTheCoilAndABuiltModuleGetsNone)
 TEST_F(CoilProductionTest, TheCoilTakesTheFirstMatchingPanelOfTheInspectionSide)
 {
     CBatteriaSect& coil = CoilBetweenFilters(SectionType::CoolingWaterCoil, 6);
-    coil.m_bLoaded = true;
+    coil.m_state.loaded = true;
     const auto panel = [](double width, double height) {
         svilPann p;
         p.lucex = width;

@@ -114,7 +114,7 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
 {
     COffer offer;
     auto [water, condenser, evaporator] = AddThreeCoils(offer);
-    ASSERT_TRUE(water.m_bLoaded);
+    ASSERT_TRUE(water.m_state.loaded);
 
     SetRatingResults(water, 0);
     water.inputs.inletAirTempC = -5.456;
@@ -593,10 +593,10 @@ TEST_P(CoilStorageTest, AnUnratedCoilKeepsItsInputsAndAnInvalidOneWritesNothing)
     COffer saved;
     auto& condenser = AddCoil<CBatteriaCondSect>(saved, kCondenser);
     auto& evaporator = AddCoil<CBatteriaEvapSect>(saved, kEvaporator);
-    condenser.m_bLoaded = true;
+    condenser.m_state.loaded = true;
     condenser.inputs.inletAirTempC = 31.5;
     condenser.TloutCond = 17.25;
-    evaporator.m_bLoaded = false;
+    evaporator.m_state.loaded = false;
     ASSERT_TRUE(saved.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers(), kCondenser, saved.Units().m_nIdUnitRow), 1);
     EXPECT_EQ(StoredRows(Offers(), kEvaporator, saved.Units().m_nIdUnitRow), 0);
@@ -665,7 +665,7 @@ TEST_P(CoilStorageTest, ATemplatesWaterCoilIsWrittenUnratedAndTakesTheUnitsFinne
     COffer saved;
     saved.EditSession().m_bTemplateMode = true;
     auto& water = AddCoil<CBatteriaSect>(saved, SectionType::CoolingWaterCoil);
-    water.m_bLoaded = false;
+    water.m_state.loaded = false;
     water.inputs.inletAirTempC = 26.5;
     water.inputs.finnedLengthMm = 1100;
     water.inputs.finnedHeightMm = 800;
@@ -697,7 +697,7 @@ TEST_P(CoilStorageTest, TheTransferFileCopiesAUnitWithItsCoils)
     int seed = 0;
     for (CBatteriaSect* coil : {static_cast<CBatteriaSect*>(&water), static_cast<CBatteriaSect*>(&condenser),
                                 static_cast<CBatteriaSect*>(&evaporator)}) {
-        coil->m_bLoaded = true;
+        coil->m_state.loaded = true;
         SetRatingResults(*coil, seed++);
     }
     water.rating.connectionSize = QStringLiteral("DN50");

@@ -407,9 +407,9 @@ QList<QStringList> DetailRows(CBatteriaSect& coil)
 
 void SetPriceLines(CBatteriaSect& coil, std::initializer_list<double> euros)
 {
-    coil.m_arrPrices.clear();
+    coil.m_price.lines.clear();
     for (double price : euros)
-        coil.m_arrPrices.append(priceInfo(DoubleToCurrency(price)));
+        coil.m_price.lines.append(priceInfo(DoubleToCurrency(price)));
 }
 
 QString Price(double euros)
@@ -520,11 +520,11 @@ TEST_F(CoilTexts, TheDetailRowsOfAPricedCoil)
     coil.rating.libraryPrice = 1000.0;
     coil.rating.rows = 4;
     coil.BuildPriceItems();
-    ASSERT_EQ(coil.m_arrPrices.size(), 2);
+    ASSERT_EQ(coil.m_price.lines.size(), 2);
     const QList<QStringList> rows = DetailRows(coil);
     ASSERT_FALSE(rows.isEmpty());
-    EXPECT_TRUE(rows[0].contains(QStringLiteral("30:€ ") + FormatCurrency(coil.m_arrPrices[0].price))) << qPrintable(rows[0].join(u'|'));
-    EXPECT_TRUE(rows[0].contains(QStringLiteral("37:€ ") + FormatCurrency(coil.m_arrPrices[1].price))) << qPrintable(rows[0].join(u'|'));
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("30:€ ") + FormatCurrency(coil.m_price.lines[0].price))) << qPrintable(rows[0].join(u'|'));
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("37:€ ") + FormatCurrency(coil.m_price.lines[1].price))) << qPrintable(rows[0].join(u'|'));
 }
 
 // --- The sheets ----------------------------------------------------------------------------------------

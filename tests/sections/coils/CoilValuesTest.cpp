@@ -23,7 +23,7 @@ CBatteriaSect& AddRatedCoil(COffer& offer, int type)
 {
     auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(type, -1));
     offer.RenumberSections(false);
-    coil.m_bLoaded = true;
+    coil.m_state.loaded = true;
     coil.rating.rows = 4;
     return coil;
 }
@@ -146,7 +146,7 @@ TEST(CoilValues, ARatedValidCoilWeighsItsBlockAndTakesTheUnitsDrainPanMaterial)
     coil.rating.rows = 0;
     EXPECT_EQ(coil.GetWeight(), 0.0) << "not rated";
     coil.rating.rows = 4;
-    coil.m_bLoaded = false;
+    coil.m_state.loaded = false;
     EXPECT_EQ(coil.GetWeight(), 0.0) << "not valid";
 }
 

@@ -42,9 +42,9 @@ TEST(ElectricHeaterPrice, TheLineIsPricedFromThePower)
         CBatteriaElettricaSect heater;
         heater.ElectricPower = c.powerKw;
         heater.BuildPriceItems();
-        ASSERT_EQ(heater.m_arrPrices.size(), 1) << c.what;
-        EXPECT_EQ(heater.m_arrPrices[0].price, c.price) << c.what;
-        EXPECT_EQ(heater.m_arrPrices[0].quantity, 1.0) << c.what;
+        ASSERT_EQ(heater.m_price.lines.size(), 1) << c.what;
+        EXPECT_EQ(heater.m_price.lines[0].price, c.price) << c.what;
+        EXPECT_EQ(heater.m_price.lines[0].quantity, 1.0) << c.what;
     }
 }
 
@@ -55,19 +55,19 @@ TEST(ElectricHeaterPrice, AnEarlierFirstLineKeepsItsFieldsAndTheOthersGo)
     first.code = QStringLiteral("ELET");
     first.description = QStringLiteral("kept");
     first.quantity = 0.0;
-    heater.m_arrPrices.append(first);
-    heater.m_arrPrices.append(priceInfo(Currency(5, 0)));
+    heater.m_price.lines.append(first);
+    heater.m_price.lines.append(priceInfo(Currency(5, 0)));
     heater.ElectricPower = 10.0;
     heater.BuildPriceItems();
-    ASSERT_EQ(heater.m_arrPrices.size(), 1);
-    EXPECT_EQ(heater.m_arrPrices[0].code, QStringLiteral("ELET"));
-    EXPECT_EQ(heater.m_arrPrices[0].description, QStringLiteral("kept"));
-    EXPECT_EQ(heater.m_arrPrices[0].quantity, 1.0) << "no quantity is one";
-    EXPECT_EQ(heater.m_arrPrices[0].price, Currency(593, 2000));
+    ASSERT_EQ(heater.m_price.lines.size(), 1);
+    EXPECT_EQ(heater.m_price.lines[0].code, QStringLiteral("ELET"));
+    EXPECT_EQ(heater.m_price.lines[0].description, QStringLiteral("kept"));
+    EXPECT_EQ(heater.m_price.lines[0].quantity, 1.0) << "no quantity is one";
+    EXPECT_EQ(heater.m_price.lines[0].price, Currency(593, 2000));
 
-    heater.m_arrPrices[0].quantity = 3.0;
+    heater.m_price.lines[0].quantity = 3.0;
     heater.BuildPriceItems();
-    EXPECT_EQ(heater.m_arrPrices[0].quantity, 3.0);
+    EXPECT_EQ(heater.m_price.lines[0].quantity, 3.0);
 }
 
 // --- On the sample databases -----------------------------------------------------------------------
@@ -194,7 +194,7 @@ TEST_P(ElectricHeaterTest, DetailRowsFollowThePriceLine)
 TEST_P(ElectricHeaterTest, AModelWithoutCatalogueRowKeepsTheHeaterValidAndANewModelVoidsThePower)
 {
     CBatteriaElettricaSect& heater = AddHeater();
-    ASSERT_TRUE(heater.m_bLoaded);
+    ASSERT_TRUE(heater.m_state.loaded);
     heater.ElectricPower = 15.0;
     heater.LoadMachineData(3);
     EXPECT_EQ(heater.ElectricPower, 15.0) << "the same model keeps the power";
@@ -208,8 +208,8 @@ TEST_P(ElectricHeaterTest, AModelWithoutCatalogueRowKeepsTheHeaterValidAndANewMo
     EXPECT_EQ(heater.ElectricPower, 0.0);
     EXPECT_EQ(heater.PowerField().range.min, 3.0) << "built to order within the catalogue's range";
     EXPECT_EQ(heater.PowerField().range.max, 262.0);
-    EXPECT_TRUE(heater.m_bLoaded) << "the part's face makes it valid again";
-    EXPECT_EQ(heater.m_nIdModelLoaded, 20);
+    EXPECT_TRUE(heater.m_state.loaded) << "the part's face makes it valid again";
+    EXPECT_EQ(heater.m_catalogue.idModelLoaded, 20);
 }
 
 TEST_P(ElectricHeaterTest, OnlyACalculatedValidHeaterIsCompleteAndWeighsItsSheetMetal)
@@ -234,7 +234,7 @@ TEST_P(ElectricHeaterTest, OnlyACalculatedValidHeaterIsCompleteAndWeighsItsSheet
         {true, true, 24.0, true, 0, sheetMetalKg},
     };
     for (const auto& c : cases) {
-        heater.m_bLoaded = c.valid;
+        heater.m_state.loaded = c.valid;
         heater.HeaterCalculated = c.calculated;
         heater.ElectricPower = c.powerKw;
         EXPECT_EQ(heater.IsComplete(), c.complete) << c.valid << c.calculated << " " << c.powerKw;
@@ -325,7 +325,7 @@ TEST_P(ElectricHeaterTest, AHeaterNotCalculatedWritesNoRowAndItsUnitStillOpens)
     auto& again = dynamic_cast<CBatteriaElettricaSect&>(*loaded.GetSection(0));
     EXPECT_EQ(again.ElectricPower, 0.0);
     EXPECT_EQ(again.StageCount, 1);
-    EXPECT_TRUE(again.m_bLoaded);
+    EXPECT_TRUE(again.m_state.loaded);
 
     ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("DROP TABLE SEZIONE_BATTELETTRICA")));
     capture.clear();
@@ -402,7 +402,7 @@ TEST_P(ElectricHeaterTest, AHeaterAfterAHotWaterCoilHeatsOnFromItsOutlet)
     offer.EditTreatment().m_bTreatmentCalc = 1;
     offer.EditTreatment().m_dTreatWinterTemp = 6.2;
     offer.EditTreatment().m_dTreatWinterRH = 62.0;
-    coil.m_bLoaded = true;
+    coil.m_state.loaded = true;
     coil.rating.rows = 2;
     coil.inputs.inletAirTempC = 6.2;
     coil.rating.inletRhPct = coil.inputs.inletHumidity = 62.0;

@@ -23,16 +23,16 @@ struct MultizoneChoices
 CMultizonaSect& AddMultizone(COffer& offer, const MultizoneChoices& choices)
 {
     auto& section = dynamic_cast<CMultizonaSect&>(*offer.CreateSection(MultiZone, -1));
-    section.m_bLoaded = true;
+    section.m_state.loaded = true;
     section.outlets = choices.outlets;
     section.SetAccessoryValue(CMultizonaSect::kArrangementKind, CMultizonaSect::kSingleCoilArrangement);
     CBatteriaSect& heating = section.HeatingCoil();
-    heating.m_bLoaded = true;
+    heating.m_state.loaded = true;
     heating.rating.rows = 2;
     heating.inputs.inletAirTempC = -7.5;
     heating.rating.designation = QStringLiteral("H ") + choices.mark;
     CBatteriaSect& cooling = section.CoolingCoil();
-    cooling.m_bLoaded = true;
+    cooling.m_state.loaded = true;
     cooling.rating.rows = 6;
     cooling.options.separatorKind = 4;
     cooling.rating.designation = QStringLiteral("C ") + choices.mark;
@@ -79,10 +79,10 @@ TEST_P(MultizoneStorageTest, TheSectionKeepsItsOutletsAndItsTwoCoils)
         CDBCmdBase& own = templateMode ? appSessions().m_dbTemplate : Offers();
         COffer offer;
         offer.EditSession().m_bTemplateMode = templateMode;
-        offer.CreateSection(PanelFilter, -1)->m_bLoaded = true;
+        offer.CreateSection(PanelFilter, -1)->m_state.loaded = true;
         const MultizoneChoices choices{4, QStringLiteral("kept")};
         CMultizonaSect& section = AddMultizone(offer, choices);
-        section.m_bOnTop = true;
+        section.m_place.onTop = true;
         offer.RenumberSections(false);
         ASSERT_TRUE(offer.SaveOffer(prompt));
 
@@ -119,7 +119,7 @@ TEST_P(MultizoneStorageTest, TheSectionKeepsItsOutletsAndItsTwoCoils)
         EXPECT_EQ(loaded.GetSectionCount(), 2) << "the owned rows make no sections";
         auto* back = dynamic_cast<CMultizonaSect*>(loaded.GetSection(1));
         ASSERT_NE(back, nullptr);
-        EXPECT_TRUE(back->m_bOnTop);
+        EXPECT_TRUE(back->m_place.onTop);
         ExpectChoices(*back, choices);
     }
 }
@@ -184,7 +184,7 @@ TEST(MultizoneSavingChild, DISABLED_SavesMultizoneUnits)
         const MultizoneChoices choices{qint16(1 + round % 5),
                                        QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(round)};
         COffer offer;
-        offer.CreateSection(PanelFilter, -1)->m_bLoaded = true;
+        offer.CreateSection(PanelFilter, -1)->m_state.loaded = true;
         AddMultizone(offer, choices);
         offer.CreateSection(Fan, -1);
         offer.RenumberSections(false);

@@ -122,7 +122,7 @@ TEST_P(RecoveryCoilStorageAppTest, ARatedPairOpensAgainCompletePricedAndWithItsE
     offer.RenumberSections(false);
     outdoor.LoadMachineData(offer.Unit().m_nIdModel);
     exhaust.LoadMachineData(offer.Unit().m_nIdModel);
-    ASSERT_TRUE(outdoor.m_bLoaded);
+    ASSERT_TRUE(outdoor.m_state.loaded);
 
     outdoor.TipoRecupero = 0;
     exhaust.TipoRecupero = 1;
@@ -374,9 +374,9 @@ TEST_P(RecoveryCoilStorageTest, AValidCoilIsWrittenRatedOrNotAndAnInvalidOneNot)
     COffer saved;
     Recovery& valid = AddRecoveryCoil(saved);
     Recovery& invalid = AddRecoveryCoil(saved);
-    valid.m_bLoaded = true;
+    valid.m_state.loaded = true;
     valid.inputs.inletAirTempC = -12.5;
-    invalid.m_bLoaded = false;
+    invalid.m_state.loaded = false;
     ASSERT_TRUE(saved.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers(), saved.Units().m_nIdUnitRow), 1);
 
@@ -435,7 +435,7 @@ TEST_P(RecoveryCoilStorageTest, TheTransferFileCopiesAUnitWithARecoveryCoil)
 {
     COffer saved;
     Recovery& coil = AddRecoveryCoil(saved);
-    coil.m_bLoaded = true;
+    coil.m_state.loaded = true;
     coil.TipoRecupero = 0;
     coil.TGIN1 = 21.5;
     SetPairRating(coil, 3);

@@ -445,7 +445,7 @@ TEST_F(RecoveryPairTest, InputsThatFailStopTheCalculation)
     } cases[] = {
         {"no geometry chosen", [](Recovery&, FakePairForm& f) { f.own.geometry.select(-1); }, 1100000},
         {"P30", [](Recovery& c, FakePairForm&) { c.options.geometry = kP30; }, 1000001},
-        {"no finned face", [](Recovery& c, FakePairForm&) { c.m_bLoaded = false; }, 0},
+        {"no finned face", [](Recovery& c, FakePairForm&) { c.m_state.loaded = false; }, 0},
         {"no maximum pressure drop", [](Recovery& c, FakePairForm&) { c.inputs.fluidLimit = 0.0; }, 47560},
         {"no air flow", [](Recovery& c, FakePairForm&) { c.inputs.airFlowM3h = 0.0; }, 47620},
         {"fluid above 140 °C on P3012",
@@ -502,7 +502,7 @@ TEST_F(RecoveryPairTest, APairOfOneSideOrOfCloseInletsIsRefusedInTheStatusLine)
     } cases[] = {
         {"inlets 5 K apart", [](Recovery& p) { p.inputs.inletAirTempC = 0.0; }},
         {"both in the outdoor air", [](Recovery& p) { p.TipoRecupero = kOutdoorAir; }},
-        {"the partner without finned face", [](Recovery& p) { p.m_bLoaded = false; }},
+        {"the partner without finned face", [](Recovery& p) { p.m_state.loaded = false; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -32,7 +32,7 @@ protected:
     // A coil as its rating leaves it: complete with its rows, its air drop, weight and price.
     static void Rate(CBatteriaSect& coil, qint16 rows, double airDropPa, double weightKg, double priceValue)
     {
-        coil.m_bLoaded = true;
+        coil.m_state.loaded = true;
         coil.rating.rows = rows;
         coil.rating.airDropPa = airDropPa;
         coil.rating.blockWeightKg = weightKg;

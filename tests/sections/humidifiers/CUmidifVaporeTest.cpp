@@ -38,7 +38,7 @@ struct SteamUnit
         offer.RenumberSections(false);
         if (variant != -1)
             section->SetAccessoryValue(kVariantKind, variant);
-        section->m_bLoaded = true;
+        section->m_state.loaded = true;
     }
 
     // An inspection section after the humidifier: the module's closing profile stands in that one.
@@ -46,7 +46,7 @@ struct SteamUnit
     {
         CBaseSect* next = offer.CreateSection(26, -1);
         offer.RenumberSections(false);
-        next->m_bLoaded = true;
+        next->m_state.loaded = true;
         next->GetLength();
     }
 
@@ -116,7 +116,7 @@ TEST(CUmidifVapore, CompletenessFollowsTheDesignOfTheVariant)
             EXPECT_EQ(unit.section->GetPressureDrop(), -1.0);
     }
     SteamUnit unloaded(209);
-    unloaded.section->m_bLoaded = false;
+    unloaded.section->m_state.loaded = false;
     EXPECT_FALSE(unloaded.section->IsComplete()) << "the loaded flag still counts";
 }
 
@@ -138,7 +138,7 @@ TEST(CUmidifVapore, AnEfficiencyCalculationCompletesTheSteamVariants)
 
         section.duty.inletTempC = 25.0;
         ASSERT_TRUE(section.ComputeHumidifier(false));
-        section.m_bLoaded = false;
+        section.m_state.loaded = false;
         EXPECT_FALSE(section.IsComplete()) << "a producer or lance not found keeps it incomplete";
     }
     // an atomiser is designed for the humidification calculated: the design's own result decides
@@ -191,7 +191,7 @@ TEST(CUmidifVapore, SectionRulesOfTheKind)
     EXPECT_EQ(section.GetStoredDimension(&module), 510.0);
     EXPECT_EQ(section.GetComponentOffset(module), 1405.0);
     section.BuildPriceItems();
-    EXPECT_TRUE(std::all_of(section.m_arrPrices.begin(), section.m_arrPrices.end(),
+    EXPECT_TRUE(std::all_of(section.m_price.lines.begin(), section.m_price.lines.end(),
                             [](const priceInfo& line) { return line.price == Currency(); }));
 }
 
@@ -336,7 +336,7 @@ TEST_F(SteamCatalogueTest, PressureDropAddsTheLancesToTheRuleOfTheType)
     SteamUnit unit(209);
     unit.config[17].IDPERDITE = -10;
     CUmidifVapore& section = *unit.section;
-    section.m_nStoredPressureDrop = 7;
+    section.m_catalogue.storedPressureDropPa = 7;
     unit.offer.EditUnit().m_dFaceVelocity = 2.3;
     EXPECT_NEAR(section.GetPressureDrop(), 7.0 + 17.2, 1e-9);
     unit.offer.EditUnit().m_dFaceVelocity = 2.5;
@@ -372,7 +372,7 @@ TEST_F(SteamCatalogueTest, TheProducersHumidifierTakesItsLongestLanceThatFits)
         section.fit.longestLanceMm = c.lanceLimit;
         EXPECT_EQ(section.SelectProducerAndLance(), c.length > 0);
         EXPECT_EQ(section.GetCalcError(), c.error);
-        EXPECT_EQ(section.m_bLoaded, c.length > 0);
+        EXPECT_EQ(section.m_state.loaded, c.length > 0);
         if (c.length > 0)
             EXPECT_EQ(section.lances.lengthMm, c.length);
     }

@@ -20,7 +20,7 @@ protected:
         offer.RenumberSections(false);
         if (next) {
             // a neighbour with a length keeps the module open after the silencer
-            next->m_bLoaded = true;
+            next->m_state.loaded = true;
             next->GetLength();
         }
         silencer->LoadAccessoryCatalogue(theApp.m_pRsAccessories);

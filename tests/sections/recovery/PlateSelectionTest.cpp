@@ -127,12 +127,12 @@ TEST_F(PlateSelectionTest, TheDesignDataAreCheckedBeforeAnyRequest)
         {"negative bypass width", [](CRecupStaticoSect& s) { s.m_plate.bypassWidthMm = -1; }, 30110, false},
         {"no outdoor flow", [](CRecupStaticoSect& s) { s.m_design.outdoorFlowM3s = 0.0; }, 0, false},
         {"no exhaust flow", [](CRecupStaticoSect& s) { s.m_design.exhaustFlowM3s = 0.0; }, 0, false},
-        {"catalogue not loaded", [](CRecupStaticoSect& s) { s.m_bLoaded = false; }, 0, false},
+        {"catalogue not loaded", [](CRecupStaticoSect& s) { s.m_state.loaded = false; }, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         UseModel(4);
-        plate->m_bLoaded = true;
+        plate->m_state.loaded = true;
         const QList<RecuperatoriMacchine> packs = plate->m_plate.catalogue;
         plate->m_plate = CRecupStaticoSect::Plate{};
         plate->m_plate.catalogue = packs;
@@ -269,7 +269,7 @@ TEST_F(PlateSelectionTest, ALegacyRowTakesItsLimitsAndSpacingFromTheCatalogue)
         SCOPED_TRACE(c.what);
         plate->m_plate.rowVersion = c.rowVersion;
         if (c.spacing < 0)
-            plate->m_mapAccessories.remove(271);
+            plate->m_accessories.choices.remove(271);
         else
             plate->ApplyAccessoryValue(271, c.spacing, false);
         ASSERT_EQ(plate->GetAccessoryValue(271), c.spacing);
@@ -299,7 +299,7 @@ TEST_F(PlateSelectionTest, ThePlatesOptionsReachTheRequest)
         ASSERT_EQ(plate->GetAccessoryValue(c.kind), c.value) << "a value of the sample catalogue";
         EXPECT_EQ(selection.BuildInput(0)[std::size_t(c.entry)], c.expected);
     }
-    plate->m_mapAccessories.remove(88);
+    plate->m_accessories.choices.remove(88);
     EXPECT_EQ(selection.BuildInput(0)[34], 0.0) << "no sealing chosen";
     g_NamedSettings.remove(QStringLiteral("MOLTHEATEXPLATE"));
     EXPECT_EQ(selection.BuildInput(0)[18], -1.0) << "no price multiplier configured";
@@ -641,7 +641,7 @@ TEST_F(PlateSelectionTest, AnAccessoryChoiceSelectsAgainUnlessItOnlyPricesOrDraw
         plate->ApplyAccessoryValue(c.kind, c.value, false);
         EXPECT_EQ(selection.OnAccessoryChanged(c.kind, c.value), c.secondBypass);
         EXPECT_EQ(engine.requests.empty(), !c.selects);
-        EXPECT_TRUE(plate->m_bModified);
+        EXPECT_TRUE(plate->m_state.modified);
         EXPECT_GE(notices, 1);
         EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency());
     }
@@ -693,7 +693,7 @@ TEST_F(PlateSelectionTest, TheFansGiveThePacksArrangement)
             auto* fan = dynamic_cast<CVentMandata*>(offer.CreateSection(SectionType::Fan, -1));
             ASSERT_NE(fan, nullptr);
             fan->m_bReturnFan = f.exhaust;
-            fan->m_bOnTop = f.onTop;
+            fan->m_place.onTop = f.onTop;
             fan->m_bSecondLayout = f.secondLayout;
         }
         offer.EditUnit().m_nConnectionSide = c.handFlag ? 1 : 0;

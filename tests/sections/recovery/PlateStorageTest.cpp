@@ -20,7 +20,7 @@ protected:
     {
         auto& plate = dynamic_cast<CRecupStaticoSect&>(*offer.CreateSection(PlateRecovery, -1));
         offer.RenumberSections(false);
-        plate.m_bLoaded = true;
+        plate.m_state.loaded = true;
         plate.m_design.outdoorFlowM3s = 10000.0 / 3600.0;
         plate.m_design.exhaustFlowM3s = 9000.0 / 3600.0;
         plate.m_design.outdoorTempC = -12.346;
@@ -174,7 +174,7 @@ TEST_P(PlateStorageTest, ARowWithoutVersionIsOlderThanThePlateTypes)
         EXPECT_EQ(plate->m_plate.rowVersion, 0);
         EXPECT_EQ(plate->GetAccessoryValue(272), c.plateType);
         if (c.storedPlateType == -1) {
-            EXPECT_TRUE(plate->m_bModified) << "no other choice of the section was read";
+            EXPECT_TRUE(plate->m_state.modified) << "no other choice of the section was read";
         }
         EXPECT_EQ(plate->m_plate.chosenIndex, 3) << "the row is read all the same";
     }
@@ -189,7 +189,7 @@ TEST_P(PlateStorageTest, APlateWithoutCatalogueWritesNoRowAndItsUnitOpensAgain)
 
     // saved again without its catalogue: the unit's old rows go, no new one comes
     auto& plate = dynamic_cast<CRecupStaticoSect&>(*offer.GetSection(0));
-    plate.m_bLoaded = false;
+    plate.m_state.loaded = false;
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers()), 0);
     EXPECT_EQ(Count(Offers(),
@@ -212,7 +212,7 @@ TEST_P(PlateStorageTest, APlateWithoutCatalogueWritesNoRowAndItsUnitOpensAgain)
     // a template keeps the row of a plate without catalogue
     COffer unitTemplate;
     unitTemplate.EditSession().m_bTemplateMode = true;
-    AddPlate(unitTemplate).m_bLoaded = false;
+    AddPlate(unitTemplate).m_state.loaded = false;
     ASSERT_TRUE(unitTemplate.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(appSessions().m_dbTemplate), 1);
 }

@@ -233,11 +233,11 @@ TEST_F(WheelSelectionTest, NothingIsAskedWithoutCandidatesOrValidDesignData)
         wheel->m_design.outdoorFlowM3s = c.outdoorM3s;
         wheel->m_design.exhaustFlowM3s = c.exhaustM3s;
         wheel->m_design.maxPressureDropPa = c.setDropPa;
-        wheel->m_bLoaded = true;
+        wheel->m_state.loaded = true;
         EXPECT_FALSE(selection.Calculate());
         EXPECT_EQ(engine.calls(), 0);
         EXPECT_TRUE(selection.Rows().isEmpty());
-        EXPECT_FALSE(wheel->m_bLoaded);
+        EXPECT_FALSE(wheel->m_state.loaded);
         EXPECT_FALSE(wheel->IsComplete());
     }
 }
@@ -296,7 +296,7 @@ TEST_F(WheelSelectionTest, OnlyCandidatesWithASolutionAndAZeroStatusGiveRows)
     ASSERT_EQ(selection.Rows().size(), 7);
     EXPECT_EQ(selection.Rows()[0].diameterMm, 1100);
     EXPECT_EQ(selection.Rows()[0].modelName, QStringLiteral("W1100"));
-    EXPECT_TRUE(wheel->m_bLoaded);
+    EXPECT_TRUE(wheel->m_state.loaded);
 }
 
 TEST_F(WheelSelectionTest, NoAcceptedWheelLeavesTheSectionIncomplete)
@@ -308,7 +308,7 @@ TEST_F(WheelSelectionTest, NoAcceptedWheelLeavesTheSectionIncomplete)
     wheel->m_wheel.chosen.side2PressureDropPa = 80.0;
     EXPECT_FALSE(selection.Calculate());
     EXPECT_TRUE(selection.Rows().isEmpty());
-    EXPECT_FALSE(wheel->m_bLoaded);
+    EXPECT_FALSE(wheel->m_state.loaded);
     EXPECT_EQ(wheel->m_wheel.chosen.wheelPrice, 0);
     EXPECT_EQ(wheel->m_wheel.chosen.side2PressureDropPa, 0.0);
     EXPECT_EQ(wheel->m_wheel.chosen.one, -1);

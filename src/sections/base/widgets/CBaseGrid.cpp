@@ -119,7 +119,7 @@ void CBaseGrid::OnGridValueChanged(int row, int)
     if (!m_pSect)
         return;
     CBaseSect& s = *m_pSect;
-    if (s.m_bRedraw && m_pDocument)
+    if (s.m_state.redraw && m_pDocument)
         m_pDocument->UpdateAllViews(this, HintSectionRedraw);
     SectionUnit* offer = s.m_pUnit;
     if (offer)

@@ -421,12 +421,12 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
     ExchangeCheck(*box(IDC_DRAIN_TRAY), pair->CONVASCA, save);
     ExchangeCheck(*box(IDC_THERMOSTAT), pair->options.thermostat, save);
     if (save) {
-        if (pair->m_bLoaded)
+        if (pair->m_state.loaded)
             pair->APPSPEC = field(IDC_OWN_TEXT)->text();
         pair->APPSPEC1 = field(IDC_SECOND_TEXT)->text();
         pair->RecoveryMessage = m_title.text();
     } else {
-        if (pair->m_bLoaded)
+        if (pair->m_state.loaded)
             field(IDC_OWN_TEXT)->setText(pair->APPSPEC);
         field(IDC_SECOND_TEXT)->setText(pair->APPSPEC1);
         m_title.setText(pair->RecoveryMessage);
@@ -440,7 +440,7 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
     // the own coil's size and air flow are the unit's while the section is valid
     bool taken = ExchangeField(*field(IDC_OWN_CIRCUITS), pair->NCMANDATA, save)
                  && ExchangeField(*field(IDC_SECOND_CIRCUITS), pair->NCRIPRESA, save);
-    if (pair->m_bLoaded)
+    if (pair->m_state.loaded)
         taken = taken && ExchangeInput(*field(IDC_OWN_WIDTH), *pair, Field::FinnedLength, save)
                 && ExchangeInput(*field(IDC_OWN_HEIGHT), *pair, Field::FinnedHeight, save)
                 && ExchangeField(*field(IDC_OWN_AIR_FLOW), pair->inputs.airFlowM3h, save, AirFlowOrNoneRange());
@@ -862,7 +862,7 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
         UpdateData(false);
         NotifySectionChanged();
         if (pair->m_pUnit)
-            pair->m_pUnit->UpdateViews(1, pair->m_bOnTop);
+            pair->m_pUnit->UpdateViews(1, pair->m_place.onTop);
         break;
     case HintPairCalculate:
         if (pair->TipoRecupero == OutdoorAir)

@@ -678,7 +678,7 @@ void CVentilView::OnAccessoryRowChanged(int row)
     FanAccessoryRules rules(m_accessoryRows, FanRuleInputs::Of(*fan, OfferLoading()));
     rules.AccessoryChanged(kind, value);
     NotifySectionChanged();
-    if (fan->m_bRedraw)
+    if (fan->m_state.redraw)
         TellDocument(HintSectionRedraw);
 }
 

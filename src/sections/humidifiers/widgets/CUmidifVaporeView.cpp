@@ -231,7 +231,7 @@ void CUmidifVaporeView::ResetPriceTotal()
 void CUmidifVaporeView::TellViews()
 {
     if (SectionUnit* offer = m_pSect->m_pUnit)
-        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
+        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_place.onTop);
 }
 
 void CUmidifVaporeView::AfterChange()

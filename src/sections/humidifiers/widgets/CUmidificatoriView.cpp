@@ -122,7 +122,7 @@ void CUmidificatoriView::OnHumidifierCalculate()
         platform::showMessage(InterfaceText(kInletTooColdText));
     UpdateData(false);
     if (offer)
-        offer->UpdateViews(nozzles->GetPosition() < offer->GetSplitIndex(), nozzles->m_bOnTop);
+        offer->UpdateViews(nozzles->GetPosition() < offer->GetSplitIndex(), nozzles->m_place.onTop);
     NotifySectionChanged();
 }
 
@@ -166,6 +166,6 @@ void CUmidificatoriView::OnGridValueChanged(int row, int)
                     || kind == CUmidifPacco::kMaterialKind;
     }
     if (tellViews && offer)
-        offer->UpdateViews(section.GetPosition() < offer->GetSplitIndex(), section.m_bOnTop);
+        offer->UpdateViews(section.GetPosition() < offer->GetSplitIndex(), section.m_place.onTop);
     NotifySectionChanged();
 }

@@ -157,7 +157,7 @@ void CBaseGridRT::ReselectFans(const CCamereMiscela& chamber)
     if (!offer)
         return;
     offer->ResetPriceTotal();
-    offer->UpdateViews(placed.GetPosition() < offer->GetSplitIndex(), placed.m_bOnTop);
+    offer->UpdateViews(placed.GetPosition() < offer->GetSplitIndex(), placed.m_place.onTop);
     NotifySectionChanged();
 }
 
@@ -264,7 +264,7 @@ void CBaseGridRT::OnGridValueChanged(int row, int)
         ApplyMixingChamberRules(*chamber, kind, value, grid, unit);
     }
     m_pSect->OnAccessoryChanged(kind, value);
-    if (m_pSect->m_bRedraw) {
+    if (m_pSect->m_state.redraw) {
         if (m_pDocument)
             m_pDocument->UpdateAllViews(this, HintSectionRedraw);
         NotifySectionChanged();

@@ -190,7 +190,7 @@ void CFiltriView::SetFilterCriteria()
         return;
     filter->m_nDimcCriterion = 0;
     const auto takeRecord = [filter](int kind) {
-        const CValAccessorioInfo record = filter->m_mapAccessoryValues.value(filter->GetAccessoryValue(kind));
+        const CValAccessorioInfo record = filter->m_accessories.values.value(filter->GetAccessoryValue(kind));
         filter->m_nDimcCriterion = TruncateToInt32(record.val3);
         filter->m_nSubrangeCriterion = TruncateToInt32(record.val4);
     };
@@ -230,9 +230,9 @@ bool CFiltriView::UpdateData(bool save)
             else if (const std::optional<double> typed = TypedFieldValue(edit, field.range))
                 filter->SetInput(number.field, *typed);
         }
-        Exchange(m_edits[Efficiency], filter->m_strFilterDescription, save);
-        Exchange(m_edits[EnergyClass], filter->m_strFilterEnergyClass, save);
-        Exchange(m_edits[Pockets], filter->m_strFilterPocket, save);
+        Exchange(m_edits[Efficiency], filter->m_typed.description, save);
+        Exchange(m_edits[EnergyClass], filter->m_typed.energyClass, save);
+        Exchange(m_edits[Pockets], filter->m_typed.pockets, save);
     }
     return CBaseGrid::UpdateData(save);
 }
@@ -250,8 +250,8 @@ void CFiltriView::OnUpdate(DocumentView* sender, int hint, const UpdateHint* obj
             // as it is now, which only a new arrangement gives; a unit without its size yet has no
             // face to arrange on, and a failed arrangement would stay as the filter's error
             const SectionUnit* unit = filter->m_pUnit;
-            if (unit && unit->Unit().m_nIdModel != -1 && unit->Unit().m_dHeight > 0.0 && unit->Unit().m_dWidth > 0.0 && filter->m_bLoaded
-                && filter->m_nIdModelLoaded == unit->Unit().m_nIdModel)
+            if (unit && unit->Unit().m_nIdModel != -1 && unit->Unit().m_dHeight > 0.0 && unit->Unit().m_dWidth > 0.0 && filter->m_state.loaded
+                && filter->m_catalogue.idModelLoaded == unit->Unit().m_nIdModel)
                 filter->CanChangeTo(true);
         }
         UpdateFilterSummary();
@@ -311,7 +311,7 @@ void CFiltriView::OnAccessoryChosen(int kind, int value)
     bool recalculate = true;
     if (IsOneOf(kind, kModelOptions)) {
         const bool manual = IsOneOf(value, kManualValues);
-        s.m_bCalculated = !manual;
+        s.m_state.calculated = !manual;
         ShowManualBlock(manual);
         recalculate = !manual;
     }
@@ -333,7 +333,7 @@ void CFiltriView::OnValueEditChanged()
 {
     if (!m_pSect)
         return;
-    m_pSect->m_bCalculated = false;
+    m_pSect->m_state.calculated = false;
     UpdateData(true);
 }
 
@@ -342,8 +342,8 @@ void CFiltriView::OnCalculate()
     if (!m_pSect)
         return;
     if (SectionUnit* offer = m_pSect->m_pUnit)
-        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
-    m_pSect->m_bCalculated = true;
+        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_place.onTop);
+    m_pSect->m_state.calculated = true;
     UpdateFilterSummary();
     NotifySectionChanged();
 }
@@ -367,7 +367,7 @@ void CFiltriView::UpdateFilterSummary()
     }
 
     const auto& stages = filter->m_aStage;
-    QString pockets = filter->m_strFilterPocket;
+    QString pockets = filter->m_typed.pockets;
     if (!manual) {
         QStringList texts;
         for (std::size_t i = 0; i < 3; ++i) {
@@ -380,7 +380,7 @@ void CFiltriView::UpdateFilterSummary()
 
     QString bagLength;
     if (manual) {
-        bagLength = QString::number(filter->m_nFilterLength);
+        bagLength = QString::number(filter->m_typed.bagLengthMm);
     } else if (stages[0].present) {
         bagLength = QString::number(stages[0].bagLength);
         if (filter->HasShortBags())
@@ -390,8 +390,8 @@ void CFiltriView::UpdateFilterSummary()
 
     QString price = InterfaceText(kPriceText);
     if (manual) {
-        if (filter->m_dFilterPrice > 0)
-            price += u' ' + ShownNumberText(filter->m_dFilterPrice, 2);
+        if (filter->m_typed.setPrice > 0)
+            price += u' ' + ShownNumberText(filter->m_typed.setPrice, 2);
     } else if (const Currency total = filter->GetPriceTotal(); total > Currency()) {
         price += u' ' + FormatCurrency(total);
     }

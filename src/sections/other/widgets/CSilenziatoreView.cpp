@@ -119,7 +119,7 @@ void CSilenziatoreView::OnGridValueChanged(int row, int parameter)
         return;
     const int kind = Grid().RowKind(row);
     if (SectionUnit* offer = m_pSect->m_pUnit; offer && kind == CSilenziatore::kLengthKind) {
-        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
+        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_place.onTop);
         // the unit's length changes with the section's
         NotifyGridValueChanged();
     }

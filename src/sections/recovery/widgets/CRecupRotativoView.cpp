@@ -217,7 +217,7 @@ void CRecupRotativoView::OnGridValueChanged(int row, int)
     m_selection->OnAccessoryChanged(kind, value);
     if (kind == kDrawingKind && wheel->m_pUnit)
         wheel->m_pUnit->UpdateViews(0, 0);
-    if (wheel->m_bRedraw)
+    if (wheel->m_state.redraw)
         TellAllViews(HintSectionRedraw);
     ShowResults();
     UpdateData(false);

@@ -159,7 +159,7 @@ protected:
         view->m_nTypeCode = section.GetTypeCode();
         view->OnInitialUpdate();
         QList<std::pair<int, int>> chosen;
-        for (auto it = section.m_mapAccessories.cbegin(); it != section.m_mapAccessories.cend(); ++it)
+        for (auto it = section.m_accessories.choices.cbegin(); it != section.m_accessories.choices.cend(); ++it)
             chosen.append({it.key(), it->value});
         view->Grid().Rows().LoadAccessoryRows(section.LoadAccessoryCatalogue(rows, rowsType));
         for (const auto& [kind, value] : chosen)
@@ -231,7 +231,7 @@ TEST_F(GridFormTest, SectionsThatAreNoFiltersShowNoFilterControls)
         for (int id : kManualBlock + QList<int>{1010, 1085, 1020})
             EXPECT_EQ(view->Control(id), nullptr) << type << " " << id;
         EXPECT_EQ(Summary(*view), u"title") << type;
-        EXPECT_TRUE(section.m_bCalculated) << type;
+        EXPECT_TRUE(section.m_state.calculated) << type;
         EXPECT_EQ(section.GetAccessoryValue(1), 845) << type;
         EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1009))->text(), u"150") << type;
     }
@@ -292,24 +292,24 @@ TEST_F(GridFormTest, ManualDataAndCalcola)
 {
     TestFilter& bag = Filter(11);
     bag.SetPosition(2);
-    bag.m_bOnTop = true;
+    bag.m_place.onTop = true;
     document.GetOffer()->EditUnit().m_nSplitIndex = 3;
     auto view = Open(bag, FilterCatalogue(11));
 
     Choose(*view, 6, 752);
-    EXPECT_FALSE(bag.m_bCalculated);
+    EXPECT_FALSE(bag.m_state.calculated);
     EXPECT_TRUE(Shown(*view, 1018));
     EXPECT_EQ(sectionChanges, 1) << "the section was told of the choice";
 
     Choose(*view, 6, 15);
-    EXPECT_TRUE(bag.m_bCalculated);
+    EXPECT_TRUE(bag.m_state.calculated);
     EXPECT_TRUE(view->Control(1018)->isHidden());
 
     Choose(*view, 6, 752);
     sectionChanges = 0;
     recorder.hints.clear();
     qobject_cast<QPushButton*>(view->Control(1286))->click();
-    EXPECT_TRUE(bag.m_bCalculated);
+    EXPECT_TRUE(bag.m_state.calculated);
     EXPECT_EQ(sectionChanges, 1);
     EXPECT_EQ(recorder.hints, QList<int>{1044});
     ASSERT_EQ(recorder.ventFlags.size(), 1);
@@ -332,35 +332,35 @@ TEST_F(GridFormTest, TheSevenEditsWriteTheSectionsTypedData)
     };
     for (const Typed t : {Typed{1018, "85"}, Typed{1081, "250"}, Typed{1020, "312.5"}, Typed{1021, "ePM1 60%"},
                           Typed{1026, "635"}, Typed{1027, "A+"}, Typed{1290, "8"}}) {
-        bag.m_bCalculated = true;
+        bag.m_state.calculated = true;
         auto* edit = qobject_cast<QLineEdit*>(view->Control(t.id));
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromUtf8(t.text));
-        EXPECT_FALSE(bag.m_bCalculated) << t.id;
+        EXPECT_FALSE(bag.m_state.calculated) << t.id;
     }
-    EXPECT_EQ(bag.m_nFilterPressureDrop, 85);
-    EXPECT_EQ(bag.m_nFilterFinalPressureDrop, 250);
-    EXPECT_DOUBLE_EQ(bag.m_dFilterPrice, 312.5);
-    EXPECT_EQ(bag.m_strFilterDescription, u"ePM1 60%");
-    EXPECT_EQ(bag.m_nFilterLength, 635);
-    EXPECT_EQ(bag.m_strFilterEnergyClass, u"A+");
-    EXPECT_EQ(bag.m_strFilterPocket, u"8");
+    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 85);
+    EXPECT_EQ(bag.m_typed.finalPressureDropPa, 250);
+    EXPECT_DOUBLE_EQ(bag.m_typed.setPrice, 312.5);
+    EXPECT_EQ(bag.m_typed.description, u"ePM1 60%");
+    EXPECT_EQ(bag.m_typed.bagLengthMm, 635);
+    EXPECT_EQ(bag.m_typed.energyClass, u"A+");
+    EXPECT_EQ(bag.m_typed.pockets, u"8");
 
     // letters are refused, and a number out of the 16-bit range never reaches the section
     auto* drop = qobject_cast<QLineEdit*>(view->Control(1018));
     drop->selectAll();
     QTest::keyClicks(drop, QStringLiteral("4x0000"));
-    EXPECT_EQ(bag.m_nFilterPressureDrop, 4000);
+    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 4000);
 
     // loading shows the section's values
-    bag.m_strFilterPocket = QStringLiteral("6/ 6");
-    bag.m_nFilterLength = 600;
-    bag.m_bCalculated = true;
+    bag.m_typed.pockets = QStringLiteral("6/ 6");
+    bag.m_typed.bagLengthMm = 600;
+    bag.m_state.calculated = true;
     view->UpdateData(false);
     EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1290))->text(), u"6/ 6");
     EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1026))->text(), u"600");
-    EXPECT_TRUE(bag.m_bCalculated) << "a value loaded into an edit is no user's edit";
+    EXPECT_TRUE(bag.m_state.calculated) << "a value loaded into an edit is no user's edit";
 }
 
 // A filter's numbers typed by hand follow the one rule on the model: the ends of each range enter,
@@ -379,9 +379,9 @@ TEST_F(GridFormTest, AFiltersTypedNumbersEnterByTheInputRule)
         EXPECT_EQ(bag.Input(field), value);
     }
     ASSERT_TRUE(bag.SetInput(Field::PressureDrop, 84.6));
-    EXPECT_EQ(bag.m_nFilterPressureDrop, 85) << "taken whole, as it is stored";
+    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 85) << "taken whole, as it is stored";
     ASSERT_TRUE(bag.SetInput(Field::Price, 312.456));
-    EXPECT_EQ(bag.m_dFilterPrice, 312.46) << "to the cent, as it is stored";
+    EXPECT_EQ(bag.m_typed.setPrice, 312.46) << "to the cent, as it is stored";
     ASSERT_TRUE(bag.SetInput(Field::BagLength, 635.0));
 
     platform::MessageCapture capture;
@@ -396,7 +396,7 @@ TEST_F(GridFormTest, AFiltersTypedNumbersEnterByTheInputRule)
          {Field::BagLength, inf, "Bag length (mm) must lie between 0 and 2000; inf cannot be taken."},
          {Field::BagLength, 2000.5, "Bag length (mm) must lie between 0 and 2000; 2000.5 cannot be taken."}},
         capture);
-    EXPECT_EQ(bag.m_nFilterLength, 635);
+    EXPECT_EQ(bag.m_typed.bagLengthMm, 635);
 }
 
 // On the form a number the filter refuses is left without a word while it is typed (what was
@@ -405,9 +405,9 @@ TEST_F(GridFormTest, AFiltersTypedNumbersEnterByTheInputRule)
 TEST_F(GridFormTest, AFiltersFormSaysARefusedNumberWhenItsEditIsLeft)
 {
     TestFilter& bag = Filter(11, {{6, 752}});
-    bag.m_nFilterPressureDrop = 120;
-    bag.m_nFilterFinalPressureDrop = 300;
-    bag.m_nFilterLength = 635;
+    bag.m_typed.cleanPressureDropPa = 120;
+    bag.m_typed.finalPressureDropPa = 300;
+    bag.m_typed.bagLengthMm = 635;
     auto view = Open(bag, FilterCatalogue(11));
     view->OnUpdate(nullptr, 5, nullptr);
     view->show();
@@ -419,9 +419,9 @@ TEST_F(GridFormTest, AFiltersFormSaysARefusedNumberWhenItsEditIsLeft)
         const char* field;
         const qint16* member;
         qint16 held;  // the filter's value after the edit is left
-    } cases[] = {{1018, "-5", "Initial pressure drop (Pa)", &bag.m_nFilterPressureDrop, 120},
-                 {1081, "6000", "Final pressure drop (Pa)", &bag.m_nFilterFinalPressureDrop, 600},
-                 {1026, "2500", "Bag length (mm)", &bag.m_nFilterLength, 250}};
+    } cases[] = {{1018, "-5", "Initial pressure drop (Pa)", &bag.m_typed.cleanPressureDropPa, 120},
+                 {1081, "6000", "Final pressure drop (Pa)", &bag.m_typed.finalPressureDropPa, 600},
+                 {1026, "2500", "Bag length (mm)", &bag.m_typed.bagLengthMm, 250}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         auto* edit = qobject_cast<QLineEdit*>(view->Control(c.id));
@@ -526,16 +526,16 @@ TEST_F(GridFormTest, TheFiveSummaryLines)
 
     // typed data
     bag.ApplyAccessoryValue(6, 752, false);
-    bag.m_strFilterPocket = QStringLiteral("10");
-    bag.m_nFilterLength = 535;
-    bag.m_dFilterPrice = 99.5;
+    bag.m_typed.pockets = QStringLiteral("10");
+    bag.m_typed.bagLengthMm = 535;
+    bag.m_typed.setPrice = 99.5;
     view->OnUpdate(nullptr, 12, nullptr);
     EXPECT_TRUE(
         Summary(*view).endsWith(u"Pocket amount 10\nBag length 535\nTotal list price for one filter set 99.50"));
 
     // a typed price is read as the catalogue's: in the interface language's separators
     const ScopedLocale italian("it_IT");
-    bag.m_dFilterPrice = 1234.5;
+    bag.m_typed.setPrice = 1234.5;
     view->OnUpdate(nullptr, 12, nullptr);
     EXPECT_TRUE(Summary(*view).endsWith(u"Total list price for one filter set 1.234,50")) << qPrintable(Summary(*view));
 }

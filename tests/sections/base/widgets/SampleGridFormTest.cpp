@@ -62,7 +62,7 @@ protected:
     std::unique_ptr<View> Open(int type)
     {
         CBaseSect* section = document.GetOffer()->CreateSection(type, -1);
-        section->m_bLoaded = true;
+        section->m_state.loaded = true;
         auto view = std::make_unique<View>(&document);
         view->m_pSect = section;
         view->m_nTypeCode = type;
@@ -122,7 +122,7 @@ TEST_F(SampleGridForm, TheSampleBagFilterFollowsTheRules)
     Choose(*view, 252, 841);
     EXPECT_EQ(bag.GetAccessoryValue(252), 668);
     Choose(*view, 6, 752);
-    EXPECT_FALSE(bag.m_bCalculated);
+    EXPECT_FALSE(bag.m_state.calculated);
     EXPECT_FALSE(view->Control(CFiltriView::IDC_PRICE)->isHidden());
     EXPECT_EQ(qobject_cast<QLabel*>(view->Control(CFiltriView::IDC_PRICE_CAPTION))->text(),
               u"Total list price for one filter set");
@@ -205,13 +205,14 @@ TEST_P(SampleGridFormPictures, FilterAndPlenumForms)
     Picture(*bag, QStringLiteral("grid-form-bag-filter-%1").arg(language));
 
     Choose(*bag, 6, 752);
-    bag->m_pSect->m_nFilterPressureDrop = 80;
-    bag->m_pSect->m_nFilterFinalPressureDrop = 250;
-    bag->m_pSect->m_dFilterPrice = 420.0;
-    bag->m_pSect->m_strFilterDescription = QStringLiteral("ePM1 55%");
-    bag->m_pSect->m_nFilterLength = 600;
-    bag->m_pSect->m_strFilterEnergyClass = QStringLiteral("B");
-    bag->m_pSect->m_strFilterPocket = QStringLiteral("8");
+    CFiltri::TypedData& typed = dynamic_cast<CFiltri&>(*bag->m_pSect).m_typed;
+    typed.cleanPressureDropPa = 80;
+    typed.finalPressureDropPa = 250;
+    typed.setPrice = 420.0;
+    typed.description = QStringLiteral("ePM1 55%");
+    typed.bagLengthMm = 600;
+    typed.energyClass = QStringLiteral("B");
+    typed.pockets = QStringLiteral("8");
     bag->OnUpdate(nullptr, HintRecompute, nullptr);
     auto* calculate = qobject_cast<QAbstractButton*>(bag->Control(CFiltriView::IDC_CALCULATE));
     EXPECT_FALSE(calculate->isHidden());

@@ -266,7 +266,7 @@ TEST_F(CoilCheckPageTest, APostHeatingCoilHasItsCheckUntilASecondPostHeatingCoil
 
     // a heating coil after it becomes the second post-heating coil
     CBaseSect* second = offer->CreateSection(HeatingWaterCoil, 2);
-    second->m_bLoaded = true;
+    second->m_state.loaded = true;
     offer->RenumberSections(false);
     dynamic_cast<CBatteriaSect&>(*second).CheckUpstreamSections();
     view->OnPaneViewShown(0);

@@ -554,7 +554,7 @@ TEST_F(HumidifierViewsTest, AnElectricHeaterAfterTheSteamTakesOtherDistributors)
         SCOPED_TRACE(testing::Message() << c.nextType << " " << c.material);
         offer.ClearSections();
         CUmidifVapore& steam = Steam();
-        offer.CreateSection(c.nextType, -1)->m_bLoaded = true;
+        offer.CreateSection(c.nextType, -1)->m_state.loaded = true;
         offer.RenumberSections(false);
         auto view = Open<CUmidifVaporeView>(steam);
         Choose(*view, CUmidifVapore::kMaterialKind, c.material);

@@ -28,7 +28,7 @@ void EcodesignFiguresOfAUnitWithTwoBagFilters(benchmark::State& state)
         offer.EditUnit().m_dHeight = 750;
         offer.EditUnit().m_dWidth = 1120;
         offer.EditUnit().m_nAirFlow = offer.EditUnit().m_nReturnAirFlow = 9000;
-        offer.CreateSection(SectionType::BagFilter, -1)->m_bReturnSide = true;
+        offer.CreateSection(SectionType::BagFilter, -1)->m_place.returnSide = true;
         offer.CreateSection(SectionType::BagFilter, -1);
         for (auto _ : state)
             benchmark::DoNotOptimize(offer.ComputeEcodesignValues());

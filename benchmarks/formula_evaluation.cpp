@@ -19,7 +19,7 @@ struct FormulaUnit
     FormulaUnit()
     {
         section = &unit.Add(6, 900.0);
-        section->m_mapAccessories[250].value = 661;
+        section->m_accessories.choices[250].value = 661;
         unit.Add(3);
     }
     FakeUnit unit;

@@ -84,12 +84,16 @@ void HighPressureAtomiser(benchmark::State& state)
                  .inletRelHumidityPct = 30,
                  .humidityIncreaseGPerKg = 3,
                  .outlet = {.tempC = 17.55, .relHumidityPct = 71.2}},
-        .airFlow = 20000, .unitWidth = 2000, .unitHeight = 1800, .panelThickness = 50, .sectionLength = 1000};
+        .airFlowM3h = 20000,
+        .unitWidthMm = 2000,
+        .unitHeightMm = 1800,
+        .panelThicknessMm = 50,
+        .sectionLengthMm = 1000};
     for (auto _ : state) {
         AtomiserDesign design;
         double overlap = 0;
         DesignHighPressureAtomiser(in, overlap, design);
-        benchmark::DoNotOptimize(design.progettoValido);
+        benchmark::DoNotOptimize(design.valid);
     }
     state.SetItemsProcessed(state.iterations());
 }

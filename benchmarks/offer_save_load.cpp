@@ -107,7 +107,7 @@ void FillUnit(COffer& offer)
     for (const int type : kSectionTypes) {
         if (CBaseSect* section = offer.CreateSection(type, -1)) {
             section->SetAccessoryValue(1, 100 + type);
-            section->m_bLoaded = !CoilTable(type).isEmpty();
+            section->m_state.loaded = !CoilTable(type).isEmpty();
         }
     }
     offer.RenumberSections(false);

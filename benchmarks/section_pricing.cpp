@@ -53,7 +53,7 @@ void PriceUnitOf20Sections(benchmark::State& state)
                 section.ApplyAccessoryValue(sample.accessoryKind, sample.value, false);
             section.LoadSheetMetalPieces();
             section.ComputeSheetMetalArea();
-            section.m_bHasDoorHandles = section.m_bHasHinges = true;
+            section.m_casing.door.hasHandles = section.m_casing.door.hasHinges = true;
         }
 
         Currency unitTotal;

@@ -24,7 +24,7 @@ struct Fixture
         owner = &unit.Add(21);
         owner->conditions.insert(QStringLiteral("COND"), QStringLiteral("A = '?@'"));
         unit.Add(25);
-        unit.Add(6).m_mapAccessories[250].value = 661;
+        unit.Add(6).m_accessories.choices[250].value = 661;
         unit.MarkJunction(4);
         tables.catalogue.insert(QStringLiteral("T|-1"), 1.0);
     }

@@ -203,7 +203,7 @@ void CasingModuleWalk::AddSection(CBaseSect& section, int position)
             m_firstPartOmegas = OmegaCounts();
         m_firstPartLength = m_lowerLength;
     }
-    const bool onTop = section.m_bOnTop || (Vertical() && position <= Split());
+    const bool onTop = section.m_place.onTop || (Vertical() && position <= Split());
     m_module.length = onTop ? m_upperLength : m_lowerLength;
     m_productionSum += section.EvaluatePgFormula();
 
@@ -234,7 +234,7 @@ void CasingModuleWalk::ComputeProfiles(CBaseSect& section, bool onTop)
     const FaceCounts before = OmegaCounts();
     // each part has its doors on its own outer side
     if (SideBySide())
-        m_offer.EditUnit().m_nInspectionSide = section.m_bOnTop ? 0 : 1;
+        m_offer.EditUnit().m_nInspectionSide = section.m_place.onTop ? 0 : 1;
     section.ComputeFrameProfiles(m_module);
     // The profiles a section beside the first part adds to the top and the bottom stay where the
     // section puts them: the division and partition profiles below do not depend on them.
@@ -253,8 +253,8 @@ void CasingModuleWalk::BuildParts(CBaseSect& section, int position, bool onTop, 
     const double thickness = m_offer.GetPanelThickness();
     const double start = m_module.length;
     const double end = start + section.GetLength();
-    section.m_sideBounds = {start, end, 0.0, thickness + m_offer.GetPartValue(4, position)};
-    section.m_planBounds = {start, end, 0.0, thickness + m_offer.GetNetWidth(position)};
+    section.m_casing.sideBoundsMm = {start, end, 0.0, thickness + m_offer.GetPartValue(4, position)};
+    section.m_casing.planBoundsMm = {start, end, 0.0, thickness + m_offer.GetNetWidth(position)};
     const qsizetype drawings = m_module.drawings.size();
     const qsizetype objects = m_module.cadObjects.size();
     section.BuildProductionParts(m_module);
@@ -262,7 +262,7 @@ void CasingModuleWalk::BuildParts(CBaseSect& section, int position, bool onTop, 
     if (position == Split() + 1)
         return;
     if (SideBySide()) {
-        if (section.m_bOnTop)
+        if (section.m_place.onTop)
             PlaceAddedContent(m_module, drawings, objects, true, offset);
     } else if (onTop) {
         PlaceAddedContent(m_module, drawings, objects, false, offset);
@@ -461,7 +461,7 @@ double CasingModuleWalk::DamperExtension() const
     if (damper.GetAccessoryValue(CRecuperatoreSect::kRecirculationOption) == CRecuperatoreSect::kNoRecirculationDamper)
         return 0.0;
     // the damper's size along the unit, as its sizing wrote it
-    return damper.m_dampers[0].sizeB + kDamperWallGap;
+    return damper.m_casing.dampers[0].sizeB + kDamperWallGap;
 }
 
 } // namespace

@@ -29,7 +29,7 @@ namespace {
 // section's list. Answers their sum.
 double CutDrainPan(const COffer& offer, int position, CBaseSect& section)
 {
-    section.m_arrDrainPanPieces.clear();
+    section.m_casing.drainPanPiecesMm.clear();
     // what the stored length already covers is not cut again
     double running = -section.GetStoredLength();
     int p = position;
@@ -40,7 +40,7 @@ double CutDrainPan(const COffer& offer, int position, CBaseSect& section)
         const double added = next->GetLength();
         running += added;
         if (running > offer.UnitCasing().m_nDrainPanSize2) {
-            section.m_arrDrainPanPieces.append(qRound(running - added));
+            section.m_casing.drainPanPiecesMm.append(qRound(running - added));
             running = added;
         }
     }
@@ -50,8 +50,8 @@ double CutDrainPan(const COffer& offer, int position, CBaseSect& section)
         if (before && before->GetNeighbourKind(2) != 0)
             running -= 50.0;
     }
-    section.m_arrDrainPanPieces.append(qRound(running));
-    return std::accumulate(section.m_arrDrainPanPieces.cbegin(), section.m_arrDrainPanPieces.cend(), 0.0);
+    section.m_casing.drainPanPiecesMm.append(qRound(running));
+    return std::accumulate(section.m_casing.drainPanPiecesMm.cbegin(), section.m_casing.drainPanPiecesMm.cend(), 0.0);
 }
 
 } // namespace
@@ -87,10 +87,10 @@ void ModuleRecords::Init(infoPannelliSezione* module, double length, double heig
     if (!opening)
         opening = m_offer.GetSection(last - 1);
     if (m_offer.Unit().m_nSplitIndex != -1)
-        module->returnSide = opening && opening->m_bReturnSide;
+        module->returnSide = opening && opening->m_place.returnSide;
     if (m_offer.Unit().m_bVertical)
         module->returnSide = last <= m_offer.Unit().m_nSplitIndex;
-    module->sectionFlag = opening ? opening->m_nProductionFlag : 0;
+    module->sectionFlag = opening ? opening->m_casing.moduleFlag : 0;
 
     module->drainPanLengths.clear();
     double drainPan = 0.0;
@@ -100,7 +100,7 @@ void ModuleRecords::Init(infoPannelliSezione* module, double length, double heig
             drainPan = section->GetDrainPanLength();
             if (drainPan == 0.0) {
                 const double pieces = CutDrainPan(m_offer, p, *section);
-                drainPan = pieces + section->GetDrainPanOffset(double(section->m_arrDrainPanPieces.size()));
+                drainPan = pieces + section->GetDrainPanOffset(double(section->m_casing.drainPanPiecesMm.size()));
             }
         }
         module->drainPanLengths.append(drainPan);

@@ -161,9 +161,9 @@ bool EditDoor(const COffer& offer, const infoPannelliSezione& module, const svil
     CBaseSect* section = panel ? ModuleRecords::SectionAtPanel(panel, &module) : nullptr;
     if (!section)
         return false;
-    section->m_dDoorWidth += lengthChange;
-    section->m_nDoorStart = TruncateToInt32(panel->posx + startShift);
-    section->m_doorFlags = {0, 1};
+    section->m_casing.door.widthMm += lengthChange;
+    section->m_casing.door.startMm = TruncateToInt32(panel->posx + startShift);
+    section->m_casing.door.flags = {0, 1};
     return true;
 }
 
@@ -288,7 +288,7 @@ void OmegaMoves::MoveAdjacentOmegas(int omega, int module, int face, double dX, 
     const infoOmega& first = Element(Element(record.faces, face).omegas, omega);
     double height = record.height - 2.0 * m_offer.GetProfileSize();
     if (height == 0.0) {
-        const bool returnPart = record.upperRow || (!record.sections.isEmpty() && record.sections.first()->m_bOnTop);
+        const bool returnPart = record.upperRow || (!record.sections.isEmpty() && record.sections.first()->m_place.onTop);
         height = m_offer.GetNetHeight(returnPart ? kReturnPart : kWholeUnit);
     }
     const double length = record.length;

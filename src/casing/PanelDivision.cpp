@@ -201,13 +201,13 @@ bool CasingPanelWalk::WalkSections()
 {
     for (int i = 1; i <= m_offer.GetSectionCount(); ++i) {
         CBaseSect& section = *m_offer.GetSection(i - 1);
-        CasingRow& row = section.m_bOnTop ? m_upper : m_lower;
-        section.m_sideBounds.fill(-1.0);
-        section.m_planBounds.fill(-1.0);
+        CasingRow& row = section.m_place.onTop ? m_upper : m_lower;
+        section.m_casing.sideBoundsMm.fill(-1.0);
+        section.m_casing.planBoundsMm.fill(-1.0);
         // doors placed in the production data stay; others are placed again
         if (!m_offer.Session().m_bProductionMode) {
-            section.m_nDoorIndex = -1;
-            section.m_nDoorSide = -1;
+            section.m_casing.door.index = -1;
+            section.m_casing.door.side = -1;
         }
         double length = section.GetLength();
         if (length < 0.0)
@@ -234,7 +234,7 @@ void CasingPanelWalk::OfferToSlots(CasingRow& row, CBaseSect& section, int posit
         record.length = row.running;
         record.slot = k;
         record.sections.append(&section);
-        record.upperRow = section.m_bOnTop || (Vertical() && position <= Split());
+        record.upperRow = section.m_place.onTop || (Vertical() && position <= Split());
         if (position == Split() + 1)
             record.splitStart = 1;
         if (m_offer.UnitCasing().m_bForceSides) {
@@ -247,9 +247,9 @@ void CasingPanelWalk::OfferToSlots(CasingRow& row, CBaseSect& section, int posit
         // clears it), and so are the parts built for it
         if (!m_offer.Session().m_bProductionMode || (k != 0 && !record.inUse))
             continue;
-        section.m_sideBounds = {row.running, row.running + length, 0.0,
+        section.m_casing.sideBoundsMm = {row.running, row.running + length, 0.0,
                                 thickness + m_offer.GetPartValue(4, position)};
-        section.m_planBounds = {row.running, row.running + length, 0.0, thickness + m_offer.GetNetWidth(position)};
+        section.m_casing.planBoundsMm = {row.running, row.running + length, 0.0, thickness + m_offer.GetNetWidth(position)};
         SectionProductionParts::Build(section, record);
         // the companion beside the section takes room along the row
         if (k == 2 && !Vertical())
@@ -262,7 +262,7 @@ void CasingPanelWalk::AddToRow(CasingRow& row, CBaseSect& section, int position,
     row.last = position;
     ++row.sectionCount;
     row.weightSum += section.GetWeight();
-    row.storedSum += section.m_dClearableValue;
+    row.storedSum += section.m_casing.clearableValue;
     row.productionSum += section.EvaluatePgFormula();
     row.heightMax = std::max(row.heightMax, section.GetHeight());
     row.omegaWidthMax = std::max(row.omegaWidthMax, section.GetOmegaWidth());
@@ -449,7 +449,7 @@ int CasingPanelWalk::NextInRow(const CasingRow& row, int position) const
 {
     const int count = m_offer.GetSectionCount();
     for (int p = position + 1; p <= count; ++p) {
-        if (m_offer.GetSection(p - 1)->m_bOnTop == row.upper)
+        if (m_offer.GetSection(p - 1)->m_place.onTop == row.upper)
             return p;
     }
     return count;
@@ -569,7 +569,7 @@ double CasingPanelWalk::RowDifference() const
     for (int i = 0; i < Split(); ++i) {
         CBaseSect& section = *m_offer.GetSection(i);
         if (CBaseSect::IsJunction(&section)) {
-            if (section.m_bOnTop) {
+            if (section.m_place.onTop) {
                 upperRuns += upperRun + 2.0 * m_profile;
                 upperRun = 0.0;
             } else {
@@ -580,7 +580,7 @@ double CasingPanelWalk::RowDifference() const
             continue;
         }
         const double length = section.GetLength();
-        (section.m_bOnTop ? upperRun : lowerRun) += length;
+        (section.m_place.onTop ? upperRun : lowerRun) += length;
         // a section the numbering marks as a split section stands in both rows
         if (section.HasGroupIndex())
             upperRun += length;

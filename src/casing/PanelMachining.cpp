@@ -46,7 +46,7 @@ PanelMachining::PanelMachining(COffer& offer, infoPannelliSezione& module, svilP
     double end = 0.0;
     for (CBaseSect* section : module.sections) {
         m_pSection = section;
-        end += section->m_dFixedLength;
+        end += section->m_casing.fixedLengthMm;
         if (end > panel.posx)
             break;
     }
@@ -107,28 +107,28 @@ void PanelMachining::Restore(PanelKind kind, qint16 hingeSide)
     m_panel.inc = hingeSide;
     if (kind == PlainPanel || !m_pSection)
         return;
-    m_pSection->m_nDoorSide = hingeSide;
+    m_pSection->m_casing.door.side = hingeSide;
     ConfirmDoor(*m_pSection, kind, false);
 }
 
 void PanelMachining::ConfirmDoor(CBaseSect& section, PanelKind kind, bool hingedRight) const
 {
-    section.m_bRemovableDoor = kind == RemovableDoor;
+    section.m_casing.door.removable = kind == RemovableDoor;
     if (kind != Door)
-        section.m_nDoorSide = kNoSide;
+        section.m_casing.door.side = kNoSide;
     if (kind == PlainPanel) {
-        section.m_dDoorWidth = 0.0;
-        section.m_dDoorHeight = 0.0;
-        section.m_nDoorStart = 0;
+        section.m_casing.door.widthMm = 0.0;
+        section.m_casing.door.heightMm = 0.0;
+        section.m_casing.door.startMm = 0;
         return;
     }
     if (kind == Door && hingedRight)
-        section.m_nDoorSide = TurnedSide(section.m_nDoorSide);
-    section.m_dDoorWidth = m_panel.lucex;
-    section.m_dDoorHeight = m_panel.lucey;
-    section.m_nDoorStart = TruncateToInt32(m_panel.posx + ModuleFaces(m_offer).ModuleProfileSize(m_module));
-    section.m_nDoorOnFace2 = m_nFaceIndex == kFace2Index ? 1 : 0;
-    m_panel.inc = qint16(section.m_nDoorSide);
+        section.m_casing.door.side = TurnedSide(section.m_casing.door.side);
+    section.m_casing.door.widthMm = m_panel.lucex;
+    section.m_casing.door.heightMm = m_panel.lucey;
+    section.m_casing.door.startMm = TruncateToInt32(m_panel.posx + ModuleFaces(m_offer).ModuleProfileSize(m_module));
+    section.m_casing.door.onFace2 = m_nFaceIndex == kFace2Index ? 1 : 0;
+    m_panel.inc = qint16(section.m_casing.door.side);
 }
 
 void PanelMachining::ApplyConfirmed(COffer& offer, infoPannelliSezione& module, const svilPann& panel)
@@ -137,7 +137,7 @@ void PanelMachining::ApplyConfirmed(COffer& offer, infoPannelliSezione& module, 
     PanelLists(offer).FlagStandardPanels();
     if (panel.bDoor > PlainPanel) {
         if (CBaseSect* section = ModuleRecords::SectionAtPanel(&panel, &module))
-            section->m_doorFlags = {0, 1};
+            section->m_casing.door.flags = {0, 1};
     }
     ModuleRecords(offer).RebuildParts();
 }

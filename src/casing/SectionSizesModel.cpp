@@ -21,8 +21,8 @@ void SectionSizesModel::Fill(COffer& offer)
         CBaseSect* section = offer.GetSection(i);
         Row row;
         section->GetPrintName(row.name);
-        row.place = section->m_nProductionGrid == 0 ? Place::LeftOut
-                    : section->m_bOnTop             ? Place::SecondPath
+        row.place = section->m_casing.editorRow == 0 ? Place::LeftOut
+                    : section->m_place.onTop             ? Place::SecondPath
                                                     : Place::FirstPath;
         row.size = {section->GetLength(), section->GetHeight()};
         m_rows.append(row);

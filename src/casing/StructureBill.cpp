@@ -299,7 +299,7 @@ void ModuleBillWriter::AddFrame(int moduleIndex)
     for (CBaseSect* section : std::as_const(module.sections)) {
         if (!section)
             continue;
-        for (const infoEl& row : std::as_const(section->m_arrElements))
+        for (const infoEl& row : std::as_const(section->m_casing.elements))
             StructureCatalogue::AddModuleSheetWeight(row, module.elements);
     }
     StructureCatalogue::AddSheetWeightComponents(module.components, module.elements);

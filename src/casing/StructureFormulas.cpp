@@ -130,7 +130,7 @@ double StructureFormulas::Variable(const QString& name) const
 
 double StructureFormulas::EvaluateSheetPieces(CBaseSect* section) const
 {
-    QList<CQuotaLamiera>& pieces = section ? section->m_arrSheetMetal : m_offer.EditRow().m_arrSheetMetal;
+    QList<CQuotaLamiera>& pieces = section ? section->m_price.sheetMetal : m_offer.EditRow().m_arrSheetMetal;
     double total = 0.0;
     for (CQuotaLamiera& piece : pieces) {
         const double deductionMm = piece.thickness / 2.0;

@@ -27,7 +27,7 @@ double TopDamperProtrusion(const COffer& offer, int count)
     double largest = 0.0;
     for (int i = 0; i < count; ++i)
         if (const CBaseSect* section = offer.GetSection(i))
-            largest = std::max(largest, section->m_dDamperTopExtension);
+            largest = std::max(largest, section->m_casing.damper.topExtensionMm);
     return largest;
 }
 
@@ -48,8 +48,8 @@ double EndDamperProtrusion(const COffer& offer)
     for (int i = lastBottom; i >= 0; --i) {
         const CBaseSect* section = offer.GetSection(i);
         // the height the casing laid the section out at in the side elevation; -1 before
-        if (section && section->m_sideBounds[3] > 0.0)
-            return std::max(section->m_dDamperOutletExtension, 0.0);
+        if (section && section->m_casing.sideBoundsMm[3] > 0.0)
+            return std::max(section->m_casing.damper.outletExtensionMm, 0.0);
     }
     return 0.0;
 }
@@ -68,7 +68,7 @@ const CBaseSect* StartSection(const COffer& offer)
 double StartDamperProtrusion(const COffer& offer)
 {
     const CBaseSect* section = StartSection(offer);
-    return section ? std::max(section->m_dDamperInletExtension, 0.0) : 0.0;
+    return section ? std::max(section->m_casing.damper.inletExtensionMm, 0.0) : 0.0;
 }
 
 double LargestSideOffset(const COffer& offer)

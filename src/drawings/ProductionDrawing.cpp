@@ -244,7 +244,7 @@ void ProductionDrawing::StoreSectionExtent(const CadGraphic* graphic, int sectio
     QRect rect(QPoint(TruncateToInt32(left), TruncateToInt32(bottom)),
                QPoint(TruncateToInt32(right), TruncateToInt32(top)));
     section->AddDamperCutouts(rect, m_nCurrentViewType);
-    section->m_rcFrame = UniteRects(section->m_rcFrame, rect);
+    section->m_casing.drawingFrame = UniteRects(section->m_casing.drawingFrame, rect);
     section->Reserved94(rect, m_nCurrentViewType);
 }
 

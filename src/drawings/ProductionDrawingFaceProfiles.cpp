@@ -426,7 +426,7 @@ private:
     bool HasTopMountedSection() const
     {
         for (int i = 0; i < m_offer.GetSectionCount(); ++i) {
-            if (m_offer.GetSection(i)->m_bOnTop)
+            if (m_offer.GetSection(i)->m_place.onTop)
                 return true;
         }
         return false;

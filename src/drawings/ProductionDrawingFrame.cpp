@@ -97,7 +97,7 @@ void ProductionDrawing::DrawBase(double x0, double x1, double y)
         CBaseSect* rotary = nullptr;
         for (int i = 0; i < m_offer.GetSectionCount() && !IsEndView(view) && !rotary; ++i) {
             CBaseSect* section = m_offer.GetSection(i);
-            if (!section->m_bOnTop && section->GetPosition() <= m_offer.Unit().m_nSplitIndex)
+            if (!section->m_place.onTop && section->GetPosition() <= m_offer.Unit().m_nSplitIndex)
                 sum += section->GetLength();
             if (section->GetTypeCode() == SectionType::RotaryRecovery)
                 rotary = section;
@@ -261,7 +261,7 @@ void ProductionDrawing::DrawEndMarks(const infoPannelliSezione& module, double x
     if (openFront || openRear) {
         profileLine({xEnd + p, d + p + b}, {xStart + p, d + p});
         const CBaseSect* end = openFront ? first : last;
-        if (end && !end->m_bReturnSide)
+        if (end && !end->m_place.returnSide)
             profileLine({xEnd + p, d + p}, {xStart + p, d + p + b});
     }
 

@@ -224,7 +224,7 @@ void ProductionDrawing::MirrorReversedSections(infoPannelliSezione& module, doub
     double xa = module.position + offer.GetFixedReal50() + module.value3 + module.kind;
     double xb = xa;
     for (CBaseSect* section : std::as_const(module.sections)) {
-        const bool flow = section->m_bOnTop;
+        const bool flow = section->m_place.onTop;
         const bool atSplit = section->GetPosition() == splitPos;
         if (flow != bool(module.upperRow) && !atSplit && offer.Row().m_nUnitKind == 0)
             continue;
@@ -240,8 +240,8 @@ void ProductionDrawing::MirrorReversedSections(infoPannelliSezione& module, doub
             module.extraHeight = offer.GetNetWidth(kWholeUnit);
         const double w = offer.GetWidthPlusPanel(kWholeUnit);
 
-        const QRect& frame = section->m_rcFrame;
-        if (section->m_bMirrored && !IsEndView(view) && frame.left() != frame.right()) {
+        const QRect& frame = section->m_casing.drawingFrame;
+        if (section->m_symbol.mirrored && !IsEndView(view) && frame.left() != frame.right()) {
             double h = module.height;
             if (upperLevel)
                 h = flow ? offer.GetFixedReal50() + offer.GetNetHeight(kWholeUnit) + profile : h / 2;
@@ -301,7 +301,7 @@ void ProductionDrawing::MirrorWholeModule(const infoPannelliSezione& module, dou
         const int index = section->GetPosition() - 1;
         if (twoRows && index >= offer.Unit().m_nSplitIndex)
             break;
-        const QRect& frame = section->m_rcFrame;
+        const QRect& frame = section->m_casing.drawingFrame;
         const bool undrawn = frame.left() == 0 && frame.top() == 0 && frame.right() == 0 && frame.bottom() == 0;
         if (undrawn || index == offer.Unit().m_nSplitIndex)
             continue;

@@ -34,8 +34,8 @@ void ProductionDrawing::ComputeLevelOffsets()
         for (int i = 0; i < split; ++i) {
             CBaseSect* section = m_offer.GetSection(i);
             const double length = section->GetLength();
-            (section->m_bOnTop ? upperBeforeSplit : lowerBeforeSplit) += length;
-            if (section->m_nGroupIndex == kReplacedSplitCandidate)
+            (section->m_place.onTop ? upperBeforeSplit : lowerBeforeSplit) += length;
+            if (section->m_place.groupIndex == kReplacedSplitCandidate)
                 upperBeforeSplit += length + kReplacedCandidateExtra;
         }
         splitLength = splitSection->GetLength();
@@ -94,7 +94,7 @@ double ProductionDrawing::GetUnitDrawingLength() const
         double length = 0.0;
         for (int i = 0; i <= split && i < m_offer.GetSectionCount(); ++i) {
             CBaseSect* section = m_offer.GetSection(i);
-            if (!section->m_bOnTop)
+            if (!section->m_place.onTop)
                 length += section->GetLength();
         }
         return length + frame;

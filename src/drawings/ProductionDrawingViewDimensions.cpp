@@ -45,7 +45,7 @@ double TopProtrusionBeforeSplit(const COffer& offer)
         return TopDamperProtrusion(offer, std::clamp(offer.Unit().m_nSplitIndex, 0, count));
     const CBaseSect* split = SplitSection(offer);
     if (split && (split->GetTypeCode() == SectionType::RotaryRecovery || split->GetTypeCode() == SectionType::PlateRecovery))
-        return Protrusion(split->m_dDamperTopExtension);
+        return Protrusion(split->m_casing.damper.topExtensionMm);
     return TopDamperProtrusion(offer, count);
 }
 
@@ -94,7 +94,7 @@ void ProductionDrawing::AddViewDimensions()
     const double lp = StartDamperProtrusion(offer);
     const CBaseSect* first = offer.GetSection(0);
     const double vs = vertical && offer.GetSectionCount() > 1 && first
-                          ? sp + Protrusion(first->m_dDamperInletExtension)
+                          ? sp + Protrusion(first->m_casing.damper.inletExtensionMm)
                           : 0.0;
     const double acc = vertical ? FirstPartLength(offer) : 0.0;
     const double H = vertical ? Whole(offer.GetHeight(-1)) : 0.0;

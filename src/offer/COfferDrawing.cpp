@@ -29,7 +29,7 @@ constexpr int kSvgReaderDpi = 90;
 
 bool IsFormerSplitCandidate(const CBaseSect& section)
 {
-    return section.m_nGroupIndex == -2;
+    return section.m_place.groupIndex == -2;
 }
 
 } // namespace
@@ -70,8 +70,8 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
         for (int i = s; i >= 0; --i) {
             CBaseSect& section = *At(i);
             const int w = section.DrawSection(nullptr, xr, top, 0, i == s ? bottom : middle, false);
-            if (i < s && !section.m_bOnTop)
-                doorRooms[std::size_t(i)] = std::max(0, section.m_rcSymbol.normalized().left() - xr);
+            if (i < s && !section.m_place.onTop)
+                doorRooms[std::size_t(i)] = std::max(0, section.m_symbol.rect.normalized().left() - xr);
             xr += w + doorRooms[std::size_t(i)];
             if (i == s)
                 xl += w;
@@ -111,20 +111,20 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
         } else if (twoDecks && i > s) {
             left = xl;
             // a symbol lifted above its row (a multi-zone's dampers) keeps to the lower deck
-            rowTop = middle + int(section.m_dDrawingOffset);
+            rowTop = middle + int(section.m_symbol.drawingOffset);
         }
-        if (section.m_bOnTop) {
+        if (section.m_place.onTop) {
             const CBaseSect* baseSection = base >= 0 ? At(base) : nullptr;
             if (baseSection)
-                left = i <= base ? baseSection->m_rcSymbol.left() - before : baseSection->m_rcSymbol.right() + after;
+                left = i <= base ? baseSection->m_symbol.rect.left() - before : baseSection->m_symbol.rect.right() + after;
             right = 0;
         }
-        section.m_bMirrored = m_drawing.m_bRightToLeft;
+        section.m_symbol.mirrored = m_drawing.m_bRightToLeft;
 
-        const bool paint = !(section.m_bOnTop && i <= upperSplit);
+        const bool paint = !(section.m_place.onTop && i <= upperSplit);
         const int w = section.DrawSection(paint ? painter : nullptr, left, rowTop, right, rowBottom, paint);
         widths[std::size_t(i)] = w;
-        const QRect& drawn = section.m_rcSymbol;
+        const QRect& drawn = section.m_symbol.rect;
         m_drawing.m_nTallestSection = std::max(m_drawing.m_nTallestSection, drawn.bottom() - drawn.top());
         if (i == 0)
             m_drawing.m_anDrawingEdges[0] = drawn.left();
@@ -139,7 +139,7 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
             m_drawing.m_anDrawingEdges[3] = drawn.left();
         leftmost = std::min(leftmost, drawn.left());
 
-        if (section.m_bOnTop) {
+        if (section.m_place.onTop) {
             (i > upperSplit ? after : before) += w;
         } else if (twoDecks) {
             if (i <= s)
@@ -161,13 +161,13 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
             }
         }
 
-        if (icons && painter && paint && section.m_bSelectable && section.GetTypeCode() != SectionType::Junction) {
+        if (icons && painter && paint && section.m_symbol.selectable && section.GetTypeCode() != SectionType::Junction) {
             const int x = twoDecks && i < s ? right - w + doorRoom : left;
-            const int offset = int(section.m_dDrawingOffset);
+            const int offset = int(section.m_symbol.drawingOffset);
             // the upper deck's above the unit even when it is stacked: below it they stood on the
             // lower deck's
             const bool aboveUnit = twoDecks ? i <= s : !m_unit.m_bStacked;
-            if (section.m_bOnTop)
+            if (section.m_place.onTop)
                 drawIcon(section, x, w, drawn.top() - 16 - offset, true);
             else if (aboveUnit)
                 drawIcon(section, x, w, top - 16 - offset, true);
@@ -186,23 +186,23 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
             if (IsFormerSplitCandidate(*At(i)) && overlapsSplit(*At(i)))
                 before -= kCandidateOverlap;
         }
-        const int baseX = s < 0 ? x0 : At(s)->m_rcSymbol.left();
+        const int baseX = s < 0 ? x0 : At(s)->m_symbol.rect.left();
         int run = 0;
         for (int i = 0; i <= upperSplit && i < count; ++i) {
             CBaseSect& section = *At(i);
             const bool candidate = IsFormerSplitCandidate(section);
-            if (!section.m_bOnTop && !candidate)
+            if (!section.m_place.onTop && !candidate)
                 continue;
             const int x = s < 0 ? baseX + run : widths[std::size_t(i)] + baseX - before + run;
             int w;
-            if (candidate && !section.m_bOnTop) {
+            if (candidate && !section.m_place.onTop) {
                 w = section.DrawSection(nullptr, x, top, 0, bottom, false);
                 if (overlapsSplit(section))
                     w -= kCandidateOverlap;
             } else {
                 w = section.DrawSection(painter, x, top, 0, bottom, true);
-                if (icons && painter && section.m_bSelectable && section.GetTypeCode() != SectionType::Junction)
-                    drawIcon(section, x, w, section.m_rcSymbol.top() - 16 - int(section.m_dDrawingOffset), false);
+                if (icons && painter && section.m_symbol.selectable && section.GetTypeCode() != SectionType::Junction)
+                    drawIcon(section, x, w, section.m_symbol.rect.top() - 16 - int(section.m_symbol.drawingOffset), false);
             }
             run += w;
         }
@@ -282,7 +282,7 @@ bool COffer::RecordUnitPicture(const QString& svgFile, const QRect& band)
     DrawUnit(nullptr, band, false, true);
     QRect extent;
     for (int i = 0; i < GetSectionCount(); ++i)
-        extent |= At(i)->m_rcSymbol.normalized();
+        extent |= At(i)->m_symbol.rect.normalized();
     const int doorRoom = (band.bottom() - band.top()) / 2;
     extent.adjust(-doorRoom, -2, doorRoom, 2);
     if (extent.isEmpty())

@@ -86,8 +86,8 @@ double COffer::GetSupplyInternalPressureDrop()
     for (const auto& section : m_arrSections) {
         const int code = section->GetTypeCode();
         const bool qualifies = anyReturnFilter
-                                   ? IsAnyFilterCode(code) && section->m_bReturnSide
-                                   : IsReferenceKindCode(code) && !section->m_bReturnSide;
+                                   ? IsAnyFilterCode(code) && section->m_place.returnSide
+                                   : IsReferenceKindCode(code) && !section->m_place.returnSide;
         if (qualifies)
             return ReferenceFilterDrop(843, 2, 4);
     }
@@ -97,7 +97,7 @@ double COffer::GetSupplyInternalPressureDrop()
 double COffer::GetReturnInternalPressureDrop()
 {
     for (const auto& section : m_arrSections) {
-        if (IsReferenceKindCode(section->GetTypeCode()) && section->m_bReturnSide)
+        if (IsReferenceKindCode(section->GetTypeCode()) && section->m_place.returnSide)
             return ReferenceFilterDrop(668, 15, 1);
     }
     return 0.0;

@@ -81,7 +81,7 @@ double COffer::GetPartValue(int kind, int position) const
         return other;
 
     const CBaseSect* section = At(position - 1);
-    const bool upper = section && section->m_bOnTop;
+    const bool upper = section && section->m_place.onTop;
     if (position > m_unit.m_nSplitIndex)
         return upper ? other : supply;
     // before the split: a heat wheel or a split mixing chamber turns the levels round
@@ -195,9 +195,9 @@ double COffer::ComputePartLength(bool returnPart)
         if (length < 0.0)
             return -1.0;
         const bool isSplit = i == split;
-        if (section->m_bOnTop || isSplit)
+        if (section->m_place.onTop || isSplit)
             upperSum += length;
-        double carried = section->m_bOnTop && !isSplit ? 0.0 : length;
+        double carried = section->m_place.onTop && !isSplit ? 0.0 : length;
         if (code == SectionType::MixingChamber && carried > m_figures.m_nMaxModuleLength)
             carried = section->GetFirstPartLength();
         running += TruncateToInt32(carried);
@@ -373,7 +373,7 @@ double COffer::GetSplitDrawingOffset()
     for (int i = 0; i < std::min(m_unit.m_nSplitIndex, GetSectionCount()); ++i) {
         CBaseSect* section = At(i);
         const int length = section->DrawSection(nullptr, m_drawing.m_nDrawX, 10, 0, 110, false);
-        offset += section->m_bOnTop ? length : -length;
+        offset += section->m_place.onTop ? length : -length;
     }
     return offset;
 }
@@ -381,5 +381,5 @@ double COffer::GetSplitDrawingOffset()
 void COffer::ClearSectionsOnTop()
 {
     for (const auto& section : m_arrSections)
-        section->m_bOnTop = false;
+        section->m_place.onTop = false;
 }

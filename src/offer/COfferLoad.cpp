@@ -349,9 +349,9 @@ bool COffer::ReadStoredSections(ProgressIndicator* progress)
             return false;
         if (!m_pViews)
             LoadAccessoryDefaults(*section);
-        section->m_bOnTop = rows.toLong(QStringLiteral("MTOP")) != 0;
-        section->m_bDoubleUnit = rows.toShort(QStringLiteral("DOUBLEUNIT")) != 0;
-        if (section->m_bDoubleUnit)
+        section->m_place.onTop = rows.toLong(QStringLiteral("MTOP")) != 0;
+        section->m_place.doubleUnit = rows.toShort(QStringLiteral("DOUBLEUNIT")) != 0;
+        if (section->m_place.doubleUnit)
             m_unit.m_nSplitMarkPos = qint16(section->GetPosition() + 1);
         if (progress)
             progress->SetText(section->m_strName);
@@ -368,7 +368,7 @@ bool COffer::ReadStoredSections(ProgressIndicator* progress)
         CBaseSect::MoveToSectionRows(accessoryRows, idSezOfferta);
         if (!section->LoadFromOffer(accessoryRows, m_header.m_nIdOffer, idSezOfferta))
             return false;
-        if (section->m_bOnTop)
+        if (section->m_place.onTop)
             m_unit.m_bStacked = true;
         if (progress)
             progress->StepIt();

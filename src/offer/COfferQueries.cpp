@@ -293,7 +293,7 @@ void COffer::LoadPanelDrawings(CBaseSect* section, int type, bool empty, const Q
 {
     if (type == -1 && section)
         type = section->GetTypeCode();
-    QList<CQuotaLamiera>& pieces = section ? section->m_arrSheetMetal : m_row.m_arrSheetMetal;
+    QList<CQuotaLamiera>& pieces = section ? section->m_price.sheetMetal : m_row.m_arrSheetMetal;
     if (empty)
         pieces.clear();
     CCachedRecordset& cache = theApp.m_pRsSheetMetal;

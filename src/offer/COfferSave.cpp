@@ -526,8 +526,8 @@ bool COffer::SaveSections(CDBCmdBase& session, ProgressIndicator* progress)
                                                {"IDSezione", section.GetTypeCode()},
                                                {"Posizione", i},
                                                {"Crea", 0},
-                                               {"MTOP", section.m_bOnTop ? 1 : 0},
-                                               {"DOUBLEUNIT", section.m_bDoubleUnit ? 1 : 0}});
+                                               {"MTOP", section.m_place.onTop ? 1 : 0},
+                                               {"DOUBLEUNIT", section.m_place.doubleUnit ? 1 : 0}});
         const qint32 idSezOfferta = session.InsertAndGetNewId(row.sql, QStringLiteral("OFFERTA_SEZIONI"),
                                                               QStringLiteral("IDSezOfferta"), row.values);
         if (idSezOfferta == -1 || !section.SaveToOffer(m_units.m_nIdUnitRow, idSezOfferta, i, session))

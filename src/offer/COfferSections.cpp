@@ -69,7 +69,7 @@ CBaseSect* COffer::CreateSection(int code, int index)
     if (!section)
         return nullptr;
     if (IsSplitCandidateCode(code))
-        section->m_nGroupIndex = splitCopy;
+        section->m_place.groupIndex = splitCopy;
     section->m_pUnit = this;
     section->SetPosition(at + 1);
     // a water coil takes its kind before anything loads or edits it
@@ -119,7 +119,7 @@ CBaseSect* COffer::WalkLevel(int position, int n, int step) const
     const CBaseSect* start = At(position - 1);
     if (!start)
         return nullptr;
-    const bool upper = start->m_bOnTop;
+    const bool upper = start->m_place.onTop;
     int found = position - 1;
     int matched = 0;
     for (int j = position - 1 + step; j >= 0 && j < GetSectionCount() && matched < n; j += step) {
@@ -127,7 +127,7 @@ CBaseSect* COffer::WalkLevel(int position, int n, int step) const
                                      : j > m_row.m_nFrontUpperLast && position <= m_unit.m_nSplitIndex;
         if (upper && leaves)
             return nullptr;
-        if (At(j)->m_bOnTop == upper) {
+        if (At(j)->m_place.onTop == upper) {
             ++matched;
             found = j;
         }
@@ -153,7 +153,7 @@ CBaseSect* COffer::FindFanBefore(int position) const
     for (int j = position - 2; j >= 0; --j) {
         CBaseSect* section = At(j);
         const int code = section->GetTypeCode();
-        if (code == SectionType::EmptySection || code == SectionType::Plenum || code == SectionType::Junction || section->m_bOnTop != start->m_bOnTop)
+        if (code == SectionType::EmptySection || code == SectionType::Plenum || code == SectionType::Junction || section->m_place.onTop != start->m_place.onTop)
             continue;
         return code == SectionType::Fan ? section : nullptr;
     }
@@ -237,7 +237,7 @@ void COffer::RebuildJunctionInspectionLists()
         } else if (section->GetTypeCode() == SectionType::Junction) {
             entry.standard = !isExtra(m_lines.m_arrExtraJunctions, section);
             // the drawing rectangle with an exclusive right and bottom edge
-            const QRect& rect = section->m_rcSymbol;
+            const QRect& rect = section->m_symbol.rect;
             entry.left = rect.x();
             entry.top = rect.y();
             entry.right = rect.x() + rect.width();
@@ -254,8 +254,8 @@ void COffer::RebuildJunctionInspectionLists()
             continue;
         }
         // the user's own junctions and inspections may be moved and deleted
-        section->m_bDraggable = !entry.standard;
-        section->m_bHasMenu = !entry.standard;
+        section->m_symbol.draggable = !entry.standard;
+        section->m_symbol.hasMenu = !entry.standard;
     }
 }
 
@@ -270,9 +270,9 @@ void COffer::SetRecoveryFollowerAccessories(int index)
     for (CBaseSect* follower : {first, second}) {
         if (!follower)
             continue;
-        follower->m_bDraggable = false;
-        follower->m_bHasMenu = false;
-        follower->m_bSelectable = false;
+        follower->m_symbol.draggable = false;
+        follower->m_symbol.hasMenu = false;
+        follower->m_symbol.selectable = false;
     }
     if (first) {
         first->SetOnTop(true);
@@ -362,15 +362,15 @@ void COffer::RenumberSections(bool clearTexts)
         const int code = section->GetTypeCode();
         section->SetPosition(i + 1);
         mixingChamberMet = mixingChamberMet || code == SectionType::ThreeDamperChamber;
-        bool startsSecondPart = section->m_bDoubleUnit;
+        bool startsSecondPart = section->m_place.doubleUnit;
         if (m_unit.m_nSplitMarkPos == -1)
             startsSecondPart = startsSecondPart || (code == SectionType::ThreeDamperChamber && section->HasGroupIndex())
                                || code == SectionType::PlateRecovery || code == SectionType::RotaryRecovery;
         if (startsSecondPart) {
             if (m_unit.m_nSplitIndex != -1 && mixingChamberMet)
-                At(m_unit.m_nSplitIndex)->m_nGroupIndex = -2;
+                At(m_unit.m_nSplitIndex)->m_place.groupIndex = -2;
             m_unit.m_nSplitIndex = i;
-            if (section->m_bDoubleUnit)
+            if (section->m_place.doubleUnit)
                 m_unit.m_nSplitMarkPos = qint16(i + 1);
         }
         if (IsSplitCandidateCode(code)) {
@@ -387,7 +387,7 @@ void COffer::ComputeLevelPositions()
     m_row.m_nRearUpperFirst = m_row.m_nRearUpperLast = m_row.m_nRearLowerFirst = m_row.m_nRearLowerLast = -1;
     for (int i = 0; i < GetSectionCount(); ++i) {
         const bool front = m_unit.m_nSplitIndex == -1 || i < m_unit.m_nSplitIndex;
-        if (At(i)->m_bOnTop) {
+        if (At(i)->m_place.onTop) {
             if (front)
                 UpdatePair(m_row.m_nFrontUpperFirst, m_row.m_nFrontUpperLast, i);
             else
@@ -487,7 +487,7 @@ int COffer::HasTreatmentKind(int kind)
         case 3:
             if (coil) {
                 coil->CheckUpstreamSections();
-                if (coil->PostHeating == (kind == 2))
+                if (coil->inputs.postHeating == (kind == 2))
                     return 1;
             }
             break;
@@ -511,7 +511,7 @@ int COffer::HasTreatmentKind(int kind)
             if (second && IsHeatingCoilTypeCode(second->GetTypeCode())) {
                 coil->CheckUpstreamSections();
                 second->CheckUpstreamSections();
-                return second->UpstreamHeated ? 2 : 1;
+                return second->inputs.upstreamHeated ? 2 : 1;
             }
             break;
         }
@@ -573,6 +573,6 @@ bool COffer::HasComponentOnlySection() const
         if (section->GetTypeCode() == SectionType::Fan)
             return section->GetAccessoryValue(298) == 828;
         const auto* coil = dynamic_cast<const CBatteriaSect*>(section.get());
-        return coil && IsCoilTypeCode(coil->GetTypeCode(), false) && coil->SOLOCOMPONENTE != 0;
+        return coil && IsCoilTypeCode(coil->GetTypeCode(), false) && coil->options.suppliedLoose != 0;
     });
 }

@@ -170,9 +170,9 @@ bool COffer::FillWordSpecificationMarks(WordDocument& document, const CBaseSect*
         const int value = section->GetAccessoryValue(row.IDACCESSORIO);
         QString text;
         if (row.REGOLA == 2 || value != row.VALORENESSUNO) {
-            const auto textNumber = section->m_mapAccessoryTexts.constFind(value);
+            const auto textNumber = section->m_accessories.texts.constFind(value);
             QString secondText;
-            if (textNumber != section->m_mapAccessoryTexts.constEnd())
+            if (textNumber != section->m_accessories.texts.constEnd())
                 text = g_PrintLanguage.GetSecondText(*textNumber, secondText);
         }
         ReplaceWordPlaceholder(document, row.SEGNAPOSTO, text);

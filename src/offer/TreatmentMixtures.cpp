@@ -79,7 +79,7 @@ void ShowCoilDuties(COffer& offer)
         const CBatteriaSect::TreatmentTarget target = coil->GetTreatmentTarget();
         TreatmentDesign& treatment = offer.EditTreatment();
         // as the sheet shows its results: tenths of a degree, hundredths of a kilowatt
-        treatment.m_dTreatmentValues[size_t(target.tempCell)] = RoundToDecimals(coil->Tgout, 1);
+        treatment.m_dTreatmentValues[size_t(target.tempCell)] = RoundToDecimals(coil->rating.outletAirTempC, 1);
         treatment.m_dTreatmentValues[size_t(target.powerCell)] = RoundToDecimals(coil->GetDutyKw(), 2);
     }
 }

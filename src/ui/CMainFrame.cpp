@@ -187,8 +187,7 @@ CMainFrame::CMainFrame(CZEFDoc& document, QWidget* parent)
     m_previous.drawingBand = SetDrawingBandHandler([this](int height, int top) { m_pMainView->SetDrawingBand(height, top); });
     m_previous.rowHost = SetSectionRowHost(this);
     m_previous.fanGraphOpener = CVentilView::SetGraphOpener([this](CVentMandata& fan) {
-        CDlgVentGraph dialog(this);
-        dialog.m_pFan = &fan;
+        CDlgVentGraph dialog(fan, *m_document.GetOffer(), this);
         dialog.exec();
     });
     m_bLayoutRestored = RestoreWindowLayout();

@@ -45,7 +45,7 @@ QList<PlacedSection> PlacedSections(COffer& offer)
     QList<PlacedSection> row;
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         CBaseSect* section = offer.GetSection(i);
-        row.append({TypeOf(section), section && section->m_bOnTop, section ? section->GetLength() : 0.0,
+        row.append({TypeOf(section), section && section->m_place.onTop, section ? section->GetLength() : 0.0,
                     section ? section->m_dExtraLength : 0.0});
     }
     return row;
@@ -201,7 +201,7 @@ void JunctionArranger::RemoveAutomaticJunctions()
 CBaseSect* JunctionArranger::FirstTopMounted(int from, int step) const
 {
     for (int k = 0; CBaseSect* section = At(from + k * step); k += k == 0 ? 2 : 1) {
-        if (section->m_bOnTop)
+        if (section->m_place.onTop)
             return section;
     }
     return nullptr;
@@ -242,7 +242,7 @@ void JunctionArranger::PlaceFormerSplitJunction()
 {
     for (int i = 0; i < m_offer.GetSectionCount(); ++i) {
         const CBaseSect& chamber = *At(i);
-        if (chamber.GetTypeCode() != SectionType::ThreeDamperChamber || chamber.m_nGroupIndex != kFormerSplitCandidate)
+        if (chamber.GetTypeCode() != SectionType::ThreeDamperChamber || chamber.m_place.groupIndex != kFormerSplitCandidate)
             continue;
         const int split = m_offer.Unit().m_nSplitIndex;
         if (!At(split) || i <= split) {
@@ -264,8 +264,8 @@ void JunctionArranger::PlaceSilencerJunctions()
         const CBaseSect& silencer = *At(i);
         if (silencer.GetTypeCode() != SectionType::Silencer)
             continue;
-        InsertAfter(silencer, silencer.m_bOnTop);
-        InsertBefore(silencer, silencer.m_bOnTop);
+        InsertAfter(silencer, silencer.m_place.onTop);
+        InsertBefore(silencer, silencer.m_place.onTop);
         m_offer.RenumberSections(false);
         i = silencer.GetPosition() - 1;
     }
@@ -288,7 +288,7 @@ void JunctionArranger::PlaceFanJunctions()
             end = At(i);
             span = 2;
         }
-        const bool onTop = end->m_bOnTop;
+        const bool onTop = end->m_place.onTop;
         if (!IsLast(*end) && !CBaseSect::IsJunction(At(end->GetPosition())) && !end->IsAtSplitPosition()
             && !end->IsAtRowEnd())
             Insert(end->GetPosition(), onTop);
@@ -326,7 +326,7 @@ bool JunctionArranger::BuildRuns(int level, QList<ModuleRun>& runs) const
         if (top && i == splitIndex && run.first != -1)
             close(lastOfLevel);
         CBaseSect& section = *At(i);
-        if (section.m_bOnTop != top)
+        if (section.m_place.onTop != top)
             continue;
         lastOfLevel = i;
         if (run.first == -1 || (top ? section.IsAtUpperRowStart() : section.IsAtRowStart()))
@@ -359,9 +359,9 @@ bool JunctionArranger::BreakRun(const ModuleRun& run, int pass)
 {
     for (int i = run.first; i <= run.end; ++i) {
         CBaseSect& section = *At(i);
-        if (section.m_bOnTop != (run.level == kTopLevel) || !section.IsModuleBreakAfter(run.length, pass))
+        if (section.m_place.onTop != (run.level == kTopLevel) || !section.IsModuleBreakAfter(run.length, pass))
             continue;
-        InsertAfter(section, section.m_bOnTop);
+        InsertAfter(section, section.m_place.onTop);
         return true;
     }
     return false;
@@ -399,11 +399,11 @@ CBaseSect* CMainFrame::InsertJunctionAt(int index, bool onTop)
 
     // the section the junction follows on its level; a junction on top follows a section on top
     CBaseSect* before = offer.GetPrevSection(index + 1, 1);
-    if (onTop && before && !before->m_bOnTop && offer.Row().m_nFrontUpperLast != -1
+    if (onTop && before && !before->m_place.onTop && offer.Row().m_nFrontUpperLast != -1
         && index != offer.Row().m_nFrontUpperLast + 1) {
         before = nullptr;
         for (int i = index - 2; i >= 0 && !before; --i) {
-            if (offer.GetSection(i)->m_bOnTop)
+            if (offer.GetSection(i)->m_place.onTop)
                 before = offer.GetSection(i);
         }
     }
@@ -419,11 +419,11 @@ CBaseSect* CMainFrame::InsertJunctionAt(int index, bool onTop)
         return nullptr;
 
     CBaseSect* junction = offer.GetSection(index);
-    junction->m_nInspectionNeighbour = 0;
+    junction->m_symbol.inspectionNeighbour = 0;
     if (offer.Unit().m_nIdModel > 0)
         junction->LoadMachineData(offer.Unit().m_nIdModel);
     if (before)
-        junction->SetOnTop(before->m_bOnTop);
+        junction->SetOnTop(before->m_place.onTop);
     if (onTop)
         junction->SetOnTop(true);
     return junction;

@@ -34,6 +34,7 @@
 #include "sections/humidifiers/widgets/CUmidificatoriView.h"
 #include "sections/mixing/widgets/CBaseGridRT.h"
 #include "sections/mixing/widgets/CCameraMiscelaView.h"
+#include "sections/other/widgets/CFiltriView.h"
 #include "sections/other/widgets/CSilenziatoreView.h"
 #include "sections/recovery/widgets/CRecupRotativoView.h"
 #include "sections/recovery/widgets/CRecupSerrandeTab.h"
@@ -52,8 +53,8 @@
 
 namespace {
 
-// The view of filters, junctions, inspection sections and lamps; until a kind's own view is there
-// it stands in for it, since it edits any section's accessories.
+// The view of junctions, inspection sections and lamps; until a kind's own view is there it stands
+// in for it, since it edits any section's accessories.
 const QString kGridViewClass = QString::fromLatin1(CBaseGrid::kClassName);
 // the value the recompute hint carries to the section views
 constexpr int kRecomputeHintValue = 1;
@@ -81,6 +82,7 @@ void WatchUserEdits(QWidget* window, QObject* context, const std::function<void(
 void CMainFrame::RegisterSectionViewClasses()
 {
     SectionViewClasses::RegisterClass<CBaseGrid>();
+    SectionViewClasses::RegisterClass<CFiltriView>();
     SectionViewClasses::RegisterClass<CPlenumView>();
     SectionViewClasses::RegisterClass<CUmidifVaporeView>();
     SectionViewClasses::RegisterClass<CUmidificatoriView>();

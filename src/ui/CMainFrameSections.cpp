@@ -98,7 +98,7 @@ int CMainFrame::OnAddSection(quint32 wParam, int lParam)
     int selected = offer.Row().m_nSelectedIndex;
     if (HasRoomAfterSelection(offer, selected)) {
         CBaseSect* before = offer.GetSection(selected);
-        if (before->m_bOnTop)
+        if (before->m_place.onTop)
             section->SetOnTop(true);
         if (before->GetTypeCode() == SectionType::Fan) {
             before = offer.GetSection(selected + 1);
@@ -122,7 +122,7 @@ int CMainFrame::OnAddSection(quint32 wParam, int lParam)
 
     if (userJunction) {
         const CBaseSect* chosen = SectionAt(offer, offer.Row().m_nSelectedIndex);
-        if (chosen && chosen->m_bOnTop)
+        if (chosen && chosen->m_place.onTop)
             userJunction->SetOnTop(true);
         offer.RebuildJunctionInspectionLists();
         if (HasRoomAfterSelection(offer, offer.Row().m_nSelectedIndex))

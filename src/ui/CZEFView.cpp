@@ -95,7 +95,7 @@ CBaseSect* SectionAt(const COffer& offer, int index)
 bool AnySectionOnTop(const COffer& offer)
 {
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
-        if (offer.GetSection(i)->m_bOnTop)
+        if (offer.GetSection(i)->m_place.onTop)
             return true;
     }
     return false;
@@ -207,12 +207,12 @@ void CZEFView::OnDraw(QPainter& painter)
     painter.setBrush(Qt::NoBrush);
     if (const CBaseSect* selected = SelectedSection()) {
         painter.setPen(QColor(255, 0, 0));
-        painter.drawRect(selected->m_rcSymbol.normalized().adjusted(0, 0, -1, -1));
+        painter.drawRect(selected->m_symbol.rect.normalized().adjusted(0, 0, -1, -1));
     }
     if (m_state.dragging && m_state.dropTarget != m_state.dragSource) {
         if (const CBaseSect* target = SectionAt(offer, m_state.dropTarget)) {
             painter.setPen(QColor(0, 0, 255));
-            painter.drawRect(target->m_rcSymbol.normalized().adjusted(-1, -1, 0, 0));
+            painter.drawRect(target->m_symbol.rect.normalized().adjusted(-1, -1, 0, 0));
         }
     }
     painter.restore();
@@ -247,7 +247,7 @@ int CZEFView::HitTest(const QPoint& point) const
     const COffer& offer = Offer();
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         const CBaseSect* section = offer.GetSection(i);
-        if (section->m_bSelectable && section->m_rcSymbol.normalized().contains(drawing))
+        if (section->m_symbol.selectable && section->m_symbol.rect.normalized().contains(drawing))
             return i;
     }
     return -1;
@@ -271,7 +271,7 @@ void CZEFView::mousePressEvent(QMouseEvent* event)
     m_state.dragSource = -1;
     const int index = HitTest(point);
     const CBaseSect* pressed = SectionAt(Offer(), index);
-    if (pressed && pressed->m_bDraggable) {
+    if (pressed && pressed->m_symbol.draggable) {
         m_state.lastDropTarget = -1;
         m_dragImagePos = point - QPoint(0, kDragImageLift);
         m_state.dragSource = index;
@@ -332,7 +332,7 @@ void CZEFView::mouseReleaseEvent(QMouseEvent* event)
     if (!section->HasAccessoryOption())
         offer.EditRow().m_nSelectedIndex = index;
     // Set before the move: placing the junctions again after it may remove the section.
-    section->m_bCalculated = true;
+    section->m_state.calculated = true;
     const bool moves = m_state.dragging && index != m_state.dragSource;
     EndDrag();
     if (moves) {
@@ -351,7 +351,7 @@ void CZEFView::ShowContextMenu(const QPoint& point)
     if (index >= 0)
         offer.EditRow().m_nSelectedIndex = index;
     const CBaseSect* section = SectionAt(offer, index);
-    if (!section || !section->m_bHasMenu)
+    if (!section || !section->m_symbol.hasMenu)
         return;
 
     auto* menu = new QMenu(this);
@@ -370,7 +370,7 @@ void CZEFView::ShowContextMenu(const QPoint& point)
     addCommand(kMoveOnTopCommand, kMoveOnTopText);
     addCommand(kMoveBottomCommand, kMoveBottomText);
 
-    QPoint place = section->m_rcSymbol.normalized().center() - ScrollPosition();
+    QPoint place = section->m_symbol.rect.normalized().center() - ScrollPosition();
     place.ry() += m_state.bandHeight * kMenuLiftPercent / -100;
     place.rx() -= kMenuLeftShift;
     viewport()->update();
@@ -439,7 +439,7 @@ void CZEFView::OnDeleteSelectedSection()
 bool CZEFView::CanMoveOnTop() const
 {
     const CBaseSect* section = SelectedSection();
-    if (Offer().Unit().m_bVertical || !section || section->m_bOnTop)
+    if (Offer().Unit().m_bVertical || !section || section->m_place.onTop)
         return false;
     const int type = section->GetTypeCode();
     return type != SectionType::ThreeDamperChamber && !IsRecuperator(type);
@@ -448,7 +448,7 @@ bool CZEFView::CanMoveOnTop() const
 bool CZEFView::CanMoveBottom() const
 {
     const CBaseSect* section = SelectedSection();
-    return section && section->m_bOnTop;
+    return section && section->m_place.onTop;
 }
 
 void CZEFView::OnMoveOnTop()
@@ -489,12 +489,12 @@ void CZEFView::FixCompanionSections(bool onTop)
     CBaseSect* section = SelectedSection();
     if (!section)
         return;
-    const int neighbour = section->m_nInspectionNeighbour;
+    const int neighbour = section->m_symbol.inspectionNeighbour;
     if (neighbour == kInspectionBefore || neighbour == kInspectionAfter) {
         const int selected = offer.Row().m_nSelectedIndex;
         offer.EditRow().m_nSelectedIndex = neighbour == kInspectionBefore ? selected - 1 : selected + 1;
         const CBaseSect* inspection = SelectedSection();
-        const bool deletes = inspection && inspection->GetTypeCode() == SectionType::Inspection && inspection->m_bHasMenu;
+        const bool deletes = inspection && inspection->GetTypeCode() == SectionType::Inspection && inspection->m_symbol.hasMenu;
         if (deletes)
             OnDeleteSelectedSection();
         // the inspection section before the moved one is gone: the moved one stands one place up
@@ -532,7 +532,7 @@ QSize CZEFView::DrawingBitmapSize() const
     bool tallFan = false;
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         const CBaseSect* section = offer.GetSection(i);
-        if (section->GetTypeCode() != SectionType::Fan || (split && !section->m_bOnTop))
+        if (section->GetTypeCode() != SectionType::Fan || (split && !section->m_place.onTop))
             continue;
         tallFan = tallFan || section->GetAccessoryValue(kFanOutletKind) != kFanOutletPlain
                   || section->GetAccessoryValue(kFanBaseKind) == kFanBaseTall;

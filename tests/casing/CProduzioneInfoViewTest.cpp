@@ -204,13 +204,13 @@ TEST_F(ProductionEditor, EnteringShowsTheUnitAndLeavingResetsIt)
     EXPECT_EQ(shown, (QList<double>{150.0, 550.0, 1555.0}));
     EXPECT_TRUE(view->IsSaved());
 
-    Offer().GetSection(1)->m_doorFlags = {0, 1};
+    Offer().GetSection(1)->m_casing.door.flags = {0, 1};
     view->findChild<QCheckBox*>(QString::number(CProduzioneInfoView::IDC_SHOW_PLAN))->setChecked(true);
     frame->OnShowSectionView(CWorkspaceBar::DefaultView);
     EXPECT_FALSE(Offer().Session().m_bProductionMode);
     EXPECT_FALSE(Offer().Session().m_bProductionView);
-    EXPECT_EQ(Offer().GetSection(1)->m_doorFlags.laidOut, 1);
-    EXPECT_EQ(Offer().GetSection(1)->m_doorFlags.edited, 0);
+    EXPECT_EQ(Offer().GetSection(1)->m_casing.door.flags.laidOut, 1);
+    EXPECT_EQ(Offer().GetSection(1)->m_casing.door.flags.edited, 0);
     EXPECT_FALSE(view->findChild<QCheckBox*>(QString::number(CProduzioneInfoView::IDC_SHOW_PLAN))->isChecked());
     EXPECT_TRUE(Offer().UnitCasing().m_arrBackupModules.isEmpty());
 }
@@ -428,8 +428,8 @@ TEST_F(ProductionEditor, PanelMachiningMakesADoorAndRecomputesThePanelsAndRedraw
     EXPECT_TRUE(std::any_of(Offer().UnitCasing().m_arrPanels.begin(), Offer().UnitCasing().m_arrPanels.end(),
                             [](const PannelliDim& entry) { return entry.door == 1 && entry.machining.size() == 1; }))
         << "the panel list holds the machined door";
-    EXPECT_EQ(section->m_doorFlags.laidOut, 0);
-    EXPECT_EQ(section->m_doorFlags.edited, 1);
+    EXPECT_EQ(section->m_casing.door.flags.laidOut, 0);
+    EXPECT_EQ(section->m_casing.door.flags.edited, 1);
     EXPECT_EQ(host.refreshes, 1);
     EXPECT_FALSE(view->IsSaved());
     EXPECT_TRUE(drawing.hints.contains(std::make_pair(int(HintProductionView), kSide)));

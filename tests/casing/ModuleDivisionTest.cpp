@@ -152,7 +152,7 @@ protected:
     {
         auto section = std::make_unique<T>(type);
         section->m_pUnit = &m_offer;
-        section->m_bLoaded = true;
+        section->m_state.loaded = true;
         T& held = *section;
         m_offer.ReplaceSectionAt(position - 1, std::move(section));
         return held;
@@ -352,17 +352,17 @@ TEST_F(CasingModulesContent, StackedTheSectionOnTopIsRaisedInTheElevationsAndLef
     // their extents: the filter in the first part (1000 mm wide) on top, the silencer at the split
     // position, whose plan takes the second part's width
     const auto filter = std::array<double, 4>{0.0, 1000.0, 0.0, 1600.0};
-    EXPECT_EQ(m_offer.GetSection(0)->m_sideBounds, filter);
-    EXPECT_EQ(m_offer.GetSection(0)->m_planBounds, (std::array<double, 4>{0.0, 1000.0, 0.0, 1100.0}));
-    EXPECT_EQ(m_offer.GetSection(1)->m_sideBounds, (std::array<double, 4>{0.0, 800.0, 0.0, 1300.0}));
-    EXPECT_EQ(m_offer.GetSection(1)->m_planBounds, (std::array<double, 4>{0.0, 800.0, 0.0, 1300.0}));
-    EXPECT_EQ(m_offer.GetSection(2)->m_sideBounds, (std::array<double, 4>{1000.0, 2200.0, 0.0, 1600.0}));
+    EXPECT_EQ(m_offer.GetSection(0)->m_casing.sideBoundsMm, filter);
+    EXPECT_EQ(m_offer.GetSection(0)->m_casing.planBoundsMm, (std::array<double, 4>{0.0, 1000.0, 0.0, 1100.0}));
+    EXPECT_EQ(m_offer.GetSection(1)->m_casing.sideBoundsMm, (std::array<double, 4>{0.0, 800.0, 0.0, 1300.0}));
+    EXPECT_EQ(m_offer.GetSection(1)->m_casing.planBoundsMm, (std::array<double, 4>{0.0, 800.0, 0.0, 1300.0}));
+    EXPECT_EQ(m_offer.GetSection(2)->m_casing.sideBoundsMm, (std::array<double, 4>{1000.0, 2200.0, 0.0, 1600.0}));
 }
 
 TEST_F(CasingModulesContent, TheSplitSectionOnTopStaysAsItDrewItself)
 {
     BuildUnit();
-    PlateSection().m_bOnTop = true;
+    PlateSection().m_place.onTop = true;
     infoDwg side;
     side.view = 1;
     side.insertY = 200.0;
@@ -636,7 +636,7 @@ TEST_F(CasingModules, PartitionWallsRunBesideThePartsOnEitherSideOfTheSplit)
         SetLimits(c.maxLength, 5000.0);
         if (c.damperDepth > 0.0) {
             PlateSection().m_recircDamper.SetAccessoryValue(CRecuperatoreSect::kRecirculationOption, 655);
-            PlateSection().m_recircDamper.m_dampers[0].sizeB = c.damperDepth;
+            PlateSection().m_recircDamper.m_casing.dampers[0].sizeB = c.damperDepth;
         }
         ASSERT_TRUE(ModuleDivision(m_offer).Compute()) << c.what;
         ASSERT_EQ(m_offer.UnitCasing().m_arrModulePanels.size(), c.walls.size()) << c.what;

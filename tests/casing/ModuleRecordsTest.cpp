@@ -88,8 +88,8 @@ TEST(ModuleRecord, ReturnSideSectionFlagAndCodes)
     COffer offer;
     offer.EditUnit().m_nProfileSeries = 1;
     BuildSectionRow<ModuleSection>(offer, {{Dry}, {Dry}, {Dry}, {Dry}});
-    At(offer, 3).m_bReturnSide = true;
-    At(offer, 3).m_nProductionFlag = 1;
+    At(offer, 3).m_place.returnSide = true;
+    At(offer, 3).m_casing.moduleFlag = 1;
 
     infoPannelliSezione module;
     ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 3, 4);
@@ -138,7 +138,7 @@ TEST(ModuleRecord, DrainPansAreCutIntoPieces)
         At(offer, 3).neighbour = c.neighbour;
         infoPannelliSezione module;
         ModuleRecords(offer).Init(&module, 0.0, 1.0, 1.0, 0, 0.0, 0.0, 1, 4);
-        EXPECT_EQ(At(offer, 1).m_arrDrainPanPieces, c.pieces) << c.what;
+        EXPECT_EQ(At(offer, 1).m_casing.drainPanPiecesMm, c.pieces) << c.what;
         EXPECT_EQ(module.drainPanLengths, c.lengths) << c.what;
     }
 }

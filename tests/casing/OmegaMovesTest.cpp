@@ -69,8 +69,8 @@ protected:
     OmegaMovesTest()
     {
         BuildSectionRow<CBaseSectGrid>(offer, {{SectionType::Plenum}, {SectionType::Plenum}});
-        offer.GetSection(0)->m_dLengthForDrainPans = 1000.0;
-        offer.GetSection(1)->m_dLengthForDrainPans = 2000.0;
+        offer.GetSection(0)->m_casing.drainPanLengthMm = 1000.0;
+        offer.GetSection(1)->m_casing.drainPanLengthMm = 2000.0;
         offer.EditUnit().m_dWidth = kNetWidth;
         infoPannelliSezione module;
         module.length = kLength;
@@ -241,8 +241,8 @@ TEST_F(OmegaMovesTest, DoorsBesideAMovedVerticalOmegaFollowIt)
     CBaseSect& first = *offer.GetSection(0);
     CBaseSect& second = *offer.GetSection(1);
     for (CBaseSect* section : {&first, &second}) {
-        section->m_dDoorWidth = 900.0;
-        section->m_nDoorStart = 50;
+        section->m_casing.door.widthMm = 900.0;
+        section->m_casing.door.startMm = 50;
     }
 
     OmegaMoves moves = Moves(false, kFace2);
@@ -250,20 +250,20 @@ TEST_F(OmegaMovesTest, DoorsBesideAMovedVerticalOmegaFollowIt)
     EXPECT_FALSE(moves.AdjustDoorsForOmega(2, 0, kFace2, 100, 0)) << "a plain panel and an empty door";
     EXPECT_FALSE(moves.AdjustDoorsForOmega(0, 0, kFace2, 0, 0)) << "no move";
     EXPECT_FALSE(moves.DoorChanged());
-    EXPECT_EQ(first.m_dDoorWidth, 900.0);
-    EXPECT_EQ(second.m_nDoorStart, 50);
-    EXPECT_EQ(first.m_doorFlags.laidOut, 1);
-    EXPECT_EQ(first.m_doorFlags.edited, 0);
+    EXPECT_EQ(first.m_casing.door.widthMm, 900.0);
+    EXPECT_EQ(second.m_casing.door.startMm, 50);
+    EXPECT_EQ(first.m_casing.door.flags.laidOut, 1);
+    EXPECT_EQ(first.m_casing.door.flags.edited, 0);
 
     EXPECT_TRUE(moves.AdjustDoorsForOmega(0, 0, kFace2, 100, 0));
     EXPECT_TRUE(moves.DoorChanged());
-    EXPECT_EQ(first.m_dDoorWidth, 1000.0) << "the door on the left grows";
-    EXPECT_EQ(first.m_nDoorStart, 0) << "and keeps its start";
-    EXPECT_EQ(second.m_dDoorWidth, 800.0) << "the door on the right shrinks";
-    EXPECT_EQ(second.m_nDoorStart, 1150) << "and starts later";
+    EXPECT_EQ(first.m_casing.door.widthMm, 1000.0) << "the door on the left grows";
+    EXPECT_EQ(first.m_casing.door.startMm, 0) << "and keeps its start";
+    EXPECT_EQ(second.m_casing.door.widthMm, 800.0) << "the door on the right shrinks";
+    EXPECT_EQ(second.m_casing.door.startMm, 1150) << "and starts later";
     for (CBaseSect* section : {&first, &second}) {
-        EXPECT_EQ(section->m_doorFlags.laidOut, 0);
-        EXPECT_EQ(section->m_doorFlags.edited, 1);
+        EXPECT_EQ(section->m_casing.door.flags.laidOut, 0);
+        EXPECT_EQ(section->m_casing.door.flags.edited, 1);
     }
     EXPECT_EQ(Omegas(kFace2)[0].positionX, 1000.0) << "the omega itself is the caller's";
 }
@@ -294,7 +294,7 @@ TEST_F(OmegaMovesTest, AVerticalOmegaReachingTheTopTakesTheTopsAndTheOtherSidesA
 {
     Fill(Omegas(kFace2), {Vertical(1000, 100, 1900)});
     FillTopCorner(Module(), kNetHeight);
-    offer.GetSection(1)->m_dDoorWidth = 900.0;
+    offer.GetSection(1)->m_casing.door.widthMm = 900.0;
 
     // as the editor moves an omega with the option on: the other faces first, then its own
     OmegaMoves moves = Moves(true, kFace5);
@@ -310,8 +310,8 @@ TEST_F(OmegaMovesTest, AVerticalOmegaReachingTheTopTakesTheTopsAndTheOtherSidesA
         << "the top's omega from the side, and the other side's from the top; each face once";
     EXPECT_EQ(RewrittenSorted(), (std::vector<OmegaKey>{{0, kFace5, 1}, {0, kFace5, 2}}));
     EXPECT_TRUE(moves.DoorChanged()) << "the other side's door followed its omega";
-    EXPECT_EQ(offer.GetSection(1)->m_dDoorWidth, 850.0);
-    EXPECT_EQ(offer.GetSection(1)->m_nDoorStart, 1100);
+    EXPECT_EQ(offer.GetSection(1)->m_casing.door.widthMm, 850.0);
+    EXPECT_EQ(offer.GetSection(1)->m_casing.door.startMm, 1100);
 }
 
 TEST_F(OmegaMovesTest, ALengthEditMovesTheOtherFacesOnlyWithTheOption)
@@ -353,7 +353,7 @@ TEST_F(OmegaMovesTest, TheModulesHeightOrItsPartsNetHeightDecidesWhatReachesTheT
     for (const Case& c : cases) {
         Module().height = c.moduleHeight;
         Module().upperRow = c.upperRow;
-        offer.GetSection(0)->m_bOnTop = c.firstOnTop;
+        offer.GetSection(0)->m_place.onTop = c.firstOnTop;
         Fill(Omegas(kFace2), {Vertical(1000, 100, c.reach - 100)});
         Fill(Omegas(kFace5), {Vertical(1000, 0, 1200)});
         Moves(true, kFace2).MoveAdjacentOmegas(0, 0, kFace2, 50, 0);

@@ -112,7 +112,7 @@ TEST(CasingPanels, OneSectionIsOneModuleWithTheUnitsEnds)
     COffer offer;
     BuildUnit(offer, {{PanelFilter}}, {1800.0});
     At(offer, 1).productionValue = 2.5;
-    At(offer, 1).m_dClearableValue = 40.0;
+    At(offer, 1).m_casing.clearableValue = 40.0;
 
     ASSERT_TRUE(PanelDivision(offer).Compute());
     ASSERT_EQ(offer.UnitCasing().m_arrModulePanels.size(), 1);
@@ -261,20 +261,20 @@ TEST(CasingPanels, ExecutiveDataPlaceTheSectionsAndBuildTheirParts)
         At(offer, 2).companions = {400.0, 600.0, 0.0};
         offer.EditSession().m_bProductionMode = executive;
         for (int p = 1; p <= 4; ++p) {
-            At(offer, p).m_nDoorIndex = 1;
-            At(offer, p).m_nDoorSide = 0;
+            At(offer, p).m_casing.door.index = 1;
+            At(offer, p).m_casing.door.side = 0;
         }
 
         ASSERT_TRUE(PanelDivision(offer).Compute());
         if (!executive) {
             for (int p = 1; p <= 4; ++p) {
-                EXPECT_EQ(At(offer, p).m_nDoorIndex, -1) << p;
-                EXPECT_EQ(At(offer, p).m_nDoorSide, -1) << p;
+                EXPECT_EQ(At(offer, p).m_casing.door.index, -1) << p;
+                EXPECT_EQ(At(offer, p).m_casing.door.side, -1) << p;
                 EXPECT_TRUE(At(offer, p).builtSlots.isEmpty()) << p;
             }
             continue;
         }
-        EXPECT_EQ(At(offer, 1).m_nDoorSide, 0) << "the doors of the production data stay";
+        EXPECT_EQ(At(offer, 1).m_casing.door.side, 0) << "the doors of the production data stay";
         EXPECT_EQ(At(offer, 1).builtSlots, QList<int>{0});
         EXPECT_EQ(At(offer, 2).builtSlots, (QList<int>{0, 1, 2})) << "one build per slot in use";
         EXPECT_TRUE(At(offer, 3).builtSlots.isEmpty()) << "a junction builds nothing";
@@ -282,9 +282,9 @@ TEST(CasingPanels, ExecutiveDataPlaceTheSectionsAndBuildTheirParts)
         // part, each with the 100 mm panel
         const std::array<double, 4> side{0.0, 800.0, 0.0, 1600.0};
         const std::array<double, 4> plan{0.0, 800.0, 0.0, 1300.0};
-        EXPECT_EQ(At(offer, 4).m_sideBounds, side);
-        EXPECT_EQ(At(offer, 4).m_planBounds, plan);
-        EXPECT_DOUBLE_EQ(At(offer, 2).m_sideBounds[0], 1000.0) << "the chamber starts after the filter";
+        EXPECT_EQ(At(offer, 4).m_casing.sideBoundsMm, side);
+        EXPECT_EQ(At(offer, 4).m_casing.planBoundsMm, plan);
+        EXPECT_DOUBLE_EQ(At(offer, 2).m_casing.sideBoundsMm[0], 1000.0) << "the chamber starts after the filter";
     }
 }
 

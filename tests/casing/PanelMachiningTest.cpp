@@ -32,7 +32,7 @@ protected:
         offer.EditUnit().m_nProfileSeries = 2;
         for (const double length : {1000.0, 2000.0, 500.0}) {
             sections.push_back(std::make_unique<CBaseSectGrid>(SectionType::Plenum));
-            sections.back()->m_dFixedLength = length;
+            sections.back()->m_casing.fixedLengthMm = length;
             module.sections.append(sections.back().get());
         }
         panel.posx = 1200.0;
@@ -45,11 +45,11 @@ protected:
     // The section's door as the casing computation left it: a door hinged on side 0.
     void LaidOutDoor(CBaseSect& section) const
     {
-        section.m_dDoorWidth = 600.0;
-        section.m_dDoorHeight = 1800.0;
-        section.m_nDoorStart = 40;
-        section.m_nDoorSide = 0;
-        section.m_nDoorOnFace2 = 0;
+        section.m_casing.door.widthMm = 600.0;
+        section.m_casing.door.heightMm = 1800.0;
+        section.m_casing.door.startMm = 40;
+        section.m_casing.door.side = 0;
+        section.m_casing.door.onFace2 = 0;
     }
 
     ScopedSectionConfig config;
@@ -142,8 +142,8 @@ TEST_F(PanelMachiningTest, AnEndFaceKeepsItsPanelAndTheSectionsDoor)
     PanelMachining(offer, module, panel, kFace1).Confirm(PanelMachining::Door, true);
     EXPECT_EQ(panel.bDoor, PanelMachining::PlainPanel);
     EXPECT_EQ(panel.inc, -1);
-    EXPECT_EQ(section.m_nDoorSide, 0);
-    EXPECT_EQ(section.m_dDoorWidth, 600.0);
+    EXPECT_EQ(section.m_casing.door.side, 0);
+    EXPECT_EQ(section.m_casing.door.widthMm, 600.0);
 }
 
 TEST_F(PanelMachiningTest, ADoorTakesTheClearOpeningThePanelsPlaceAndItsFaceAndTheHingeTurnsItsSide)
@@ -165,26 +165,26 @@ TEST_F(PanelMachiningTest, ADoorTakesTheClearOpeningThePanelsPlaceAndItsFaceAndT
     CBaseSect& section = Section(1);
     for (const Case& c : cases) {
         LaidOutDoor(section);
-        section.m_nDoorSide = c.sideBefore;
-        section.m_bRemovableDoor = true;
+        section.m_casing.door.side = c.sideBefore;
+        section.m_casing.door.removable = true;
         panel.bDoor = PanelMachining::PlainPanel;
         panel.inc = -1;
         PanelMachining(offer, module, panel, c.face).Confirm(PanelMachining::Door, c.hingedRight);
         EXPECT_EQ(panel.bDoor, PanelMachining::Door) << c.what;
-        EXPECT_EQ(section.m_nDoorSide, c.sideAfter) << c.what;
+        EXPECT_EQ(section.m_casing.door.side, c.sideAfter) << c.what;
         EXPECT_EQ(panel.inc, c.sideAfter) << c.what << ": the panel follows the section";
-        EXPECT_FALSE(section.m_bRemovableDoor) << c.what;
-        EXPECT_EQ(section.m_dDoorWidth, 550.0) << c.what;
-        EXPECT_EQ(section.m_dDoorHeight, 1700.0) << c.what;
-        EXPECT_EQ(section.m_nDoorStart, 1250) << c.what << ": 50 mm profiles of the unit";
-        EXPECT_EQ(section.m_nDoorOnFace2, c.face == kFace2 ? 1 : 0) << c.what;
+        EXPECT_FALSE(section.m_casing.door.removable) << c.what;
+        EXPECT_EQ(section.m_casing.door.widthMm, 550.0) << c.what;
+        EXPECT_EQ(section.m_casing.door.heightMm, 1700.0) << c.what;
+        EXPECT_EQ(section.m_casing.door.startMm, 1250) << c.what << ": 50 mm profiles of the unit";
+        EXPECT_EQ(section.m_casing.door.onFace2, c.face == kFace2 ? 1 : 0) << c.what;
     }
 
     // a module with a profile of its own starts the door after that profile
     module.profileSize = 40.0;
     panel.posx = 1200.6;
     PanelMachining(offer, module, panel, kFace2).Confirm(PanelMachining::Door, false);
-    EXPECT_EQ(section.m_nDoorStart, 1240);
+    EXPECT_EQ(section.m_casing.door.startMm, 1240);
 }
 
 TEST_F(PanelMachiningTest, ARemovableDoorHasNoSideAndAPlainPanelClearsTheSectionsDoor)
@@ -195,21 +195,21 @@ TEST_F(PanelMachiningTest, ARemovableDoorHasNoSideAndAPlainPanelClearsTheSection
     panel.inc = 0;
     PanelMachining(offer, module, panel, kFace2).Confirm(PanelMachining::RemovableDoor, true);
     EXPECT_EQ(panel.bDoor, PanelMachining::RemovableDoor);
-    EXPECT_TRUE(section.m_bRemovableDoor);
-    EXPECT_EQ(section.m_nDoorSide, -1);
+    EXPECT_TRUE(section.m_casing.door.removable);
+    EXPECT_EQ(section.m_casing.door.side, -1);
     EXPECT_EQ(panel.inc, -1);
-    EXPECT_EQ(section.m_dDoorWidth, 550.0);
-    EXPECT_EQ(section.m_nDoorOnFace2, 1);
+    EXPECT_EQ(section.m_casing.door.widthMm, 550.0);
+    EXPECT_EQ(section.m_casing.door.onFace2, 1);
 
     PanelMachining(offer, module, panel, kFace4).Confirm(PanelMachining::PlainPanel, true);
     EXPECT_EQ(panel.bDoor, PanelMachining::PlainPanel);
     EXPECT_EQ(panel.inc, -1);
-    EXPECT_FALSE(section.m_bRemovableDoor);
-    EXPECT_EQ(section.m_nDoorSide, -1);
-    EXPECT_EQ(section.m_dDoorWidth, 0.0);
-    EXPECT_EQ(section.m_dDoorHeight, 0.0);
-    EXPECT_EQ(section.m_nDoorStart, 0);
-    EXPECT_EQ(section.m_nDoorOnFace2, 1) << "a plain panel leaves the door's face";
+    EXPECT_FALSE(section.m_casing.door.removable);
+    EXPECT_EQ(section.m_casing.door.side, -1);
+    EXPECT_EQ(section.m_casing.door.widthMm, 0.0);
+    EXPECT_EQ(section.m_casing.door.heightMm, 0.0);
+    EXPECT_EQ(section.m_casing.door.startMm, 0);
+    EXPECT_EQ(section.m_casing.door.onFace2, 1) << "a plain panel leaves the door's face";
 
     // a panel of a module without sections changes alone
     module.sections.clear();
@@ -236,7 +236,7 @@ TEST_F(PanelMachiningTest, AMachinedPanelIsGivenBackToThePanelLaidOutAtItsPlace)
         PanelMachining machining(offer, laidOut, laidOut.faces[kFace2].panels[1], kFace2);
         ASSERT_TRUE(machining.AddCutout({PanelMachining::Circular, 40.0, 60.0, 200.0, 200.0}));
         ASSERT_TRUE(machining.AddCutout({PanelMachining::Rectangular, 300.0, 1000.0, 250.0, 700.0}));
-        Section(1).m_nDoorSide = 0;
+        Section(1).m_casing.door.side = 0;
         machining.Confirm(PanelMachining::Door, true);
     }
     const QList<MachinedPanel> machined = MachinedPanels::Collect(offer.UnitCasing().m_arrModulePanels);
@@ -257,9 +257,9 @@ TEST_F(PanelMachiningTest, AMachinedPanelIsGivenBackToThePanelLaidOutAtItsPlace)
     EXPECT_EQ(restored.inc, 1);
     EXPECT_EQ(restored.machining, cutouts.mid(0, 1)) << "300 + 250 mm no longer fits in 500 mm";
     EXPECT_TRUE(restored.machined);
-    EXPECT_EQ(Section(1).m_nDoorSide, 1);
-    EXPECT_EQ(Section(1).m_dDoorWidth, 500.0);
-    EXPECT_EQ(Section(1).m_nDoorStart, 1250);
+    EXPECT_EQ(Section(1).m_casing.door.side, 1);
+    EXPECT_EQ(Section(1).m_casing.door.widthMm, 500.0);
+    EXPECT_EQ(Section(1).m_casing.door.startMm, 1250);
     EXPECT_EQ(laidOut.faces[kFace2].panels[0].bDoor, PanelMachining::PlainPanel);
     EXPECT_FALSE(laidOut.faces[kFace2].panels[0].machined);
 

@@ -301,7 +301,7 @@ TEST_P(SampleUnitsProduction, AUnitWithADrainPanTakesItsWorkMinutes)
         ASSERT_TRUE(Offer().NeedsDrainPan(coil));
         Offer().EditUnit().m_nExecution = 1;
         EXPECT_EQ(coil->GetAccessoryWorkHours(), 0.0) << "no accessory, handle or hinge: no accessory work";
-        coil->m_bHasDoorHandles = true;
+        coil->m_casing.door.hasHandles = true;
         Offer().EditUnit().m_nExecution = 0;
         EXPECT_DOUBLE_EQ(coil->GetAccessoryWorkHours(), 0.10);
         Offer().EditUnit().m_nExecution = 1;

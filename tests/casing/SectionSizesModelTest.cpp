@@ -47,7 +47,7 @@ protected:
             section.length = sizes[i].length;
             section.height = sizes[i].height;
         }
-        offer.GetSection(0)->m_nProductionGrid = 0;
+        offer.GetSection(0)->m_casing.editorRow = 0;
         model.Fill(offer);
     }
     QString Cell(int row, int col) const { return model.index(row, col).data().toString(); }

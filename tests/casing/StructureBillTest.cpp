@@ -513,8 +513,8 @@ TEST_F(StructureBillTest, OnlyOmegaTypesWithComponentsAskTheCatalogueOnce)
 TEST_F(StructureBillTest, TheSectionsSheetWeightsBecomeComponentRows)
 {
     Sections(2);
-    SectionAt(0).m_arrElements = {Sheet(1, 1.5, 10.0), Sheet(2, 2.0, 3.0)};
-    SectionAt(1).m_arrElements = {Sheet(1, 1.5, 5.25)};
+    SectionAt(0).m_casing.elements = {Sheet(1, 1.5, 10.0), Sheet(2, 2.0, 3.0)};
+    SectionAt(1).m_casing.elements = {Sheet(1, 1.5, 5.25)};
     infoPannelliSezione& module = Cube();
     module.sections = {&SectionAt(0), &SectionAt(1)};
     StructureBill(offer).Build();

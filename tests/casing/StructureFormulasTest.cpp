@@ -193,11 +193,11 @@ TEST(SheetPieces, ASectionsOwnPiecesWithItsVariables)
 {
     FakeUnit unit;
     FakeSection& section = unit.Add(20, 1200.0);
-    section.m_arrSheetMetal = {Piece({{0, "@LEN@"}, {1, "500"}, {kCount, "1"}})};
+    section.m_price.sheetMetal = {Piece({{0, "@LEN@"}, {1, "500"}, {kCount, "1"}})};
     CQuotaLamiera own = Piece({{0, "1"}, {1, "1"}, {kCount, "1"}});
     own.quantity = 7.0;
     unit.EditRow().m_arrSheetMetal = {own};
     EXPECT_NEAR(StructureFormulas(unit).EvaluateSheetPieces(&section), 0.6, 1e-12);
-    EXPECT_DOUBLE_EQ(section.m_arrSheetMetal[0].value3, 1200.0);
+    EXPECT_DOUBLE_EQ(section.m_price.sheetMetal[0].value3, 1200.0);
     EXPECT_DOUBLE_EQ(unit.Row().m_arrSheetMetal[0].quantity, 7.0) << "the offer's own list is left alone";
 }

@@ -143,11 +143,11 @@ TEST(ModuleDimensionsOfOneModule, AUnitOfOneModuleShowsItsDampersProtrusionsInTh
     COffer offer;
     offer.EditUnit().m_nBaseType = 2;
     BuildSectionRow<FakeSection>(offer, {{PanelFilter}, {Fan}, {Silencer}});
-    offer.GetSection(0)->m_dDamperInletExtension = 150;
+    offer.GetSection(0)->m_casing.damper.inletExtensionMm = 150;
     CBaseSect* fan = offer.GetSection(1);
-    fan->m_sideBounds[3] = 1300;
-    fan->m_dDamperOutletExtension = 200;
-    offer.GetSection(2)->m_dDamperOutletExtension = 999;
+    fan->m_casing.sideBoundsMm[3] = 1300;
+    fan->m_casing.damper.outletExtensionMm = 200;
+    offer.GetSection(2)->m_casing.damper.outletExtensionMm = 999;
     offer.UnitCasing().m_arrModulePanels.append(Module(2000, 1100, 1300));
 
     CadDrawing cad;

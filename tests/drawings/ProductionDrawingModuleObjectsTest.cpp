@@ -66,7 +66,7 @@ TEST_F(ModuleObjects, AnEmptyModuleStillWalksItsSections)
 {
     // a fan of the second air path in an upper-row module raises the module to the unit's net width
     FakeSection& fan = unit.Add(SectionType::Fan);
-    fan.m_bOnTop = true;
+    fan.m_place.onTop = true;
     module.sections = {&fan};
     module.upperRow = 1;
     drawing.DrawModuleObjects(module, 0, 1500, 0, false);
@@ -153,10 +153,10 @@ TEST_F(ModuleObjects, AReversedSectionEndsAsItsMirrorImageAboutItsMiddle)
 {
     // section 1 reversed without width: left alone; section 2 reversed: about its middle x
     // 1000 + 50 + 500 + 300
-    unit.At(1).m_bMirrored = true;
-    unit.At(1).m_rcFrame = QRect(QPoint(1200, 0), QPoint(1200, 500));
-    unit.At(2).m_bMirrored = true;
-    unit.At(2).m_rcFrame = QRect(QPoint(1600, 100), QPoint(1900, 400));
+    unit.At(1).m_symbol.mirrored = true;
+    unit.At(1).m_casing.drawingFrame = QRect(QPoint(1200, 0), QPoint(1200, 500));
+    unit.At(2).m_symbol.mirrored = true;
+    unit.At(2).m_casing.drawingFrame = QRect(QPoint(1600, 100), QPoint(1900, 400));
     const CadGraphic* untagged = cad.Layer(QStringLiteral("int"))->AddLine({1200, 100}, {1200, 300});
     module.cadObjects = Objects({Line(kSide, 600, 100, 650, 400, 2), Line(kSide, 700, 200, 900, 200, 2)});
 
@@ -280,7 +280,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(MakeSampleSupplyUnit(offer));
         // in production the sections keep the lengths they had
         for (int i = 0; i < offer.GetSectionCount(); ++i)
-            offer.GetSection(i)->m_dFixedLength = offer.GetSection(i)->GetLength();
+            offer.GetSection(i)->m_casing.fixedLengthMm = offer.GetSection(i)->GetLength();
         offer.EditSession().m_bProductionMode = true;
         ProductionBuild(offer).Build(true);
         ASSERT_FALSE(offer.UnitCasing().m_arrModulePanels.isEmpty());
@@ -320,7 +320,7 @@ TEST_F(SampleUnitModuleObjects, TheModulesObjectsAreDrawnInTheSideViewAndThePlan
         EXPECT_TRUE(cluster->Name().startsWith(QLatin1String("Gruppo1"))) << cluster->Name().toStdString();
         ASSERT_GT(cluster->Graphics().Count(), 0);
         EXPECT_EQ(Prop(cluster->Graphics().Item(0), "IDSECTION"), CadValue(qint32(3)));
-        EXPECT_GT(offer.GetSection(2)->m_rcFrame.width(), 0) << "its drawn extent";
+        EXPECT_GT(offer.GetSection(2)->m_casing.drawingFrame.width(), 0) << "its drawn extent";
         EXPECT_TRUE(CadRenderer(cad).ToImage(QSize(1600, 1000))
                         .save(TestArtefactPath(QStringLiteral("module-objects-view-%1.png").arg(view))));
     }

@@ -109,7 +109,7 @@ TEST_F(UnitRows, ASplitUnitPlacesTheShorterRowAfterTheSectionsBeforeTheSplit)
         // a lower section of 1000 and an upper one of 800 before the split section
         Build({{PanelFilter}, {PanelFilter, true}, {Fan}}, {1000, 800, 1200}, c.modules);
         SplitAt(2);
-        offer.GetSection(0)->m_nGroupIndex = c.replacedCandidate ? -2 : -1;
+        offer.GetSection(0)->m_place.groupIndex = c.replacedCandidate ? -2 : -1;
         EXPECT_EQ(Offsets(), c.offsets);
     }
 }

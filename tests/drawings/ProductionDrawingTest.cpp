@@ -273,11 +273,11 @@ public:
     double GetLength() override { return length; }
     void AddDamperCutouts(QRect& rect, int level) override
     {
-        calls.append({QStringLiteral("cutouts"), rect, m_rcFrame, level});
+        calls.append({QStringLiteral("cutouts"), rect, m_casing.drawingFrame, level});
     }
     void Reserved94(QRect& rect, int level) override
     {
-        calls.append({QStringLiteral("after"), rect, m_rcFrame, level});
+        calls.append({QStringLiteral("after"), rect, m_casing.drawingFrame, level});
     }
 
     struct Call
@@ -306,13 +306,13 @@ TEST(ProductionDrawingExtents, AnExtentIsAtLeastOneUnitWideAndJoinsTheSectionsRe
     const CadGraphic* upright = cad.DefaultLayer()->AddLine({500.4, 100.7}, {500.4, 400.2});
     drawing.StoreSectionExtent(upright, 2);
     const QRect uprightRect(QPoint(500, 100), QPoint(501, 400));
-    EXPECT_EQ(section.m_rcFrame, uprightRect) << "an empty rectangle takes the extent";
+    EXPECT_EQ(section.m_casing.drawingFrame, uprightRect) << "an empty rectangle takes the extent";
 
     const CadGraphic* flat = cad.DefaultLayer()->AddLine({-200.5, 80}, {300, 80});
     drawing.StoreSectionExtent(flat, 2);
     const QRect flatRect(QPoint(-200, 80), QPoint(300, 81));
     const QRect united(QPoint(-200, 80), QPoint(501, 400));
-    EXPECT_EQ(section.m_rcFrame, united);
+    EXPECT_EQ(section.m_casing.drawingFrame, united);
 
     const QList<ExtentSection::Call> expected = {
         {QStringLiteral("cutouts"), uprightRect, QRect(QPoint(0, 0), QPoint(0, 0)), 4},

@@ -1146,15 +1146,15 @@ TEST_F(SampleUnitSideView, ARecoveryUnitsDampersTakeTheirFlowSizesWithTheCalcula
         CRecuperatoreSect* recovery = RecoveryOf(Offer());
         ASSERT_NE(recovery, nullptr);
         for (const CSerrandeSect* damper : {&recovery->m_outdoorDamper, &recovery->m_exhaustDamper}) {
-            const infoSerranda& record = damper->m_dampers[0];
+            const infoSerranda& record = damper->m_casing.dampers[0];
             EXPECT_GT(record.sizeA, 200.0);
             EXPECT_GT(record.sizeB, 100.0);
             EXPECT_EQ(record.text, QStringLiteral("%1x%2").arg(record.sizeA).arg(record.sizeB));
         }
     }
 
-    const infoSerranda outdoor = RecoveryOf(Offer())->m_outdoorDamper.m_dampers[0];
-    const infoSerranda exhaust = RecoveryOf(Offer())->m_exhaustDamper.m_dampers[0];
+    const infoSerranda outdoor = RecoveryOf(Offer())->m_outdoorDamper.m_casing.dampers[0];
+    const infoSerranda exhaust = RecoveryOf(Offer())->m_exhaustDamper.m_casing.dampers[0];
     const QStringList drawn = DamperDimensionTexts(Offer());
     // the outdoor-air damper 40 mm after the section's start, the exhaust-air one at L + P - A
     const double length = RecoveryOf(Offer())->GetLength();

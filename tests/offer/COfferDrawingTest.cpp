@@ -88,7 +88,7 @@ TEST_F(UnitDrawingTest, OneRowIsTheSumOfTheWidthsWithEveryIconAbove)
     painter.end();
     EXPECT_EQ(offer.Drawing().m_nDrawingWidth, 160);
     EXPECT_EQ(offer.Drawing().m_nDrawingHeight, 100);
-    EXPECT_EQ(At(1).m_rcSymbol, QRect(QPoint(50, 20), QPoint(100, 120)));
+    EXPECT_EQ(At(1).m_symbol.rect, QRect(QPoint(50, 20), QPoint(100, 120)));
     EXPECT_EQ(offer.Drawing().m_anDrawingEdges, (std::array<qint32, 4>{10, 0, 50, 100}));
     EXPECT_EQ(offer.Drawing().m_nTallestSection, 100);
     // icons from 4 to 17 px above the row's top, centred on each section
@@ -102,7 +102,7 @@ TEST_F(UnitDrawingTest, JunctionsAndHiddenSectionsHaveNoIcon)
 {
     Section(16, 40);
     Section(25, 40);
-    Section(16, 40).m_bSelectable = false;
+    Section(16, 40).m_symbol.selectable = false;
     offer.RenumberSections(false);
     QPainter painter(&image);
     offer.DrawUnit(&painter, QRect(QPoint(10, 20), QPoint(0, 120)), true);
@@ -149,13 +149,13 @@ TEST_F(UnitDrawingTest, VerticalUnitOnTwoDecks)
     const auto [width, leftmost] = offer.DrawUnit(&painter, QRect(QPoint(10, 20), QPoint(0, 120)), true);
     painter.end();
     // the band starts 12 lower; the decks meet halfway, at 76
-    EXPECT_EQ(At(0).m_rcSymbol, QRect(QPoint(120, 32), QPoint(160, 76))) << "section 0 rightmost above";
-    EXPECT_EQ(At(1).m_rcSymbol, QRect(QPoint(70, 32), QPoint(120, 76)));
-    EXPECT_EQ(At(2).m_rcSymbol, QRect(QPoint(10, 32), QPoint(70, 120))) << "the split section across";
-    EXPECT_EQ(At(3).m_rcSymbol, QRect(QPoint(70, 76), QPoint(100, 120)));
-    EXPECT_EQ(At(4).m_rcSymbol, QRect(QPoint(100, 76), QPoint(120, 120)));
-    EXPECT_TRUE(At(0).m_bMirrored);
-    EXPECT_FALSE(At(3).m_bMirrored);
+    EXPECT_EQ(At(0).m_symbol.rect, QRect(QPoint(120, 32), QPoint(160, 76))) << "section 0 rightmost above";
+    EXPECT_EQ(At(1).m_symbol.rect, QRect(QPoint(70, 32), QPoint(120, 76)));
+    EXPECT_EQ(At(2).m_symbol.rect, QRect(QPoint(10, 32), QPoint(70, 120))) << "the split section across";
+    EXPECT_EQ(At(3).m_symbol.rect, QRect(QPoint(70, 76), QPoint(100, 120)));
+    EXPECT_EQ(At(4).m_symbol.rect, QRect(QPoint(100, 76), QPoint(120, 120)));
+    EXPECT_TRUE(At(0).m_symbol.mirrored);
+    EXPECT_FALSE(At(3).m_symbol.mirrored);
     EXPECT_FALSE(offer.Drawing().m_bRightToLeft);
     EXPECT_EQ(offer.Drawing().m_nSplitSectionWidth, 60);
     EXPECT_EQ(offer.Drawing().m_anDrawingEdges, (std::array<qint32, 4>{120, 70, 100, 100}));
@@ -174,7 +174,7 @@ TEST_F(UnitDrawingTest, AStackedUnitsDecksKeepTheirIconsAndSymbolsApart)
     Section(16, 40);
     Section(16, 50);
     Section(22, 60);
-    Section(15, 30).m_dDrawingOffset = 38;
+    Section(15, 30).m_symbol.drawingOffset = 38;
     Section(16, 20);
     offer.RenumberSections(false);
     offer.EditUnit().m_bVertical = true;
@@ -184,7 +184,7 @@ TEST_F(UnitDrawingTest, AStackedUnitsDecksKeepTheirIconsAndSymbolsApart)
     QPainter painter(&image);
     offer.DrawUnit(&painter, QRect(QPoint(10, 20), QPoint(0, 120)), true);
     painter.end();
-    EXPECT_EQ(At(3).m_rcSymbol, QRect(QPoint(70, 76), QPoint(100, 120))) << "from the middle line down";
+    EXPECT_EQ(At(3).m_symbol.rect, QRect(QPoint(70, 76), QPoint(100, 120))) << "from the middle line down";
     EXPECT_EQ(Pixel(140, 25), kComplete) << "the upper deck's icons above it";
     EXPECT_EQ(Pixel(140, 130), QColor(Qt::white)) << "none of them below";
     EXPECT_EQ(Pixel(85, 130), kComplete) << "the lower deck's below it";
@@ -195,9 +195,9 @@ TEST_F(UnitDrawingTest, RecordedPictureIsDrawn12PixelsLower)
     Section(16, 40);
     offer.RenumberSections(false);
     offer.DrawUnit(nullptr, QRect(QPoint(10, 20), QPoint(0, 120)), false);
-    EXPECT_EQ(At(0).m_rcSymbol.top(), 20);
+    EXPECT_EQ(At(0).m_symbol.rect.top(), 20);
     offer.DrawUnit(nullptr, QRect(QPoint(10, 20), QPoint(0, 120)), false, true);
-    EXPECT_EQ(At(0).m_rcSymbol.top(), 32);
+    EXPECT_EQ(At(0).m_symbol.rect.top(), 32);
     EXPECT_EQ(offer.Drawing().m_nDrawingHeight, 88);
     EXPECT_TRUE(At(0).painted.isEmpty()) << "no painter: measured only";
 }
@@ -279,7 +279,7 @@ TEST_F(UnitPictureTest, ReportPictureRecordedOnceAndReused)
     EXPECT_TRUE(g_bDrawPrintScaled);
     EXPECT_TRUE(g_bPrintScaledPrn);
     for (const TestSection* section : {&At(0), &At(1)})
-        EXPECT_EQ(section->m_rcSymbol.top(), 27) << "recorded in the band from 15, 12 lower";
+        EXPECT_EQ(section->m_symbol.rect.top(), 27) << "recorded in the band from 15, 12 lower";
 
     // an existing picture is drawn as it is
     QFile file(folder.filePath(QStringLiteral("unit2.svg")));
@@ -287,10 +287,10 @@ TEST_F(UnitPictureTest, ReportPictureRecordedOnceAndReused)
     file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\">"
                "<rect width=\"100\" height=\"50\" fill=\"black\"/></svg>");
     file.close();
-    At(0).m_rcSymbol = QRect();
+    At(0).m_symbol.rect = QRect();
     offer.DrawUnitPictureInRect(painter, QRect(0, 0, 300, 160), folder.filePath(QStringLiteral("unit2.emf")));
     painter.end();
-    EXPECT_EQ(At(0).m_rcSymbol, QRect()) << "not drawn again";
+    EXPECT_EQ(At(0).m_symbol.rect, QRect()) << "not drawn again";
     EXPECT_EQ(Pixel(150, 75), QColor(Qt::black));
 
     QPainter again(&image);
@@ -329,7 +329,7 @@ TEST(SampleUnitPictures, OneRowTopMountedAndVertical)
         for (const Placed& placed : unit.row) {
             auto section = std::make_unique<CBaseSectGrid>(placed.typeCode);
             section->m_pUnit = &offer;
-            section->m_bOnTop = placed.upper;
+            section->m_place.onTop = placed.upper;
             const int index = offer.GetSectionCount();
             offer.CreateSection(24, -1);
             offer.ReplaceSectionAt(index, std::move(section));
@@ -346,7 +346,7 @@ TEST(SampleUnitPictures, OneRowTopMountedAndVertical)
         EXPECT_GT(width, 100) << unit.name;
         EXPECT_GE(leftmost, 0) << unit.name;
         for (int i = 0; i < offer.GetSectionCount(); ++i)
-            EXPECT_TRUE(image.rect().contains(offer.GetSection(i)->m_rcSymbol)) << unit.name << ", section " << i;
+            EXPECT_TRUE(image.rect().contains(offer.GetSection(i)->m_symbol.rect)) << unit.name << ", section " << i;
         EXPECT_GT(image.width() * image.height() - CountPixelsOfColour(image, Qt::white), 1000) << unit.name;
         image.save(TestArtefactPath(QString::fromLatin1(unit.name) + QStringLiteral(".png")));
         SaveImageForReview(image, QString::fromLatin1(unit.name));

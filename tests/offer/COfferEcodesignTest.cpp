@@ -36,7 +36,7 @@ protected:
     TestSection& AddFilter(int code, bool returnSide)
     {
         TestSection& filter = Add(offer, code);
-        filter.m_bReturnSide = returnSide;
+        filter.m_place.returnSide = returnSide;
         return filter;
     }
     TestExchanger& AddExchanger(int code, double efficiency)
@@ -137,11 +137,11 @@ TEST_F(EcodesignTest, RunAroundCoilSectionsPassOrFailByThePairsEfficiency)
 {
     const auto addCoil = [this](qint32 role, double dpAirPa, double pairEfficiency) {
         CBatteriaRecuperoSect& coil = Place(offer, std::make_unique<CBatteriaRecuperoSect>());
-        coil.m_bLoaded = true;
+        coil.m_state.loaded = true;
         coil.RecoveryRated = true;
-        coil.LibraryPrice = 1500.0;
+        coil.rating.libraryPrice = 1500.0;
         coil.TipoRecupero = role;
-        coil.DpAir = dpAirPa;
+        coil.rating.airDropPa = dpAirPa;
         coil.PairEfficiency = pairEfficiency;
     };
     const struct
@@ -237,7 +237,7 @@ TEST_F(EcodesignTest, FilterCorrections)
         unit.SetReferenceFilterFactory(
             [] { return std::make_unique<TestReferenceFilter>(1.0, 90.0, nullptr); });
         if (c.returnFilter)
-            Add(unit, c.returnFilter).m_bReturnSide = true;
+            Add(unit, c.returnFilter).m_place.returnSide = true;
         Place(unit, std::make_unique<TestExchanger>(23)).efficiency = 80.0;
         if (c.supplyFilter)
             Add(unit, c.supplyFilter);
@@ -340,7 +340,7 @@ TEST_F(EcodesignTest, ReferenceFilters)
         unit.SetReferenceFilterFactory(
             [] { return std::make_unique<TestReferenceFilter>(1.0, 90.0, nullptr); });
         for (const auto& [code, returnSide] : c.row)
-            Add(unit, code).m_bReturnSide = returnSide;
+            Add(unit, code).m_place.returnSide = returnSide;
         unit.EditUnit().m_nSplitIndex = c.split;
         unit.EditUnit().m_bSwapParts = c.swap;
         EXPECT_EQ(unit.GetSupplyInternalPressureDrop(), c.supply ? 60.0 : 0.0);

@@ -439,7 +439,7 @@ TEST(COfferGeometry, SplitDrawingOffsetAndSectionsOnTop)
 
     offer.ClearSectionsOnTop();
     for (int i = 0; i < offer.GetSectionCount(); ++i)
-        EXPECT_FALSE(offer.GetSection(i)->m_bOnTop);
+        EXPECT_FALSE(offer.GetSection(i)->m_place.onTop);
 }
 
 // --- Casing queries -----------------------------------------------------------------------------------

@@ -459,13 +459,13 @@ TEST_P(OfferLoadTest, TheSectionsAreRebuiltFromTheirRowsWithTheirAccessories)
 
     const CBaseSect* first = loaded.GetSection(0);
     const CBaseSect* second = loaded.GetSection(1);
-    EXPECT_EQ(first->m_arrAccessoriesRead, QList<qint32>{1});
+    EXPECT_EQ(first->m_accessories.kindsRead, QList<qint32>{1});
     EXPECT_EQ(first->GetAccessoryValue(1), 11);
-    EXPECT_EQ(second->m_arrAccessoriesRead, QList<qint32>{3});
+    EXPECT_EQ(second->m_accessories.kindsRead, QList<qint32>{3});
     EXPECT_EQ(second->GetAccessoryValue(3), 33);
-    EXPECT_FALSE(first->m_bOnTop);
-    EXPECT_TRUE(second->m_bOnTop);
-    EXPECT_TRUE(second->m_bDoubleUnit);
+    EXPECT_FALSE(first->m_place.onTop);
+    EXPECT_TRUE(second->m_place.onTop);
+    EXPECT_TRUE(second->m_place.doubleUnit);
     EXPECT_TRUE(loaded.Unit().m_bStacked);
     EXPECT_EQ(loaded.Unit().m_nSplitIndex, 1) << "the double unit starts the second part";
     EXPECT_EQ(loaded.Unit().m_nSplitMarkPos, 2);
@@ -629,7 +629,7 @@ TEST_P(OfferLoadTest, ExtraJunctionsAndInspectionsAttachOnlyToTheirOwnSections)
               QList<CIspezione*>{dynamic_cast<CIspezione*>(loaded.GetSection(3))});
     ASSERT_EQ(loaded.Lines().m_arrJunctions.size(), 2);
     EXPECT_FALSE(loaded.Lines().m_arrJunctions[0].standard);
-    EXPECT_TRUE(loaded.GetSection(0)->m_bDraggable) << "the user's own junction";
+    EXPECT_TRUE(loaded.GetSection(0)->m_symbol.draggable) << "the user's own junction";
     ASSERT_EQ(loaded.Lines().m_arrInspections.size(), 1);
     EXPECT_FALSE(loaded.Lines().m_arrInspections[0].standard);
 }
@@ -715,8 +715,8 @@ TEST_P(OfferLoadTest, RebuiltSectionsTakeTheUnitModelsCatalogueData)
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(TypesOf(loaded), (QList<int>{21, 22, 21}));
     EXPECT_EQ(loaded.Unit().m_nSplitIndex, 1);
-    EXPECT_EQ(loaded.GetSection(0)->m_nCatalogueLength, 1111) << "the return part";
-    EXPECT_EQ(loaded.GetSection(2)->m_nCatalogueLength, 1111) << "the supply part";
+    EXPECT_EQ(loaded.GetSection(0)->m_catalogue.lengthMm, 1111) << "the return part";
+    EXPECT_EQ(loaded.GetSection(2)->m_catalogue.lengthMm, 1111) << "the supply part";
 }
 
 TEST_P(OfferLoadTest, EveryColumnThatLinksARowToItsUnitIsIndexed)

@@ -17,17 +17,17 @@ namespace {
 class PricedSection : public TestSection
 {
 public:
-    PricedSection(Currency price, bool ownLines) : TestSection(10), m_price(price), m_ownLines(ownLines) {}
+    PricedSection(Currency price, bool ownLines) : TestSection(10), m_givenPrice(price), m_ownLines(ownLines) {}
     void ComputePrice(Currency& total) override
     {
-        total = m_price;
-        m_bHasOwnPriceLines = m_ownLines;
+        total = m_givenPrice;
+        m_price.hasOwnLines = m_ownLines;
         ++priced;
     }
     int priced = 0;
 
 private:
-    Currency m_price;
+    Currency m_givenPrice;
     bool m_ownLines;
 };
 
@@ -258,12 +258,12 @@ TEST(COfferPriceRules, PackingVolumeOfAModuleWithItsCoilConnections)
         offer.EditUnit().m_nBaseType = c.baseKind;
         CBatteriaSect coil;
         coil.SetCoilType(SectionType::CoolingWaterCoil);
-        coil.ConnectionProtrusion = c.coilProtrusion;
+        coil.rating.connectionProtrusionMm = c.coilProtrusion;
         CBatteriaSect smallCoil;
         smallCoil.SetCoilType(SectionType::HeatingWaterCoil);
-        smallCoil.ConnectionProtrusion = c.coilProtrusion / 2;
+        smallCoil.rating.connectionProtrusionMm = c.coilProtrusion / 2;
         CBatteriaElettricaSect heater;
-        heater.ConnectionProtrusion = c.heaterProtrusion;
+        heater.rating.connectionProtrusionMm = c.heaterProtrusion;
         infoPannelliSezione module;
         module.width = c.width;
         module.length = 2000.0;

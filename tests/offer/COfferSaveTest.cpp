@@ -208,7 +208,7 @@ protected:
             offer.CreateSection(type, -1);
         offer.RenumberSections(false);
         offer.GetSection(1)->SetAccessoryValue(4, 41);
-        offer.GetSection(2)->m_bOnTop = true;
+        offer.GetSection(2)->m_place.onTop = true;
         offer.EditLines().m_arrExtraJunctions = {dynamic_cast<CGiunzioneSect*>(offer.GetSection(0))};
         offer.EditLines().m_arrExtraInspections = {dynamic_cast<CIspezione*>(offer.GetSection(3))};
         offer.EditLines().m_arrExtraPrices = {{QStringLiteral("crane"), Currency(850, 2500)},
@@ -370,8 +370,8 @@ TEST_P(OfferSaveTest, ANewOfferReadsBackEveryMemberItStores)
 
     EXPECT_EQ(TypesOf(loaded), (QList<int>{25, 21, 10, 26}));
     EXPECT_EQ(loaded.GetSection(1)->GetAccessoryValue(4), 41);
-    EXPECT_TRUE(loaded.GetSection(2)->m_bOnTop);
-    EXPECT_FALSE(loaded.GetSection(1)->m_bOnTop);
+    EXPECT_TRUE(loaded.GetSection(2)->m_place.onTop);
+    EXPECT_FALSE(loaded.GetSection(1)->m_place.onTop);
     EXPECT_EQ(loaded.Lines().m_arrExtraJunctions, QList<CGiunzioneSect*>{dynamic_cast<CGiunzioneSect*>(loaded.GetSection(0))});
     EXPECT_EQ(loaded.Lines().m_arrExtraInspections, QList<CIspezione*>{dynamic_cast<CIspezione*>(loaded.GetSection(3))});
     ASSERT_EQ(loaded.Lines().m_arrExtraPrices.size(), 2);
@@ -727,9 +727,9 @@ TEST_P(OfferSaveTest, WaterCoilsOfTheFactoryAreStoredWithTheirKinds)
     const auto& heating = dynamic_cast<const CBatteriaSect&>(*offer.GetSection(3));
     const auto& cooling = dynamic_cast<const CBatteriaSect&>(*offer.GetSection(4));
     EXPECT_EQ(heating.GetTypeCode(), SectionType::HeatingWaterCoil);
-    EXPECT_EQ(heating.Tlin, 60.0);
+    EXPECT_EQ(heating.inputs.fluidInletTempC, 60.0);
     EXPECT_EQ(cooling.GetTypeCode(), SectionType::CoolingWaterCoil);
-    EXPECT_EQ(cooling.Tlin, 7.0);
+    EXPECT_EQ(cooling.inputs.fluidInletTempC, 7.0);
 
     MessageCapture capture;
     COffer loaded;
@@ -739,9 +739,9 @@ TEST_P(OfferSaveTest, WaterCoilsOfTheFactoryAreStoredWithTheirKinds)
     const auto* heatingBack = dynamic_cast<const CBatteriaSect*>(loaded.GetSection(3));
     const auto* coolingBack = dynamic_cast<const CBatteriaSect*>(loaded.GetSection(4));
     ASSERT_TRUE(heatingBack && coolingBack);
-    EXPECT_EQ(heatingBack->CoilFunction, 1);
+    EXPECT_EQ(heatingBack->inputs.function, 1);
     EXPECT_EQ(heatingBack->m_nNameText, 10230);
-    EXPECT_EQ(coolingBack->CoilFunction, 2);
+    EXPECT_EQ(coolingBack->inputs.function, 2);
     EXPECT_EQ(coolingBack->m_nNameText, 10220);
 }
 

@@ -60,16 +60,16 @@ TEST(COfferFactory, SplitCandidatesSetTheSplitOnce)
     CBaseSect* plate = offer.CreateSection(22, 3);
     EXPECT_EQ(offer.Unit().m_nSplitIndex, 3);
     EXPECT_TRUE(offer.Row().m_bSplitSetByFactory);
-    EXPECT_EQ(plate->m_nGroupIndex, 3);
+    EXPECT_EQ(plate->m_place.groupIndex, 3);
     EXPECT_EQ(plate->GetPosition(), 4);
     EXPECT_EQ(offer.GetSection(4)->GetPosition(), 4) << "the sections after it are not renumbered";
 
     CBaseSect* wheel = offer.CreateSection(23, 1);
     EXPECT_EQ(offer.Unit().m_nSplitIndex, 3);
-    EXPECT_EQ(wheel->m_nGroupIndex, 3) << "the copy of the split that stands";
+    EXPECT_EQ(wheel->m_place.groupIndex, 3) << "the copy of the split that stands";
 
     CBaseSect* chamber = offer.CreateSection(8, 5);
-    EXPECT_EQ(chamber->m_nGroupIndex, -2) << "not the split section";
+    EXPECT_EQ(chamber->m_place.groupIndex, -2) << "not the split section";
 }
 
 TEST(COfferFactory, AMixingChamberSplitsAnUnsplitUnit)
@@ -80,7 +80,7 @@ TEST(COfferFactory, AMixingChamberSplitsAnUnsplitUnit)
     CBaseSect* chamber = offer.CreateSection(8, 1);
     EXPECT_EQ(offer.Unit().m_nSplitIndex, 1);
     EXPECT_TRUE(offer.Row().m_bSplitSetByFactory);
-    EXPECT_EQ(chamber->m_nGroupIndex, 1);
+    EXPECT_EQ(chamber->m_place.groupIndex, 1);
     EXPECT_EQ(offer.GetSection(1), chamber);
 }
 
@@ -237,15 +237,15 @@ TEST(COfferRow, TheLatestSplitCandidateWinsAndTheChamberBeforeItStepsBack)
 {
     COffer offer;
     TestSection& firstChamber = Add(offer, 8);
-    firstChamber.m_nGroupIndex = 0;
+    firstChamber.m_place.groupIndex = 0;
     Add(offer, 21);
     TestSection& secondChamber = Add(offer, 8);
-    secondChamber.m_nGroupIndex = 5;
+    secondChamber.m_place.groupIndex = 5;
     Add(offer, 10);
     offer.RenumberSections(false);
     EXPECT_EQ(offer.Unit().m_nSplitIndex, 2);
-    EXPECT_EQ(firstChamber.m_nGroupIndex, -2);
-    EXPECT_EQ(secondChamber.m_nGroupIndex, 5);
+    EXPECT_EQ(firstChamber.m_place.groupIndex, -2);
+    EXPECT_EQ(secondChamber.m_place.groupIndex, 5);
 
     offer.RenumberSections(false);
     EXPECT_EQ(offer.Unit().m_nSplitIndex, 2) << "the chamber that stepped back no longer splits";
@@ -255,7 +255,7 @@ TEST(COfferRow, AChamberWithoutItsGroupAndTheUserMarkDoNotSplit)
 {
     COffer offer;
     Add(offer, 10);
-    Add(offer, 8).m_nGroupIndex = -2;
+    Add(offer, 8).m_place.groupIndex = -2;
     Add(offer, 21);
     offer.RenumberSections(false);
     EXPECT_EQ(offer.Unit().m_nSplitIndex, -1);
@@ -265,7 +265,7 @@ TEST(COfferRow, AChamberWithoutItsGroupAndTheUserMarkDoNotSplit)
     offer.RenumberSections(false);
     EXPECT_EQ(offer.Unit().m_nSplitIndex, -1) << "with a split mark only a double-unit section splits";
 
-    offer.GetSection(1)->m_bDoubleUnit = true;
+    offer.GetSection(1)->m_place.doubleUnit = true;
     offer.RenumberSections(false);
     EXPECT_EQ(offer.Unit().m_nSplitIndex, 1);
     EXPECT_EQ(offer.Unit().m_nSplitMarkPos, 2);
@@ -430,11 +430,11 @@ TEST(COfferRow, JunctionAndInspectionLists)
     offer.CreateSection(26, -1);                   // 1 inspection of the catalogue
     auto* extraInspection = static_cast<CIspezione*>(offer.CreateSection(26, -1));
     auto* junction = static_cast<CGiunzioneSect*>(offer.CreateSection(25, -1));
-    junction->m_rcSymbol = QRect(100, 10, 30, 100);
+    junction->m_symbol.rect = QRect(100, 10, 30, 100);
     junction->moduleEnd.lengthMm = 2100;
     junction->moduleEnd.atSplit = true;
     auto* lastJunction = static_cast<CGiunzioneSect*>(offer.CreateSection(25, -1));
-    lastJunction->m_rcSymbol = QRect(200, 10, 31, 100);
+    lastJunction->m_symbol.rect = QRect(200, 10, 31, 100);
     offer.EditLines().m_arrExtraInspections.append(extraInspection);
     offer.EditLines().m_arrExtraJunctions.append(lastJunction);
 
@@ -457,11 +457,11 @@ TEST(COfferRow, JunctionAndInspectionLists)
     EXPECT_FALSE(last.standard);
     EXPECT_EQ(last.right, 200 + 31 / 3 * 2) << "the last section's rectangle is cut to two thirds";
     // the user's own junctions and inspections may be moved and deleted, the others not
-    EXPECT_FALSE(offer.GetSection(1)->m_bDraggable);
-    EXPECT_FALSE(offer.GetSection(3)->m_bHasMenu);
-    EXPECT_TRUE(extraInspection->m_bDraggable);
-    EXPECT_TRUE(lastJunction->m_bHasMenu);
-    EXPECT_TRUE(offer.GetSection(0)->m_bDraggable) << "other sections keep their flags";
+    EXPECT_FALSE(offer.GetSection(1)->m_symbol.draggable);
+    EXPECT_FALSE(offer.GetSection(3)->m_symbol.hasMenu);
+    EXPECT_TRUE(extraInspection->m_symbol.draggable);
+    EXPECT_TRUE(lastJunction->m_symbol.hasMenu);
+    EXPECT_TRUE(offer.GetSection(0)->m_symbol.draggable) << "other sections keep their flags";
 }
 
 TEST(COfferRow, RecoveryFollowersAreFixedToTheExchanger)
@@ -489,17 +489,17 @@ TEST(COfferRow, RecoveryFollowersAreFixedToTheExchanger)
             else if (kind == 'B')
                 second = &section;
         }
-        first->m_mapAccessories[227].printAlways = true;
+        first->m_accessories.choices[227].printAlways = true;
         offer.SetRecoveryFollowerAccessories(0);
         for (const TestSection* follower : {first, second}) {
-            EXPECT_FALSE(follower->m_bDraggable);
-            EXPECT_FALSE(follower->m_bHasMenu);
-            EXPECT_FALSE(follower->m_bSelectable);
+            EXPECT_FALSE(follower->m_symbol.draggable);
+            EXPECT_FALSE(follower->m_symbol.hasMenu);
+            EXPECT_FALSE(follower->m_symbol.selectable);
         }
-        EXPECT_TRUE(first->m_bOnTop);
-        EXPECT_FALSE(second->m_bOnTop);
+        EXPECT_TRUE(first->m_place.onTop);
+        EXPECT_FALSE(second->m_place.onTop);
         EXPECT_EQ(first->GetAccessoryValue(227), 605);
-        EXPECT_TRUE(first->m_mapAccessories[227].printAlways) << "the record keeps its other fields";
+        EXPECT_TRUE(first->m_accessories.choices[227].printAlways) << "the record keeps its other fields";
         EXPECT_EQ(second->GetAccessoryValue(250), 662) << "a missing kind is added";
     }
     COffer shortRow;
@@ -690,11 +690,11 @@ TEST(COfferKinds, UpstreamCheckOfTheCoils)
                 earlier->CheckUpstreamSections();
         }
         TestCoil& coil = CoilAt(offer, c.coil);
-        coil.PostHeating = !c.postHeating;
-        coil.UpstreamHeated = !c.upstreamHeated;
+        coil.inputs.postHeating = !c.postHeating;
+        coil.inputs.upstreamHeated = !c.upstreamHeated;
         coil.CheckUpstreamSections();
-        EXPECT_EQ(coil.PostHeating, c.postHeating);
-        EXPECT_EQ(coil.UpstreamHeated, c.upstreamHeated);
+        EXPECT_EQ(coil.inputs.postHeating, c.postHeating);
+        EXPECT_EQ(coil.inputs.upstreamHeated, c.upstreamHeated);
     }
 }
 
@@ -706,11 +706,11 @@ TEST(COfferKinds, ACoilInAMultizoneSectionIsAPostHeatingCoil)
     TestCoil inside(4, 1);
     inside.m_pUnit = &offer;
     inside.SetPosition(2); // the place of its multizone section
-    inside.UpstreamHeated = true;
+    inside.inputs.upstreamHeated = true;
     offer.EditTreatment().m_bSizePostHeater = 0;
     inside.CheckUpstreamSections();
-    EXPECT_TRUE(inside.PostHeating);
-    EXPECT_FALSE(inside.UpstreamHeated);
+    EXPECT_TRUE(inside.inputs.postHeating);
+    EXPECT_FALSE(inside.inputs.upstreamHeated);
     EXPECT_EQ(offer.Treatment().m_bSizePostHeater, 1);
 }
 
@@ -790,9 +790,9 @@ TEST(COfferKinds, ReadinessAndComponentOnlySections)
     filter.complete = false;
     EXPECT_FALSE(offer.AreAllSectionsReady());
 
-    coil.SOLOCOMPONENTE = 1;
+    coil.options.suppliedLoose = 1;
     EXPECT_TRUE(offer.HasComponentOnlySection());
-    coil.SOLOCOMPONENTE = 0;
+    coil.options.suppliedLoose = 0;
     fan.SetAccessoryValue(298, 827);
     EXPECT_FALSE(offer.HasComponentOnlySection());
     fan.SetAccessoryValue(298, 828);

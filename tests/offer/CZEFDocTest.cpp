@@ -294,8 +294,8 @@ TEST_P(CZEFDocEnablers, PriceAndPrintCommands)
     if (c.unit != UnitState::Empty) {
         CBaseSect* section = document.AddSection(24, -1);
         ASSERT_NE(section, nullptr);
-        section->m_bLoaded = true;
-        section->m_bCalculated = c.unit == UnitState::Complete;
+        section->m_state.loaded = true;
+        section->m_state.calculated = c.unit == UnitState::Complete;
     }
     offer.EditSession().m_bProductionMode = c.productionMode;
     if (c.priced)

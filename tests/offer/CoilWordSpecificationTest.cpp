@@ -95,53 +95,53 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
         std::map<int, const char*> marks;
     };
     const Case cases[] = {
-        {"a fin pitch the paragraph does not name", CoolingWaterCoil, [](auto& c) { c.PassoAlette = 2.2; }, {{128, ""}}},
-        {"a pitch of 2.0 mm", CoolingWaterCoil, [](auto& c) { c.PassoAlette = 2.0; }, {{128, "2.0 mm"}}},
-        {"P40 has no sentence", CoolingWaterCoil, [](auto& c) { c.TipoBatt = 94; }, {{129, ""}}},
-        {"P60", HeatingWaterCoil, [](auto& c) { c.TipoBatt = 1; }, {{129, "Geometry P60, tubes of 16.45 mm."}}},
-        {"no separator", CoolingWaterCoil, [](auto& c) { c.Separatore = 0; }, {{140, ""}}},
-        {"an aluminium separator", DirectExpansionCoil, [](auto& c) { c.Separatore = 4; },
+        {"a fin pitch the paragraph does not name", CoolingWaterCoil, [](auto& c) { c.options.finPitchMm = 2.2; }, {{128, ""}}},
+        {"a pitch of 2.0 mm", CoolingWaterCoil, [](auto& c) { c.options.finPitchMm = 2.0; }, {{128, "2.0 mm"}}},
+        {"P40 has no sentence", CoolingWaterCoil, [](auto& c) { c.options.geometry = 94; }, {{129, ""}}},
+        {"P60", HeatingWaterCoil, [](auto& c) { c.options.geometry = 1; }, {{129, "Geometry P60, tubes of 16.45 mm."}}},
+        {"no separator", CoolingWaterCoil, [](auto& c) { c.options.separatorKind = 0; }, {{140, ""}}},
+        {"an aluminium separator", DirectExpansionCoil, [](auto& c) { c.options.separatorKind = 4; },
          {{140, "Followed by a droplet separator of aluminium."}}},
-        {"a separator kind without a text of its own", DirectExpansionCoil, [](auto& c) { c.Separatore = 6; }, {{140, ""}}},
+        {"a separator kind without a text of its own", DirectExpansionCoil, [](auto& c) { c.options.separatorKind = 6; }, {{140, ""}}},
         {"the 0.25 mm fin of material 1 and copper tubes", CoolingWaterCoil,
          [](auto& c) {
-             c.TipoBatt = 2;
-             c.SELALETTA = Item(1, 250);
-             c.FinThickness = 0.25;
-             c.SELTUBO = Item(0, 350);
-             c.TubeWall = 0.35;
+             c.options.geometry = 2;
+             c.options.chosenFin = Item(1, 250);
+             c.rating.finThicknessMm = 0.25;
+             c.options.chosenTube = Item(0, 350);
+             c.rating.tubeWallMm = 0.35;
          },
          {{127, "Aluminium fins 0.25 mm"}, {126, "Copper tubes 12.45 x 0.35 mm"}}},
-        {"prepared only", HeatingWaterCoil, [](auto& c) { c.PREDISP = 1; },
+        {"prepared only", HeatingWaterCoil, [](auto& c) { c.options.providedForOnly = 1; },
          {{125, "The section is prepared for the coil; the coil itself is not supplied."}}},
         {"not prepared", HeatingWaterCoil, [](auto&) {}, {{125, ""}}},
-        {"glycol kind 1", HeatingWaterCoil, [](auto& c) { c.TipoGlic = 1; c.PercGlicole = 25.0; },
+        {"glycol kind 1", HeatingWaterCoil, [](auto& c) { c.inputs.glycolKind = 1; c.inputs.glycolPct = 25.0; },
          {{131, "ethylene glycol"}, {311, "25.0"}, {148, "Glycol in the water: ethylene glycol, 25 %."}}},
-        {"glycol kind 4 names no glycol", HeatingWaterCoil, [](auto& c) { c.TipoGlic = 4; }, {{131, ""}}},
-        {"plain water names no glycol", CoolingWaterCoil, [](auto& c) { c.TipoGlic = 1; c.PercGlicole = 0.0; },
+        {"glycol kind 4 names no glycol", HeatingWaterCoil, [](auto& c) { c.inputs.glycolKind = 4; }, {{131, ""}}},
+        {"plain water names no glycol", CoolingWaterCoil, [](auto& c) { c.inputs.glycolKind = 1; c.inputs.glycolPct = 0.0; },
          {{131, ""}, {148, ""}, {311, "0.0"}}},
-        {"a run-around loop of 32.5 % glycol", RunAroundCoil, [](auto& c) { c.TipoGlic = 0; c.PercGlicole = 32.5; },
+        {"a run-around loop of 32.5 % glycol", RunAroundCoil, [](auto& c) { c.inputs.glycolKind = 0; c.inputs.glycolPct = 32.5; },
          {{131, "propylene glycol"}, {148, "Glycol in the water: propylene glycol, 32.5 %."}}},
-        {"an evaporator's refrigerant", DirectExpansionCoil, [](auto& c) { c.TipoLiq = 4; c.Tlin = 5.5; },
+        {"an evaporator's refrigerant", DirectExpansionCoil, [](auto& c) { c.inputs.fluidCode = 4; c.inputs.fluidInletTempC = 5.5; },
          {{147, "refrigerant R134a"}, {309, "5.5"}, {314, "5.5"}}},
         {"water is no refrigerant", CoolingWaterCoil, [](auto&) {}, {{147, ""}}},
         {"the capacity in kW, the rows and the air", CoolingWaterCoil,
          [](auto& c) {
-             c.Potenza = 43000;
-             c.Ranghi = 6;
-             c.Velgas = 2.25;
-             c.port = 8000.0;
-             c.Tgin = 27.0;
-             c.Tgout = 13.5;
-             c.Umgin = 50.0;
-             c.Umgout = 92.0;
-             c.Tlin = 7.0;
-             c.Tlout = 12.0;
+             c.rating.capacity = 43000;
+             c.rating.rows = 6;
+             c.rating.faceVelocityMs = 2.25;
+             c.inputs.airFlowM3h = 8000.0;
+             c.inputs.inletAirTempC = 27.0;
+             c.rating.outletAirTempC = 13.5;
+             c.inputs.inletHumidity = 50.0;
+             c.rating.outletRhPct = 92.0;
+             c.inputs.fluidInletTempC = 7.0;
+             c.inputs.fluidSideValue = 12.0;
          },
          {{303, "50.00"}, {304, "6"}, {305, "2.25"}, {306, "8,000"}, {307, "27.0"}, {308, "13.5"}, {312, "50.0"},
           {313, "92.0"}, {309, "7.0"}, {310, "12.0"}}},
-        {"a capacity with decimals", HeatingWaterCoil, [](auto& c) { c.Potenza = 43123; }, {{303, "50.14"}}},
-        {"a run-around coil holds kW", RunAroundCoil, [](auto& c) { c.Potenza = 44; }, {{303, "44.00"}}},
+        {"a capacity with decimals", HeatingWaterCoil, [](auto& c) { c.rating.capacity = 43123; }, {{303, "50.14"}}},
+        {"a run-around coil holds kW", RunAroundCoil, [](auto& c) { c.rating.capacity = 44; }, {{303, "44.00"}}},
         {"a run-around coil in the outdoor air", RunAroundCoil,
          [](auto& c) { dynamic_cast<CBatteriaRecuperoSect&>(c).TipoRecupero = 0; },
          {{156, "Coil in the outdoor air of the pair."}}},
@@ -210,15 +210,15 @@ TEST_F(CoilWordSpecification, TheUnitsCoilsWriteTheirParagraphsInEveryLanguage)
         offer.ClearSections();
         for (int type : {HeatingWaterCoil, CoolingWaterCoil, DirectExpansionCoil, CondenserCoil, RunAroundCoil}) {
             CBatteriaSect& coil = Add(type);
-            coil.TipoBatt = 94;
-            coil.Ranghi = 4;
-            coil.Potenza = 43000;
-            coil.port = 8000.0;
-            coil.Velgas = 2.06;
-            coil.SELTUBO = Item(0, 400);
-            coil.TubeWall = 0.4;
-            coil.SELALETTA = Item(1, 120);
-            coil.FinThickness = 0.12;
+            coil.options.geometry = 94;
+            coil.rating.rows = 4;
+            coil.rating.capacity = 43000;
+            coil.inputs.airFlowM3h = 8000.0;
+            coil.rating.faceVelocityMs = 2.06;
+            coil.options.chosenTube = Item(0, 400);
+            coil.rating.tubeWallMm = 0.4;
+            coil.options.chosenFin = Item(1, 120);
+            coil.rating.finThicknessMm = 0.12;
         }
         offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-89");
         offer.EditUnit().m_strReference = QStringLiteral("AHU Coils %1").arg(QString::fromLatin1(l.language));
@@ -267,11 +267,11 @@ TEST_F(CoilWordSpecification, PlainWaterNamesNoGlycolInAnyLanguage)
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(l.language)));
         offer.ClearSections();
         CBatteriaSect& water = Add(HeatingWaterCoil);
-        water.TipoGlic = 0;
-        water.PercGlicole = 0.0;
+        water.inputs.glycolKind = 0;
+        water.inputs.glycolPct = 0.0;
         CBatteriaSect& glycol = Add(CoolingWaterCoil);
-        glycol.TipoGlic = 2;
-        glycol.PercGlicole = 30.0;
+        glycol.inputs.glycolKind = 2;
+        glycol.inputs.glycolPct = 30.0;
         offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-193");
         offer.EditUnit().m_strReference = QStringLiteral("AHU Glycol %1").arg(QString::fromLatin1(l.language));
         ASSERT_TRUE(offer.CreateWordDocument(0));

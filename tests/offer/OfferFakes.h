@@ -48,9 +48,9 @@ public:
     {
         const int start = left == 0 && right != 0 ? right - drawnLength : left;
         // lifted above its row as the sections' symbols are
-        this->m_rcSymbol = QRect(QPoint(start, top - qRound(this->m_dDrawingOffset)), QPoint(start + drawnLength, bottom));
+        this->m_symbol.rect = QRect(QPoint(start, top - qRound(this->m_symbol.drawingOffset)), QPoint(start + drawnLength, bottom));
         if (painter && draw)
-            painted.append(this->m_rcSymbol);
+            painted.append(this->m_symbol.rect);
         return drawnLength;
     }
 
@@ -76,7 +76,7 @@ using TestChamber = Fake<CCamereMiscela>;
 class TestCoil : public Fake<CBatteriaSect>
 {
 public:
-    TestCoil(int typeCode, int coilFunction) : Fake(typeCode) { CoilFunction = coilFunction; }
+    TestCoil(int typeCode, int coilFunction) : Fake(typeCode) { inputs.function = coilFunction; }
     double GetRecoveryEfficiency() override { return recoveryEfficiency; }
     double recoveryEfficiency = 0.0;
 };
@@ -148,11 +148,11 @@ private:
 class PricedSection : public TestSection
 {
 public:
-    explicit PricedSection(Currency price) : TestSection(10), m_price(price) {}
-    void ComputePrice(Currency& total) override { total = m_price; }
+    explicit PricedSection(Currency price) : TestSection(10), m_givenPrice(price) {}
+    void ComputePrice(Currency& total) override { total = m_givenPrice; }
 
 private:
-    Currency m_price;
+    Currency m_givenPrice;
 };
 
 // Appends a section to the offer's row, as the factory would place it.
@@ -172,7 +172,7 @@ inline TestSection& Add(COffer& offer, int typeCode, double length = 500.0, bool
 {
     TestSection& section = Place(offer, std::make_unique<TestSection>(typeCode));
     section.length = length;
-    section.m_bOnTop = upper;
+    section.m_place.onTop = upper;
     return section;
 }
 

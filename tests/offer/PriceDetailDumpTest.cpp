@@ -32,11 +32,11 @@ constexpr int kAmount = 22;
 class DumpedSection : public TestSection
 {
 public:
-    DumpedSection(const QString& name, Currency price) : TestSection(10), m_name(name), m_price(price) {}
+    DumpedSection(const QString& name, Currency price) : TestSection(10), m_name(name), m_givenPrice(price) {}
     void ComputePrice(Currency& total) override
     {
-        total = m_price;
-        m_bHasOwnPriceLines = true;
+        total = m_givenPrice;
+        m_price.hasOwnLines = true;
     }
     void FillGeneralDataGrid(CCoreGrid& grid) override { Mark(grid, "general"); }
     void FillDetailGrid(CCoreGrid& grid) override { Mark(grid, "detail"); }
@@ -50,7 +50,7 @@ private:
         grid.SetValueRange(GridRange(row, kLabel), m_name + u' ' + QLatin1String(block));
     }
     QString m_name;
-    Currency m_price;
+    Currency m_givenPrice;
 };
 
 QString Euro(Currency amount)

@@ -197,7 +197,7 @@ protected:
         for (int i = 0; i < Offer().GetSectionCount(); ++i) {
             const CBaseSect& section = *Offer().GetSection(i);
             if (!PricedByCasingOnly(section.GetTypeCode())) {
-                EXPECT_GT(section.m_curTotalPrice, Currency())
+                EXPECT_GT(section.m_price.total, Currency())
                     << "section " << i + 1 << " (type " << section.GetTypeCode() << ") is free";
             }
         }

@@ -704,7 +704,7 @@ protected:
         o.EditUnit().m_nReturnAirFlow = 4500;
         o.SetReferenceFilterFactory([] { return std::make_unique<TestReferenceFilter>(1.2, 90.0, nullptr); });
         for (const bool returnSide : {true, false}) {
-            Add(o, SectionType::BagFilter).m_bReturnSide = returnSide;
+            Add(o, SectionType::BagFilter).m_place.returnSide = returnSide;
             TestFan& fan = Place(o, std::make_unique<TestFan>(SectionType::Fan));
             fan.m_bReturnFan = returnSide;
             fan.m_dTotalPressure = returnSide ? 500.0 : 600.0;

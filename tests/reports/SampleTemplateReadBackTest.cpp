@@ -126,7 +126,7 @@ protected:
                 figures.append({QStringLiteral("the heater's power"), figure(heater->ElectricPower, 2)});
             } else if (auto* coil = dynamic_cast<CBatteriaSect*>(section)) {
                 // a coil's data sheet is headed by its duty ("Heating water coil"), not its name
-                figures.append({QStringLiteral("the coil's outlet air temperature"), figure(coil->Tgout, 1)});
+                figures.append({QStringLiteral("the coil's outlet air temperature"), figure(coil->rating.outletAirTempC, 1)});
             } else {
                 QString name;
                 section->GetPrintNameText(name);

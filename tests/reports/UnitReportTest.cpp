@@ -274,7 +274,7 @@ TEST_F(UnitReportTest, TheSummaryRowTakesTheSecondPartsLengthOnlyOfAVerticalUnit
     o.EditFigures().m_nReturnPartLength = 1800;
     o.EditUnit().m_bVertical = true;
     o.EditUnit().m_nSplitMarkPos = 2;
-    o.GetSection(1)->m_bDoubleUnit = true; // the second section starts the second part
+    o.GetSection(1)->m_place.doubleUnit = true; // the second section starts the second part
 
     BuildReport(o, report, 0, nullptr, nullptr);
     o.EditUnit().m_bVertical = false;

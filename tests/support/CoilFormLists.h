@@ -8,8 +8,8 @@
 inline void ShowCoilInLists(CoilListModel& lists, CBatteriaSect& coil)
 {
     lists.InitGeometryList();
-    lists.geometry.select(lists.geometry.findData(coil.TipoBatt));
-    lists.FillCoilLists(coil.MARCA);
+    lists.geometry.select(lists.geometry.findData(coil.options.geometry));
+    lists.FillCoilLists(coil.options.maker);
     const CoilListFields fields = CoilListFields::Of(coil);
     lists.Show(fields);
     lists.Store(fields);

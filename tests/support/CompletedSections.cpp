@@ -52,11 +52,11 @@ constexpr double kLoweredPlateEfficiencyPct = 60.0;
 template <typename Coil>
 void TypeSummerDuty(Coil& coil)
 {
-    coil.Tgin = kSummerInletC;
-    coil.TipoUmgin = 1;
-    coil.Umgin = kSummerInletRh;
-    coil.TipoPotenza = 2;
-    coil.DesignValue = kCooledAirC;
+    coil.inputs.inletAirTempC = kSummerInletC;
+    coil.inputs.inletHumidityKind = 1;
+    coil.inputs.inletHumidity = kSummerInletRh;
+    coil.inputs.dutyKind = 2;
+    coil.inputs.dutyValue = kCooledAirC;
 }
 
 void RateCoil(CBaseSect& section)
@@ -67,7 +67,7 @@ void RateCoil(CBaseSect& section)
         auto& evaporator = dynamic_cast<CBatteriaEvapSect&>(section);
         TypeSummerDuty(evaporator);
         CoilLists form(CoilForm::Evaporator, coil);
-        CoilCalculation::RateEvaporator(evaporator, form, CoilLibrary::Rate, coil.MARCA);
+        CoilCalculation::RateEvaporator(evaporator, form, CoilLibrary::Rate, coil.options.maker);
         return;
     }
     if (type == CoolingWaterCoil)
@@ -123,7 +123,7 @@ void Complete(CBaseSect& section, bool fans)
         TakeUnitFlows(plate);
         // no pack reaches the form's first minimum efficiency: the user asks for less
         if (!PlateSelection(plate).Calculate()) {
-            plate.m_plate.minEfficiencyPct = kLoweredPlateEfficiencyPct;
+            plate.m_design.minEfficiencyPct = kLoweredPlateEfficiencyPct;
             PlateSelection(plate).Calculate();
         }
         break;

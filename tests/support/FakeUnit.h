@@ -132,12 +132,12 @@ private:
     {
         if (position < 1 || position > GetSectionCount())
             return nullptr;
-        const bool level = m_sections[std::size_t(position - 1)]->m_bOnTop;
+        const bool level = m_sections[std::size_t(position - 1)]->m_place.onTop;
         if (n == 0)
             return m_sections[std::size_t(position - 1)].get();
         int count = 0;
         for (int i = position - 1 + step; i >= 0 && i < GetSectionCount(); i += step) {
-            if (m_sections[std::size_t(i)]->m_bOnTop == level && ++count == n)
+            if (m_sections[std::size_t(i)]->m_place.onTop == level && ++count == n)
                 return m_sections[std::size_t(i)].get();
         }
         return nullptr;

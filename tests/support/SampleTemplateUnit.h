@@ -63,8 +63,8 @@ inline void BuildInProduction(COffer& offer)
 {
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         CBaseSect* section = offer.GetSection(i);
-        section->m_dFixedLength = section->GetLength();
-        section->m_dFixedHeight = section->GetHeight();
+        section->m_casing.fixedLengthMm = section->GetLength();
+        section->m_casing.fixedHeightMm = section->GetHeight();
     }
     offer.EditSession().m_bProductionMode = true;
     ProductionBuild(offer).Build(true);

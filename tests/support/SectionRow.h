@@ -25,11 +25,11 @@ void BuildSectionRow(COffer& offer, std::initializer_list<RowSection> row)
         if constexpr (!std::is_void_v<Section>) {
             auto own = std::make_unique<Section>(entry.type);
             own->m_pUnit = &offer;
-            own->m_nGroupIndex = section->m_nGroupIndex;  // the split candidate's mark
+            own->m_place.groupIndex = section->m_place.groupIndex;  // the split candidate's mark
             section = own.get();
             offer.ReplaceSectionAt(offer.GetSectionCount() - 1, std::move(own));
         }
-        section->m_bLoaded = true;
+        section->m_state.loaded = true;
         section->SetOnTop(entry.onTop);
     }
     offer.RebuildJunctionInspectionLists();

@@ -576,7 +576,7 @@ TEST_F(SampleTemplateCommandTest, ThePlateSampleOnAnotherModelChoosesItsPackAndP
     EXPECT_GE(plate.m_plate.chosenIndex, 0);
     EXPECT_TRUE(offer.GetSection(3)->IsComplete());
     // the return fan found the pack's drop and searched
-    EXPECT_TRUE(offer.GetSection(1)->m_bLoaded);
+    EXPECT_TRUE(offer.GetSection(1)->m_state.loaded);
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         EXPECT_TRUE(offer.GetSection(i)->HasCatalogueData()) << i;
     EXPECT_NE(offer.FirstIncompleteSection().lack, COffer::SectionLack::CatalogueData);

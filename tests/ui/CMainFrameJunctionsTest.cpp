@@ -20,7 +20,7 @@ namespace {
 class UnbreakableSection : public CBaseSectGrid
 {
 public:
-    UnbreakableSection(int typeCode, double length) : CBaseSectGrid(typeCode), m_length(length) { m_bLoaded = true; }
+    UnbreakableSection(int typeCode, double length) : CBaseSectGrid(typeCode), m_length(length) { m_state.loaded = true; }
     double GetLength() override { return m_length; }
     bool IsModuleBreakAfter(double, int pass) override
     {
@@ -103,7 +103,7 @@ TEST_F(JunctionTest, AFormerSplitCandidateBeforeTheSplitGetsItsJunctionBeforeIt)
 {
     // the chamber added first stands before the split it gave up to a recuperator
     BuildComplete({10, 8, 11, 22, 12});
-    Offer().GetSection(1)->m_nGroupIndex = -2;
+    Offer().GetSection(1)->m_place.groupIndex = -2;
     Offer().RenumberSections(false);
     ASSERT_EQ(Offer().Unit().m_nSplitIndex, 3);
     frame->ArrangeJunctions();
@@ -252,7 +252,7 @@ TEST_F(JunctionTest, AnIncompleteSectionStopsTheArrangementAndRestoresBothSwitch
     frame->ArrangeJunctions();
     EXPECT_EQ(Types(), (QList<int>{10, 11, 25, 22, 25, 12, 13}));
     BuildComplete({10, 11, 22, 12});
-    Offer().GetSection(3)->m_bLoaded = false;
+    Offer().GetSection(3)->m_state.loaded = false;
     frame->SetRecomputeOnChange(false);
     g_bAggiornaVentilatori = false;
     frame->ArrangeJunctions();
@@ -286,21 +286,21 @@ TEST_F(JunctionTest, AJunctionInsertedAtAnIndexKnowsItsModelAndItsRow)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Offer().GetSection(0), first) << "index 0 is the first place, not the end";
     EXPECT_TRUE(first->IsComplete());
-    EXPECT_EQ(first->m_nIdModelLoaded, 4);
-    EXPECT_FALSE(first->m_bOnTop);
+    EXPECT_EQ(first->m_catalogue.idModelLoaded, 4);
+    EXPECT_FALSE(first->m_place.onTop);
     EXPECT_EQ(Offer().Row().m_nSelectedIndex, 0) << "no placement after the selection, and the selection back";
     EXPECT_TRUE(frame->IsRecomputeOnChange());
 
     // after a section on top it stands on top; asked on top at the end of the row, too
-    Offer().GetSection(2)->m_bOnTop = true;
-    Offer().GetSection(3)->m_bOnTop = true;
+    Offer().GetSection(2)->m_place.onTop = true;
+    Offer().GetSection(3)->m_place.onTop = true;
     Offer().RenumberSections(false);
     CBaseSect* upper = frame->InsertJunctionAt(3, false);
     EXPECT_EQ(Offer().GetSection(3), upper);
-    EXPECT_TRUE(upper->m_bOnTop);
+    EXPECT_TRUE(upper->m_place.onTop);
     CBaseSect* last = frame->InsertJunctionAt(Offer().GetSectionCount(), true);
     EXPECT_EQ(Offer().GetSection(-1), last);
-    EXPECT_TRUE(last->m_bOnTop);
+    EXPECT_TRUE(last->m_place.onTop);
     Offer().RenumberSections(false);
     ExpectViewsInStep();
 }

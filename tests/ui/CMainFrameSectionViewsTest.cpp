@@ -158,7 +158,7 @@ TEST_F(SectionViewsTest, EverySectionTheFactoryMakesGetsAViewOfItsClassOrAStandI
         int code;
         const char* viewClass;
     } classes[] = {{1, "CBatteriaEvapView"}, {3, "CBatteriaTabView"}, {5, "CBatteriaElettricaView"},
-                   {6, "CCameraMiscelaView"}, {10, "CBaseGrid"}, {15, "CMultizonaTabView"},
+                   {6, "CCameraMiscelaView"}, {10, "CFiltriView"}, {15, "CMultizonaTabView"},
                    {16, "CPlenumView"}, {24, "CPlenumView"}, {19, "CUmidificatoriView"}, {21, "CVentilView"},
                    {22, "CRecupTabView"}, {23, "CRecupTabView"}, {25, "CBaseGrid"},
                    {29, "CBatteriaRecuperoView"}, {32, "CBaseGrid"}, {27, ""}, {31, ""}};
@@ -480,8 +480,8 @@ TEST_F(SectionViewsTest, TheUnitBarLeavesOutALengthThatIsNotKnown)
     AddAll({26});
     offer.EditUnit().m_nIdModel = 4;
     // an inspection section with its catalogue data: its length is known
-    offer.GetSection(0)->m_bLoaded = true;
-    offer.GetSection(0)->m_nCatalogueLength = 600;
+    offer.GetSection(0)->m_state.loaded = true;
+    offer.GetSection(0)->m_catalogue.lengthMm = 600;
     ASSERT_GT(offer.GetSection(0)->GetLength(), 0.0);
     offer.ComputeUnitLength();
     frame->UpdateUnitBar();
@@ -547,7 +547,7 @@ TEST_F(SectionViewsTest, TheCaptionOfAShownSectionIsInTheInterfaceLanguage)
         AddAll({10, 21, 24});
         // the filter with its catalogue length, as its form loads it
         Offer().GetSection(0)->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
-        Offer().GetSection(0)->m_bLoaded = true;
+        Offer().GetSection(0)->m_state.loaded = true;
         frame->RecomputeUnit();
         frame->OnShowSectionView(0);
         ASSERT_GT(Offer().GetSection(0)->GetLength(), 0.0);

@@ -92,7 +92,7 @@ TEST_F(SectionInsertionTest, APaletteSectionGoesAfterTheSelectedOne)
     EXPECT_EQ(static_cast<CBaseSect*>(Offer().Lines().m_arrExtraJunctions.first()), Offer().GetSection(2));
     ASSERT_EQ(Offer().Lines().m_arrJunctions.size(), 1);
     EXPECT_FALSE(Offer().Lines().m_arrJunctions.first().standard);
-    EXPECT_TRUE(Offer().GetSection(2)->m_bDraggable) << "the user may move it";
+    EXPECT_TRUE(Offer().GetSection(2)->m_symbol.draggable) << "the user may move it";
 }
 
 TEST_F(SectionInsertionTest, TheUsersJunctionOutlastsTheJunctionsPlacedAfterItsMove)
@@ -115,11 +115,11 @@ TEST_F(SectionInsertionTest, TheTopRowAndThePositionCodes)
 {
     // a section added after a section on top stands on top too
     Build({10, 11, 12});
-    Offer().GetSection(0)->m_bOnTop = true;
+    Offer().GetSection(0)->m_place.onTop = true;
     Offer().EditRow().m_nSelectedIndex = 0;
     frame->OnAddSection(kOwnAddition | 13, CMainFrame::kAfterSelection);
     EXPECT_EQ(Types(), (QList<int>{10, 13, 11, 12}));
-    EXPECT_TRUE(Offer().GetSection(1)->m_bOnTop);
+    EXPECT_TRUE(Offer().GetSection(1)->m_place.onTop);
 
     const struct
     {

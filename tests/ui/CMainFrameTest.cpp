@@ -753,8 +753,8 @@ TEST_F(MainWindowTest, APlateAsksForTheDrawingBandAndTheUnitBarShowsItsExtension
     offer.EditUnit().m_nSplitIndex = 0;
     plate.m_plate.chosen.extensionBaseMm = 150;
     // a plate of the model's catalogue: its length is known, so the bar shows the unit's
-    plate.m_bLoaded = true;
-    plate.m_nCatalogueLength = 1200;
+    plate.m_state.loaded = true;
+    plate.m_catalogue.lengthMm = 1200;
     frame->UpdateUnitBar();
     EXPECT_EQ(bar.Text(CMyDialogBar::Dimensions), QStringLiteral("L3250xW1250xH1450 mm")) << "no extension chosen";
     plate.SetAccessoryValue(297, 824);

@@ -119,10 +119,10 @@ TEST_P(UnitFiguresTest, TheGreyedPriceCommandNamesTheFirstIncompleteSectionAndWh
     EXPECT_EQ(Price()->toolTip(), tip);
     EXPECT_TRUE(StatusPrompt().isEmpty());
 
-    Offer().GetSection(0)->m_bCalculated = false;
+    Offer().GetSection(0)->m_state.calculated = false;
     expectGreyed(first, QStringLiteral("not calculated"), "not calculated");
 
-    Offer().GetSection(0)->m_bCalculated = true;
+    Offer().GetSection(0)->m_state.calculated = true;
     // a multi-zone section on a model the catalogue gives it no row for
     ASSERT_TRUE(appSessions().m_dbMacchine.ExecuteSQL(QStringLiteral("DELETE FROM MULTIZONA WHERE IDMacchina = ?"),
                                                       {kSampleModel}));

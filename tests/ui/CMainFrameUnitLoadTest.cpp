@@ -35,7 +35,7 @@ public:
     bool UpdateData(bool save) override
     {
         if (!save)
-            m_log.append(QStringLiteral("shown, on top %1").arg(m_pSect->m_bOnTop));
+            m_log.append(QStringLiteral("shown, on top %1").arg(m_pSect->m_place.onTop));
         return true;
     }
     void OnUpdate(DocumentView*, int hint, const UpdateHint*) override { m_log.append(QStringLiteral("hint %1").arg(hint)); }

@@ -62,11 +62,11 @@ TEST_P(WaterCoilsFrameTest, AUnitWithBothWaterCoilsIsSavedAndOpenedAgain)
 TEST_P(WaterCoilsFrameTest, AFormMadeLaterKeepsTheCoilsInputs)
 {
     auto& coil = dynamic_cast<CBatteriaSect&>(*Offer().CreateSection(SectionType::HeatingWaterCoil, -1));
-    coil.Tgin = 12.5;
-    coil.Tlin = 80.0;
+    coil.inputs.inletAirTempC = 12.5;
+    coil.inputs.fluidInletTempC = 80.0;
     ASSERT_TRUE(frame->CreateSectionView(SectionType::HeatingWaterCoil, &coil, -1));
-    EXPECT_EQ(coil.Tgin, 12.5);
-    EXPECT_EQ(coil.Tlin, 80.0);
+    EXPECT_EQ(coil.inputs.inletAirTempC, 12.5);
+    EXPECT_EQ(coil.inputs.fluidInletTempC, 80.0);
     EXPECT_EQ(coil.GetTypeCode(), SectionType::HeatingWaterCoil);
 }
 

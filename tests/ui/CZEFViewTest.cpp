@@ -114,7 +114,7 @@ protected:
     // a point of the section's symbol, in viewport coordinates, that no earlier symbol covers
     QPoint Centre(int index) const
     {
-        const QRect symbol = Offer().GetSection(index)->m_rcSymbol;
+        const QRect symbol = Offer().GetSection(index)->m_symbol.rect;
         return QPoint(symbol.right() - 2, symbol.center().y()) - Scroll();
     }
     // below the band: no section there
@@ -180,10 +180,10 @@ TEST_F(UnitViewTest, PaintLaysOutTheRowInTheBandOfTheSettings)
     EXPECT_EQ(View().GetDrawingState().leftMargin, 100);
     // neighbours share their edge column; there the earlier section is hit
     for (int i = 0; i < 4; ++i) {
-        const QRect symbol = Offer().GetSection(i)->m_rcSymbol;
+        const QRect symbol = Offer().GetSection(i)->m_symbol.rect;
         EXPECT_EQ(View().HitTest(QPoint(symbol.right() - 1, symbol.center().y()) - Scroll()), i) << i;
     }
-    const QRect first = Offer().GetSection(0)->m_rcSymbol;
+    const QRect first = Offer().GetSection(0)->m_symbol.rect;
     EXPECT_EQ(View().HitTest(first.topLeft() - QPoint(0, 1) - Scroll()), -1);
 
     // a vertical unit takes the taller band of "Alt1"
@@ -211,12 +211,12 @@ TEST_F(UnitViewTest, EverySectionKeepsToItsOwnBandAndCanBeClicked)
     Paint();
     const int count = Offer().GetSectionCount();
     for (int i = 0; i + 1 < count; ++i) {
-        const QRect own = Offer().GetSection(i)->m_rcSymbol.normalized();
-        const QRect next = Offer().GetSection(i + 1)->m_rcSymbol.normalized();
+        const QRect own = Offer().GetSection(i)->m_symbol.rect.normalized();
+        const QRect next = Offer().GetSection(i + 1)->m_symbol.rect.normalized();
         EXPECT_LE(own.right(), next.left()) << "section " << i << " reaches under the next one";
     }
     for (int i = 0; i < count; ++i) {
-        const QPoint centre = Offer().GetSection(i)->m_rcSymbol.normalized().center() - Scroll();
+        const QPoint centre = Offer().GetSection(i)->m_symbol.rect.normalized().center() - Scroll();
         EXPECT_EQ(View().HitTest(centre), i) << i;
         Click(centre);
         EXPECT_EQ(Offer().Row().m_nSelectedIndex, i) << i;
@@ -229,14 +229,14 @@ TEST_F(UnitViewTest, ClickSelectsAndShowsTheSectionClickOnEmptySpaceDeselects)
     Build({9, 10, 20});
     LoadAll();
     Paint();
-    Offer().GetSection(1)->m_bCalculated = false;
+    Offer().GetSection(1)->m_state.calculated = false;
     Click(Centre(1));
     EXPECT_EQ(Offer().Row().m_nSelectedIndex, 1);
-    EXPECT_TRUE(Offer().GetSection(1)->m_bCalculated);
+    EXPECT_TRUE(Offer().GetSection(1)->m_state.calculated);
     EXPECT_EQ(Requests(), (QList<Request>{{0x403, 1}}));
     // the selected section is framed in red
     const QImage image = Paint().convertToFormat(QImage::Format_RGB32);
-    const QRect frame = Offer().GetSection(1)->m_rcSymbol.translated(-Scroll());
+    const QRect frame = Offer().GetSection(1)->m_symbol.rect.translated(-Scroll());
     EXPECT_EQ(image.pixelColor(frame.left(), frame.center().y()), QColor(255, 0, 0));
 
     Requests().clear();
@@ -258,7 +258,7 @@ TEST_F(UnitViewTest, DragOntoAnotherSectionMovesItOntoItselfOrNowhereNot)
     EXPECT_TRUE(View().GetDrawingState().dragging);
     EXPECT_EQ(View().GetDrawingState().dropTarget, 3);
     const QImage during = Paint().convertToFormat(QImage::Format_RGB32);
-    const QRect target = Offer().GetSection(3)->m_rcSymbol.translated(-Scroll());
+    const QRect target = Offer().GetSection(3)->m_symbol.rect.translated(-Scroll());
     EXPECT_EQ(during.pixelColor(target.left() - 1, target.center().y()), QColor(0, 0, 255));
     Release(Centre(3));
     EXPECT_FALSE(View().GetDrawingState().dragging);
@@ -287,16 +287,16 @@ TEST_F(UnitViewTest, HiddenSectionIsNotHitNonDraggableIsSelectedButNotDragged)
     LoadAll();
     Paint();
     // the left end of the first symbol, which no other symbol covers
-    const QRect first = Offer().GetSection(0)->m_rcSymbol;
+    const QRect first = Offer().GetSection(0)->m_symbol.rect;
     const QPoint hidden = QPoint(first.left() + 2, first.center().y()) - Scroll();
-    Offer().GetSection(0)->m_bSelectable = false;
+    Offer().GetSection(0)->m_symbol.selectable = false;
     EXPECT_EQ(View().HitTest(hidden), -1);
     Drag(hidden, Centre(2));
     EXPECT_EQ(Offer().Row().m_nSelectedIndex, 2);
     EXPECT_EQ(Requests(), (QList<Request>{{0x403, 2}})) << "no drag started on the hidden section";
 
     Requests().clear();
-    Offer().GetSection(1)->m_bDraggable = false;
+    Offer().GetSection(1)->m_symbol.draggable = false;
     Press(Centre(1));
     EXPECT_FALSE(View().GetDrawingState().dragging);
     MoveTo(Centre(2));
@@ -322,11 +322,11 @@ TEST_F(UnitViewTest, MoveOnTopRules)
         Offer().EditRow().m_nSelectedIndex = c.index;
         Offer().EditUnit().m_bVertical = c.vertical;
         if (c.index >= 0)
-            Offer().GetSection(c.index)->m_bOnTop = c.onTop;
+            Offer().GetSection(c.index)->m_place.onTop = c.onTop;
         EXPECT_EQ(State(CZEFView::kMoveOnTopCommand).enabled, c.enabled) << c.index << c.vertical << c.onTop;
         EXPECT_EQ(State(CZEFView::kMoveBottomCommand).enabled, c.onTop) << c.index;
         if (c.index >= 0)
-            Offer().GetSection(c.index)->m_bOnTop = false;
+            Offer().GetSection(c.index)->m_place.onTop = false;
     }
     Offer().EditUnit().m_bVertical = false;
     // a rotary recuperator never goes on top
@@ -346,17 +346,17 @@ TEST_F(UnitViewTest, FanGoesOnTopWithItsCompanionAlsoAcrossAJunctionAndComesBack
         Run(CZEFView::kMoveOnTopCommand);
         CBaseSect* fan = Offer().GetSection(1);
         CBaseSect* companion = Offer().GetSection(Offer().GetSectionCount() - 1);
-        EXPECT_TRUE(fan->m_bOnTop);
+        EXPECT_TRUE(fan->m_place.onTop);
         EXPECT_EQ(companion->GetTypeCode(), SectionType::Plenum);
-        EXPECT_TRUE(companion->m_bOnTop);
+        EXPECT_TRUE(companion->m_place.onTop);
         EXPECT_TRUE(Offer().Unit().m_bStacked);
         EXPECT_EQ(Offer().Row().m_nSelectedIndex, -1);
         EXPECT_EQ(Requests(), (QList<Request>{{0x416}, {0x413}, {0x40C}}));
 
         Offer().EditRow().m_nSelectedIndex = fan->GetPosition() - 1;
         Run(CZEFView::kMoveBottomCommand);
-        EXPECT_FALSE(fan->m_bOnTop);
-        EXPECT_FALSE(companion->m_bOnTop);
+        EXPECT_FALSE(fan->m_place.onTop);
+        EXPECT_FALSE(companion->m_place.onTop);
         EXPECT_FALSE(Offer().Unit().m_bStacked);
     }
 }
@@ -377,20 +377,20 @@ TEST_F(UnitViewTest, MovingASectionDeletesTheInspectionSectionBesideIt)
         Offer().EditLines().m_arrExtraInspections.append(dynamic_cast<CIspezione*>(Offer().GetSection(Types().indexOf(SectionType::Inspection))));
         Offer().RebuildJunctionInspectionLists();
         CBaseSect* moved = Offer().GetSection(c.moved);
-        moved->m_nInspectionNeighbour = c.neighbour;
+        moved->m_symbol.inspectionNeighbour = c.neighbour;
         Offer().EditRow().m_nSelectedIndex = c.moved;
         Run(CZEFView::kMoveOnTopCommand);
         EXPECT_EQ(Types(), c.after) << c.neighbour;
-        EXPECT_TRUE(moved->m_bOnTop);
+        EXPECT_TRUE(moved->m_place.onTop);
     }
     // an inspection section placed by the program stays
     Build({9, 26, 10});
     LoadAll();
-    Offer().GetSection(2)->m_nInspectionNeighbour = 2;
+    Offer().GetSection(2)->m_symbol.inspectionNeighbour = 2;
     Offer().EditRow().m_nSelectedIndex = 2;
     Run(CZEFView::kMoveOnTopCommand);
     EXPECT_EQ(Types(), (QList<int>{9, 26, 10}));
-    EXPECT_TRUE(Offer().GetSection(2)->m_bOnTop);
+    EXPECT_TRUE(Offer().GetSection(2)->m_place.onTop);
 }
 
 TEST_F(UnitViewTest, DeletingARecuperatorTakesTheTwoSectionsAfterItFirst)
@@ -414,8 +414,8 @@ TEST_F(UnitViewTest, DeletingARecuperatorTakesTheTwoSectionsAfterItFirst)
         // incomplete sections: the junctions stay where the test puts them
         Build(c.codes);
         CBaseSect* recuperator = Offer().GetSection(1);
-        recuperator->m_mapAccessories[c.kind].value = c.value;
-        Offer().GetSection(0)->m_bOnTop = true;
+        recuperator->m_accessories.choices[c.kind].value = c.value;
+        Offer().GetSection(0)->m_place.onTop = true;
         Offer().EditRow().m_nSelectedIndex = 1;
         Requests().clear();
         Run(CZEFView::kDeleteSectionCommand);
@@ -427,7 +427,7 @@ TEST_F(UnitViewTest, DeletingARecuperatorTakesTheTwoSectionsAfterItFirst)
         EXPECT_EQ(deletes, c.deletes);
         EXPECT_EQ(Requests().mid(deletes.size()), (QList<Request>{{0x416}, {0x413}, {0x40C}}));
         EXPECT_EQ(Types(), c.after);
-        EXPECT_FALSE(Offer().GetSection(0)->m_bOnTop) << "every on-top flag cleared";
+        EXPECT_FALSE(Offer().GetSection(0)->m_place.onTop) << "every on-top flag cleared";
         EXPECT_EQ(Offer().Row().m_nSelectedIndex, -1);
     }
 }
@@ -476,7 +476,7 @@ TEST_F(UnitViewTest, ContextMenuSelectsAndOffersTheCommandsOfTheSection)
     EXPECT_EQ(actions[3]->text(), QStringLiteral("Move to bottom"));
     EXPECT_FALSE(actions[3]->isEnabled());
     // at the section's centre, 30 left and 30 % of the band up
-    const QPoint expected = Viewport()->mapToGlobal(Offer().GetSection(1)->m_rcSymbol.center() - Scroll() - QPoint(30, 30));
+    const QPoint expected = Viewport()->mapToGlobal(Offer().GetSection(1)->m_symbol.rect.center() - Scroll() - QPoint(30, 30));
     EXPECT_EQ(menu->pos(), expected);
     actions[0]->trigger();
     EXPECT_EQ(Types(), (QList<int>{9, 11}));
@@ -485,7 +485,7 @@ TEST_F(UnitViewTest, ContextMenuSelectsAndOffersTheCommandsOfTheSection)
     // a section that may not be deleted has no menu, but is selected
     QApplication::processEvents();
     Paint();
-    Offer().GetSection(0)->m_bHasMenu = false;
+    Offer().GetSection(0)->m_symbol.hasMenu = false;
     Press(Centre(0), Qt::RightButton);
     Release(Centre(0), Qt::RightButton);
     EXPECT_EQ(Offer().Row().m_nSelectedIndex, 0);
@@ -540,8 +540,8 @@ TEST_F(UnitViewTest, BitmapSizeFollowsTheLayoutAndTheFans)
     LoadAll();
     Paint();
     CBaseSect* fan = Offer().GetSection(1);
-    fan->m_mapAccessories[57].value = 160;
-    fan->m_mapAccessories[56].value = 0;
+    fan->m_accessories.choices[57].value = 160;
+    fan->m_accessories.choices[56].value = 0;
     Offer().EditDrawing().m_nDrawingWidth = 700;
     Offer().EditDrawing().m_nDrawingHeight = 100;
     struct Case
@@ -566,9 +566,9 @@ TEST_F(UnitViewTest, BitmapSizeFollowsTheLayoutAndTheFans)
     for (const Case& c : cases) {
         Offer().EditUnit().m_bVertical = c.vertical;
         Offer().EditUnit().m_nSplitIndex = c.split;
-        fan->m_bOnTop = c.onTop;
-        fan->m_mapAccessories[57].value = c.outlet;
-        fan->m_mapAccessories[56].value = c.base;
+        fan->m_place.onTop = c.onTop;
+        fan->m_accessories.choices[57].value = c.outlet;
+        fan->m_accessories.choices[56].value = c.base;
         const QSize size = View().DrawingBitmapSize();
         EXPECT_EQ(size.height(), c.height) << c.vertical << c.split << c.onTop << c.outlet << c.base;
         EXPECT_EQ(size.width(), c.vertical ? Viewport()->width() : 700);

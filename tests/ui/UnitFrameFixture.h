@@ -33,7 +33,7 @@ protected:
         document.OnNewDocument();
         frame = std::make_unique<CMainFrame>(document);
         for (const char* viewClass :
-             {"CBaseGrid", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView", "CSilenziatoreView",
+             {"CBaseGrid", "CFiltriView", "CPlenumView", "CUmidifVaporeView", "CUmidificatoriView", "CSilenziatoreView",
               "CCameraMiscelaView", "CBatteriaBaseView", "CBatteriaTabView", "CBatteriaCondView",
               "CBatteriaEvapView", "CBatteriaRecuperoView", "CBatteriaElettricaView", "CMultizonaTabView",
               "CRecupTabView"})
@@ -79,7 +79,7 @@ protected:
                 if (Offer().Unit().m_nIdModel > 0)
                     section->LoadMachineData(Offer().Unit().m_nIdModel);
             }
-            section->m_bLoaded = true;
+            section->m_state.loaded = true;
             if (auto* fan = dynamic_cast<CVentMandata*>(section)) {
                 fan->selection.selectedRow = 0;
                 fan->motor.rowNumber = 0;
@@ -88,7 +88,7 @@ protected:
                 wheel->m_wheel.chosenIndex = 0;
             if (auto* plate = dynamic_cast<CRecupStaticoSect*>(section)) {
                 plate->m_plate.chosenIndex = 0;
-                plate->m_bCalculated = true;
+                plate->m_state.calculated = true;
             }
         }
     }

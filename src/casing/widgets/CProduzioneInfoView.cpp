@@ -413,7 +413,7 @@ void CProduzioneInfoView::LeaveProduction()
     MachinedPanels::Forget(offer.UnitCasing().m_arrModulePanels);
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         if (CBaseSect* section = offer.GetSection(i))
-            section->m_doorFlags = CBaseSect::DoorFlags{};
+            section->m_casing.door.flags = SectionCasingRecord::DoorFlags{};
     }
     ModuleRecords(offer).ClearBackup();
     offer.EditSession().m_bProductionView = false;
@@ -467,8 +467,8 @@ void CProduzioneInfoView::ApplySectionGrid(bool noRefill, bool rebuild)
     const int count = std::min(offer.GetSectionCount(), int(sizes.size()));
     for (int i = 0; i < count; ++i) {
         CBaseSect* section = offer.GetSection(i);
-        section->m_dFixedLength = sizes[i].length;
-        section->m_dFixedHeight = sizes[i].height;
+        section->m_casing.fixedLengthMm = sizes[i].length;
+        section->m_casing.fixedHeightMm = sizes[i].height;
     }
     offer.ComputeUnitLength();
     offer.RebuildJunctionInspectionLists();

@@ -5,7 +5,6 @@
 #include "charts/widgets/FanGraphWidget.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CProgressBar.h"
-#include "offer/COffer.h"
 #include "platform/settings/Profile.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/uikit/StatusBar.h"
@@ -29,8 +28,10 @@ constexpr int kPrintText = 12540;
 
 } // namespace
 
-CDlgVentGraph::CDlgVentGraph(QWidget* parent)
+CDlgVentGraph::CDlgVentGraph(CVentMandata& fan, COffer& offer, QWidget* parent)
     : platform::Dialog(parent)
+    , m_fan(fan)
+    , m_offer(offer)
     , m_chart(new FanGraphWidget)
     , m_language(new CDAOCombo(this))
     , m_languageLabel(new QLabel(this))
@@ -79,8 +80,7 @@ bool CDlgVentGraph::OnInitDialog()
 
     m_chart->Chart().RemoveAllLines();
     m_chart->Chart().nomeImmagine.clear();
-    if (m_pFan)
-        m_pFan->DrawViewSymbol(&m_chart->Chart());
+    m_fan.DrawViewSymbol(&m_chart->Chart());
 
     setWindowTitle(InterfaceText(kCaptionText));
     m_languageLabel->setText(InterfaceText(kLanguageText));
@@ -93,18 +93,14 @@ bool CDlgVentGraph::OnInitDialog()
 
 void CDlgVentGraph::PrintFanSheet(int kind)
 {
-    // the cover pages are the whole offer's
-    COffer* offer = m_pFan ? dynamic_cast<COffer*>(m_pFan->m_pUnit) : nullptr;
-    if (!offer)
-        return;
-    auto sheet = std::make_unique<CStampaVentGraphRpt>(*m_pFan);
+    auto sheet = std::make_unique<CStampaVentGraphRpt>(m_fan);
     QString written;
     {
         CProgressBar progress(CProgressBar::GetStatusBar(), QString(), 40, 100);
         const QString language = m_language->GetCurText();
         if (!language.isEmpty())
             g_PrintLanguage.Open(language);
-        sheet->AddCoverPages(*offer, &progress);
+        sheet->AddCoverPages(m_offer, &progress);
         sheet->ReportMissingTemplates();
         switch (kind) {
         case kExport:

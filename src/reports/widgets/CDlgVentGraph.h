@@ -3,13 +3,15 @@
 #include "platform/uikit/Dialog.h"
 
 class CDAOCombo;
+class COffer;
 class CVentMandata;
 class FanGraphWidget;
 class QLabel;
 class QPushButton;
 
 // The chart of one fan section, with the fan's data sheet exported to PDF, previewed or printed
-// in a print language chosen from a list.
+// in a print language chosen from a list. The sheet opens with the cover pages of the offer the
+// fan belongs to; both are borrowed for the dialog's life.
 class CDlgVentGraph : public platform::Dialog
 {
     Q_OBJECT
@@ -17,7 +19,7 @@ public:
     // what PrintFanSheet does with the sheet
     enum SheetOutput { kExport = 1, kPrint = 2, kPreview = 3 };
 
-    explicit CDlgVentGraph(QWidget* parent = nullptr);
+    CDlgVentGraph(CVentMandata& fan, COffer& offer, QWidget* parent = nullptr);
 
     // The languages of print, the setting's one selected; the fan's chart; the texts.
     bool OnInitDialog() override;
@@ -30,10 +32,9 @@ public:
     FanGraphWidget& Chart() const { return *m_chart; }
     CDAOCombo& Languages() const { return *m_language; }
 
-    // the fan section, borrowed; set before the dialog runs
-    CVentMandata* m_pFan = nullptr;
-
 private:
+    CVentMandata& m_fan;
+    COffer& m_offer;
     FanGraphWidget* m_chart;
     CDAOCombo* m_language;
     QLabel* m_languageLabel;

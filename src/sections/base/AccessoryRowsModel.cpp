@@ -73,7 +73,7 @@ QString AccessoryRowsModel::ChoiceList(int row) const
         return {};
     const auto text = [this](int value) {
         QString text;
-        g_Language.GetText(m_section->m_mapAccessoryTexts.value(value), text);
+        g_Language.GetText(m_section->m_accessories.texts.value(value), text);
         return text;
     };
     if (r.kind.kindType == 1)
@@ -89,7 +89,7 @@ bool AccessoryRowsModel::IsRowChanged(int row) const
     const Row& r = GetRow(row);
     if (!r.filled || !m_section)
         return false;
-    const CAccessorioInfo choice = m_section->m_mapAccessories.value(r.kind.kind);
+    const CAccessorioInfo choice = m_section->m_accessories.choices.value(r.kind.kind);
     return choice.value != choice.defaultValue;
 }
 
@@ -109,7 +109,7 @@ void AccessoryRowsModel::ApplyRowValue(int row, bool notify)
     m_applying.insert(row);
     const Row r = GetRow(row);
     m_section->ApplyAccessoryValue(r.kind.kind, r.value, notify);
-    const CValAccessorioInfo chosen = m_section->m_mapAccessoryValues.value(r.value);
+    const CValAccessorioInfo chosen = m_section->m_accessories.values.value(r.value);
     for (int kind : ListedKinds(chosen.enables))
         UnlockAccessoryRow(kind);
     for (int kind : ListedKinds(chosen.disables))
@@ -140,8 +140,8 @@ void AccessoryRowsModel::LockAccessoryRow(int kind)
         return;
     Row& r = m_rows[row - 1];
     r.locked = true;
-    const auto choice = m_section->m_mapAccessories.constFind(kind);
-    r.value = choice == m_section->m_mapAccessories.constEnd() ? -2 : choice->defaultValue;
+    const auto choice = m_section->m_accessories.choices.constFind(kind);
+    r.value = choice == m_section->m_accessories.choices.constEnd() ? -2 : choice->defaultValue;
     ApplyRowValue(row, false);
 }
 

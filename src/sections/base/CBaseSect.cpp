@@ -78,7 +78,7 @@ void CBaseSect::ApplyKind(int typeCode)
     if (const SectionKind* kind = SectionKinds::Find(typeCode)) {
         SetNameText(kind->nameText);
         m_strLayoutFile = QString::fromLatin1(kind->layoutFile);
-        m_nSymbolWidth = kind->symbolWidth;
+        m_symbol.widthPct = kind->symbolWidth;
     }
 }
 
@@ -91,20 +91,20 @@ bool CBaseSect::IsCoilOrType6() const
 
 int CBaseSect::GetAccessoryValue(int kind) const
 {
-    const auto it = m_mapAccessories.constFind(kind);
-    return it == m_mapAccessories.constEnd() ? -1 : it->value;
+    const auto it = m_accessories.choices.constFind(kind);
+    return it == m_accessories.choices.constEnd() ? -1 : it->value;
 }
 
 bool CBaseSect::IsDefaultAccessoryValue(int kind) const
 {
-    const auto it = m_mapAccessories.constFind(kind);
-    return it != m_mapAccessories.constEnd() && it->value == it->defaultValue;
+    const auto it = m_accessories.choices.constFind(kind);
+    return it != m_accessories.choices.constEnd() && it->value == it->defaultValue;
 }
 
 int CBaseSect::ReplaceAccessoryValue(int kind, int value)
 {
-    const auto it = m_mapAccessories.find(kind);
-    if (it == m_mapAccessories.end())
+    const auto it = m_accessories.choices.find(kind);
+    if (it == m_accessories.choices.end())
         return -1;
     it->value = value;
     return 0;
@@ -112,28 +112,28 @@ int CBaseSect::ReplaceAccessoryValue(int kind, int value)
 
 void CBaseSect::SetAccessoryValue(int kind, int value)
 {
-    CAccessorioInfo choice = m_mapAccessories.value(kind);
+    CAccessorioInfo choice = m_accessories.choices.value(kind);
     choice.value = value;
-    m_mapAccessories.insert(kind, choice);
+    m_accessories.choices.insert(kind, choice);
 }
 
 void CBaseSect::SetStoredAccessoryValue(int kind, int value)
 {
-    CAccessorioInfo choice = m_mapAccessories.value(kind);
-    if (const auto it = m_mapAccessoryValues.constFind(value); it != m_mapAccessoryValues.constEnd())
+    CAccessorioInfo choice = m_accessories.choices.value(kind);
+    if (const auto it = m_accessories.values.constFind(value); it != m_accessories.values.constEnd())
         TakeValueData(choice, *it);
     choice.value = value;
-    m_mapAccessories.insert(kind, choice);
-    m_arrAccessoriesRead.append(kind);
+    m_accessories.choices.insert(kind, choice);
+    m_accessories.kindsRead.append(kind);
     OnAccessoryChanged(kind, value);
 }
 
 void CBaseSect::ApplyAccessoryValue(int kind, int value, bool notify)
 {
-    CAccessorioInfo choice = m_mapAccessories.value(kind);
-    TakeValueData(choice, m_mapAccessoryValues.value(value));
+    CAccessorioInfo choice = m_accessories.choices.value(kind);
+    TakeValueData(choice, m_accessories.values.value(value));
     choice.value = value;
-    m_mapAccessories.insert(kind, choice);
+    m_accessories.choices.insert(kind, choice);
     if (notify)
         OnAccessoryChanged(kind, value);
 }
@@ -151,7 +151,7 @@ QList<AccessoryKindRow> CBaseSect::LoadAccessoryCatalogue(const QList<CAccessori
         choice.value = kind.defaultValue;
         choice.defaultValue = kind.defaultValue;
         choice.printAlways = printAlways;
-        m_mapAccessories.insert(kind.kind, choice);
+        m_accessories.choices.insert(kind.kind, choice);
     };
 
     for (const CAccessoriADOAccessor& row : rows) {
@@ -170,8 +170,8 @@ QList<AccessoryKindRow> CBaseSect::LoadAccessoryCatalogue(const QList<CAccessori
         if (row.check)
             (*row.check != 0 ? current->tickedValue : current->clearedValue) = row.valueId;
         current->values.append(row.valueId);
-        m_mapAccessoryTexts.insert(row.valueId, row.textNumber);
-        m_mapAccessoryValues.insert(row.valueId, ValueRecordFromRow(row));
+        m_accessories.texts.insert(row.valueId, row.textNumber);
+        m_accessories.values.insert(row.valueId, ValueRecordFromRow(row));
         if (row.isDefault != 0) {
             current->defaultValue = row.valueId;
             current->defaultVal1 = TruncateToInt32(row.val1);
@@ -216,7 +216,7 @@ void CBaseSect::MoveToSectionRows(CRowset& accessoryRows, qint32 idSezOfferta)
 
 bool CBaseSect::LoadFromOffer(CRowset& accessoryRows, int, int idSezOfferta)
 {
-    m_arrAccessoriesRead.clear();
+    m_accessories.kindsRead.clear();
     while (accessoryRows.hasRow()
            && accessoryRows.toLong(QStringLiteral("IDSezOfferta")) == idSezOfferta) {
         SetStoredAccessoryValue(accessoryRows.toLong(QStringLiteral("IDAccessorio")),
@@ -228,7 +228,7 @@ bool CBaseSect::LoadFromOffer(CRowset& accessoryRows, int, int idSezOfferta)
 
 bool CBaseSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int, CDBCmdBase& session)
 {
-    for (auto it = m_mapAccessories.cbegin(); it != m_mapAccessories.cend(); ++it) {
+    for (auto it = m_accessories.choices.cbegin(); it != m_accessories.choices.cend(); ++it) {
         if (it->value == it->defaultValue)
             continue;
         if (!session.ExecuteSQL(QStringLiteral("INSERT INTO sezione_accessori (IDOfferRighe,"
@@ -272,12 +272,12 @@ int CBaseSect::Run()
 
 void CBaseSect::SetOnTop(bool onTop)
 {
-    m_bOnTop = onTop;
+    m_place.onTop = onTop;
 }
 
 bool CBaseSect::HasGroupIndex() const
 {
-    return m_nGroupIndex != -1 && m_nGroupIndex != -2;
+    return m_place.groupIndex != -1 && m_place.groupIndex != -2;
 }
 
 bool CBaseSect::OmitsJunctionAfterDoubleUnit() const
@@ -292,6 +292,11 @@ double CBaseSect::GetSidePressureDrop(int)
 
 void CBaseSect::FollowFanSideFlag(bool)
 {
+}
+
+std::optional<CBaseSect::AirState> CBaseSect::GetLeavingAir(bool) const
+{
+    return std::nullopt;
 }
 
 void CBaseSect::SetPosition(int position)
@@ -320,7 +325,7 @@ int CBaseSect::MapSide(int side)
 
 int CBaseSect::GetDrawingVariant() const
 {
-    return TruncateToInt32(m_dDrawingVariant);
+    return TruncateToInt32(m_symbol.drawingVariant);
 }
 
 void CBaseSect::AddConnectionPoints()
@@ -343,12 +348,12 @@ QList<HeldInput> CBaseSect::HeldInputs() const
 
 bool CBaseSect::HasCatalogueData() const
 {
-    return m_bLoaded;
+    return m_state.loaded;
 }
 
 bool CBaseSect::IsComplete()
 {
-    return m_bLoaded && m_bCalculated;
+    return m_state.loaded && m_state.calculated;
 }
 
 quint8 CBaseSect::GetStatusFlag() const
@@ -423,7 +428,7 @@ double CBaseSect::GetDrainPanLength()
 
 double CBaseSect::GetStoredLength()
 {
-    return m_dLengthForDrainPans;
+    return m_casing.drainPanLengthMm;
 }
 
 bool CBaseSect::HasAccessoryOption()
@@ -443,7 +448,7 @@ int CBaseSect::GetDefaultTwo()
 
 double CBaseSect::GetStoredDimension(const infoPannelliSezione*)
 {
-    return m_dStoredDimension;
+    return m_casing.storedDimensionMm;
 }
 
 double CBaseSect::AdjustDimension(double x, int)
@@ -503,7 +508,7 @@ QList<CBaseSect*> CBaseSect::GetAccessoryParts()
 
 void CBaseSect::ClearStoredValue()
 {
-    m_dClearableValue = 0.0;
+    m_casing.clearableValue = 0.0;
 }
 
 void CBaseSect::GetDamperRect(std::array<double, 2>& values, int)
@@ -523,7 +528,7 @@ double CBaseSect::GetDefault1870()
 
 void CBaseSect::BuildProductionParts(infoPannelliSezione&)
 {
-    m_rcFrame.setCoords(0, 0, 0, 0);
+    m_casing.drawingFrame.setCoords(0, 0, 0, 0);
 }
 
 void CBaseSect::BuildDampers(infoPannelliSezione&, double, double)

@@ -12,7 +12,7 @@
 #include "sections/base/CQuotaLamiera.h"
 #include "sections/base/CValAccessorioInfo.h"
 #include "sections/base/SectionTypeCodes.h"
-#include "production/infoEl.h"
+#include "production/SectionCasingRecord.h"
 #include "sections/base/priceInfo.h"
 #include "sections/base/tempi.h"
 
@@ -24,6 +24,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 class CBaseView;
 class CCachedRecordset;
@@ -280,6 +281,15 @@ public:
     virtual double GetSidePressureDrop(int side);
     // A section on a fan's air path follows the fan's side flag (a filter keeps it as its state).
     virtual void FollowFanSideFlag(bool sideFlag);
+    // An air state: °C and relative humidity %.
+    struct AirState
+    {
+        double tempC = 0.0;
+        double relHumidityPct = 0.0;
+    };
+    // The air the section hands on to the coils after it in the season (a chosen exchanger's
+    // supply air, a humidifier's outlet); none where the section has none to give.
+    virtual std::optional<AirState> GetLeavingAir(bool summer) const;
     virtual bool IsModuleBreakAfter(double moduleLength, int count);
     virtual void SetPosition(int position);
     // The summary shown when the pointer rests on the section's symbol: name, dimensions,
@@ -301,11 +311,11 @@ public:
     virtual void DrawViewSymbol(CGXFanGraphControl* chart);
     // The section's price: its own lines, then the accessory lines (AddHinges), each at its
     // price times its quantity cut to cents; 0 for an incomplete section, the invalid price
-    // (-1, -1) as soon as one line has no price. Also kept in m_curTotalPrice.
+    // (-1, -1) as soon as one line has no price. Also kept in m_price.total.
     virtual void ComputePrice(Currency& total);
     // False after a pricing that had no own lines of the kind to build yet: the price is then
     // its accessory lines alone.
-    bool HasOwnPriceLines() const { return m_bHasOwnPriceLines; }
+    bool HasOwnPriceLines() const { return m_price.hasOwnLines; }
     // Places the section in the row rectangle, draws it when asked and a painter is given, and
     // answers the room it takes along the row.
     virtual int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw);
@@ -408,7 +418,7 @@ public:
     static double ReportFormulaError(const QString& formula);
     virtual double GetCasingArea();
     // Develops every sheet-metal piece (values, developed size, quantity) and answers the area
-    // of the unpriced ones in m2, also kept in m_dSheetMetalArea; -999 after a formula whose
+    // of the unpriced ones in m2, also kept in m_price.sheetMetalAreaM2; -999 after a formula whose
     // "@PG" is not "@PG@" has been shown.
     virtual double ComputeSheetMetalArea();
     // the data sheet's layout file name
@@ -476,7 +486,7 @@ public:
     virtual double GetStoredDimension(const infoPannelliSezione* module);
     // x of a component inside the section, from the section's place in the module (the module's
     // running length): 50 mm in, 50 more behind a neighbour's profile. Cached while
-    // m_bComputeComponentOffset is clear.
+    // m_casing.computeComponentOffset is clear.
     virtual double GetComponentOffset(const infoPannelliSezione& module);
     virtual double GetProfileLength(const infoPannelliSezione& module);
     virtual double AdjustDimension(double x, int mode);
@@ -512,7 +522,7 @@ public:
     // base): a unit opened without a window gives them their defaults as the form does.
     virtual QList<CBaseSect*> GetAccessoryParts();
     virtual void ClearStoredValue();
-    // The section's production value, kept in m_dProductionValue: the total of its sheet-metal
+    // The section's production value, kept in m_casing.productionValue: the total of its sheet-metal
     // piece quantities, evaluated anew. The casing computation sums it per module.
     virtual double EvaluatePgFormula();
     virtual void GetDamperRect(std::array<double, 2>& values, int mode);
@@ -567,7 +577,7 @@ public:
     // and copied for the offer to paste; false when its type has no paragraph. A kind with
     // placeholders of its own opens the paragraph, fills them and passes the document here.
     virtual bool AddWordSpecification(platform::word::WordDocument* document);
-    // Cost of the unpriced pieces at the offer's sheet prices, also kept in m_curSheetMetalCost;
+    // Cost of the unpriced pieces at the offer's sheet prices, also kept in m_price.sheetMetalCost;
     // the invalid price (-1, -1) for a section without offer. The callers' material code and
     // value are not read: each piece names its own material.
     virtual Currency ComputeSheetMetalPrice(int materialCode = 0, double value = 0.0);
@@ -615,44 +625,81 @@ public:
     virtual CBaseSect* GetChamberFirstPart() const { return nullptr; }
 
     // --- Shared state ---------------------------------------------------------------------------
-    QList<infoEl> m_arrElements;            // bill-of-materials elements of the section
-
-    CEMF m_emfSymbol;
-    QString m_strSymbolBaseName;            // FILEGEN of the type
-    QString m_strSymbolFileName;            // last composed symbol file, without folder
-    QRect m_rcSymbol;                       // where the symbol was last drawn (hit tests)
-    qint32 m_nSymbolWidth = 0;              // symbol width, percent of the row height
-    qint32 m_nSymbolVariant = 0;           // 0, 11 or 12: cut off the symbol's bottom
-    qint32 m_nSymbolCrop = 0;              // cut off the symbol's left, always 0
-    std::array<QString, 10> m_strSymbolSuffixes; // from the FILE texts "name_n", slot n
-    double m_dDrawingOffset = 0.0;         // symbol raised above the row's top
-    bool m_bMirrored = false;              // drawn mirrored: the air flows right to left here
-    double m_dProductionY = 0.0;           // vertical origin in the production drawing
-    double m_dDrawingVariant = 0.0;
-    bool m_bOpeningDoor = true;             // may show the opening door symbol
-    bool m_bClosingDoor = true;             // may show the closing door symbol
-    bool m_bSidePorthole = false;           // side accessories drawn in the production drawing
-    bool m_bSideFitting = false;
-    bool m_bSideMicroSwitch = false;
-    bool m_bSideLight = false;
-
-    QString m_strLayoutFile;                // layout of the data sheet
-    CCoreGrid m_gridDataSheet;
-
-    Currency m_curTotalPrice;               // result of the last price computation
-    CArrayPrezzi<priceInfo> m_arrPrices;    // lines the kind builds itself
-    QList<priceInfo> m_arrAccessoryPrices;  // accessories, hinges, handles, sheet metal
-    double m_dAutoPrice = 0.0;              // price of the code "AUTO"
-    bool m_bHasOwnPriceLines = true;
-
-    CFormulaParser m_parser;
-
-    QList<tempi> m_arrWorkCycles;           // work cycles of the kind
-    QList<tempi> m_arrComputedWorkCycles;   // cycles added for the sheet-metal pieces
-    double m_dWorkMinutes = 0.0;
-    QList<CQuotaLamiera> m_arrSheetMetal;
-    Currency m_curSheetMetalCost;
-    double m_dSheetMetalArea = 0.0;         // developed area of the pieces, m2
+    // The section's symbol in the unit drawing and how the drawing treats it.
+    struct SymbolState
+    {
+        CEMF picture;
+        QString baseName;            // FILEGEN of the type
+        QString fileName;            // last composed symbol file, without folder
+        QRect rect;                  // where the symbol was last drawn (hit tests)
+        qint32 widthPct = 0;         // symbol width, percent of the row height
+        qint32 variant = 0;          // 0, 11 or 12: cut off the symbol's bottom
+        qint32 crop = 0;             // cut off the symbol's left, always 0
+        std::array<QString, 10> suffixes; // from the FILE texts "name_n", slot n
+        double drawingOffset = 0.0;  // symbol raised above the row's top
+        bool mirrored = false;       // drawn mirrored: the air flows right to left here
+        double drawingVariant = 0.0;
+        bool openingDoor = true;     // may show the opening door symbol
+        bool closingDoor = true;     // may show the closing door symbol
+        // Neighbour selected, moved and deleted with the section in the unit drawing: 2 the one
+        // before, 3 the one after, other values none.
+        qint32 inspectionNeighbour = 0;
+        bool draggable = true;       // may be dragged in the unit drawing
+        bool hasMenu = true;         // may be deleted from the drawing's context menu
+        bool selectable = true;      // drawn and hit in the unit drawing
+    };
+    // Results of the last price computation and the work that goes into the section.
+    struct PriceResults
+    {
+        Currency total;
+        CArrayPrezzi<priceInfo> lines;      // lines the kind builds itself
+        QList<priceInfo> accessoryLines;    // accessories, hinges, handles, sheet metal
+        double autoPrice = 0.0;             // price of the code "AUTO"
+        bool hasOwnLines = true;
+        QList<tempi> workCycles;            // work cycles of the kind
+        QList<tempi> computedWorkCycles;    // cycles added for the sheet-metal pieces
+        double workMinutes = 0.0;
+        QList<CQuotaLamiera> sheetMetal;
+        Currency sheetMetalCost;
+        double sheetMetalAreaM2 = 0.0;      // developed area of the pieces
+    };
+    // Where the section stands in a stacked or split unit.
+    struct PlaceInUnit
+    {
+        // MTOP: upper row of a stacked unit. The casing computation reads it as the section's
+        // upper-part flag and as its flow flag; SetOnTop sets it.
+        bool onTop = false;
+        bool doubleUnit = false;     // DOUBLEUNIT: starts the part stacked on the other
+        bool splitMark = false;      // starts the unit's second part
+        bool returnSide = false;     // on the return air side of its fan
+        // Group of sections; for a split candidate (types 8, 22, 23) the split index it was
+        // inserted at. -1 none, -2 a split candidate that a later one replaced.
+        qint16 groupIndex = -1;
+    };
+    struct StateFlags
+    {
+        bool loaded = false;         // the catalogue data are loaded
+        bool calculated = true;      // the calculation is valid
+        // A choice in the section's form changes the unit drawing: the views redraw
+        // (HintSectionRedraw).
+        bool redraw = false;
+        bool modified = false;       // the user changed a choice of the section
+    };
+    // What the last catalogue load gave the section.
+    struct CatalogueLoad
+    {
+        qint32 idModelLoaded = -1;      // model of the last catalogue load
+        qint32 lengthMm = 0;            // model-specific length from LUNGHEZZE
+        qint32 idPressureDropRule = -1; // the type's pressure-drop rule, cached
+        qint16 storedPressureDropPa = 0; // for the rule "the section's own value"
+    };
+    struct AccessoryState
+    {
+        QMap<qint32, CAccessorioInfo> choices;      // choice per accessory kind
+        QHash<qint32, CValAccessorioInfo> values;   // catalogue data per value id
+        QHash<qint32, qint32> texts;                // text number per value id
+        QList<qint32> kindsRead;                    // kinds in the order stored
+    };
 
     SectionUnit* m_pUnit = nullptr;         // the unit of the owning offer, not owned
     CBaseView* m_pView = nullptr;           // the section's form view, set by the main window; not owned
@@ -660,132 +707,31 @@ public:
     // Keys of the rows the section owns (Crea set) in stored order, given by the unit's load
     // before the section reads its rows.
     QList<qint32> m_arrChildKeys;
-    // MTOP: upper row of a stacked unit. The casing computation reads it as the section's
-    // upper-part flag and as its flow flag; SetOnTop sets it.
-    bool m_bOnTop = false;
-    bool m_bDoubleUnit = false;             // DOUBLEUNIT: starts the part stacked on the other
-    bool m_bSplitMark = false;              // starts the unit's second part
-    bool m_bReturnSide = false;             // on the return air side of its fan
-    // Group of sections; for a split candidate (types 8, 22, 23) the split index it was inserted
-    // at. -1 none, -2 a split candidate that a later one replaced.
-    qint16 m_nGroupIndex = -1;
-    // Neighbour selected, moved and deleted with the section in the unit drawing: 2 the one
-    // before, 3 the one after, other values none.
-    qint32 m_nInspectionNeighbour = 0;
-    bool m_bDraggable = true;               // may be dragged in the unit drawing
-    bool m_bHasMenu = true;                 // may be deleted from the drawing's context menu
-    bool m_bSelectable = true;              // drawn and hit in the unit drawing
-
     qint32 m_nNameText = -1;                // text number of the section's name
     QString m_strName;                      // name in the interface language
     QString m_strDescription;
 
-    bool m_bLoaded = false;                 // the catalogue data are loaded
-    bool m_bCalculated = true;              // the calculation is valid
-    // A choice in the section's form changes the unit drawing: the views redraw (HintSectionRedraw).
-    bool m_bRedraw = false;
-    bool m_bModified = false;               // the user changed a choice of the section
-    qint32 m_nIdModelLoaded = -1;           // model of the last catalogue load
-    qint32 m_nCatalogueLength = 0;          // model-specific length from LUNGHEZZE
-    qint32 m_nIdPerdite = -1;               // the type's pressure-drop rule, cached
-    qint16 m_nStoredPressureDrop = 0;       // Pa, for the rule "the section's own value"
-
-    QMap<qint32, CAccessorioInfo> m_mapAccessories;         // choice per accessory kind
-    QHash<qint32, CValAccessorioInfo> m_mapAccessoryValues;  // catalogue data per value id
-    QHash<qint32, qint32> m_mapAccessoryTexts;               // text number per value id
-    QList<qint32> m_arrAccessoriesRead;                      // kinds in the order stored
+    PlaceInUnit m_place;
+    StateFlags m_state;
+    CatalogueLoad m_catalogue;
+    AccessoryState m_accessories;
+    SymbolState m_symbol;
+    QString m_strLayoutFile;                // layout of the data sheet
+    CCoreGrid m_gridDataSheet;
+    PriceResults m_price;
+    CFormulaParser m_parser;
 
     double m_dLength = 0.0;                 // last length computed, mm
     double m_dHeight = 0.0;                 // last height computed by a kind that keeps it, mm
-    double m_dExtraLength = 0.0;            // added to the configured length
-    double m_dPlateExtraLength = 0.0;       // added to a plate recuperator's length
-    double m_dFixedLength = 0.0;            // used in production mode
-    double m_dFixedHeight = 0.0;            // used in production mode
-    double m_dLengthForDrainPans = 0.0;
-    QList<qint32> m_arrDrainPanPieces;      // mm, when the module cut its drain pan in pieces
-    quint8 m_nProductionFlag = 0;           // copied into the module the section opens
-    double m_dStoredDimension = 0.0;
-    double m_dStoredModuleLength = 0.0;     // of the module the section closes, mm; 0 until the casing stores it
-    double m_dWeightAddition = 0.0;        // kg a kind adds to its weight
-    double m_dProfileLength = 0.0;
-    double m_dClearableValue = 0.0;         // the stored value: ClearStoredValue empties it
-    double m_dProductionValue = 0.0;        // left by EvaluatePgFormula
+    double m_dExtraLength = 0.0;            // added to the configured length, mm
+    double m_dPlateExtraLength = 0.0;       // added to a plate recuperator's length, mm
     std::array<double, 8> m_bands{};        // attenuation per octave band, dB
 
-    std::array<infoSerranda, 4> m_dampers;  // the first is the section's own damper
-    double m_dDamperOutletExtension = 0.0;  // mm
-    double m_dDamperInletExtension = 0.0;
-    double m_dDamperTopExtension = 0.0;
-    qint32 m_nDamperFlange = 20;            // mm
-    qint32 m_nDamperLip = 15;
-    qint32 m_nDamperInset = 0;
-    QString m_strDamperLayer;               // empty: the layer "SERRANDE"
-    bool m_bDamperDownstream = false;
-    qint32 m_nDimensionLimit = 2500;
-
-    QRect m_rcFrame{QPoint(0, 0), QPoint(0, 0)};
-    // The section's extent as the casing model lays it out: start x, end x, 0 and the height
-    // (side elevation) or the width (plan) at its position plus the panel thickness.
-    std::array<double, 4> m_sideBounds{-1.0, -1.0, -1.0, -1.0};
-    std::array<double, 4> m_planBounds{-1.0, -1.0, -1.0, -1.0};
-    double m_dProductionValueA = 0.0;       // written by the production-data editor
-    double m_dProductionValueB = 0.0;
-    // Start of the inspection door, mm, -1 none: the frame profiles write it inside the section,
-    // the production data's door edits write the door panel's place on the face.
-    qint32 m_nDoorStart = -1;
-    qint32 m_nDoorEnd = -1;
-    double m_dModuleStartX = 0.0;
-    // Where the production drawing places the section, mm: offsets of its component along the
-    // section and across the unit, how far it reaches past the unit's end and above its top; and
-    // four flags a kind sets from its options before it adds its records.
-    struct ProductionPlacement
-    {
-        double baseOffset = 0.0;
-        double sideOffset = 0.0;
-        double endProtrusion = 0.0;
-        double topProjection = 0.0;
-        std::array<quint8, 4> flags{};
-    };
-    ProductionPlacement m_placement;
-    double m_dDoorWidth = 0.0;
-    double m_dDoorHeight = 0.0;
-    bool m_bNarrowDoor = false;
-    // door index and door side: -1 none, 0 or 1; the casing computation resets both unless the
-    // production data were loaded or edited
-    qint32 m_nDoorIndex = -1;
-    qint32 m_nDoorSide = -1;
-    // Whose the door is: laid out by the casing computation (the default), or edited in the
-    // production data (an omega moved beside it, the panel machining); leaving production puts
-    // both back.
-    struct DoorFlags
-    {
-        quint8 laidOut = 1;
-        quint8 edited = 0;
-    };
-    DoorFlags m_doorFlags;
-    bool m_bRemovableDoor = false;          // the door panel is a removable door (panel machining)
-    qint32 m_nDoorOnFace2 = 0;              // the door stands on face 2 (panel machining)
-    // 0 takes the section's row of the production data editor out of the editable ones
-    quint8 m_nProductionGrid = 1;
-    bool m_bComputeComponentOffset = true;  // false: use the cached offset
-    double m_dComponentOffset = -1.0;
-    qint32 m_nDoorHandles = 0;
-    qint32 m_nHinges = 0;
-    QString m_strDoorHandleCode;
-    bool m_bHasDoorHandles = false;
-    bool m_bHasHinges = false;
-
-    QString m_strFilterDescription;         // filter values typed by the user
-    QString m_strFilterEnergyClass;
-    QString m_strFilterPocket;
-    qint16 m_nFilterPressureDrop = 0;       // Pa, clean filter
-    qint16 m_nFilterFinalPressureDrop = 0;  // Pa
-    double m_dFilterPrice = 0.0;            // list price of one filter set
-    qint16 m_nFilterLength = 0;             // bag length, mm
+    SectionCasingRecord m_casing;           // doors, dampers and production values of the casing
 
 protected:
     // The offer is in production: the section reports the production length the user keeps in
-    // the production data editor (m_dFixedLength).
+    // the production data editor (m_casing.fixedLengthMm).
     bool ReportsProductionLength() const;
 
     // The document given, else the kind's paragraph opened into `opened`; null when none opens.

@@ -3,16 +3,17 @@
 #include "sections/base/CBaseSect.h"
 
 #include "production/CadObjectWriter.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
 // the block's divisions start this far inside it
 constexpr double kDivisionInset = 10.0;
 // the hatch stops this far short of the block's end

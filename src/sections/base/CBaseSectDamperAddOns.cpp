@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "offer/UnitRow.h"
+#include "production/CadViews.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
 #include "sections/base/DamperWallRules.h"
@@ -10,10 +11,10 @@
 
 #include <cmath>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
 constexpr int kPlanMode = 0;
 constexpr int kSideElevationMode = 1;
 constexpr double kHoodDepth = 200.0;
@@ -27,7 +28,7 @@ void CBaseSect::AddFrontDamperAddOns(infoPannelliSezione& module, CBaseSect& hol
     if (!m_pUnit)
         return;
     SectionUnit& offer = *m_pUnit;
-    const infoSerranda& record = holder.m_dampers[0];
+    const infoSerranda& record = holder.m_casing.dampers[0];
     // damper depth, frame profile, half a panel, hatched strip and louvre depths
     // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
     const DamperDepths depths = DamperDepthsOf(*this);
@@ -44,14 +45,14 @@ void CBaseSect::AddFrontDamperAddOns(infoPannelliSezione& module, CBaseSect& hol
                              || (m_nTypeCode == SectionType::ThreeDamperChamber && vertical) || afterSplit);
     // a plate recuperator's damper behind the fan: its add-ons stand past the wall
     const bool downstreamPlate =
-        holder.m_bDamperDownstream && m_nTypeCode == SectionType::PlateRecovery && !vertical;
+        holder.m_casing.damper.downstream && m_nTypeCode == SectionType::PlateRecovery && !vertical;
     const int count = offer.GetSectionCount();
     const bool atOutlet = pastFarWall || (m_nPosition == count && count > 1);
     const bool drawsBlock = view == kSideElevation || view == kPlan;
     // the outlet copies lengthen the section in the side elevation only
     const auto extendOutlet = [&](double depth) {
         if (view == kSideElevation)
-            m_dDamperOutletExtension += depth;
+            m_casing.damper.outletExtensionMm += depth;
     };
     const auto has = [&](DamperAddOn addOn) {
         return HasDamperAddOn(DamperWall::Front, addOn, *this, holder, inward);

@@ -5,6 +5,7 @@
 #include "offer/SectionRowState.h"
 #include "offer/UnitFigures.h"
 #include "offer/UnitRow.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
@@ -13,15 +14,12 @@
 
 #include <cmath>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kEndView = 0;
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
 
 constexpr qint32 kChain = 5;
-constexpr qint32 kVerticalDimension = 6;
-constexpr qint32 kHorizontalDimension = 7;
 
 // dimension styles: plain, before the wall, after it (at the outlet end or beyond the unit's
 // far side), and the production style of a top damper's lengths
@@ -118,7 +116,7 @@ void CBaseSect::BuildProductionGeometry(CBaseSect& holder, int view, std::array<
                                         int group, int index)
 {
     const SectionUnit& offer = Offer();
-    infoSerranda& record = holder.m_dampers[0];
+    infoSerranda& record = holder.m_casing.dampers[0];
     const double p = offer.GetFrameProfileSize();
     const double netHeight = offer.GetNetHeight(m_nPosition);
     const double netWidth = offer.GetNetWidth(m_nPosition);
@@ -145,7 +143,7 @@ void CBaseSect::BuildProductionGeometry(CBaseSect& holder, int view, std::array<
         const QList<double>& offsets = group == 3 ? record.offsetsA : record.offsetsB;
         y1 = SideElevationY1(record.alignB, p, netHeight, h, offsets, netHeight);
         // the upper row of a unit divided by the offer's rules sits half a panel lower
-        if (record.alignB == kCentredB && m_bOnTop && offer.Row().m_nUnitKind == 1)
+        if (record.alignB == kCentredB && m_place.onTop && offer.Row().m_nUnitKind == 1)
             y1 -= offer.PanelThicknessFromCode(-1) / 2;
         y2 = y1 + h;
         StoreDrawnRectangle(record, rect);
@@ -163,7 +161,7 @@ void CBaseSect::AddDimensionLines(const std::array<double, 4>& rect, int view, C
     if (!m_pUnit)
         return;
     const SectionUnit& offer = *m_pUnit;
-    const infoSerranda& record = holder.m_dampers[0];
+    const infoSerranda& record = holder.m_casing.dampers[0];
     const auto [d, p, halfPanel, th, lv] = DamperDepthsOf(*this);
     const int position = m_nPosition;
     const bool vertical = offer.Unit().m_bVertical;
@@ -179,7 +177,7 @@ void CBaseSect::AddDimensionLines(const std::array<double, 4>& rect, int view, C
         chain.layer = DimensionLayer();
 
     // beyond the damper at the outlet end, else before it, clear of what stands at the inlet
-    const bool downstream = holder.m_bDamperDownstream;
+    const bool downstream = holder.m_casing.damper.downstream;
     if ((position == offer.GetSectionCount() && position > 1) || downstream) {
         chain.pen = kStyleAfter;
         chain.x1 = record.drawX + kChainGap + (downstream ? d : 0.0) + accessories;
@@ -190,7 +188,7 @@ void CBaseSect::AddDimensionLines(const std::array<double, 4>& rect, int view, C
             || ((position == 1 || secondPartStart) && !record.standardFlag)) {
             chain.x1 -= accessories;
             if (view == kSideElevation)
-                m_dDamperInletExtension += accessories;
+                m_casing.damper.inletExtensionMm += accessories;
         }
     }
 
@@ -236,8 +234,8 @@ void CBaseSect::AddDimensionLines(const std::array<double, 4>& rect, int view, C
     }
 
     // a standard damper against an end of the plan is measured alone, after the gap beside it
-    const double inset = m_nDamperInset;
-    const double flange = m_nDamperFlange;
+    const double inset = m_casing.damper.insetMm;
+    const double flange = m_casing.damper.flangeMm;
     const double flangeExtra = p + kFlangeAllowance - halfPanel < flange ? flange - inset / 2 : 0.0;
     const auto measureAlone = [&](double gapFrom, double gapTo) {
         chain.kind = kVerticalDimension;
@@ -311,7 +309,7 @@ void CBaseSect::AddDimensionLines2(const std::array<double, 4>& rect, int view, 
     if (!m_pUnit)
         return;
     const SectionUnit& offer = *m_pUnit;
-    const infoSerranda& record = holder.m_dampers[0];
+    const infoSerranda& record = holder.m_casing.dampers[0];
     const int position = m_nPosition;
     const bool vertical = offer.Unit().m_bVertical;
     const int split = offer.Unit().m_nSplitIndex;
@@ -332,7 +330,7 @@ void CBaseSect::AddDimensionLines2(const std::array<double, 4>& rect, int view, 
         o.pen = kStyleTop;
         o.x2 = o.x1 + record.sizeB;
         o.y1 = o.y2 = record.drawY2 + accessories;
-        m_dDamperTopExtension += accessories;
+        m_casing.damper.topExtensionMm += accessories;
         module.cadObjects.append(o);
 
         // the gap to the unit's end after it, or to the module's start (or the last damper) before
@@ -343,17 +341,17 @@ void CBaseSect::AddDimensionLines2(const std::array<double, 4>& rect, int view, 
             o.x1 = rect[0] + record.sizeB;
             o.x2 = offer.Figures().m_dUnitLength;
         } else if (vertical && split != -1 && position == split + 1) {
-            o.x1 = m_sideBounds[0];
+            o.x1 = m_casing.sideBoundsMm[0];
             o.x2 = rect[0];
             o.penScale = DamperOffsetAt(record.offsetsB, 0);
         } else {
             // In the section's second half the gap runs from the section's damper before it; so
             // also for a further damper of the section where that damper ends inside the section
             // before it, though a wide damper starts in the first half.
-            const double middle = m_sideBounds[0] + std::abs(m_sideBounds[1] - m_sideBounds[0]) / 2;
+            const double middle = m_casing.sideBoundsMm[0] + std::abs(m_casing.sideBoundsMm[1] - m_casing.sideBoundsMm[0]) / 2;
             std::array<double, 2> ownBefore{};
             GetDamperRect(ownBefore, 1);
-            const bool afterOwn = &holder != this && ownBefore[0] > m_sideBounds[0] && ownBefore[0] <= rect[0];
+            const bool afterOwn = &holder != this && ownBefore[0] > m_casing.sideBoundsMm[0] && ownBefore[0] <= rect[0];
             std::array<double, 4> bounds{};
             GetModuleRange(bounds, rect[0] >= middle || afterOwn ? 1 : 0, 1);
             o.x1 = bounds[0];
@@ -373,7 +371,7 @@ void CBaseSect::AddDimensionLines2(const std::array<double, 4>& rect, int view, 
     o.y2 = o.y1 + record.sizeA;
     o.y3 = widthPlusPanel - kEdge;
     if (record.standardFlag) {
-        const double halfInset = m_nDamperInset / 2.0;
+        const double halfInset = m_casing.damper.insetMm / 2.0;
         if (record.alignA == kGivenOffsetA) {
             o.y1 -= halfInset;
             o.y2 -= halfInset;
@@ -398,7 +396,7 @@ void CBaseSect::AddDimensionLines3(const std::array<double, 4>& rect, CBaseSect&
     if (!m_pUnit)
         return;
     const SectionUnit& offer = *m_pUnit;
-    const infoSerranda& record = holder.m_dampers[0];
+    const infoSerranda& record = holder.m_casing.dampers[0];
     const int position = m_nPosition;
     const double p = offer.GetFrameProfileSize();
     const int halfDepth = offer.UnitCasing().m_nDamperFrameDepth / 2;
@@ -411,7 +409,7 @@ void CBaseSect::AddDimensionLines3(const std::array<double, 4>& rect, CBaseSect&
     // the upper chamber of a stacked unit measures from the lower part's top
     const double unitHeight = offer.GetHeight(position);
     const bool stackedChamber = offer.Unit().m_bVertical && m_nTypeCode == SectionType::ThreeDamperChamber;
-    const double lift = unitHeight - (GetHeight() > m_nDimensionLimit ? 0.0 : p);
+    const double lift = unitHeight - (GetHeight() > m_casing.damper.dimensionLimitMm ? 0.0 : p);
     const double height = std::abs(rect[3] - rect[2]);
     const auto dimension = [&](double from, double to, double distance, double dimensionStyle) {
         module.cadObjects.AddDimensionObject(x, from, to, distance, kEndView, -1, dimensionStyle,
@@ -419,7 +417,7 @@ void CBaseSect::AddDimensionLines3(const std::array<double, 4>& rect, CBaseSect&
     };
 
     if (record.alignB == kNearEndB) {
-        double up = record.standardFlag ? m_nDamperInset / 2.0 : 0.0;
+        double up = record.standardFlag ? m_casing.damper.insetMm / 2.0 : 0.0;
         if (stackedChamber && DamperOffsetAt(record.offsetsA, 0) >= unitHeight)
             up += lift;
         dimension(rect[2] + up, rect[3] + up, height, kStylePlain);
@@ -437,7 +435,7 @@ void CBaseSect::AddCadObject(double x, int view, CBaseSect& holder, const QStrin
 {
     if (!m_pUnit)
         return;
-    const infoSerranda& record = holder.m_dampers[0];
+    const infoSerranda& record = holder.m_casing.dampers[0];
     const double chainX = x - kChainGap - m_pUnit->UnitCasing().m_nDamperFrameDepth;
 
     infoOggettiCad chain;
@@ -448,11 +446,11 @@ void CBaseSect::AddCadObject(double x, int view, CBaseSect& holder, const QStrin
     chain.y1 = record.drawY1;
     chain.y2 = record.drawY2;
     if (view == kSideElevation) {
-        chain.x2 = m_sideBounds[2];
+        chain.x2 = m_casing.sideBoundsMm[2];
         chain.y3 = record.drawY1;
     } else {
-        chain.x2 = m_planBounds[2];
-        chain.y3 = m_planBounds[3];
+        chain.x2 = m_casing.planBoundsMm[2];
+        chain.y3 = m_casing.planBoundsMm[3];
     }
     module.cadObjects.append(chain);
 

@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "production/CadObjectWriter.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperCornerMarks.h"
@@ -10,14 +11,11 @@
 
 #include <cmath>
 
+using namespace cad;
+
 namespace {
 
 constexpr int kSideElevationMode = 1;
-constexpr qint16 kEndView = 0;
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kOtherEndView = 2;
-constexpr qint16 kOtherSideElevation = 3;
-constexpr qint16 kPlan = 4;
 constexpr qint16 kOtherPlan = 5;
 // blades seen across an end wall or in the plan go on the drawing's base layer
 const QString kBaseLayer = QStringLiteral("0");
@@ -44,8 +42,8 @@ struct DamperOutline
         : layer(section.DamperLayer()),
           group(offer.NextObjectGroup()),
           objects(module.cadObjects, position, layer),
-          flange(section.m_nDamperFlange),
-          lip(section.m_nDamperLip),
+          flange(section.m_casing.damper.flangeMm),
+          lip(section.m_casing.damper.lipMm),
           depth(offer.UnitCasing().m_nDamperFrameDepth),
           actuator(section.HasDamperActuator()),
           actuatorWidth(section.GetDefault15()),
@@ -107,7 +105,7 @@ void CBaseSect::AddFrontDamperRecord(infoPannelliSezione& module, double x, doub
     bool above = true;
     switch (GetNoIndex()) {
     case kActuatorByLayout: {
-        const int alignA = (holder ? holder : this)->m_dampers[0].alignA;
+        const int alignA = (holder ? holder : this)->m_casing.dampers[0].alignA;
         above = dashed ? alignA == kAlignFarEnd : offer.UnitCasing().m_nSecondLayoutCode != 0;
         break;
     }
@@ -198,7 +196,7 @@ void CBaseSect::AddTopDamperRecord(infoPannelliSezione& module, double x, double
     DamperOutline outline(*this, offer, module, pos, dashed);
     auto& [layer, group, objects, flange, lip, depth, actuator, a, b] = outline;
     const int noIndex = GetNoIndex();
-    const bool farEnd = (holder ? holder : this)->m_dampers[0].alignA == kAlignFarEnd;
+    const bool farEnd = (holder ? holder : this)->m_casing.dampers[0].alignA == kAlignFarEnd;
     const double right = x + w;
 
     if (view == kSideElevation) {

@@ -69,7 +69,7 @@ void CBaseSect::ComputeDamperSizes(CBaseSect& damper, int positionCode, int damp
         group = kTopDamperGroup;
         standard = true;
     }
-    infoSerranda& record = damper.m_dampers[0];
+    infoSerranda& record = damper.m_casing.dampers[0];
     record.standardFlag = standard ? 1 : 0;
     const SectionUnit& offer = Offer();
 
@@ -176,7 +176,7 @@ void CBaseSect::ComputeDamperOffsets(infoSerranda& record, int group, int index,
         At(record.offsetsB, index) = 0;
     else if (record.alignB == 2)
         At(record.offsetsB, index) = At(record.spansB, index) - record.sizeB
-                                     - (deductFlange ? m_nDamperFlange : 0);
+                                     - (deductFlange ? m_casing.damper.flangeMm : 0);
     else if (record.alignB == 1)
         At(record.offsetsB, index) = (At(record.spansB, index) - record.sizeB) / 2;
 }

@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "production/CadObjectWriter.h"
+#include "production/CadViews.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperCornerMarks.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using namespace cad;
 
 namespace {
 
@@ -33,9 +36,6 @@ constexpr double kHoodSlatGap = 10.0;
 // the hood shape every section kind draws
 constexpr int kSlopedHood = 2;
 
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kOtherSideElevation = 3;
-constexpr qint16 kPlan = 4;
 
 // Draws the teeth of a louvre strip between two edges, running from start to end along the strip:
 // edge a with its teeth inward toward -v, edge b toward +v. The teeth alternate, the first falling
@@ -76,7 +76,7 @@ void DrawLouvreTeeth(CadObjectWriter& objects, double start, double end, double 
 
 QString CBaseSect::DamperLayer() const
 {
-    return m_strDamperLayer.isEmpty() ? QStringLiteral("SERRANDE") : m_strDamperLayer;
+    return m_casing.damper.layer.isEmpty() ? QStringLiteral("SERRANDE") : m_casing.damper.layer;
 }
 
 double CBaseSect::HatchedStripDepth() const
@@ -153,7 +153,7 @@ void CBaseSect::AddHatchedStrip(qint16 view, double y, int length, infoPannelliS
                      offer.NextObjectGroup());
     const double bottom = y - length;
     objects.Rectangle(x - t, t, bottom, y);
-    DrawCornerMarksAlongY(objects, x - t, x, bottom, y, m_nDamperFlange, m_nDamperLip, m_nDamperLip);
+    DrawCornerMarksAlongY(objects, x - t, x, bottom, y, m_casing.damper.flangeMm, m_casing.damper.lipMm, m_casing.damper.lipMm);
     for (int k = 1; y - k * t > bottom; ++k)
         objects.Line(x - t, y - k * t, x, y - k * t + t);
 }
@@ -169,7 +169,7 @@ void CBaseSect::AddHatchedStripPlan(qint16 view, double y, int length, infoPanne
     objects.SetViews({view}, offer.NextObjectGroup());
     const double left = x - length;
     objects.Rectangle(left, length, y - t, y);
-    DrawCornerMarksAlongX(objects, left, x, y - t, y, m_nDamperFlange, m_nDamperLip);
+    DrawCornerMarksAlongX(objects, left, x, y - t, y, m_casing.damper.flangeMm, m_casing.damper.lipMm);
     for (int k = 1; x - k * t > left; ++k)
         objects.Line(x - k * t, y - t, x - k * t + t, y);
 }

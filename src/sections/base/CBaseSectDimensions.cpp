@@ -29,7 +29,7 @@ bool InProductionMode(const SectionUnit* offer)
 
 void CBaseSect::LoadMachineData(int idModel)
 {
-    m_nCatalogueLength = 0;
+    m_catalogue.lengthMm = 0;
     // A section made outside the offer's factory may have no type code yet: a type without
     // configuration has no length of the model.
     const infoCfgSezione* config = FindSectionConfig(m_nTypeCode);
@@ -46,7 +46,7 @@ void CBaseSect::LoadMachineData(int idModel)
                                           {idModel}, row)
         || !row.hasRow())
         return;
-    m_nCatalogueLength = row.toLong(lengths->columns[column - 1].name);
+    m_catalogue.lengthMm = row.toLong(lengths->columns[column - 1].name);
 }
 
 bool CBaseSect::ReportsProductionLength() const
@@ -56,11 +56,11 @@ bool CBaseSect::ReportsProductionLength() const
 
 double CBaseSect::GetLength()
 {
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return -1.0;
     if (ReportsProductionLength())
-        return m_dFixedLength;
-    const double configured = m_nCatalogueLength > 0 ? m_nCatalogueLength : SectionConfig().LEN;
+        return m_casing.fixedLengthMm;
+    const double configured = m_catalogue.lengthMm > 0 ? m_catalogue.lengthMm : SectionConfig().LEN;
     m_dLength = configured + m_dExtraLength;
     // the module's closing frame profile stands inside the last section
     if (IsLastInModule())
@@ -72,9 +72,9 @@ double CBaseSect::GetLength()
 
 double CBaseSect::GetHeight()
 {
-    if (InProductionMode(m_pUnit) && m_dFixedHeight != 0.0)
-        return m_dFixedHeight;
-    if (!m_bLoaded)
+    if (InProductionMode(m_pUnit) && m_casing.fixedHeightMm != 0.0)
+        return m_casing.fixedHeightMm;
+    if (!m_state.loaded)
         return 0.0;
     return Offer().GetHeight(m_nPosition) + Offer().PanelThicknessFromCode(-1);
 }
@@ -123,12 +123,12 @@ double CBaseSect::GetRowDimension()
 
 double CBaseSect::GetOptionalValueA()
 {
-    return InProductionMode(m_pUnit) ? m_dProductionValueA : 0.0;
+    return InProductionMode(m_pUnit) ? m_casing.editedValueA : 0.0;
 }
 
 double CBaseSect::GetOptionalValueB()
 {
-    return InProductionMode(m_pUnit) ? m_dProductionValueB : 0.0;
+    return InProductionMode(m_pUnit) ? m_casing.editedValueB : 0.0;
 }
 
 // --- Inner face and casing -----------------------------------------------------------------------
@@ -168,7 +168,7 @@ double CBaseSect::GetCasingArea()
 
 double CBaseSect::GetOmegaWidth()
 {
-    return m_bLoaded ? Offer().GetNetWidth(99) : 0.0;
+    return m_state.loaded ? Offer().GetNetWidth(99) : 0.0;
 }
 
 double CBaseSect::GetWeight()
@@ -188,13 +188,13 @@ double CBaseSect::GetPressureDrop()
     if (!IsComplete())
         return -1.0;
     // read once: the section keeps the rule it was made with
-    if (m_nIdPerdite == -1)
-        m_nIdPerdite = SectionConfig().IDPERDITE;
-    if (m_nIdPerdite == kOwnPressureDrop)
-        return m_nStoredPressureDrop;
-    if (m_nIdPerdite == 0)
+    if (m_catalogue.idPressureDropRule == -1)
+        m_catalogue.idPressureDropRule = SectionConfig().IDPERDITE;
+    if (m_catalogue.idPressureDropRule == kOwnPressureDrop)
+        return m_catalogue.storedPressureDropPa;
+    if (m_catalogue.idPressureDropRule == 0)
         return 0.0;
-    return GetTablePressureDrop(m_nIdPerdite);
+    return GetTablePressureDrop(m_catalogue.idPressureDropRule);
 }
 
 // Linear between the table's velocities, proportional below the first, the last value above

@@ -84,30 +84,30 @@ void CBaseSect::UpdateSymbolName(bool initialise)
         if (m_nTypeCode == 0)
             return;
         const infoCfgSezione* config = FindSectionConfig(m_nTypeCode);
-        m_strSymbolBaseName = config ? config->FILEGEN.left(25) : QString();
-        m_strSymbolFileName = m_strSymbolBaseName;
-        m_strSymbolSuffixes.fill(QString());
+        m_symbol.baseName = config ? config->FILEGEN.left(25) : QString();
+        m_symbol.fileName = m_symbol.baseName;
+        m_symbol.suffixes.fill(QString());
         return;
     }
-    if (m_strSymbolBaseName.isEmpty())
+    if (m_symbol.baseName.isEmpty())
         return;
 
     // "name_n" puts "name" into slot n; a text that does not end in a slot digit names no slot
-    m_strSymbolSuffixes.fill(QString());
+    m_symbol.suffixes.fill(QString());
     bool anySuffix = false;
-    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
-        const auto value = m_mapAccessoryValues.constFind(choice.value);
-        if (value == m_mapAccessoryValues.constEnd() || value->file.isEmpty())
+    for (const CAccessorioInfo& choice : std::as_const(m_accessories.choices)) {
+        const auto value = m_accessories.values.constFind(choice.value);
+        if (value == m_accessories.values.constEnd() || value->file.isEmpty())
             continue;
         const int slot = value->file.back().digitValue();
         if (slot < 0)
             continue;
-        m_strSymbolSuffixes[std::size_t(slot)] = value->file.left(value->file.size() - 2);
+        m_symbol.suffixes[std::size_t(slot)] = value->file.left(value->file.size() - 2);
         anySuffix = true;
     }
-    QString name = m_strSymbolBaseName;
+    QString name = m_symbol.baseName;
     if (anySuffix) {
-        for (const QString& suffix : m_strSymbolSuffixes)
+        for (const QString& suffix : m_symbol.suffixes)
             name += suffix;
     }
     if (m_nTypeCode == SectionType::Fan) {
@@ -117,21 +117,21 @@ void CBaseSect::UpdateSymbolName(bool initialise)
             name += QStringLiteral("-only");
     }
     name += kSymbolExtension;
-    if (!m_emfSymbol.Load(g_DrawingsPath + name)) {
+    if (!m_symbol.picture.Load(g_DrawingsPath + name)) {
         // the composed file is missing: the name without its last four characters
         name = name.left(name.size() - 8) + kSymbolExtension;
-        m_emfSymbol.Load(g_DrawingsPath + name);
+        m_symbol.picture.Load(g_DrawingsPath + name);
     }
-    m_strSymbolFileName = name.left(255);
+    m_symbol.fileName = name.left(255);
 
     const SectionUnit& offer = Offer();
     const bool upperDeck = offer.Unit().m_bVertical && offer.Unit().m_nSplitIndex >= 0 && m_nPosition <= offer.Unit().m_nSplitIndex;
-    if (upperDeck || m_bOnTop || m_nPosition < offer.Unit().m_nVerticalCutPos) {
-        m_nSymbolVariant = 12;
+    if (upperDeck || m_place.onTop || m_nPosition < offer.Unit().m_nVerticalCutPos) {
+        m_symbol.variant = 12;
     } else if (offer.Unit().m_nArrangement == 1) {
-        m_nSymbolVariant = 11;
+        m_symbol.variant = 11;
     } else if (offer.Unit().m_nArrangement == 2 || offer.Unit().m_nArrangement == 3) {
-        m_nSymbolVariant = 0;
+        m_symbol.variant = 0;
     }
 }
 
@@ -147,11 +147,11 @@ bool MirroredByFans(const SectionUnit& offer, const CBaseSect& section, bool mir
     const int count = offer.GetSectionCount();
 
     if (split < 0) {
-        if (!section.m_bOnTop || isFan)
+        if (!section.m_place.onTop || isFan)
             return mirrored;
         for (int i = 0; i < count; ++i) {
             const CBaseSect* fan = offer.GetSection(i);
-            if (IsType(fan, SectionType::Fan) && fan->m_bOnTop && fan->IsFanReversed())
+            if (IsType(fan, SectionType::Fan) && fan->m_place.onTop && fan->IsFanReversed())
                 return true;
         }
         return mirrored;
@@ -164,17 +164,17 @@ bool MirroredByFans(const SectionUnit& offer, const CBaseSect& section, bool mir
     const bool beforeSplit = index < split;
     for (int i = 0; i < count; ++i) {
         const CBaseSect* fan = offer.GetSection(i);
-        if (!IsType(fan, SectionType::Fan) || !fan->m_bOnTop)
+        if (!IsType(fan, SectionType::Fan) || !fan->m_place.onTop)
             continue;
         // a reversed fan turns the air of the sections around it, not of the fans
         const bool flip = fan->IsFanReversed() && !isFan;
         if (sideOpensAtSplit) {
-            if (section.m_bOnTop)
+            if (section.m_place.onTop)
                 mirrored = !flip;
             continue;
         }
         const bool fanBeforeSplit = i < split;
-        const bool sameSideAsFan = section.m_bOnTop == beforeSplit;
+        const bool sameSideAsFan = section.m_place.onTop == beforeSplit;
         if (fanBeforeSplit && sameSideAsFan)
             mirrored = flip;
         else if (!fanBeforeSplit && !sameSideAsFan)
@@ -184,12 +184,12 @@ bool MirroredByFans(const SectionUnit& offer, const CBaseSect& section, bool mir
     const bool plateAtSplit = IsType(atSplit, SectionType::PlateRecovery);
     for (int i = 0; i < count; ++i) {
         const CBaseSect* fan = offer.GetSection(i);
-        if (!IsType(fan, SectionType::Fan) || fan->m_bOnTop || !fan->IsFanReversed())
+        if (!IsType(fan, SectionType::Fan) || fan->m_place.onTop || !fan->IsFanReversed())
             continue;
         if (plateAtSplit) {
-            if (i < split && !section.m_bOnTop && index > i && index < split)
+            if (i < split && !section.m_place.onTop && index > i && index < split)
                 mirrored = true;
-        } else if (!section.m_bOnTop && !isFan) {
+        } else if (!section.m_place.onTop && !isFan) {
             mirrored = true;
         }
     }
@@ -209,22 +209,22 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
     double t = top;
     double r = right;
     double b = bottom;
-    if (m_bOnTop) {
+    if (m_place.onTop) {
         // the upper level stands on the row, as high as the split section's raise
         const CBaseSect* atSplit = SectionAtIndex(offer, split);
-        const double raise = atSplit && atSplit->m_dDrawingOffset != 0.0 ? atSplit->m_dDrawingOffset : 100.0;
+        const double raise = atSplit && atSplit->m_symbol.drawingOffset != 0.0 ? atSplit->m_symbol.drawingOffset : 100.0;
         b = t;
         t = b - raise;
     }
-    t -= m_dDrawingOffset;
+    t -= m_symbol.drawingOffset;
 
     int w;
     if (g_bDrawPrintScaled && right != 0 && left != 0 && !offer.Drawing().m_bRightToLeft) {
         w = right - left;
     } else if (!g_bDrawScaled) {
-        w = qRound((b - t) / 100.0 * m_nSymbolWidth);
+        w = qRound((b - t) / 100.0 * m_symbol.widthPct);
     } else {
-        const double aspect = m_emfSymbol.IsLoaded() ? m_emfSymbol.GetAspectRatio() : 1.0;
+        const double aspect = m_symbol.picture.IsLoaded() ? m_symbol.picture.GetAspectRatio() : 1.0;
         w = qRound((b - t) / aspect);
     }
 
@@ -232,7 +232,7 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
         l = r - w;
     } else {
         r = l + w;
-        if (m_bOnTop && split >= 0 && m_nPosition <= split + 1) {
+        if (m_place.onTop && split >= 0 && m_nPosition <= split + 1) {
             // the upper sections before the split run leftwards from the split section
             r = l;
             l -= w;
@@ -244,12 +244,12 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
         }
     }
 
-    m_bMirrored = MirroredByFans(offer, *this, m_bMirrored);
+    m_symbol.mirrored = MirroredByFans(offer, *this, m_symbol.mirrored);
     if (draw)
-        m_bMirrored = MapSide(m_bMirrored ? 1 : 0) != 0;
+        m_symbol.mirrored = MapSide(m_symbol.mirrored ? 1 : 0) != 0;
     if (m_nTypeCode == SectionType::Junction)
-        m_bMirrored = false;
-    if (m_bMirrored) {
+        m_symbol.mirrored = false;
+    if (m_symbol.mirrored) {
         const double start = l;
         r = start - 1;
         l = start + w;
@@ -261,18 +261,18 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
         const CEMF& door = FixedSymbol(QStringLiteral("apre"));
         const double d = WidthAtHeight(door, b - t);
         if (offer.Unit().m_bVertical && split >= 0 && index > split) {
-            if (!m_bOnTop) {
+            if (!m_place.onTop) {
                 l -= d;
                 r -= d;
             }
         } else {
-            if (m_bOnTop && split < 0 && draw) {
-                if (m_bMirrored)
+            if (m_place.onTop && split < 0 && draw) {
+                if (m_symbol.mirrored)
                     r -= d + 1;
                 else
                     l -= d + 1;
             }
-            if (!m_bOnTop || m_nPosition > offer.GetFrontUpperLastPos()) {
+            if (!m_place.onTop || m_nPosition > offer.GetFrontUpperLastPos()) {
                 l += d + 1;
                 r += d + 1;
                 openingDoorWidth = d + 1;
@@ -280,29 +280,29 @@ int CBaseSect::DrawSection(QPainter* painter, int left, int top, int right, int 
         }
     }
 
-    if (draw && painter && m_emfSymbol.IsLoaded())
-        m_emfSymbol.Draw(*painter, EdgesToRect(l, t, r, b), m_nSymbolCrop, m_nSymbolVariant);
+    if (draw && painter && m_symbol.picture.IsLoaded())
+        m_symbol.picture.Draw(*painter, EdgesToRect(l, t, r, b), m_symbol.crop, m_symbol.variant);
 
-    if (m_bMirrored) {
+    if (m_symbol.mirrored) {
         const double mirroredLeft = l;
         l = r + 1;
         r = mirroredLeft;
     }
-    m_rcSymbol = QRect(QPoint(qRound(l), qRound(t)), QPoint(qRound(r), qRound(b)));
+    m_symbol.rect = QRect(QPoint(qRound(l), qRound(t)), QPoint(qRound(r), qRound(b)));
 
     if (draw) {
-        t += m_dDrawingOffset;
+        t += m_symbol.drawingOffset;
         DrawDoorSymbols(painter, {l, t, r, b}, false, false);
         DrawClosingDoor(painter, {l, t, r, b}, false);
     }
 
-    const bool upperWithoutSplit = m_bOnTop && split < 0;
+    const bool upperWithoutSplit = m_place.onTop && split < 0;
     const bool upperDeck = offer.Unit().m_bVertical && split >= 0 && index < split;
     if (upperWithoutSplit || upperDeck)
         return w;
     // a row drawn left to right goes on after the opening door too, so that the next section
     // starts where this one's band ends instead of under its symbol
-    const int drawnWidth = m_rcSymbol.right() - m_rcSymbol.left();
+    const int drawnWidth = m_symbol.rect.right() - m_symbol.rect.left();
     return offer.Drawing().m_bRightToLeft ? drawnWidth : drawnWidth + qRound(openingDoorWidth);
 }
 
@@ -310,7 +310,7 @@ bool CBaseSect::DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& 
                                 bool noDraw)
 {
     const SectionUnit& offer = Offer();
-    if (!m_bOpeningDoor || offer.GetSectionCount() == 0)
+    if (!m_symbol.openingDoor || offer.GetSectionCount() == 0)
         return false;
     const int p = m_nPosition;
     const int split = offer.Unit().m_nSplitIndex;
@@ -318,9 +318,9 @@ bool CBaseSect::DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& 
     bool wanted = (p == 1 && !offer.Unit().m_bVertical)
                   || (offer.Unit().m_bVertical && IsType(SectionAtIndex(offer, p), SectionType::RotaryRecovery))
                   || IsAtRowStart()
-                  || (m_bOnTop && (p == offer.GetRearLowerFirstPos() || p == offer.GetRearUpperFirstPos()))
-                  || (!m_bOnTop && IsType(offer.GetPrevSection(p, 1), SectionType::ThreeDamperChamber));
-    if (m_bOnTop) {
+                  || (m_place.onTop && (p == offer.GetRearLowerFirstPos() || p == offer.GetRearUpperFirstPos()))
+                  || (!m_place.onTop && IsType(offer.GetPrevSection(p, 1), SectionType::ThreeDamperChamber));
+    if (m_place.onTop) {
         const bool afterFirstUpper = p == offer.GetFrontUpperFirstPos() + 1;
         wanted = afterFirstUpper && (split < 0 || p - 1 > split);
     }
@@ -328,7 +328,7 @@ bool CBaseSect::DrawDoorSymbols(QPainter* painter, const std::array<double, 4>& 
     const bool suppressed = noDraw || (SectionUnit::IsCoilSection(this, 0) ? !ShowsDoorSymbols() : measure);
     const bool componentOnlyFan = m_nTypeCode == SectionType::Fan && GetAccessoryValue(kComponentOnlyKind) == kComponentOnly;
     if (wanted && !suppressed && !componentOnlyFan && painter) {
-        const bool lowerP = offer.Unit().m_nArrangement == 3 && !m_bOnTop;
+        const bool lowerP = offer.Unit().m_nArrangement == 3 && !m_place.onTop;
         const CEMF& door = FixedSymbol(lowerP ? QStringLiteral("apreP") : QStringLiteral("apre"));
         const double top = lowerP ? rect[1] + 4 : rect[1];
         const double width = WidthAtHeight(door, rect[3] - top);
@@ -352,7 +352,7 @@ bool CBaseSect::DrawClosingDoor(QPainter* painter, const std::array<double, 4>& 
                   || IsAtSplitPosition();
     if (isFan) {
         const CBaseSect* next = SectionAtIndex(offer, p);
-        wanted = wanted || (m_bMirrored && IsAtSplitPosition())
+        wanted = wanted || (m_symbol.mirrored && IsAtSplitPosition())
                  || (IsType(next, SectionType::Plenum) && next->IsAtSplitPosition()
                      && next->GetPosition() != offer.GetFrontUpperLastPos() + 1);
     }
@@ -364,19 +364,19 @@ bool CBaseSect::DrawClosingDoor(QPainter* painter, const std::array<double, 4>& 
                            : p == frontLowerLast + 1 || p == frontUpperLast + 1);
     }
     wanted = wanted || (m_nTypeCode == SectionType::PlateRecovery && !offer.Unit().m_bVertical);
-    if (m_bOnTop && split >= 0) {
+    if (m_place.onTop && split >= 0) {
         wanted = wanted && p - 1 > split;
-        m_dDrawingOffset = 0.0;
+        m_symbol.drawingOffset = 0.0;
     }
 
     const bool suppressed = noDraw || (SectionUnit::IsCoilSection(this, 0) && !ShowsDoorSymbols());
     const bool componentOnlyFan = isFan && GetAccessoryValue(kComponentOnlyKind) == kComponentOnly;
-    if (wanted && !suppressed && !componentOnlyFan && m_bClosingDoor && painter) {
-        const bool lowerP = offer.Unit().m_nArrangement == 3 && !m_bOnTop;
+    if (wanted && !suppressed && !componentOnlyFan && m_symbol.closingDoor && painter) {
+        const bool lowerP = offer.Unit().m_nArrangement == 3 && !m_place.onTop;
         const CEMF& door = FixedSymbol(lowerP ? QStringLiteral("chiudeP") : QStringLiteral("chiude"));
         const double width = WidthAtHeight(door, rect[3] - rect[1]);
         DrawFixedSymbol(painter, door, rect[2], rect[1], rect[2] + width, rect[3]);
-        m_rcSymbol.setRight(m_rcSymbol.right() + qRound(width));
+        m_symbol.rect.setRight(m_symbol.rect.right() + qRound(width));
     }
     return wanted;
 }
@@ -388,7 +388,7 @@ void CBaseSect::AddSideAccessoryDrawings(infoPannelliSezione& module, double ori
     const double length = value;
     const double profile = offer.GetProfileSize();
     const double partHeight = offer.GetHeight(m_nPosition);
-    const double baseY = m_dProductionY + profile;
+    const double baseY = m_casing.drawingYMm + profile;
 
     struct Accessory
     {
@@ -398,10 +398,10 @@ void CBaseSect::AddSideAccessoryDrawings(infoPannelliSezione& module, double ori
         double y;
     };
     Accessory accessories[] = {
-        {m_bSidePorthole, "OBLOLAT", x0 + length / 2, baseY + partHeight / 2 + partHeight / 11},
-        {m_bSideFitting, "MISPORTLAT", x0 + 200, baseY + partHeight * 6 / 7},
-        {m_bSideMicroSwitch, "MICROLAT", x0 + length, baseY + partHeight * 6 / 7},
-        {m_bSideLight, "LUCELAT", x0 + length - 200, baseY + partHeight * 6 / 7},
+        {m_casing.side.porthole, "OBLOLAT", x0 + length / 2, baseY + partHeight / 2 + partHeight / 11},
+        {m_casing.side.fitting, "MISPORTLAT", x0 + 200, baseY + partHeight * 6 / 7},
+        {m_casing.side.microSwitch, "MICROLAT", x0 + length, baseY + partHeight * 6 / 7},
+        {m_casing.side.light, "LUCELAT", x0 + length - 200, baseY + partHeight * 6 / 7},
     };
 
     if (m_nTypeCode == SectionType::Fan) {
@@ -410,31 +410,31 @@ void CBaseSect::AddSideAccessoryDrawings(infoPannelliSezione& module, double ori
         const double f = length - d;
         const int arrangement = GetFanArrangement();
         const bool arranged = arrangement == 1 || arrangement == 2 || arrangement == 5;
-        const bool upper = m_bOnTop;
+        const bool upper = m_place.onTop;
         const bool before = offer.GetPrevSection(m_nPosition, 2) != nullptr;
         const bool after = offer.GetNextSection(m_nPosition, 2) != nullptr;
-        double b = !upper || before || (!m_bMirrored && !arranged) ? d - profile : 0.0;
-        if (m_bSidePorthole) {
+        double b = !upper || before || (!m_symbol.mirrored && !arranged) ? d - profile : 0.0;
+        if (m_casing.side.porthole) {
             double s = 0.0;
             if (upper && !arranged) {
-                if (m_bMirrored)
+                if (m_symbol.mirrored)
                     b = -b;
             } else if (upper && !before) {
-                if (!m_bMirrored)
+                if (!m_symbol.mirrored)
                     b = d;
             } else if (upper && after) {
-                if (m_bMirrored)
+                if (m_symbol.mirrored)
                     b = 0.0;
                 else
                     s = 300.0;
-            } else if (upper && m_bMirrored) {
+            } else if (upper && m_symbol.mirrored) {
                 b = 0.0;
             }
-            if (m_bMirrored && !upper) {
+            if (m_symbol.mirrored && !upper) {
                 b = 0.0;
                 s = -300.0;
             }
-            const bool fromOrigin = m_bMirrored && (upper || arranged);
+            const bool fromOrigin = m_symbol.mirrored && (upper || arranged);
             accessories[0].x = fromOrigin ? x0 + f / 1.5 + s + b : x0 + d + f / 1.5 + s + profile;
         }
         accessories[1].x = upper ? x0 + f - 50 + b : x0 + 200 + b;

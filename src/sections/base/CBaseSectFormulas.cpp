@@ -73,7 +73,7 @@ double CBaseSect::GetFormulaVariable(const QString& name)
     if (is("BAS"))
         return offer.Unit().m_nBaseType - 1;
     if (is("ONTOP"))
-        return m_bOnTop ? 1 : 0;
+        return m_place.onTop ? 1 : 0;
     if (is("NPANNELLI"))
         return offer.GetSectionPanelCount(*this);
     if (name.startsWith(QLatin1String("ACC"), Qt::CaseInsensitive))

@@ -108,7 +108,7 @@ void CBaseSect::AddNeighbourProfiles(infoPannelliSezione& module, int a)
         if (!next || IsJunction(next))
             return;
     }
-    double x = m_dModuleStartX;
+    double x = m_casing.moduleStartXMm;
     if (a == -2)
         x += GetLength() - kProfileWidth;
     else if (a != -1)
@@ -178,14 +178,14 @@ bool PreviousLeavesEndProfile(CBaseSect* previous)
 
 void CBaseSect::ComputeFrameProfiles(infoPannelliSezione& module)
 {
-    m_dModuleStartX = module.length;
+    m_casing.moduleStartXMm = module.length;
     if (!IsComplete() || GetLength() <= 0.0)
         return;
     if (module.slot > 0 && m_nTypeCode != SectionType::ThreeDamperChamber) {
         module.inUse = 0;
         return;
     }
-    m_bNarrowDoor = false;
+    m_casing.door.narrow = false;
 
     QList<CInfoOmegaADOAccessor> rules;
     if (theApp.m_pRsPanelDivisions.CopyRows(QStringLiteral("IDSEZIONE = %1").arg(m_nTypeCode), rules)) {
@@ -201,7 +201,7 @@ void CBaseSect::AddRuleProfile(infoPannelliSezione& module, const CInfoOmegaADOA
     const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const double sectionLength = GetLength();
-    const double start = m_dModuleStartX;
+    const double start = m_casing.moduleStartXMm;
     const int code = int(rule.FACCIA);
 
     if (!rule.CONDIZIONE.isEmpty() && EvaluateFormula(rule.CONDIZIONE) == 0.0)
@@ -277,7 +277,7 @@ void CBaseSect::AddRuleProfile(infoPannelliSezione& module, const CInfoOmegaADOA
         return;
 
     // the upper row stands on the lower one's top
-    if (code == 6 && m_bOnTop)
+    if (code == 6 && m_place.onTop)
         return;
     const double length = code <= 4 ? netHeight : CrossProfileLength(offer, p);
     const int face = code - 1;
@@ -364,15 +364,15 @@ void CBaseSect::AddDoorProfiles(infoPannelliSezione& module)
     const bool innerFrame = NeedsProfile();
     const SectionUnit& offer = Offer();
     const int p = m_nPosition;
-    m_bHasDoorHandles = true;
-    m_bHasHinges = true;
+    m_casing.door.hasHandles = true;
+    m_casing.door.hasHinges = true;
     SelectDoorHardware();
-    m_nDoorStart = -1;
-    m_nDoorEnd = -1;
+    m_casing.door.startMm = -1;
+    m_casing.door.endMm = -1;
     const double limit = GetDefault1870();
     const int face = offer.Unit().m_nInspectionSide == 1 ? 1 : 3;
     const double sectionLength = GetLength();
-    const double start = m_dModuleStartX;
+    const double start = m_casing.moduleStartXMm;
     const double netHeight = offer.GetNetHeight(p);
 
     double width = GetStoredDimension(&module);
@@ -388,8 +388,8 @@ void CBaseSect::AddDoorProfiles(infoPannelliSezione& module)
     } else if (width < sectionLength) {
         margin = GetMinPanelDifference(&module);
     }
-    m_dDoorWidth = width;
-    m_dDoorHeight = std::min(netHeight, limit);
+    m_casing.door.widthMm = width;
+    m_casing.door.heightMm = std::min(netHeight, limit);
 
     // a short spacer before the door is looked through, a short filter is not
     CBaseSect* previous = offer.GetPrevSection(p, 1);
@@ -405,13 +405,13 @@ void CBaseSect::AddDoorProfiles(infoPannelliSezione& module)
     if (p > 1 || margin > 0) {
         const int before = previous && !IsJunction(previous) ? previous->GetNeighbourKind(2) : -1;
         if ((before == 0 || before == 10 || margin > 0) && ReservedU()) {
-            m_nDoorStart = margin;
+            m_casing.door.startMm = margin;
             if (doorStart > 0.0) {
                 AddProfile(module, face, doorStart, 0.0, netHeight, false);
                 jambBefore = true;
             }
         } else {
-            m_nDoorStart = 0;
+            m_casing.door.startMm = 0;
             jambBefore = !ReservedU();
         }
     }
@@ -421,10 +421,10 @@ void CBaseSect::AddDoorProfiles(infoPannelliSezione& module)
         const bool fits = width + margin + kProfileWidth <= sectionLength;
         if ((!next || IsJunction(next) || next->GetNeighbourKind(2) == 2) && !fits) {
             if (IsJunction(next) || p == offer.GetSectionCount())
-                m_dDoorWidth = sectionLength + start - doorStart - (doorStart > 0.0 ? kProfileWidth : 0.0);
+                m_casing.door.widthMm = sectionLength + start - doorStart - (doorStart > 0.0 ? kProfileWidth : 0.0);
         } else {
             const double doorEnd = doorStart + width + jamb;
-            m_dDoorWidth = doorEnd - doorStart - jamb;
+            m_casing.door.widthMm = doorEnd - doorStart - jamb;
             const double rest = sectionLength - margin - width - jamb;
             const CBaseSect* after = offer.GetNextSection(p, 1);
             const bool leftOut
@@ -434,16 +434,16 @@ void CBaseSect::AddDoorProfiles(infoPannelliSezione& module)
                       && sectionLength + start <= offer.GetFixedIntZero() + doorEnd);
             if (!leftOut) {
                 AddProfile(module, face, doorEnd, 0.0, netHeight, false);
-                m_nDoorEnd = TruncateToInt32(doorEnd - start);
+                m_casing.door.endMm = TruncateToInt32(doorEnd - start);
             }
         }
     }
-    m_bNarrowDoor = m_dDoorWidth <= 300.0;
+    m_casing.door.narrow = m_casing.door.widthMm <= 300.0;
 
     const double frameX = doorStart + jamb;
     if (netHeight > limit) {
         double headerX = frameX;
-        double headerLength = m_dDoorWidth;
+        double headerLength = m_casing.door.widthMm;
         if (!IsFirstInModule() && p >= 3) {
             const CBaseSect* before = offer.GetPrevSection(p, 1);
             if (before && before->GetTypeCode() == SectionType::MixingChamber
@@ -453,7 +453,7 @@ void CBaseSect::AddDoorProfiles(infoPannelliSezione& module)
                 headerLength -= kProfileWidth;
         }
         AddProfile(module, face, headerX, limit, headerLength, true);
-        m_dDoorHeight = limit;
+        m_casing.door.heightMm = limit;
     }
     if (innerFrame && ReservedN()) {
         // 90-mm panels need a wider frame
@@ -461,11 +461,11 @@ void CBaseSect::AddDoorProfiles(infoPannelliSezione& module)
         const double lowered = thick ? 150.0 : kProfileWidth;
         if (netHeight < limit) {
             AddProfile(module, face, frameX, netHeight - kProfileWidth - (thick ? 100.0 : 0.0),
-                       m_dDoorWidth, true);
-            m_dDoorHeight -= lowered;
+                       m_casing.door.widthMm, true);
+            m_casing.door.heightMm -= lowered;
         }
-        AddProfile(module, face, frameX, thick ? 100.0 : 0.0, m_dDoorWidth, true);
-        m_dDoorHeight -= lowered;
+        AddProfile(module, face, frameX, thick ? 100.0 : 0.0, m_casing.door.widthMm, true);
+        m_casing.door.heightMm -= lowered;
     }
 }
 
@@ -478,14 +478,14 @@ void CBaseSect::AddFrameParts(infoPannelliSezione& module)
     const int face = Offer().Unit().m_nInspectionSide == 1 ? 1 : 3;
     QList<svilPann>& panels = ModuleFace(module, face).panels;
     for (svilPann& panel : panels) {
-        const bool opening = (panel.lucex == m_dDoorWidth && panel.lucey == m_dDoorHeight)
-                             || (panel.lucex == m_dDoorHeight && panel.lucey == m_dDoorWidth);
-        if (!opening || panel.bDoor != 0 || (afterModuleStart && panel.posx < m_dModuleStartX))
+        const bool opening = (panel.lucex == m_casing.door.widthMm && panel.lucey == m_casing.door.heightMm)
+                             || (panel.lucex == m_casing.door.heightMm && panel.lucey == m_casing.door.widthMm);
+        if (!opening || panel.bDoor != 0 || (afterModuleStart && panel.posx < m_casing.moduleStartXMm))
             continue;
-        panel.bDoor = m_bNarrowDoor ? 2 : 1;
+        panel.bDoor = m_casing.door.narrow ? 2 : 1;
         if (m_nTypeCode == SectionType::Fan)
             panel.doorType = qint16(ReservedE(1));
-        panel.nManiglie = qint16(m_nDoorHandles);
+        panel.nManiglie = qint16(m_casing.door.handleCount);
         ReservedR(panel, face);
         return;
     }
@@ -508,8 +508,8 @@ int CBaseSect::AddPanelDivisions(infoPannelliSezione& module, int a, int)
         && GetComponentOffset(module) != offer.GetProfileSize())
         d = a;
     // the door side chosen first in a rebuild holds for the section's later calls
-    const int e = m_nDoorSide == 1 ? 0 : m_nDoorSide == 0 ? 1 : d;
-    m_nDoorSide = e ^ 1;
+    const int e = m_casing.door.side == 1 ? 0 : m_casing.door.side == 0 ? 1 : d;
+    m_casing.door.side = e ^ 1;
     double f = GetStoredDimension(&module);
     if (f <= 0.0)
         return 0;

@@ -5,6 +5,7 @@
 
 #include "offer/UnitRow.h"
 #include "production/CadObjectWriter.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
@@ -15,13 +16,10 @@
 
 #include <algorithm>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kEndView = 0;
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kOtherEndView = 2;
-constexpr qint16 kOtherSideElevation = 3;
-constexpr qint16 kPlan = 4;
 constexpr int kPlanMode = 0;
 constexpr int kSideElevationMode = 1;
 // a chamber's damper part drawn behind the chamber's own damper
@@ -59,9 +57,9 @@ bool IsRecuperator(int type)
 void AddFaceFrameAndDimensions(CBaseSect& section, SectionUnit& offer, infoPannelliSezione& module,
                                const CBaseSect& holder, double y1, bool inward, qint16 at)
 {
-    const infoSerranda& record = holder.m_dampers[0];
+    const infoSerranda& record = holder.m_casing.dampers[0];
     const bool vertical = offer.Unit().m_bVertical;
-    const double flange = section.m_nDamperFlange;
+    const double flange = section.m_casing.damper.flangeMm;
     const int type = section.GetTypeCode();
     const double netWidth = offer.GetNetWidth(at);
     const double netHeight = offer.GetNetHeight(at);
@@ -69,7 +67,7 @@ void AddFaceFrameAndDimensions(CBaseSect& section, SectionUnit& offer, infoPanne
     const bool rowStart = holder.IsAtRowStart();
 
     // the section's start end when it opens its module against the air, else its far end
-    const bool startEnd = section.IsFirstInModule() && !holder.m_bDamperDownstream
+    const bool startEnd = section.IsFirstInModule() && !holder.m_casing.damper.downstream
                           && !(section.IsAtRowStart() && vertical);
     const qint16 view = startEnd ? kEndView : kOtherEndView;
     const bool drawn = (holder.IsAtSplitPosition() && view == kOtherEndView)
@@ -184,7 +182,7 @@ double CBaseSect::StackedDamperShift(CBaseSect& holder, int position, bool heigh
 bool CBaseSect::DamperStandsPastFarWall(const CBaseSect& holder) const
 {
     const bool plateBehindFan = m_nTypeCode == SectionType::PlateRecovery && !(m_pUnit && m_pUnit->Unit().m_bVertical);
-    return holder.m_bDamperDownstream && IsRecuperator(m_nTypeCode) && !plateBehindFan;
+    return holder.m_casing.damper.downstream && IsRecuperator(m_nTypeCode) && !plateBehindFan;
 }
 
 void CBaseSect::BuildFrontDamperParts(infoPannelliSezione& module, CBaseSect& holder, double x0,
@@ -193,15 +191,15 @@ void CBaseSect::BuildFrontDamperParts(infoPannelliSezione& module, CBaseSect& ho
     if (!m_pUnit)
         return;
     SectionUnit& offer = *m_pUnit;
-    infoSerranda& record = holder.m_dampers[0];
+    infoSerranda& record = holder.m_casing.dampers[0];
     const qint16 at = position == -1 ? qint16(m_nPosition) : position;
     const auto [d, p, halfPanel, th, lv] = DamperDepthsOf(*this);
-    const double halfInset = m_nDamperInset / 2.0;
-    const double flange = m_nDamperFlange;
+    const double halfInset = m_casing.damper.insetMm / 2.0;
+    const double flange = m_casing.damper.flangeMm;
     const bool vertical = offer.Unit().m_bVertical;
     const int split = offer.Unit().m_nSplitIndex;
     const bool afterSplit = vertical && split != -1 && at == split + 1;
-    const bool downstream = holder.m_bDamperDownstream;
+    const bool downstream = holder.m_casing.damper.downstream;
     const bool opening = IsPlainOpening(DamperRoutine::FrontBuilder, *this, holder);
     const double netWidth = offer.GetNetWidth(at);
     const double netHeight = offer.GetNetHeight(at);
@@ -227,7 +225,7 @@ void CBaseSect::BuildFrontDamperParts(infoPannelliSezione& module, CBaseSect& ho
         record.drawY1 = y1;
         record.drawY2 = y2;
         if (!inward && IsAtRowStart())
-            m_dDamperInletExtension = d;
+            m_casing.damper.inletExtensionMm = d;
         if (pair && record.stackCode == kStacked) {
             const double upper = netHeight / 2 + 2 * kEdge + DamperOffsetAt(record.offsetsB, 1);
             AddFrontDamperRecord(module, wall.x, d, upper, upper + record.sizeB, kSideElevationMode,

@@ -62,7 +62,7 @@ bool CBaseSect::AddOpeningProfilesA(infoPannelliSezione& module, const CBaseSect
         return false;
     const SectionUnit& offer = Offer();
     const int p = m_nPosition;
-    const double start = m_dModuleStartX;
+    const double start = m_casing.moduleStartXMm;
     const double x0 = start + xOffset;
     const double sectionLength = GetLength();
     const double unitWidth = offer.GetNetWidth(kWholeUnit);
@@ -210,7 +210,7 @@ bool CBaseSect::AddOpeningProfilesC(infoPannelliSezione& module, const CBaseSect
     const SectionUnit& offer = Offer();
     const int p = m_nPosition;
     const int face = SideWallFace(side == 0 ? -1 : -3);
-    const double start = m_dModuleStartX;
+    const double start = m_casing.moduleStartXMm;
     const double x0 = start + xOffset;
     const double unitHeight = offer.GetNetHeight(kWholeUnit);
 
@@ -241,7 +241,7 @@ bool CBaseSect::AddOpeningProfilesD(infoPannelliSezione& module, const CBaseSect
         return false;
     const SectionUnit& offer = Offer();
     const int face = SideWallFace(side == 0 ? -1 : -3);
-    const double start = m_dModuleStartX;
+    const double start = m_casing.moduleStartXMm;
     const double sectionLength = GetLength();
     const double profile = offer.GetProfileSize();
     const double unitHeight = offer.GetNetHeight(kWholeUnit);

@@ -28,7 +28,7 @@ constexpr int kDamperTop = 662;
 double WorkingLength(const CBaseSect& section)
 {
     const bool production = section.m_pUnit && section.m_pUnit->Session().m_bProductionMode;
-    return production ? section.m_dFixedLength : section.m_dLength;
+    return production ? section.m_casing.fixedLengthMm : section.m_dLength;
 }
 
 } // namespace
@@ -50,10 +50,10 @@ bool CBaseSect::IsAtSplitPosition() const
 {
     const SectionUnit& offer = Offer();
     const int p = m_nPosition;
-    if (p == offer.GetLowerLastPos() || (p == offer.GetRearUpperLastPos() && m_bOnTop))
+    if (p == offer.GetLowerLastPos() || (p == offer.GetRearUpperLastPos() && m_place.onTop))
         return true;
     return m_nTypeCode == SectionType::Fan
-           && (p == offer.GetLowerLastPos() - 1 || (p == offer.GetRearUpperLastPos() - 1 && m_bOnTop));
+           && (p == offer.GetLowerLastPos() - 1 || (p == offer.GetRearUpperLastPos() - 1 && m_place.onTop));
 }
 
 bool CBaseSect::IsAtUpperRowStart() const
@@ -227,13 +227,13 @@ double CBaseSect::GetAccessoryOffset(CBaseSect* section)
     const auto chosen = [section](int kind, int value) { return section->GetAccessoryValue(kind) == value; };
     const bool allSides = chosen(999, 999);
     double offset = 0.0;
-    if (chosen(23, 55) || chosen(39, 89) || chosen(92, 244) || section->m_bSideLight)
+    if (chosen(23, 55) || chosen(39, 89) || chosen(92, 244) || section->m_casing.side.light)
         offset += section->GetDefault160(0);
-    if (allSides || chosen(91, 242) || section->m_bSideFitting)
+    if (allSides || chosen(91, 242) || section->m_casing.side.fitting)
         offset += Offer().GetAirFlow(m_nPosition) < 10000 ? 20 : 40;
-    if (chosen(22, 53) || chosen(38, 87) || allSides || section->m_bSideMicroSwitch)
+    if (chosen(22, 53) || chosen(38, 87) || allSides || section->m_casing.side.microSwitch)
         offset += 200;
-    if (allSides || section->m_bSidePorthole)
+    if (allSides || section->m_casing.side.porthole)
         offset += Offer().GetFixedIntZero();
     return offset;
 }
@@ -262,7 +262,7 @@ void CBaseSect::GetModuleRange(std::array<double, 4>& bounds, int mode, int grou
 {
     const SectionUnit& offer = Offer();
     const auto boundsOf = [group](const CBaseSect& section) -> const std::array<double, 4>& {
-        return group == 1 ? section.m_sideBounds : section.m_planBounds;
+        return group == 1 ? section.m_casing.sideBoundsMm : section.m_casing.planBoundsMm;
     };
     bounds.fill(-1.0);
     int start = 0;
@@ -397,12 +397,12 @@ int CBaseSect::GetNeighbourKind(int level)
 
     if (!NeedsPartition(true) || level != 2)
         return 0;
-    const bool againstTheRow = m_bOnTop != IsFanReversed();
+    const bool againstTheRow = m_place.onTop != IsFanReversed();
     const int arrangement = GetFanArrangement();
     if (m_nTypeCode == SectionType::Fan && arrangement != 2 && arrangement != 3 && againstTheRow)
-        return m_nDoorStart == 0 ? 1 : 0;
-    if (m_nDoorStart != -1 || m_nDoorEnd != -1)
-        return WorkingLength(*this) == m_nDoorEnd + 50 ? 1 : 0;
+        return m_casing.door.startMm == 0 ? 1 : 0;
+    if (m_casing.door.startMm != -1 || m_casing.door.endMm != -1)
+        return WorkingLength(*this) == m_casing.door.endMm + 50 ? 1 : 0;
     return 1;
 }
 
@@ -413,7 +413,7 @@ bool CBaseSect::NeedsProfile()
         return false;
     const SectionUnit& offer = Offer();
     const int p = m_nPosition;
-    const bool top = m_bOnTop;
+    const bool top = m_place.onTop;
     const int k = offer.Unit().m_nSplitIndex;
     const int c = k >= 0 && offer.GetSection(k) ? offer.GetSection(k)->GetTypeCode() : 0;
     const bool vertical = offer.Unit().m_bVertical;
@@ -467,17 +467,17 @@ bool CBaseSect::NeedsProfile()
 
 double CBaseSect::GetProfileLength(const infoPannelliSezione&)
 {
-    return NeedsProfile() ? m_dProfileLength : 0.0;
+    return NeedsProfile() ? m_casing.profileLengthMm : 0.0;
 }
 
 double CBaseSect::GetComponentOffset(const infoPannelliSezione& module)
 {
     constexpr double kProfileWidth = 50.0;
-    if (!m_bComputeComponentOffset)
-        return kProfileWidth + m_dComponentOffset;
+    if (!m_casing.computeComponentOffset)
+        return kProfileWidth + m_casing.componentOffsetMm;
     double x = kProfileWidth + module.length;
     if (!IsFirstInModule() && GetNeighbourKind(1) != 0)
         x += kProfileWidth;
-    m_dComponentOffset = x - kProfileWidth;
+    m_casing.componentOffsetMm = x - kProfileWidth;
     return x;
 }

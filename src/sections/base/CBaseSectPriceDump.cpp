@@ -5,6 +5,7 @@
 #include "app/CLanguage.h"
 #include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
 
 #include <stdexcept>
@@ -14,7 +15,7 @@ namespace {
 // Columns of the dump grid; the offer's row writers fill the label (3) and the value (13 in
 // layout 1, 18 in layout 2).
 constexpr int kPositionColumn = 1;
-constexpr int kLabelColumn = 3;
+using detail_rows::kLabelColumn;
 constexpr int kDescriptionColumn = 40;
 constexpr int kGeneralLayout = 1;
 constexpr int kProductionLayout = 2;
@@ -54,7 +55,7 @@ void CBaseSect::FillGeneralDataGrid(CCoreGrid& grid)
 
     QString name;
     GetPrintNameText(name);
-    SectionUnit::FormatGridCell(grid, name, m_bOnTop ? QStringLiteral("Top") : QString(), true, first,
+    SectionUnit::FormatGridCell(grid, name, m_place.onTop ? QStringLiteral("Top") : QString(), true, first,
                            kGeneralLayout);
     GridStyle titleStyle = positionStyle;
     titleStyle.font.underline = true;
@@ -66,7 +67,7 @@ void CBaseSect::FillGeneralDataGrid(CCoreGrid& grid)
     SectionUnit::FormatGridLabelCell(grid, 69994, size, true, first + 2, kGeneralLayout);
     SectionUnit::FormatGridValueCell(grid, 70020, RoundToDecimals(GetWeight(), 2), true, first + 3,
                                 kGeneralLayout);
-    SectionUnit::FormatGridValueCell(grid, 70050, m_dWorkMinutes / 60.0, true, first + 4, kGeneralLayout);
+    SectionUnit::FormatGridValueCell(grid, 70050, m_price.workMinutes / 60.0, true, first + 4, kGeneralLayout);
     SectionUnit::FormatGridValueCell(grid, 70060, GetPressureDrop(), true, first + 5, kGeneralLayout);
 }
 
@@ -76,7 +77,7 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
     int row = grid.GetRowCount();
     grid.InsertRows(row + 1, 1);
 
-    for (const CQuotaLamiera& piece : std::as_const(m_arrSheetMetal)) {
+    for (const CQuotaLamiera& piece : std::as_const(m_price.sheetMetal)) {
         const double count = piece.Value(15);
         if (count == 0.0)
             continue;
@@ -113,13 +114,13 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
             cycleMinutes.resize(cycle);
         cycleMinutes[cycle - 1] += minutes;
     };
-    for (const QList<tempi>* cycles : {&m_arrWorkCycles, &m_arrComputedWorkCycles}) {
+    for (const QList<tempi>* cycles : {&m_price.workCycles, &m_price.computedWorkCycles}) {
         for (const tempi& cycle : *cycles) {
             if (cycle.minutes > 0.0)
                 addCycle(cycle.cycleCode, cycle.minutes);
         }
     }
-    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories))
+    for (const CAccessorioInfo& choice : std::as_const(m_accessories.choices))
         addCycle(kAccessoryCycle, choice.time);
     for (qsizetype i = 0; i < cycleMinutes.size(); ++i) {
         if (cycleMinutes[i] <= 0.0)
@@ -130,7 +131,7 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
                                     AppendRowAfter(grid, row), kProductionLayout);
     }
 
-    SectionUnit::FormatGridLabelCell(grid, 70090, PriceText(m_curTotalPrice), true, AppendRowAfter(grid, row),
+    SectionUnit::FormatGridLabelCell(grid, 70090, PriceText(m_price.total), true, AppendRowAfter(grid, row),
                                 kProductionLayout);
 
     QString bandLabel;
@@ -147,13 +148,13 @@ void CBaseSect::FillDetailGrid(CCoreGrid&)
 
 void CBaseSect::FillAccessoryGrid(CCoreGrid& grid)
 {
-    if (m_arrAccessoryPrices.isEmpty() || m_mapAccessories.isEmpty())
+    if (m_price.accessoryLines.isEmpty() || m_accessories.choices.isEmpty())
         return;
     int row = grid.GetRowCount();
     const auto line = [this](qsizetype index) -> const priceInfo& {
-        if (index < 0 || index >= m_arrAccessoryPrices.size())
+        if (index < 0 || index >= m_price.accessoryLines.size())
             throw std::out_of_range("no accessory price line " + std::to_string(index));
-        return m_arrAccessoryPrices[index];
+        return m_price.accessoryLines[index];
     };
     const auto writeLine = [&grid, &row](const QString& label, const priceInfo& priceLine) {
         const int at = AppendRowAfter(grid, row);
@@ -162,29 +163,29 @@ void CBaseSect::FillAccessoryGrid(CCoreGrid& grid)
     };
     // a choice's line gets a row when the chosen value has a text; the line is used up either way
     const auto writeChoice = [&](const CAccessorioInfo& choice, qsizetype index) {
-        const auto text = m_mapAccessoryTexts.constFind(choice.value);
-        if (text != m_mapAccessoryTexts.cend())
+        const auto text = m_accessories.texts.constFind(choice.value);
+        if (text != m_accessories.texts.cend())
             writeLine(InterfaceText(*text), line(index));
     };
 
     // the lines come in the order the accessory lines are built: plain codes, pieces, handles,
     // hinges, formulas
     qsizetype index = 0;
-    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
+    for (const CAccessorioInfo& choice : std::as_const(m_accessories.choices)) {
         if (!IsArticlePriceCode(choice.priceCode))
             continue;
         if (choice.priceCode != QStringLiteral("-1"))
             writeChoice(choice, index);
         ++index;
     }
-    for (const CQuotaLamiera& piece : std::as_const(m_arrSheetMetal)) {
+    for (const CQuotaLamiera& piece : std::as_const(m_price.sheetMetal)) {
         if (piece.kind != 2 && piece.included)
             ++index;
     }
-    const qsizetype hingeLine = m_bHasHinges ? index + (m_bHasDoorHandles ? 1 : 0) : -1;
-    const qsizetype handleLine = m_bHasDoorHandles ? index : -1;
-    index += (m_bHasHinges ? 1 : 0) + (m_bHasDoorHandles ? 1 : 0);
-    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
+    const qsizetype hingeLine = m_casing.door.hasHinges ? index + (m_casing.door.hasHandles ? 1 : 0) : -1;
+    const qsizetype handleLine = m_casing.door.hasHandles ? index : -1;
+    index += (m_casing.door.hasHinges ? 1 : 0) + (m_casing.door.hasHandles ? 1 : 0);
+    for (const CAccessorioInfo& choice : std::as_const(m_accessories.choices)) {
         if (IsFormulaPriceCode(choice.priceCode))
             writeChoice(choice, index++);
     }
@@ -194,8 +195,8 @@ void CBaseSect::FillAccessoryGrid(CCoreGrid& grid)
         label.replace(QStringLiteral("(V1)"), FormatNumber(count, 0));
         writeLine(label, line(lineIndex));
     };
-    if (m_bHasHinges)
-        writeDoorHardware(70070, m_nHinges, hingeLine);
-    if (m_bHasDoorHandles)
-        writeDoorHardware(70080, m_nDoorHandles, handleLine);
+    if (m_casing.door.hasHinges)
+        writeDoorHardware(70070, m_casing.door.hingeCount, hingeLine);
+    if (m_casing.door.hasHandles)
+        writeDoorHardware(70080, m_casing.door.handleCount, handleLine);
 }

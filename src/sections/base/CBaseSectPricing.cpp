@@ -40,12 +40,12 @@ void CBaseSect::AdjustPrice(Currency&)
 
 void CBaseSect::BuildPriceItems()
 {
-    m_bHasOwnPriceLines = false;
+    m_price.hasOwnLines = false;
 }
 
 void CBaseSect::LookupPriceCodes(const QStringList& codes, bool accessoryLines)
 {
-    QList<priceInfo>& lines = accessoryLines ? m_arrAccessoryPrices : m_arrPrices;
+    QList<priceInfo>& lines = accessoryLines ? m_price.accessoryLines : m_price.lines;
     const qsizetype count = qMin(codes.size(), lines.size());
     for (qsizetype i = 0; i < count; ++i) {
         priceInfo& line = lines[i];
@@ -57,7 +57,7 @@ void CBaseSect::LookupPriceCodes(const QStringList& codes, bool accessoryLines)
             line.textFlag = -1;
             line.descriptionText = -1;
         } else if (code == kAutomaticPrice) {
-            line.price = DoubleToCurrency(m_dAutoPrice);
+            line.price = DoubleToCurrency(m_price.autoPrice);
         } else if (theApp.m_pRsPrices.Seek(code) != hresult::S_OK) {
             line.price = kNoPrice;
             line.description.clear();
@@ -81,14 +81,14 @@ void CBaseSect::LookupPriceCodes(const QStringList& codes, bool accessoryLines)
 void CBaseSect::ComputePrice(Currency& total)
 {
     total = Currency();
-    m_bHasOwnPriceLines = true;
+    m_price.hasOwnLines = true;
     if (IsComplete()) {
         AddHinges();
         BuildPriceItems();
-        if (!AddLineAmounts(m_arrPrices, total) || !AddLineAmounts(m_arrAccessoryPrices, total))
+        if (!AddLineAmounts(m_price.lines, total) || !AddLineAmounts(m_price.accessoryLines, total))
             total = kNoPrice;
     }
-    m_curTotalPrice = total;
+    m_price.total = total;
 }
 
 void CBaseSect::SelectDoorHardware()
@@ -97,38 +97,38 @@ void CBaseSect::SelectDoorHardware()
     const SectionUnit& offer = Offer();
     const double height = offer.GetHeight(99);
     if (height <= 1000.0) {
-        m_nDoorHandles = 1;
-        m_nHinges = 2;
+        m_casing.door.handleCount = 1;
+        m_casing.door.hingeCount = 2;
     } else if (height <= 1600.0) {
-        m_nDoorHandles = 2;
-        m_nHinges = 2;
+        m_casing.door.handleCount = 2;
+        m_casing.door.hingeCount = 2;
     } else {
-        m_nDoorHandles = 3;
-        m_nHinges = 3;
+        m_casing.door.handleCount = 3;
+        m_casing.door.hingeCount = 3;
     }
     if (offer.Unit().m_nPanelThicknessCode == 1)
-        m_strDoorHandleCode = QStringLiteral("MAN35");
+        m_casing.door.handleCode = QStringLiteral("MAN35");
     else if (offer.Unit().m_nPanelThicknessCode == 2)
-        m_strDoorHandleCode = QStringLiteral("MAN50");
+        m_casing.door.handleCode = QStringLiteral("MAN50");
 }
 
 void CBaseSect::AddHinges()
 {
-    m_arrAccessoryPrices.clear();
-    if (m_mapAccessories.isEmpty() && !m_bHasDoorHandles && !m_bHasHinges && m_arrSheetMetal.isEmpty())
+    m_price.accessoryLines.clear();
+    if (m_accessories.choices.isEmpty() && !m_casing.door.hasHandles && !m_casing.door.hasHinges && m_price.sheetMetal.isEmpty())
         return;
-    if (m_bHasDoorHandles || m_bHasHinges)
+    if (m_casing.door.hasHandles || m_casing.door.hasHinges)
         SelectDoorHardware();
 
     // The choice map is walked in ascending kind, the order in which the section saves it.
     QStringList codes;
-    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
+    for (const CAccessorioInfo& choice : std::as_const(m_accessories.choices)) {
         if (IsArticlePriceCode(choice.priceCode))
             codes.append(choice.priceCode);
     }
     const qsizetype firstPieceLine = codes.size();
     bool anyPiece = false;
-    for (CQuotaLamiera& piece : m_arrSheetMetal) {
+    for (CQuotaLamiera& piece : m_price.sheetMetal) {
         if (piece.kind == 2)
             continue;
         // a condition that cannot be evaluated (-999) counts the piece in
@@ -144,22 +144,22 @@ void CBaseSect::AddHinges()
             codes.append(piece.priceCode);
         }
     }
-    if (m_bHasDoorHandles)
-        codes.append(m_strDoorHandleCode);
-    if (m_bHasHinges)
+    if (m_casing.door.hasHandles)
+        codes.append(m_casing.door.handleCode);
+    if (m_casing.door.hasHinges)
         codes.append(kHingeCode);
 
     if (!codes.isEmpty()) {
-        m_arrAccessoryPrices.resize(codes.size());
+        m_price.accessoryLines.resize(codes.size());
         LookupPriceCodes(codes, true);
     }
 
     if (anyPiece) {
         qsizetype line = firstPieceLine;
-        for (CQuotaLamiera& piece : m_arrSheetMetal) {
+        for (CQuotaLamiera& piece : m_price.sheetMetal) {
             if (piece.kind == 2 || !piece.included)
                 continue;
-            priceInfo& pieceLine = m_arrAccessoryPrices[line++];
+            priceInfo& pieceLine = m_price.accessoryLines[line++];
             pieceLine.quantity = piece.quantity;
             piece.description = pieceLine.description;
             piece.price = ScaleCurrency(piece.quantity, pieceLine.price);
@@ -167,8 +167,8 @@ void CBaseSect::AddHinges()
         }
     }
 
-    qsizetype doorLine = m_arrAccessoryPrices.size() - 1;
-    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
+    qsizetype doorLine = m_price.accessoryLines.size() - 1;
+    for (const CAccessorioInfo& choice : std::as_const(m_accessories.choices)) {
         if (!IsFormulaPriceCode(choice.priceCode))
             continue;
         priceInfo formulaLine;
@@ -177,13 +177,13 @@ void CBaseSect::AddHinges()
         formulaLine.description = m_strDescription;
         // The value's further number stands for its quantity; no catalogue column fills it yet,
         // so these lines count once.
-        const int number = m_mapAccessoryValues.value(choice.value).number;
+        const int number = m_accessories.values.value(choice.value).number;
         formulaLine.quantity = number > 0 ? number : 1.0;
-        m_arrAccessoryPrices.append(formulaLine);
+        m_price.accessoryLines.append(formulaLine);
     }
 
-    if (m_bHasHinges)
-        m_arrAccessoryPrices[doorLine--].quantity = m_nHinges;
-    if (m_bHasDoorHandles)
-        m_arrAccessoryPrices[doorLine].quantity = m_nDoorHandles;
+    if (m_casing.door.hasHinges)
+        m_price.accessoryLines[doorLine--].quantity = m_casing.door.hingeCount;
+    if (m_casing.door.hasHandles)
+        m_price.accessoryLines[doorLine].quantity = m_casing.door.handleCount;
 }

@@ -42,7 +42,7 @@ void CBaseSect::LoadSheetMetalPieces(int type)
     if (type == -1)
         type = m_nTypeCode;
     const int model = Offer().Unit().m_nIdModel;
-    m_arrSheetMetal.clear();
+    m_price.sheetMetal.clear();
     CCachedRecordset& cache = theApp.m_pRsSheetMetal;
     const QString filter = QStringLiteral("(IDSEZIONE = %1 AND IDMACCHINA = %3) OR "
                                           "(IDSEZIONE = %3 AND IDMACCHINA = %2) OR "
@@ -58,14 +58,14 @@ void CBaseSect::LoadSheetMetalPieces(int type)
         if (rowType != type && rowType != kEveryTypeOrModel)
             break;
         piece.ReadCatalogueRow(cache.Fields());
-        m_arrSheetMetal.append(piece);
+        m_price.sheetMetal.append(piece);
     }
 }
 
 double CBaseSect::ComputeSheetMetalArea()
 {
-    m_dSheetMetalArea = 0.0;
-    for (CQuotaLamiera& piece : m_arrSheetMetal) {
+    m_price.sheetMetalAreaM2 = 0.0;
+    for (CQuotaLamiera& piece : m_price.sheetMetal) {
         const int material = TruncateToInt32(EvaluateFormula(piece.materialFormula));
         const double thickness =
             piece.thickness == -1.0 ? Offer().GetSheetThickness(material, 1) : piece.thickness;
@@ -102,27 +102,27 @@ double CBaseSect::ComputeSheetMetalArea()
         piece.value4 = piece.Value(7) + piece.Value(2) + piece.Value(8) + piece.Value(9) + piece.Value(10)
                        - lengthFlanges * allowance;
         piece.quantity = piece.value4 * piece.value3 * piece.Value(15) / 1'000'000.0;
-        m_dSheetMetalArea += piece.quantity;
+        m_price.sheetMetalAreaM2 += piece.quantity;
     }
-    return m_dSheetMetalArea;
+    return m_price.sheetMetalAreaM2;
 }
 
 // A formula that cannot be evaluated has been shown; the pieces evaluated before it count.
 double CBaseSect::EvaluatePgFormula()
 {
     ComputeSheetMetalArea();
-    m_dProductionValue = 0.0;
-    for (const CQuotaLamiera& piece : std::as_const(m_arrSheetMetal))
-        m_dProductionValue += piece.quantity;
-    return m_dProductionValue;
+    m_casing.productionValue = 0.0;
+    for (const CQuotaLamiera& piece : std::as_const(m_price.sheetMetal))
+        m_casing.productionValue += piece.quantity;
+    return m_casing.productionValue;
 }
 
 double CBaseSect::GetSheetMetalWeight()
 {
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return 0.0;
     double total = 0.0;
-    for (CQuotaLamiera& piece : m_arrSheetMetal) {
+    for (CQuotaLamiera& piece : m_price.sheetMetal) {
         if (piece.values.isEmpty() || piece.Value(15) == 0.0)
             continue;
         // a piece with a price code weighs what its price line gave it
@@ -140,43 +140,43 @@ double CBaseSect::GetSheetMetalWeight()
 
 double CBaseSect::GetSheetMass(double area, int material, double thickness)
 {
-    return m_bLoaded ? SheetMassKg(area, material, thickness) : 0.0;
+    return m_state.loaded ? SheetMassKg(area, material, thickness) : 0.0;
 }
 
 Currency CBaseSect::ComputeSheetMetalPrice(int, double)
 {
     if (!m_pUnit)
         return Currency(-1, -1);
-    m_curSheetMetalCost = Currency();
-    for (CQuotaLamiera& piece : m_arrSheetMetal) {
+    m_price.sheetMetalCost = Currency();
+    for (CQuotaLamiera& piece : m_price.sheetMetal) {
         if (!piece.priceCode.isEmpty() || piece.quantity == 0.0)
             continue;
         const int material = TruncateToInt32(EvaluateFormula(piece.materialFormula));
         piece.price = m_pUnit->GetSheetMetalCost(material, piece.quantity, piece.thickness);
-        m_curSheetMetalCost += piece.price;
+        m_price.sheetMetalCost += piece.price;
     }
-    return m_curSheetMetalCost;
+    return m_price.sheetMetalCost;
 }
 
 double CBaseSect::ComputeWorkHours()
 {
     if (!IsComplete())
         return 0.0;
-    m_dWorkMinutes = 0.0;
-    for (tempi& cycle : m_arrWorkCycles) {
+    m_price.workMinutes = 0.0;
+    for (tempi& cycle : m_price.workCycles) {
         cycle.minutes = 0.0;
         if (!cycle.condition.isEmpty() && EvaluateFormula(cycle.condition) == 0.0)
             continue;
         cycle.minutes = EvaluateFormula(cycle.timeFormula);
-        m_dWorkMinutes += cycle.minutes;
+        m_price.workMinutes += cycle.minutes;
     }
 
     // the pieces' cycles carry the texts of the kind's last cycle; a kind without cycles gives
     // them empty texts
-    m_arrComputedWorkCycles.clear();
-    const tempi last = m_arrWorkCycles.isEmpty() ? tempi() : m_arrWorkCycles.last();
+    m_price.computedWorkCycles.clear();
+    const tempi last = m_price.workCycles.isEmpty() ? tempi() : m_price.workCycles.last();
     FormulaTables* tables = CurrentFormulaTables();
-    for (const CQuotaLamiera& piece : m_arrSheetMetal) {
+    for (const CQuotaLamiera& piece : m_price.sheetMetal) {
         if (piece.values.isEmpty() || piece.Value(15) <= 0.0)
             continue;
         for (const int code : kPieceWorkCycles) {
@@ -185,28 +185,28 @@ double CBaseSect::ComputeWorkHours()
             tempi cycle = last;
             cycle.cycleCode = code;
             cycle.minutes = piece.Value(15) * perPiece;
-            m_arrComputedWorkCycles.append(cycle);
-            m_dWorkMinutes += cycle.minutes;
+            m_price.computedWorkCycles.append(cycle);
+            m_price.workMinutes += cycle.minutes;
         }
     }
 
-    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories))
-        m_dWorkMinutes += choice.time;
-    return m_dWorkMinutes / 60.0;
+    for (const CAccessorioInfo& choice : std::as_const(m_accessories.choices))
+        m_price.workMinutes += choice.time;
+    return m_price.workMinutes / 60.0;
 }
 
 double CBaseSect::GetAccessoryWorkHours()
 {
-    if (!IsComplete() || (m_mapAccessories.isEmpty() && !m_bHasDoorHandles && !m_bHasHinges))
+    if (!IsComplete() || (m_accessories.choices.isEmpty() && !m_casing.door.hasHandles && !m_casing.door.hasHinges))
         return 0.0;
     double total = 0.0;
-    for (const CAccessorioInfo& choice : std::as_const(m_mapAccessories)) {
+    for (const CAccessorioInfo& choice : std::as_const(m_accessories.choices)) {
         if (choice.time > 0.0)
             total += choice.time;
     }
-    if (m_bHasDoorHandles)
+    if (m_casing.door.hasHandles)
         total += g_FixedTimes[kDoorHandleTime];
-    if (m_bHasHinges)
+    if (m_casing.door.hasHinges)
         total += g_FixedTimes[kHingeTime];
     const SectionUnit& offer = Offer();
     if (offer.Unit().m_nExecution == 1 || offer.Unit().m_nExecution == 2) {

@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "production/CadObjectWriter.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
@@ -13,12 +14,10 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kEndView = 0;
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kOtherEndView = 2;
-constexpr qint16 kPlan = 4;
 constexpr int kAlignNearEnd = 3;
 constexpr double kHoodDepth = 200.0;
 // the end views draw the damper from the casing's bottom edge, 50 mm up, unless placed from it
@@ -52,11 +51,11 @@ void CBaseSect::BuildSideDamperParts(infoPannelliSezione& module, CBaseSect& hol
     if (!m_pUnit)
         return;
     SectionUnit& offer = *m_pUnit;
-    infoSerranda& record = holder.m_dampers[0];
+    infoSerranda& record = holder.m_casing.dampers[0];
     // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
     const DamperDepths depths = DamperDepthsOf(*this);
     const double d = depths.damper, p = depths.profile, halfPanel = depths.halfPanel;
-    const double halfInset = m_nDamperInset / 2.0;
+    const double halfInset = m_casing.damper.insetMm / 2.0;
     const int handing = offer.UnitCasing().m_nHanding;
     const double wallWidth = offer.GetNetWidth(m_nPosition) + 2 * p;
     const bool opening = IsPlainOpening(DamperRoutine::SideBuilder, *this, holder);
@@ -135,7 +134,7 @@ void CBaseSect::AddSideDamperAddOns(infoPannelliSezione& module, CBaseSect& hold
     if (!m_pUnit)
         return;
     SectionUnit& offer = *m_pUnit;
-    const infoSerranda& record = holder.m_dampers[0];
+    const infoSerranda& record = holder.m_casing.dampers[0];
     // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
     const DamperDepths depths = DamperDepthsOf(*this);
     const double d = depths.damper, p = depths.profile, halfPanel = depths.halfPanel;
@@ -151,7 +150,7 @@ void CBaseSect::AddSideDamperAddOns(infoPannelliSezione& module, CBaseSect& hold
     const auto outward = [&](double amount) { return near == plan ? -amount : amount; };
     const auto extend = [&](double depth) {
         if (!plan && near)
-            holder.m_dDamperOutletExtension += depth;
+            holder.m_casing.damper.outletExtensionMm += depth;
     };
     const int rectLength = int(std::abs(y2 - y1));
     double xr = x;

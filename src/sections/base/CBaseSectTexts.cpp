@@ -59,8 +59,8 @@ void CBaseSect::ExpandAccessoryCode(int start, const QString& cellText, QString&
         CBaseSect::ExpandTextCode(start, cellText, text);
         return;
     }
-    const auto choice = m_mapAccessories.constFind(kind);
-    const bool printAlways = choice != m_mapAccessories.constEnd() && choice->printAlways;
+    const auto choice = m_accessories.choices.constFind(kind);
+    const bool printAlways = choice != m_accessories.choices.constEnd() && choice->printAlways;
     if (IsDefaultAccessoryValue(kind) && !printAlways) {
         text.clear();
         return;
@@ -70,8 +70,8 @@ void CBaseSect::ExpandAccessoryCode(int start, const QString& cellText, QString&
         text = QStringLiteral("Err#3");
         return;
     }
-    const auto textNumber = m_mapAccessoryTexts.constFind(value);
-    text = textNumber != m_mapAccessoryTexts.constEnd() ? PrintTextOrBlank(*textNumber)
+    const auto textNumber = m_accessories.texts.constFind(value);
+    text = textNumber != m_accessories.texts.constEnd() ? PrintTextOrBlank(*textNumber)
                                                          : QStringLiteral("#Err 02");
 }
 

@@ -2,6 +2,7 @@
 // face in the end view and each damper in the plan, and what stands on them.
 #include "sections/base/CBaseSect.h"
 
+#include "production/CadViews.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperDepths.h"
 #include "sections/base/DamperOffsets.h"
@@ -9,10 +10,10 @@
 
 #include <algorithm>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kEndView = 0;
-constexpr qint16 kSideElevation = 1;
 constexpr int kAlignFarEnd = 5;
 // a top damper past this x is not the module's first
 constexpr double kModuleStartX = 50.0;
@@ -40,14 +41,14 @@ void CBaseSect::BuildTopDamperParts(infoPannelliSezione& module, CBaseSect& hold
 {
     if (!m_pUnit)
         return;
-    infoSerranda& record = holder.m_dampers[0];
+    infoSerranda& record = holder.m_casing.dampers[0];
     // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
     const DamperDepths depths = DamperDepthsOf(*this);
     const double d = depths.damper, p = depths.profile, halfPanel = depths.halfPanel;
-    const double halfInset = m_nDamperInset / 2.0;
+    const double halfInset = m_casing.damper.insetMm / 2.0;
     const bool opening = IsPlainOpening(DamperRoutine::TopBuilder, *this, holder);
 
-    m_dDamperTopExtension = inward ? 0.0 : d;
+    m_casing.damper.topExtensionMm = inward ? 0.0 : d;
     double yTop = topY;
     if (yTop == -1)
         yTop = module.topValue != 0.0 ? module.topValue : GetHeight();
@@ -88,7 +89,7 @@ void CBaseSect::BuildTopDamperParts(infoPannelliSezione& module, CBaseSect& hold
         AddTopDamperRecord(module, faceX, faceWidth, stripY1, stripY2, kEndView, false, inward,
                            record.sizeA, position, &holder);
     } else {
-        m_dDamperTopExtension = 0.0;
+        m_casing.damper.topExtensionMm = 0.0;
     }
     AddTopDamperAddOns(module, holder, faceX, faceWidth, stripY1, stripY2, kEndView, inward);
 
@@ -120,7 +121,7 @@ void CBaseSect::AddTopDamperAddOns(infoPannelliSezione& module, CBaseSect& holde
 {
     if (!m_pUnit)
         return;
-    const infoSerranda& record = holder.m_dampers[0];
+    const infoSerranda& record = holder.m_casing.dampers[0];
     // named values, not a structured binding: clang 14 cannot capture bindings in lambdas
     const DamperDepths depths = DamperDepthsOf(*this);
     const double d = depths.damper, halfPanel = depths.halfPanel, lv = depths.louvre;

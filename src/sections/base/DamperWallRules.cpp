@@ -101,7 +101,7 @@ bool DrawsLineElement(DamperWall wall, CBaseSect& section, const CBaseSect& hold
 
 bool IsPlainOpening(DamperRoutine routine, const CBaseSect& section, const CBaseSect& holder)
 {
-    if (holder.m_dampers[0].openingOnly)
+    if (holder.m_casing.dampers[0].openingOnly)
         return true;
     const int type = section.GetTypeCode();
     const bool selfHolder = &section == &holder;
@@ -116,7 +116,7 @@ bool IsPlainOpening(DamperRoutine routine, const CBaseSect& section, const CBase
 bool HasDamperAddOn(DamperWall wall, DamperAddOn addOn, CBaseSect& section,
                     const CBaseSect& holder, bool inward)
 {
-    const infoSerranda& record = holder.m_dampers[0];
+    const infoSerranda& record = holder.m_casing.dampers[0];
     const auto present = [&](const AddOnValues& values, quint8 flag) {
         const std::size_t w = std::size_t(wall);
         if (!values.onWall[w])

@@ -23,9 +23,9 @@ FrontDamperWall FrontDamperWallAt(CBaseSect& section, const infoPannelliSezione&
     const double d = offer.UnitCasing().m_nDamperFrameDepth;
     const double p = offer.GetFrameProfileSize();
     const double halfPanel = offer.GetPanelThickness() / 2.0;
-    const double farEnd = holder.m_dampers[0].drawWidth;
+    const double farEnd = holder.m_casing.dampers[0].drawWidth;
     const double moduleX = module.length;
-    const bool downstream = holder.m_bDamperDownstream;
+    const bool downstream = holder.m_casing.damper.downstream;
     const int type = section.GetTypeCode();
     const bool recuperator = type == SectionType::PlateRecovery || type == SectionType::RotaryRecovery;
     const bool last = position == count;

@@ -4,89 +4,82 @@
 
 namespace {
 
-SectionChangedHandler& Handler()
+// One handler a notice; the tag keeps apart the notices whose handlers share a type.
+template <class Tag, class Handler>
+Handler& Slot()
 {
-    static SectionChangedHandler handler;
+    static Handler handler;
     return handler;
 }
 
-SectionChangedHandler& GridHandler()
+template <class Tag, class Handler>
+Handler Install(Handler handler)
 {
-    static SectionChangedHandler handler;
-    return handler;
+    return std::exchange(Slot<Tag, Handler>(), std::move(handler));
 }
 
-UnitRebuildHandler& RebuildHandler()
+// Without a handler the notice is dropped.
+template <class Tag, class Handler, class... Args>
+void Notify(Args&&... args)
 {
-    static UnitRebuildHandler handler;
-    return handler;
+    if (const Handler& handler = Slot<Tag, Handler>())
+        handler(std::forward<Args>(args)...);
 }
 
-SectionViewRefreshHandler& ViewRefreshHandler()
-{
-    static SectionViewRefreshHandler handler;
-    return handler;
-}
-
-DrawingBandHandler& BandHandler()
-{
-    static DrawingBandHandler handler;
-    return handler;
-}
+struct SectionChanged;
+struct GridValueChanged;
+struct UnitRebuild;
+struct SectionViewRefresh;
+struct DrawingBand;
 
 } // namespace
 
 SectionChangedHandler SetSectionChangedHandler(SectionChangedHandler handler)
 {
-    return std::exchange(Handler(), std::move(handler));
+    return Install<SectionChanged>(std::move(handler));
 }
 
 void NotifySectionChanged()
 {
-    if (Handler())
-        Handler()();
+    Notify<SectionChanged, SectionChangedHandler>();
 }
 
 SectionChangedHandler SetGridValueChangedHandler(SectionChangedHandler handler)
 {
-    return std::exchange(GridHandler(), std::move(handler));
+    return Install<GridValueChanged>(std::move(handler));
 }
 
 void NotifyGridValueChanged()
 {
-    if (GridHandler())
-        GridHandler()();
+    Notify<GridValueChanged, SectionChangedHandler>();
 }
 
 UnitRebuildHandler SetUnitRebuildHandler(UnitRebuildHandler handler)
 {
-    return std::exchange(RebuildHandler(), std::move(handler));
+    return Install<UnitRebuild>(std::move(handler));
 }
 
 void NotifyUnitRebuild(int index)
 {
-    if (RebuildHandler())
-        RebuildHandler()(index);
+    Notify<UnitRebuild, UnitRebuildHandler>(index);
 }
 
 SectionViewRefreshHandler SetSectionViewRefreshHandler(SectionViewRefreshHandler handler)
 {
-    return std::exchange(ViewRefreshHandler(), std::move(handler));
+    return Install<SectionViewRefresh>(std::move(handler));
 }
 
 void NotifySectionViewRefresh(CBaseSect& section, int mode, bool highlight)
 {
-    if (ViewRefreshHandler())
-        ViewRefreshHandler()(section, mode, highlight);
+    Notify<SectionViewRefresh, SectionViewRefreshHandler>(section, mode, highlight);
 }
 
 DrawingBandHandler SetDrawingBandHandler(DrawingBandHandler handler)
 {
-    return std::exchange(BandHandler(), std::move(handler));
+    return Install<DrawingBand>(std::move(handler));
 }
 
 void NotifyDrawingBand(int height, int top)
 {
-    if (BandHandler())
-        BandHandler()(height, top);
+    Notify<DrawingBand, DrawingBandHandler>(height, top);
 }

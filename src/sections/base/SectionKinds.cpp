@@ -12,6 +12,7 @@
 #include "sections/humidifiers/CUmidifVapore.h"
 #include "sections/mixing/CCamereMiscela.h"
 #include "sections/other/CFiltriACella.h"
+#include "sections/other/CFiltriACellaRec.h"
 #include "sections/other/CFiltriACellaTasca.h"
 #include "sections/other/CFiltriATasca.h"
 #include "sections/other/CFiltriAssoluti.h"
@@ -50,8 +51,9 @@ std::unique_ptr<CBaseSect> MakeEmptySection()
     return empty;
 }
 
-// the form of filters, junctions, inspection sections and lamps; it edits any section's accessories
+// the form of junctions, inspection sections and lamps; it edits any section's accessories
 constexpr const char* kGridView = "CBaseGrid";
+constexpr const char* kFilterView = "CFiltriView";
 
 // Palette rows in the order of their buttons, the plenum (no button of its own) last. The water
 // coils are made without their kind: the offer gives it as it places them (the row's name and
@@ -59,17 +61,17 @@ constexpr const char* kGridView = "CBaseGrid";
 constexpr SectionKind kKinds[] = {
     // type, factory, name, layout, symbol width, form view,
     // button, pictures, heading, shown
-    {PanelFilter, Make<CFiltriACella>, 10290, "FiltroGenerico.ogl", 20, kGridView,
+    {PanelFilter, Make<CFiltriACella>, 10290, "FiltroGenerico.ogl", 20, kFilterView,
      1092, 293, 298, FiltersHeading, true},
-    {BagFilter, Make<CFiltriATasca>, 10310, "FiltroGenerico.ogl", 50, kGridView,
+    {BagFilter, Make<CFiltriATasca>, 10310, "FiltroGenerico.ogl", 50, kFilterView,
      1093, 205, 272, FiltersHeading, true},
-    {PanelBagFilter, Make<CFiltriACellaTasca>, 10300, "FiltroGenerico.ogl", 50, kGridView,
+    {PanelBagFilter, Make<CFiltriACellaTasca>, 10300, "FiltroGenerico.ogl", 50, kFilterView,
      1083, 206, 273, FiltersHeading, true},
-    {AbsoluteFilter, Make<CFiltriAssoluti>, 10320, "FiltroGenerico.ogl", 45, kGridView,
+    {AbsoluteFilter, Make<CFiltriAssoluti>, 10320, "FiltroGenerico.ogl", 45, kFilterView,
      1084, 156, 274, FiltersHeading, true},
-    {RollFilter, Make<CFiltriRotativi>, 10330, "FiltroRotativo.ogl", 50, kGridView,
+    {RollFilter, Make<CFiltriRotativi>, 10330, "FiltroRotativo.ogl", 50, kFilterView,
      1145, 207, 275, FiltersHeading, true},
-    {ActivatedCarbonFilter, Make<CFiltriCarboneAttivo>, 10280, "FiltroGenerico.ogl", 50, kGridView,
+    {ActivatedCarbonFilter, Make<CFiltriCarboneAttivo>, 10280, "FiltroGenerico.ogl", 50, kFilterView,
      1146, 208, 276, FiltersHeading, true},
     {HeatingWaterCoil, Make<CBatteriaSect>, 10230, "bRiscaldamento.ogl", 60, "CBatteriaBaseView",
      1081, 217, 270, CoilsHeading, true},
@@ -137,6 +139,11 @@ std::unique_ptr<CBaseSect> Create(int typeCode)
 {
     const SectionKind* kind = Find(typeCode);
     return kind ? kind->create() : nullptr;
+}
+
+std::unique_ptr<BuiltInFilter> CreateBuiltInFilter()
+{
+    return std::make_unique<CFiltriACellaRec>();
 }
 
 } // namespace SectionKinds

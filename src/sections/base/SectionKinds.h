@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+class BuiltInFilter;
 class CBaseSect;
 
 // The headings of the section palette, by their control ids.
@@ -46,5 +47,7 @@ std::span<const SectionKind> All();
 const SectionKind* Find(int typeCode);
 // A new section of the type code; null where Find finds no kind.
 std::unique_ptr<CBaseSect> Create(int typeCode);
+// The cell filter a heat recovery section holds inside itself.
+std::unique_ptr<BuiltInFilter> CreateBuiltInFilter();
 
 } // namespace SectionKinds

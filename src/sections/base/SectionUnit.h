@@ -81,9 +81,12 @@ public:
     virtual bool HasComponentOnlySection() const = 0;
 
     // --- Sizes and flows of the unit's parts ----------------------------------------------------------
-    // A value of the part that holds a 1-based position (99 the supply value, -1 and -2 the
-    // return value, after any exchange of the parts): 1 face velocity, 2 air flow, 3 inner height,
-    // 4 height, 5 width, 6 inner width, 7 part number.
+    // The positions that stand for the supply part and the return part.
+    static constexpr int kSupplyPart = 99;
+    static constexpr int kReturnPart = -1;
+    // A value of the part that holds a 1-based position (kSupplyPart the supply value, kReturnPart
+    // and -2 the return value, after any exchange of the parts): 1 face velocity, 2 air flow,
+    // 3 inner height, 4 height, 5 width, 6 inner width, 7 part number.
     virtual double GetPartValue(int kind, int position) const = 0;
     virtual double GetFaceVelocity(int position) const = 0;
     virtual int GetAirFlow(int position) const = 0;
@@ -101,7 +104,9 @@ public:
     // Panel thickness, mm: 50 for code 1, 100 for code 2, else 0.
     virtual int GetPanelThickness() const = 0;
     int GetPartPanelThickness(int, int) const { return GetPanelThickness(); }
-    // of a code, or of the unit's own code for -1
+    // the code that stands for the unit's own panel
+    static constexpr int kOwnPanelCode = -1;
+    // of a code, or of the unit's own code for kOwnPanelCode
     virtual int PanelThicknessFromCode(double code) const = 0;
     // frame profile size, mm: 40 for series 1, 50 for series 2, else 0
     virtual int GetProfileSize() const = 0;

@@ -10,24 +10,24 @@
 CBatteriaCondSect::CBatteriaCondSect()
 {
     ApplyKind(SectionType::CondenserCoil);
-    CoilFunction = 1;
+    inputs.function = 1;
     ClearDutyAndResults();
-    Tlin = 0.0;
-    PassoAlette = 2.0;
-    TipoBatt = 94;
-    TipoTubo = 2;
-    TipoAletta = 0;
-    TipoLiq = 9;
-    TipoPortLiq = 1;
-    Separatore = 0;
-    Ranghi = 0;
+    inputs.fluidInletTempC = 0.0;
+    options.finPitchMm = 2.0;
+    options.geometry = 94;
+    options.tubeKind = 2;
+    options.finKind = 0;
+    inputs.fluidCode = 9;
+    inputs.fluidSideKind = 1;
+    options.separatorKind = 0;
+    rating.rows = 0;
     UpdateSymbolName(true);
 }
 
 void CBatteriaCondSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
     const int code = CellCodeNumber(start, cellText);
-    if (RefrigerantCodeText(code, PortataLiq, Surrisc, Sottoraff, text))
+    if (RefrigerantCodeText(code, rating.fluidFlowLh, Surrisc, Sottoraff, text))
         return;
     switch (code) {
     case 27:
@@ -37,10 +37,10 @@ void CBatteriaCondSect::GetTechnicalDescription(int start, const QString& cellTe
         text = QString::asprintf("%.1f", TloutCond);
         break;
     case 35:
-        text = Sigla;
+        text = rating.designation;
         break;
     case 37:
-        text = ConnectionSize + QStringLiteral(" - ") + ConnectionSize2;
+        text = rating.connectionSize + QStringLiteral(" - ") + rating.secondConnectionSize;
         break;
     case 111:
         text = SheetTitle(m_nNameText);
@@ -65,7 +65,7 @@ bool CBatteriaCondSect::AddWordSpecification(platform::word::WordDocument* docum
 QList<HeldInput> CBatteriaCondSect::HeldInputs() const
 {
     return RefrigerantCoilInputs()
-           + QList<HeldInput>{{DutyField(), DesignValue},
+           + QList<HeldInput>{{DutyField(), inputs.dutyValue},
                               {CondensingPressureField(), TloutCond},
                               {SuperheatField(), Surrisc},
                               {SubcoolingField(), Sottoraff},

@@ -67,22 +67,22 @@ const StoredColumns<CBatteriaElettricaSect>& HeaterColumns()
 CBatteriaElettricaSect::CBatteriaElettricaSect()
 {
     ApplyKind(SectionType::ElectricHeater);
-    CoilFunction = 1;
-    Separatore = 0;
+    inputs.function = 1;
+    options.separatorKind = 0;
     // the heater block's share of the section length, mm
-    Spessore = 150;
-    CheckDone = false;
+    rating.sectionLengthMm = 150;
+    checkResult.met = false;
     UpdateSymbolName(true);
 }
 
 double CBatteriaElettricaSect::GetWeight()
 {
-    return m_bLoaded ? GetSheetMetalWeight() : 0.0;
+    return m_state.loaded ? GetSheetMetalWeight() : 0.0;
 }
 
 void CBatteriaElettricaSect::LoadMachineData(int idModel)
 {
-    if (idModel != m_nIdModelLoaded)
+    if (idModel != m_catalogue.idModelLoaded)
         ElectricPower = 0.0;
     CDBCmdBase& catalogue = appSessions().m_dbMacchine;
     const QString table = QLatin1String(kCatalogueTable);
@@ -93,7 +93,7 @@ void CBatteriaElettricaSect::LoadMachineData(int idModel)
         && row.hasRow();
     CRowset whole;
     if (!hasRow) {
-        m_bLoaded = false;
+        m_state.loaded = false;
         catalogue.query(QStringLiteral("SELECT MIN(POTENZAMIN), MAX(POTENZAMAX) FROM %1").arg(table), {}, whole);
     }
     // an unreadable catalogue gives 0 to 0 kW: no power is taken
@@ -145,9 +145,9 @@ void CBatteriaElettricaSect::FillDetailGrid(CCoreGrid& grid)
     grid.InsertRows(first, kDetailRows);
     FillAccessoryGrid(grid);
     grid.SetValueRange(GridRange(first, kLabelColumn), PrintText(kDetailText));
-    if (m_arrPrices.isEmpty())
+    if (m_price.lines.isEmpty())
         throw std::out_of_range("the electric heater has no price line");
-    grid.SetValueRange(GridRange(first, kPriceColumn), QStringLiteral("€ ") + FormatCurrency(m_arrPrices[0].price));
+    grid.SetValueRange(GridRange(first, kPriceColumn), QStringLiteral("€ ") + FormatCurrency(m_price.lines[0].price));
     grid.SetValueRange(GridRange(first, kPowerColumn), QString::asprintf("kW %.2f ", ElectricPower));
 }
 
@@ -155,7 +155,7 @@ bool CBatteriaElettricaSect::IsComplete()
 {
     const bool rated = HeaterCalculated && m_powerField.range.Contains(ElectricPower);
     SetStatusFlag(rated ? 0 : 1);
-    return m_bLoaded && rated;
+    return m_state.loaded && rated;
 }
 
 QString CBatteriaElettricaSect::RestoreStoredState()
@@ -194,8 +194,8 @@ bool CBatteriaElettricaSect::AddWordSpecification(platform::word::WordDocument* 
 
 void CBatteriaElettricaSect::BuildPriceItems()
 {
-    m_arrPrices.resize(1);
-    priceInfo& line = m_arrPrices[0];
+    m_price.lines.resize(1);
+    priceInfo& line = m_price.lines[0];
     line.price = DoubleToCurrency(ListPriceOf(ElectricPower));
     if (line.quantity == 0.0)
         line.quantity = 1.0;
@@ -206,8 +206,8 @@ void CBatteriaElettricaSect::UpdateAirStates()
 {
     if (!ComputeInletAir(!IsOnWinterLine(), false))
         return;
-    UMGIN1 = Umgin;
-    const AirStream outlet = HeatAirStream({Tgin, Umgin, port}, ElectricPower, kHumidifierPressureBar);
-    Tgout = outlet.tempC;
-    Umgout = outlet.relHumidityPct;
+    rating.inletRhPct = inputs.inletHumidity;
+    const AirStream outlet = HeatAirStream({inputs.inletAirTempC, inputs.inletHumidity, inputs.airFlowM3h}, ElectricPower, kHumidifierPressureBar);
+    rating.outletAirTempC = outlet.tempC;
+    rating.outletRhPct = outlet.relHumidityPct;
 }

@@ -7,27 +7,27 @@
 CBatteriaEvapSect::CBatteriaEvapSect()
 {
     ApplyKind(SectionType::DirectExpansionCoil);
-    CoilFunction = 2;
+    inputs.function = 2;
     ClearDutyAndResults();
-    AuxChoice = 1;
-    NCircuiti = 0;
-    Tgout = -26.0;
-    Tlin = 4.0;
-    PassoAlette = 2.5;
-    TipoBatt = 113;
+    options.auxChoice = 1;
+    rating.circuits = 0;
+    rating.outletAirTempC = -26.0;
+    inputs.fluidInletTempC = 4.0;
+    options.finPitchMm = 2.5;
+    options.geometry = 113;
     // the evaporator's form counts its tubes from 2: a new coil starts on the first tube
-    TipoTubo = 2;
-    TipoAletta = 0;
-    TipoLiq = 4;
-    TipoPortLiq = 1;
-    Separatore = 4;
-    Ranghi = 0;
+    options.tubeKind = 2;
+    options.finKind = 0;
+    inputs.fluidCode = 4;
+    inputs.fluidSideKind = 1;
+    options.separatorKind = 4;
+    rating.rows = 0;
     UpdateSymbolName(true);
 }
 
 int CBatteriaEvapSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
-    m_emfSymbol.Load(g_DrawingsPath + (Separatore != 0 ? QStringLiteral("edsep.emf") : QStringLiteral("ed.emf")));
+    m_symbol.picture.Load(g_DrawingsPath + (options.separatorKind != 0 ? QStringLiteral("edsep.emf") : QStringLiteral("ed.emf")));
     return CBatteriaSect::DrawSection(painter, left, top, right, bottom, draw);
 }
 
@@ -36,14 +36,14 @@ void CBatteriaEvapSect::GetTechnicalDescription(int start, const QString& cellTe
     constexpr double kDm3PerM3 = 1000.0;
     constexpr int kTitle = 98014;
     const int code = CellCodeNumber(start, cellText);
-    if (RefrigerantCodeText(code, PortataLiq, Surrisc, Sottoraff, text))
+    if (RefrigerantCodeText(code, rating.fluidFlowLh, Surrisc, Sottoraff, text))
         return;
     switch (code) {
     case 26:
-        text = QString::asprintf("%.0f", StringToDouble(ConnectionSize2));
+        text = QString::asprintf("%.0f", StringToDouble(rating.secondConnectionSize));
         break;
     case 27:
-        text = FormatNumber(Tlin, 2);
+        text = FormatNumber(inputs.fluidInletTempC, 2);
         break;
     case 28:
         text = FormatNumber(condensingTempC, 2);
@@ -56,10 +56,10 @@ void CBatteriaEvapSect::GetTechnicalDescription(int start, const QString& cellTe
         text.clear();
         break;
     case 271:
-        text = QString::asprintf("%.2f", RappST);
+        text = QString::asprintf("%.2f", rating.sensibleRatio);
         break;
     case 281:
-        text = QString::asprintf("%.1f", InternalVolume * kDm3PerM3);
+        text = QString::asprintf("%.1f", rating.internalVolumeM3 * kDm3PerM3);
         break;
     case kTitle:
         text = SheetTitle(kTitle);
@@ -77,15 +77,15 @@ void CBatteriaEvapSect::BuildPriceItems()
         return;
     double weightKg = 0.0;
     const double areaM2 = m_pUnit->DrainPanAreaM2(m_nPosition, GetLength());
-    priceInfo pan(m_pUnit->GetOwnDrainPanPrice(MATBAC, areaM2, weightKg));
+    priceInfo pan(m_pUnit->GetOwnDrainPanPrice(options.drainPanMaterial, areaM2, weightKg));
     pan.description = DrainPanText();
-    m_arrPrices.append(pan);
+    m_price.lines.append(pan);
 }
 
 QList<HeldInput> CBatteriaEvapSect::HeldInputs() const
 {
     return RefrigerantCoilInputs()
-           + QList<HeldInput>{{DutyField(), DesignValue},
+           + QList<HeldInput>{{DutyField(), inputs.dutyValue},
                               {CondensingTempField(), condensingTempC},
                               {SuperheatField(), Surrisc},
                               {SubcoolingField(), Sottoraff}};

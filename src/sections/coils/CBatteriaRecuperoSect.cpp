@@ -42,25 +42,25 @@ QString Percent(double fraction)
 CBatteriaRecuperoSect::CBatteriaRecuperoSect()
 {
     ApplyKind(SectionType::RunAroundCoil);
-    Ranghi = 8;
-    TipoBatt = 94;
-    PassoAlette = 2.5;
-    TipoTubo = 1;
-    TipoAletta = 4;
-    Tgin = -26.0;
-    Umgin = 80.0;
-    CIRCUITIDPMAX = 100.0;
-    PercGlicole = 30.0;
-    Safety = 3.0;
-    MARCA = 1;
-    TELAIO = 3;
-    TIPOSELEZIONE = 0;
-    TOLLERANZA = 1;
-    BASE = 0;
-    ALT = 0;
-    CoilFunction = 1;
+    rating.rows = 8;
+    options.geometry = 94;
+    options.finPitchMm = 2.5;
+    options.tubeKind = 1;
+    options.finKind = 4;
+    inputs.inletAirTempC = -26.0;
+    inputs.inletHumidity = 80.0;
+    inputs.fluidLimit = 100.0;
+    inputs.glycolPct = 30.0;
+    inputs.safetyPct = 3.0;
+    options.maker = 1;
+    options.frameKind = 3;
+    options.selectionKind = 0;
+    options.toleranceClass = 1;
+    inputs.finnedLengthMm = 0;
+    inputs.finnedHeightMm = 0;
+    inputs.function = 1;
     UpdateSymbolName(true);
-    m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("fredda.emf"));
+    m_symbol.picture.Load(g_DrawingsPath + QStringLiteral("fredda.emf"));
 }
 
 void CBatteriaRecuperoSect::FollowRole()
@@ -69,37 +69,37 @@ void CBatteriaRecuperoSect::FollowRole()
     constexpr qint32 kHeating = 1;
     constexpr qint32 kCooling = 2;
     const bool outdoor = TipoRecupero == kOutdoorAirRole;
-    CoilFunction = outdoor ? kHeating : kCooling;
-    WinterProcess = outdoor;
+    inputs.function = outdoor ? kHeating : kCooling;
+    inputs.winterLine = outdoor;
 }
 
 void CBatteriaRecuperoSect::LoadMachineData(int idModel)
 {
     const SectionUnit& offer = Offer();
     const int airFlow = offer.GetAirFlow(m_nPosition);
-    if (port != airFlow) {
-        port = airFlow;
+    if (inputs.airFlowM3h != airFlow) {
+        inputs.airFlowM3h = airFlow;
         if (!offer.Session().m_bLoading)
             RecoveryRated = false;
     }
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
-    if ((BASE != offer.GetWidth(kSupplyPart) || ALT != offer.GetInnerHeight(kSupplyPart)) && !offer.Session().m_bLoading)
+    if ((inputs.finnedLengthMm != offer.GetWidth(kSupplyPart) || inputs.finnedHeightMm != offer.GetInnerHeight(kSupplyPart)) && !offer.Session().m_bLoading)
         RecoveryRated = false;
     LoadModelCatalogue(idModel);
-    port = airFlow;
-    BASE = qint16(TruncateToInt32(GetRowDimension()));
-    ALT = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
-    PORTATA1 = port;
-    BASE1 = BASE;
-    ALTEZZA1 = ALT;
-    m_bLoaded = int(BASE) * int(ALT) > 0;
+    inputs.airFlowM3h = airFlow;
+    inputs.finnedLengthMm = qint16(TruncateToInt32(GetRowDimension()));
+    inputs.finnedHeightMm = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
+    PORTATA1 = inputs.airFlowM3h;
+    BASE1 = inputs.finnedLengthMm;
+    ALTEZZA1 = inputs.finnedHeightMm;
+    m_state.loaded = int(inputs.finnedLengthMm) * int(inputs.finnedHeightMm) > 0;
 }
 
 bool CBatteriaRecuperoSect::IsComplete()
 {
-    return m_bLoaded && RecoveryRated && TipoRecupero != 2 && (VelocityLimit >= Velgas || CheckVelocity)
-           && LibraryPrice > 0.0;
+    return m_state.loaded && RecoveryRated && TipoRecupero != 2 && (VelocityLimit >= rating.faceVelocityMs || CheckVelocity)
+           && rating.libraryPrice > 0.0;
 }
 
 double CBatteriaRecuperoSect::GetFormulaVariable(const QString& name)
@@ -118,7 +118,7 @@ bool CBatteriaRecuperoSect::IsSingleCircuit()
 
 double CBatteriaRecuperoSect::GetCircuitValue(int circuit)
 {
-    return IsSingleCircuit() && TipoRecupero == circuit ? DpAir : -1.0;
+    return IsSingleCircuit() && TipoRecupero == circuit ? rating.airDropPa : -1.0;
 }
 
 double CBatteriaRecuperoSect::GetRecoveryEfficiency()
@@ -136,20 +136,20 @@ void CBatteriaRecuperoSect::GetTechnicalDescription(int start, const QString& ce
         text = PrintText(outdoorAir ? kOutdoorAirCoilText : kExhaustAirCoilText);
         break;
     case 2:
-        text = QString::number(Ranghi);
+        text = QString::number(rating.rows);
         break;
     case 4:
         // a recovery coil holds its capacity in kW
-        text = FormatNumber(Potenza, 1);
+        text = FormatNumber(rating.capacity, 1);
         break;
     case 5:
-        text = FormatNumber(Tgin, 1);
+        text = FormatNumber(inputs.inletAirTempC, 1);
         break;
     case 14:
-        text = QString::asprintf("%.2f", RoundToDecimals(PortataLiq / kSecondsPerHour, 2));
+        text = QString::asprintf("%.2f", RoundToDecimals(rating.fluidFlowLh / kSecondsPerHour, 2));
         break;
     case 21:
-        text = QString::asprintf("%.0f", Umgin);
+        text = QString::asprintf("%.0f", inputs.inletHumidity);
         break;
     case 36:
         if (outdoorAir)
@@ -172,7 +172,7 @@ void CBatteriaRecuperoSect::GetTechnicalDescription(int start, const QString& ce
             text = DrainPanText();
         break;
     case 132:
-        text = FormatNumber(Tlout, 2);
+        text = FormatNumber(inputs.fluidSideValue, 2);
         break;
     case kTitle:
         text = SheetTitle(kTitle);

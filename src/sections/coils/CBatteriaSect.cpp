@@ -59,7 +59,7 @@ CBatteriaSect::CBatteriaSect()
 {
     SetNameText(10230);
     m_strLayoutFile = QStringLiteral("batteria0.ogl");
-    m_nSymbolWidth = 60;
+    m_symbol.widthPct = 60;
 }
 
 void CBatteriaSect::SetCoilType(int code)
@@ -69,23 +69,23 @@ void CBatteriaSect::SetCoilType(int code)
     else
         m_nTypeCode = code;
     if (code == SectionType::HeatingWaterCoil) {
-        Tgin = -26.0;
-        Tlin = 60.0;
-        Tlout = 40.0;
-        CIRCUITIDPMAX = 10.0;
-        CoilFunction = 1;
-        PassoAlette = 2.0;
-        Separatore = 0;
+        inputs.inletAirTempC = -26.0;
+        inputs.fluidInletTempC = 60.0;
+        inputs.fluidSideValue = 40.0;
+        inputs.fluidLimit = 10.0;
+        inputs.function = 1;
+        options.finPitchMm = 2.0;
+        options.separatorKind = 0;
     } else {
-        Tgin = 27.0;
-        Tlin = 7.0;
-        PassoAlette = 2.5;
-        Tlout = 12.0;
-        Umgin = 50.0;
-        TipoBatt = 2;
-        CoilFunction = 2;
-        CIRCUITIDPMAX = 25.0;
-        TipoAletta = 0;
+        inputs.inletAirTempC = 27.0;
+        inputs.fluidInletTempC = 7.0;
+        options.finPitchMm = 2.5;
+        inputs.fluidSideValue = 12.0;
+        inputs.inletHumidity = 50.0;
+        options.geometry = 2;
+        inputs.function = 2;
+        inputs.fluidLimit = 25.0;
+        options.finKind = 0;
     }
     UpdateSymbolName(true);
 }
@@ -94,9 +94,9 @@ double CBatteriaSect::GetConnectionDiameter(bool first)
 {
     if (m_nTypeCode == SectionType::DirectExpansionCoil && first)
         return 0.0;
-    if (ConnectionSize2.isEmpty())
-        ConnectionSize2 = ConnectionSize;
-    const QString& size = first ? ConnectionSize : ConnectionSize2;
+    if (rating.secondConnectionSize.isEmpty())
+        rating.secondConnectionSize = rating.connectionSize;
+    const QString& size = first ? rating.connectionSize : rating.secondConnectionSize;
     // an inch size ends in a double quote, sometimes written as an apostrophe
     qsizetype mark = size.indexOf(u'"');
     if (mark < 0)
@@ -118,7 +118,7 @@ double CBatteriaSect::GetConnectionDiameter(bool first)
 
 double CBatteriaSect::GetDutyKw() const
 {
-    return Potenza / kKcalhPerKw;
+    return rating.capacity / kKcalhPerKw;
 }
 
 double CBatteriaSect::GetRecoveryEfficiency()
@@ -128,7 +128,7 @@ double CBatteriaSect::GetRecoveryEfficiency()
 
 double CBatteriaSect::GetCoilDepth()
 {
-    return CoilDepth;
+    return rating.blockDepthMm;
 }
 
 bool CBatteriaSect::IsModuleBreakAfter(double moduleLength, int count)
@@ -150,22 +150,22 @@ void CBatteriaSect::AddConnectionPoints()
     UpdateAirStates();
     const bool winter = IsOnWinterLine();
     QList<pnt>& points = m_pUnit->EditTreatment().m_arrSectionPoints;
-    points.append({Tgin, UMGIN1, winter, false});
-    points.append({Tgout, Umgout, winter, false});
-    if (CheckActive == 0)
+    points.append({inputs.inletAirTempC, rating.inletRhPct, winter, false});
+    points.append({rating.outletAirTempC, rating.outletRhPct, winter, false});
+    if (checkInputs.active == 0)
         return;
-    points.append({CheckTgin, CheckUmgin, !winter, false});
-    points.append({CheckTgout, CheckUmgout, !winter, false});
+    points.append({checkInputs.inletAirTempC, checkInputs.inletRhPct, !winter, false});
+    points.append({checkResult.outletAirTempC, checkResult.outletRhPct, !winter, false});
 }
 
 bool CBatteriaSect::IsOnWinterLine()
 {
     if (!m_pUnit || !IsHeatingCoilTypeCode(GetTypeCode()))
-        return WinterProcess;
+        return inputs.winterLine;
     CheckUpstreamSections();
-    if (UpstreamHeated)
+    if (inputs.upstreamHeated)
         return false;
-    return !PostHeating || m_pUnit->Treatment().m_bSizePostHeater != 0;
+    return !inputs.postHeating || m_pUnit->Treatment().m_bSizePostHeater != 0;
 }
 
 void CBatteriaSect::SetConnectionSide(bool flag)
@@ -175,20 +175,20 @@ void CBatteriaSect::SetConnectionSide(bool flag)
         const SectionUnit& offer = Offer();
         const bool sizePostHeater = offer.Treatment().m_bSizePostHeater != 0;
         const bool sizeSecondPostHeater = offer.Treatment().m_nTreatOptionA != 0;
-        voided = flag ? (PostHeating && !sizePostHeater) || (UpstreamHeated && !sizeSecondPostHeater)
-                      : (PostHeating && sizePostHeater) || (UpstreamHeated && sizePostHeater)
-                            || (!PostHeating && !UpstreamHeated);
+        voided = flag ? (inputs.postHeating && !sizePostHeater) || (inputs.upstreamHeated && !sizeSecondPostHeater)
+                      : (inputs.postHeating && sizePostHeater) || (inputs.upstreamHeated && sizePostHeater)
+                            || (!inputs.postHeating && !inputs.upstreamHeated);
     }
     if (!voided)
         return;
-    DesignValue = 0.0;
-    Ranghi = 0;
+    inputs.dutyValue = 0.0;
+    rating.rows = 0;
 }
 
 double CBatteriaSect::GetLength()
 {
     if (ReportsProductionLength())
-        return m_dFixedLength;
+        return m_casing.fixedLengthMm;
     // the module's closing profile is taken off the coil's own length, not off its minimum
     const bool lastInModule = IsLastInModule();
     const double profile = Offer().GetProfileSize();
@@ -196,11 +196,11 @@ double CBatteriaSect::GetLength()
     if (lastInModule)
         length += profile;
     if (IsHeatingCoil()) {
-        if (Ranghi > kHeatingCoilShortRows)
+        if (rating.rows > kHeatingCoilShortRows)
             length = kHeatingCoilManyRowsLength;
-        if (m_nTypeCode == SectionType::RunAroundCoil && Ranghi > kShortCoilRows)
+        if (m_nTypeCode == SectionType::RunAroundCoil && rating.rows > kShortCoilRows)
             length = kDeepCoilLength;
-    } else if (Ranghi > kShortCoilRows) {
+    } else if (rating.rows > kShortCoilRows) {
         length = kDeepCoilLength;
     }
     if (lastInModule)
@@ -221,9 +221,9 @@ double CBatteriaSect::GetSideExtra2()
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         auto* coil = dynamic_cast<CBatteriaSect*>(offer.GetSection(i));
         if (coil && IsCoilTypeCode(coil->GetTypeCode(), false))
-            deepest = std::max(deepest, coil->CoilDepth);
+            deepest = std::max(deepest, coil->rating.blockDepthMm);
     }
-    CoilDepth = deepest;
+    rating.blockDepthMm = deepest;
     const double profile = offer.GetProfileSize();
     const double extra = deepest + kSecondSideAllowanceMm + 2.0 * profile - offer.PanelThicknessFromCode(-1);
     return (TruncateToInt32(extra) / 10 + 1) * 10.0;
@@ -238,49 +238,49 @@ void CBatteriaSect::LoadMachineData(int idModel)
 {
     const SectionUnit& offer = Offer();
     const int airFlow = offer.GetAirFlow(m_nPosition);
-    if (port != airFlow) {
-        Ranghi = 0;
-        port = airFlow;
+    if (inputs.airFlowM3h != airFlow) {
+        rating.rows = 0;
+        inputs.airFlowM3h = airFlow;
     }
-    BASE = qint16(TruncateToInt32(GetRowDimension()));
-    ALT = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    inputs.finnedLengthMm = qint16(TruncateToInt32(GetRowDimension()));
+    inputs.finnedHeightMm = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
     LoadModelCatalogue(idModel);
-    m_bLoaded = int(BASE) * int(ALT) > 0;
-    Ranghi = 0;
-    port = airFlow;
+    m_state.loaded = int(inputs.finnedLengthMm) * int(inputs.finnedHeightMm) > 0;
+    rating.rows = 0;
+    inputs.airFlowM3h = airFlow;
 }
 
 void CBatteriaSect::LoadModelCatalogue(int idModel)
 {
     CBaseSect::LoadMachineData(idModel);
     LoadSheetMetalPieces(-1);
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
 }
 
 void CBatteriaSect::ClearDutyAndResults()
 {
-    Potenza = 0;
-    DesignValue = 0.0;
-    port = 0.0;
-    Tgin = 0.0;
-    Umgin = 0.0;
-    Tgout = 0.0;
-    Umgout = 0.0;
-    PortataLiq = 0.0;
-    DpAir = 0.0;
-    DpLiq = 0.0;
-    Velliq = 0.0;
-    Velgas = 0.0;
-    TipoUmgin = 1;
-    TipoPotenza = 2;
-    NBatt = 1;
+    rating.capacity = 0;
+    inputs.dutyValue = 0.0;
+    inputs.airFlowM3h = 0.0;
+    inputs.inletAirTempC = 0.0;
+    inputs.inletHumidity = 0.0;
+    rating.outletAirTempC = 0.0;
+    rating.outletRhPct = 0.0;
+    rating.fluidFlowLh = 0.0;
+    rating.airDropPa = 0.0;
+    rating.fluidDropKpa = 0.0;
+    rating.fluidVelocityMs = 0.0;
+    rating.faceVelocityMs = 0.0;
+    inputs.inletHumidityKind = 1;
+    inputs.dutyKind = 2;
+    rating.stackedCoils = 1;
 }
 
 bool CBatteriaSect::IsComplete()
 {
-    return m_bLoaded && Ranghi >= 1 && Ranghi <= kMostRows && m_nStatusFlag == 0;
+    return m_state.loaded && rating.rows >= 1 && rating.rows <= kMostRows && m_nStatusFlag == 0;
 }
 
 bool CBatteriaSect::IsTypeEligible()

@@ -2,6 +2,7 @@
 
 #include "platform/grid/CCoreGrid.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/coils/CoilState.h"
 
 #include <QString>
 
@@ -9,8 +10,9 @@
 // Water coil section (heating or cooling), also the base of the other coil kinds. A new coil has
 // no kind yet: the offer's factory gives a water coil its kind (SetCoilType) as it places it.
 //
-// Members named in capitals or after a column are the columns of the coil tables. Temperatures
-// are in °C, air pressure drops in Pa, fluid pressure drops in kPa, lengths in mm.
+// The coil's state lives in the structs of CoilState.h: its inputs and options apart from its
+// rating, the check's inputs apart from its results. Temperatures are in °C, air pressure drops
+// in Pa, fluid pressure drops in kPa, lengths in mm.
 class CBatteriaSect : public CBaseSect
 {
 public:
@@ -26,7 +28,7 @@ public:
     // connection is the first one: its text is copied into ConnectionSize2.
     double GetConnectionDiameter(bool first);
     // The designation of the rated coil.
-    QString GetDesignation() const { return Sigla; }
+    QString GetDesignation() const { return rating.designation; }
 
     // --- Typed inputs (CBatteriaSectInputs.cpp) -------------------------------------------------
     // The numbers a user gives a coil of any kind. Each enters through SetInput, which refuses by
@@ -105,7 +107,7 @@ public:
     // Depth of the coil block, mm.
     virtual double GetCoilDepth();
     // The connection protrusion the coil's rating leaves.
-    qint16 GetConnectionProtrusion() const override { return ConnectionProtrusion; }
+    qint16 GetConnectionProtrusion() const override { return rating.connectionProtrusionMm; }
 
     // --- Section operations --------------------------------------------------------------------
     // A long module that holds more than seven sections ends after a coil that a cooling water
@@ -231,104 +233,20 @@ public:
     // (the offer keeps it in no row of its own).
     QString RestoreStoredState() override;
 
-    // --- Rating inputs and results -------------------------------------------------------------
-    qint16 Ranghi = 0;            // tube rows of the rated coil; 0 not rated
-    qint16 NCircuiti = 0;         // fluid circuits
-    qint32 NBatt = 1;             // coils stacked in the section
-    qint16 TipoBatt = 2;          // geometry: 1 P60, 2 P3012, 3 P40 (second maker), 13 P30, 94 P40, 113 P25
-    double PassoAlette = 1.6;     // fin pitch, mm
-    qint16 TipoTubo = 1;          // tube kind: place in the form's tube list, from 1
-    qint16 TipoAletta = 0;        // fin kind: place in the form's fin list, from 0
-    qint32 SELTUBO = -1;          // chosen tube: material code << 16 | wall in µm; -1 none
-    qint32 SELALETTA = -1;        // chosen fin, coded as the tube; -1 none
-    qint32 TELAIO = 3;            // casing frame kind, 0 to 3
-    qint32 MATBAC = 3;            // drain tray material code
-    qint16 BASE = 0;              // finned length, mm
-    qint16 ALT = 0;               // finned height, mm
-    double port = 0.0;            // air flow through the coil, m³/h (of its part of the unit)
-    double Tgin = 0.0;            // inlet air temperature
-    double Umgin = 0.0;           // inlet air humidity of the kind TipoUmgin
-    qint16 TipoUmgin = 1;         // 1 relative humidity %, 2 humidity ratio g/kg, 3 wet bulb °C
-    double UMGIN1 = 0.0;          // inlet relative humidity as the rating used it, %
-    double Tgout = 0.0;           // outlet air temperature
-    double Umgout = 0.0;          // outlet relative humidity, %
-    qint16 TipoLiq = 1;           // fluid: 1 water; the refrigerant code of DX coils
-    qint16 TipoGlic = 0;          // glycol kind: place in the form's glycol list, from 0
-    double PercGlicole = 0.0;     // glycol, %, at most 50
-    double Tlin = 0.0;            // fluid inlet temperature (condensing or evaporating for DX coils)
-    double Tlout = 0.0;           // the fluid-side value that TipoPortLiq names
-    qint16 TipoPortLiq = 0;       // 0 fluid outlet temperature, 4 fluid flow l/h, 1 to 3 the form's others
-    double TLOUT1 = 0.0;          // fluid outlet temperature
-    double PortataLiq = 0.0;      // fluid flow, l/h
-    double PORTATALIQKG = 0.0;    // fluid mass flow
-    double PORTATA = 0.0;         // fluid flow of a recovery loop or of the coil check, l/h
-    double DpAir = 0.0;           // air pressure drop
-    double DpLiq = 0.0;           // fluid pressure drop
-    double Velliq = 0.0;          // fluid velocity, m/s
-    double Velgas = 0.0;          // air face velocity, m/s
-    double VelgasB = 0.0;         // face velocity of a recovery pair's second coil, m/s
-    qint32 Potenza = 0;           // capacity, kcal/h (whole kW in a recovery coil)
-    qint16 TipoPotenza = 2;       // duty: 0 kcal/h, 1 kW, 2 outlet air temperature, 3 rows
-    double DesignValue = 0.0;     // the duty value of the kind TipoPotenza
-    qint16 TipoCircuiti = 0;      // 0 CIRCUITIDPMAX is the fluid pressure drop, 1 the circuits
-    double CIRCUITIDPMAX = 10.0;  // maximum fluid pressure drop, kPa, or circuits
-    double Superficie = 0.0;      // heat-exchange surface, m²
-    double RappST = 0.0;          // sensible to total capacity
-    double Condensa = 0.0;        // condensate
-    double InternalVolume = 0.0;  // internal tube volume, m³
-    double Safety = 0.0;          // safety margin on capacity, %
-    qint16 Spessore = 0;          // length the coil takes in the section, mm
-    qint32 Separatore = 0;        // droplet separator kind, 0 none
-    qint32 AuxChoice = 1;         // 1 or 2, printed with the separator
-    qint32 TERMOSTATO = 0;        // thermostat option, 0 or 1
-    qint32 PREDISP = 0;           // the coil is only provided for
-    qint32 SOLOCOMPONENTE = 0;    // the coil is supplied loose, without casing
-    qint32 TIPOSELEZIONE = 0;     // 1 even-row series
-    qint32 TOLLERANZA = 1;        // tolerance class 1 or 2, appended to the designation
-    qint16 ZONA = 0;              // climate zone: place in the form's list of four
-    qint32 MARCA = 1;             // 1 rated by the coil library, 2 second maker
-    QString Sigla;                // designation of the rated coil
-    QString ConnectionSize;       // first fluid connection ("1 1/4\"", "DN50", "54 mm" ...)
-    QString ConnectionSize2;      // second fluid connection; empty: as the first
-    qint32 CoilFunction = 0;      // 1 heating, 2 cooling; a water coil gets its kind later
-    bool WinterProcess = false;   // the coil's states belong to the winter line of the chart
-    double CoilWeight = 0.0;      // weight of the coil block, kg
-    double LibraryPrice = 0.0;    // price figure of the rating
-    double CoilDepth = 0.0;       // depth of the coil block, mm
-    qint16 QUOTAD = 0;            // the same depth, whole mm
-    double RowsDepth = 0.0;       // depth over the tube rows, mm
-    double ConnectionPosition = 0.0;   // where the connections stand, from the rating
-    double FinThickness = 0.0;    // mm
-    double TubeWall = 0.0;        // mm
-    double TubeWallReference = 0.0;    // the tube wall a recovery rating leaves for the others
-    double ActualHeight = 0.0;    // finned height of the rated coil, mm
-    double ActualLength = 0.0;    // finned length of the rated coil, mm
-    double DimA = 0.0;            // overall coil dimensions, mm
-    double DimB = 0.0;
-    double ProdHeight = 0.0;      // rated height and length for the production geometry, mm
-    double ProdLength = 0.0;
-    qint32 RatingWarning = 0;     // text number of the rating's warning, 0 none
-    bool PostHeating = false;     // a heating coil after a cooling coil or a humidifier
-    bool UpstreamHeated = false;  // an earlier heating coil is a post-heating coil
-    qint16 ConnectionProtrusion = 0;   // mm the connections stand out of the casing
+    // --- State -------------------------------------------------------------------------------------
+    CoilInputs inputs;
+    CoilOptions options;
+
+    // --- Rating results --------------------------------------------------------------------------
+    CoilRating rating;
 
     // --- Coil check ----------------------------------------------------------------------------
-    bool CheckDone = false;       // the check met the value asked
-    qint32 CheckActive = 0;       // 1: the check's states count for the chart and the layout
-    double CheckTgin = 0.0;       // the check's inlet and outlet air: °C and relative humidity %
-    double CheckUmgin = 0.0;
-    double CheckTgout = 0.0;
-    double CheckUmgout = 0.0;
-    double CheckInput = 45.0;     // fluid inlet temperature of the check
-    double CheckResult1 = 0.0;    // fluid outlet temperature
-    double CheckResult2 = 0.0;    // capacity delivered, kcal/h
-    double CheckResult3 = 0.0;    // fluid flow, dm³/h
-    double CheckTarget = 0.0;     // outlet air temperature or capacity the check must reach
-    qint16 CheckMode = 2;         // what CheckTarget is: 0 capacity kcal/h, 1 kW, 2 outlet air temperature
+    CoilCheckInputs checkInputs;
+    CoilCheckResult checkResult;
     CCoreGrid DataGrid;           // second data sheet: the water coil's check layout
 
 protected:
-    bool IsHeatingCoil() const { return CoilFunction == 1; }
+    bool IsHeatingCoil() const { return inputs.function == 1; }
     // Glycol or a connection from 2" up takes flanges (none for a size in millimetres): the price's
     // line 0 is then the flange article's.
     bool HasFlanges() const;

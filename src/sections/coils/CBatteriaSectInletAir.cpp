@@ -6,12 +6,12 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/SectionUnit.h"
-#include "sections/humidifiers/CUmidificatore.h"
-#include "sections/recovery/CRecuperatoreSect.h"
+
+#include <optional>
 
 namespace {
 
-using AirState = CRecuperatoreSect::AirState;
+using AirState = CBaseSect::AirState;
 
 // The treatment states a coil may take: the coil engine refuses inlet air below -60 °C, and the
 // humid-air model holds a state only below the boiling point at 1.013 bar, which it does not check.
@@ -37,12 +37,12 @@ AirState Rounded(const AirState& state)
 AirState OutletOf(CBatteriaSect& coil)
 {
     coil.UpdateAirStates();
-    return {coil.Tgout, coil.Umgout};
+    return {coil.rating.outletAirTempC, coil.rating.outletRhPct};
 }
 
 AirState CheckOutletOf(const CBatteriaSect& coil)
 {
-    return {coil.CheckTgout, coil.CheckUmgout};
+    return {coil.checkResult.outletAirTempC, coil.checkResult.outletRhPct};
 }
 
 // The section at a 0-based index; null outside the row (the offer reads -1 and -2 as the ends).
@@ -84,18 +84,25 @@ bool IsCoolingCoil(const CBatteriaSect& coil)
 // A cooling water coil whose check states count.
 bool IsCheckedCoolingWaterCoil(const CBatteriaSect& coil)
 {
-    return coil.GetTypeCode() == SectionType::CoolingWaterCoil && coil.CheckActive != 0;
+    return coil.GetTypeCode() == SectionType::CoolingWaterCoil && coil.checkInputs.active != 0;
 }
 
 // The plate or rotary exchanger at the split index, if any.
-CRecuperatoreSect* RecoveryAtSplit(const SectionUnit& offer)
+const CBaseSect* RecoveryAtSplit(const SectionUnit& offer)
 {
     if (offer.Unit().m_nSplitIndex == -1)
         return nullptr;
     const int code = TypeAt(offer, offer.Unit().m_nSplitIndex);
     if (code != SectionType::PlateRecovery && code != SectionType::RotaryRecovery)
         return nullptr;
-    return dynamic_cast<CRecuperatoreSect*>(offer.GetSection(offer.Unit().m_nSplitIndex));
+    return offer.GetSection(offer.Unit().m_nSplitIndex);
+}
+
+// The season's supply air of a chosen exchanger at the split; none without one.
+std::optional<AirState> RecoveredAirAtSplit(const SectionUnit& offer, bool summer)
+{
+    const CBaseSect* recovery = RecoveryAtSplit(offer);
+    return recovery ? recovery->GetLeavingAir(summer) : std::nullopt;
 }
 
 // The pair of treatment cells a coil aims at: outlet air temperature °C, capacity kW.
@@ -109,9 +116,9 @@ constexpr Target kSecondPostHeatingTarget{TreatmentDesign::SummerPostHeatingTemp
 // The target of a coil whose upstream flags are up to date.
 Target TargetOf(const CBatteriaSect& coil, const SectionUnit& offer)
 {
-    if (coil.PostHeating || coil.UpstreamHeated)
-        return coil.UpstreamHeated ? kSecondPostHeatingTarget : kPostHeatingTarget;
-    if (coil.CoilFunction == kHeatingFunction)
+    if (coil.inputs.postHeating || coil.inputs.upstreamHeated)
+        return coil.inputs.upstreamHeated ? kSecondPostHeatingTarget : kPostHeatingTarget;
+    if (coil.inputs.function == kHeatingFunction)
         return IsHeatingCoilTypeCode(TypeAt(offer, coil.GetPosition() - 2)) ? kSecondHeatingTarget : kHeatingTarget;
     return kCoolingTarget;
 }
@@ -125,19 +132,19 @@ struct InletAirValues
 
     static InletAirValues Of(CBatteriaSect& coil)
     {
-        return {coil.Tgin,       coil.Umgin,       coil.CheckTgin, coil.CheckUmgin,
-                coil.CheckInput, coil.DesignValue, coil.TipoUmgin, coil.WinterProcess};
+        return {coil.inputs.inletAirTempC,       coil.inputs.inletHumidity,       coil.checkInputs.inletAirTempC, coil.checkInputs.inletRhPct,
+                coil.checkInputs.fluidInletTempC, coil.inputs.dutyValue, coil.inputs.inletHumidityKind, coil.inputs.winterLine};
     }
     void RestoreTo(CBatteriaSect& coil) const
     {
-        coil.Tgin = tgin;
-        coil.Umgin = umgin;
-        coil.CheckTgin = checkTgin;
-        coil.CheckUmgin = checkUmgin;
-        coil.CheckInput = checkInput;
-        coil.DesignValue = designValue;
-        coil.TipoUmgin = tipoUmgin;
-        coil.WinterProcess = winterProcess;
+        coil.inputs.inletAirTempC = tgin;
+        coil.inputs.inletHumidity = umgin;
+        coil.checkInputs.inletAirTempC = checkTgin;
+        coil.checkInputs.inletRhPct = checkUmgin;
+        coil.checkInputs.fluidInletTempC = checkInput;
+        coil.inputs.dutyValue = designValue;
+        coil.inputs.inletHumidityKind = tipoUmgin;
+        coil.inputs.winterLine = winterProcess;
     }
 };
 
@@ -156,8 +163,8 @@ public:
     {
         m_coil.CheckUpstreamSections();
         if (!m_fromCheckPage)
-            m_coil.TipoUmgin = 1;
-        const bool postHeating = m_coil.PostHeating || m_coil.UpstreamHeated;
+            m_coil.inputs.inletHumidityKind = 1;
+        const bool postHeating = m_coil.inputs.postHeating || m_coil.inputs.upstreamHeated;
         if (postHeating) {
             // the air it reheats is set last
         } else if (m_heatingCoil) {
@@ -169,7 +176,7 @@ public:
         } else if (!SetCoolingInlet()) {
             return false;
         }
-        if (!m_fromCheckPage && m_coil.DesignValue == 0.0)
+        if (!m_fromCheckPage && m_coil.inputs.dutyValue == 0.0)
             SetDesignValue(TargetOf(m_coil, m_offer));
         return !postHeating || SetPostHeatingInlet();
     }
@@ -180,8 +187,8 @@ private:
 
     void SetInlet(const AirState& state)
     {
-        m_coil.Tgin = state.tempC;
-        m_coil.Umgin = state.relHumidityPct;
+        m_coil.inputs.inletAirTempC = state.tempC;
+        m_coil.inputs.inletHumidity = state.relHumidityPct;
     }
 
     // A treatment state into `into`, when the coil can hold it.
@@ -211,15 +218,13 @@ private:
         if (TakeOutletBefore([](const CBatteriaSect& section) { return IsHeatingCoilTypeCode(section.GetTypeCode()); }))
             return true;
         const CBaseSect* split = SectionAt(m_offer, m_offer.Unit().m_nSplitIndex);
-        if (split && split->GetTypeCode() != SectionType::ThreeDamperChamber) {
-            CRecuperatoreSect* recovery = RecoveryAtSplit(m_offer);
-            if (recovery && recovery->HasSelection() && !m_summer && m_offer.Treatment().m_bSizeRecovery != 0
-                && m_offer.Treatment().m_dWinterRecircFlow == 0.0) {
-                const AirState supply = recovery->GetSupplyOutletState(false);
-                AirState inlet = Rounded(supply);
+        if (split && split->GetTypeCode() != SectionType::ThreeDamperChamber && !m_summer
+            && m_offer.Treatment().m_bSizeRecovery != 0 && m_offer.Treatment().m_dWinterRecircFlow == 0.0) {
+            if (const std::optional<AirState> supply = RecoveredAirAtSplit(m_offer, false)) {
+                AirState inlet = Rounded(*supply);
                 // the rotary exchanger's temperature is taken as it stands
-                if (recovery->GetTypeCode() == SectionType::RotaryRecovery)
-                    inlet.tempC = supply.tempC;
+                if (split->GetTypeCode() == SectionType::RotaryRecovery)
+                    inlet.tempC = supply->tempC;
                 SetInlet(inlet);
                 return true;
             }
@@ -234,10 +239,11 @@ private:
     {
         if (TakeOutletBefore(IsCoolingCoil))
             return true;
-        CRecuperatoreSect* recovery = RecoveryAtSplit(m_offer);
-        if (m_offer.Treatment().m_bSizeRecovery != 0 && recovery && recovery->HasSelection() && m_offer.Treatment().m_dWinterRecircFlow == 0.0) {
-            SetInlet(Rounded(recovery->GetSupplyOutletState(m_summer)));
-            return true;
+        if (m_offer.Treatment().m_bSizeRecovery != 0 && m_offer.Treatment().m_dWinterRecircFlow == 0.0) {
+            if (const std::optional<AirState> supply = RecoveredAirAtSplit(m_offer, m_summer)) {
+                SetInlet(Rounded(*supply));
+                return true;
+            }
         }
         return TakeTreatmentInlet(SummerMixture());
     }
@@ -260,9 +266,9 @@ private:
         AirState inlet;
         if (!TakeTreatment(WinterMixture(), inlet))
             return false;
-        m_coil.CheckTgin = inlet.tempC;
-        m_coil.CheckUmgin = inlet.relHumidityPct;
-        m_coil.CheckInput = m_offer.Treatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp];
+        m_coil.checkInputs.inletAirTempC = inlet.tempC;
+        m_coil.checkInputs.inletRhPct = inlet.relHumidityPct;
+        m_coil.checkInputs.fluidInletTempC = m_offer.Treatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp];
         return true;
     }
 
@@ -270,44 +276,46 @@ private:
     void SetDesignValue(const Target& target)
     {
         const double powerKw = m_offer.Treatment().m_dTreatmentValues[target.powerCell];
-        m_coil.DesignValue = powerKw != 0.0 ? powerKw : m_offer.Treatment().m_dTreatmentValues[target.tempCell];
+        m_coil.inputs.dutyValue = powerKw != 0.0 ? powerKw : m_offer.Treatment().m_dTreatmentValues[target.tempCell];
     }
 
     // The air a post-heating coil reheats: its inlet, or on the check page its check inlet.
     bool SetPostHeatingInlet()
     {
-        if (m_coil.UpstreamHeated && !m_summer && !m_fromCheckPage) {
-            m_coil.WinterProcess = false;
+        if (m_coil.inputs.upstreamHeated && !m_summer && !m_fromCheckPage) {
+            m_coil.inputs.winterLine = false;
             return true;
         }
         const bool humidifierInUnit = m_offer.HasTreatmentKind(1) != 0;
-        const CUmidificatore* humidifier = nullptr;
+        std::optional<AirState> humidified;
         if (humidifierInUnit) {
-            humidifier = FindBack<CUmidificatore>(m_offer, m_before, m_partStart, [](CUmidificatore& section) {
-                return IsHumidifierTypeCode(section.GetTypeCode());
+            const auto* humidifier = FindBack<CBaseSect>(m_offer, m_before, m_partStart, [](CBaseSect& section) {
+                return IsHumidifierTypeCode(section.GetTypeCode()) && section.GetLeavingAir(false).has_value();
             });
+            if (humidifier)
+                humidified = humidifier->GetLeavingAir(false);
         }
         AirState state;
         if (m_fromCheckPage) {
-            m_coil.Tgin = RoundToDecimals(m_coil.CheckTgin, kStateDecimals);
-            m_coil.Umgin = RoundToDecimals(m_coil.CheckUmgin, kStateDecimals);
-            state = {m_coil.CheckTgin, m_coil.CheckUmgin};
+            m_coil.inputs.inletAirTempC = RoundToDecimals(m_coil.checkInputs.inletAirTempC, kStateDecimals);
+            m_coil.inputs.inletHumidity = RoundToDecimals(m_coil.checkInputs.inletRhPct, kStateDecimals);
+            state = {m_coil.checkInputs.inletAirTempC, m_coil.checkInputs.inletRhPct};
         } else {
-            SetInlet(Rounded({m_coil.Tgin, m_coil.Umgin}));
-            state = {m_coil.Tgin, m_coil.Umgin};
+            SetInlet(Rounded({m_coil.inputs.inletAirTempC, m_coil.inputs.inletHumidity}));
+            state = {m_coil.inputs.inletAirTempC, m_coil.inputs.inletHumidity};
         }
-        if (!ReheatedAir(humidifierInUnit, humidifier, state))
+        if (!ReheatedAir(humidifierInUnit, humidified, state))
             return false;
         if (m_fromCheckPage) {
-            m_coil.CheckTgin = state.tempC;
-            m_coil.CheckUmgin = state.relHumidityPct;
+            m_coil.checkInputs.inletAirTempC = state.tempC;
+            m_coil.checkInputs.inletRhPct = state.relHumidityPct;
         } else {
             SetInlet(state);
         }
         return true;
     }
 
-    bool ReheatedAir(bool humidifierInUnit, const CUmidificatore* humidifier, AirState& state) const
+    bool ReheatedAir(bool humidifierInUnit, const std::optional<AirState>& humidified, AirState& state) const
     {
         if (humidifierInUnit && m_summer) {
             // the cooling coil may stand anywhere before the coil, or right after it
@@ -318,8 +326,8 @@ private:
             }
             return TakeTreatment(SummerMixture(), state);
         }
-        if (humidifier && !m_summer) {
-            state = {humidifier->duty.outlet.tempC, humidifier->duty.outlet.relHumidityPct};
+        if (humidified && !m_summer) {
+            state = *humidified;
             return true;
         }
         // no humidifier before the coil in its part: as in a unit without one
@@ -375,7 +383,7 @@ private:
         auto* cooling = dynamic_cast<CBatteriaSect*>(SectionAt(m_offer, m_before));
         if (!cooling || !IsCoolingCoil(*cooling))
             return;
-        state = cooling->CheckActive != 0 ? CheckOutletOf(*cooling) : OutletOf(*cooling);
+        state = cooling->checkInputs.active != 0 ? CheckOutletOf(*cooling) : OutletOf(*cooling);
     }
 
     CBatteriaSect& m_coil;
@@ -391,26 +399,26 @@ private:
 
 void CBatteriaSect::CheckUpstreamSections()
 {
-    PostHeating = false;
-    UpstreamHeated = false;
+    inputs.postHeating = false;
+    inputs.upstreamHeated = false;
     if (!m_pUnit || m_nPosition < 1)
         return;
     SectionUnit& offer = *m_pUnit;
     const int before = m_nPosition - 2;
     const int partStart = PartStart(offer);
     const bool heating = IsHeatingCoil();
-    PostHeating = heating && FindBack<CBaseSect>(offer, before, partStart, [](CBaseSect& section) {
+    inputs.postHeating = heating && FindBack<CBaseSect>(offer, before, partStart, [](CBaseSect& section) {
         return IsWetTypeCode(section.GetTypeCode());
     }) != nullptr;
     // Only a coil held inside a multizone section finds the multizone at its own place.
     if (heating && TypeAt(offer, m_nPosition - 1) == SectionType::MultiZone) {
-        PostHeating = true;
+        inputs.postHeating = true;
         offer.EditTreatment().m_bSizePostHeater = 1;
         return;
     }
-    UpstreamHeated = FindBack<CBatteriaSect>(offer, before, partStart, [](CBatteriaSect& coil) {
+    inputs.upstreamHeated = FindBack<CBatteriaSect>(offer, before, partStart, [](CBatteriaSect& coil) {
         const int code = coil.GetTypeCode();
-        return (code == SectionType::HeatingWaterCoil || code == SectionType::ElectricHeater) && coil.PostHeating;
+        return (code == SectionType::HeatingWaterCoil || code == SectionType::ElectricHeater) && coil.inputs.postHeating;
     }) != nullptr;
 }
 
@@ -443,34 +451,34 @@ bool CBatteriaSect::TakeTreatmentAir()
 {
     if (!m_pUnit || m_pUnit->Treatment().m_bTreatmentCalc == 0)
         return true;
-    const bool winterProcess = WinterProcess;
+    const bool winterProcess = inputs.winterLine;
     bool taken = true;
     const auto inletAir = [&](bool summer, bool fromCheckPage) { taken = taken && ComputeInletAir(summer, fromCheckPage); };
-    if (CoilFunction == kCoolingFunction) {
+    if (inputs.function == kCoolingFunction) {
         inletAir(true, false);
         // a coil held by a multizone section has no winter check
         if (TypeAt(*m_pUnit, m_nPosition - 1) != SectionType::MultiZone) {
             inletAir(false, true);
-            WinterProcess = false;
+            inputs.winterLine = false;
         }
     } else if (IsHeatingCoil()) {
         CheckUpstreamSections();
         const bool sizePostHeater = m_pUnit->Treatment().m_bSizePostHeater != 0;
-        if (PostHeating) {
+        if (inputs.postHeating) {
             inletAir(!sizePostHeater, false);
-            WinterProcess = sizePostHeater;
+            inputs.winterLine = sizePostHeater;
         }
-        if (UpstreamHeated) {
+        if (inputs.upstreamHeated) {
             inletAir(true, false);
-            WinterProcess = false;
+            inputs.winterLine = false;
         }
-        if (!PostHeating && !UpstreamHeated) {
+        if (!inputs.postHeating && !inputs.upstreamHeated) {
             inletAir(false, false);
-            WinterProcess = true;
+            inputs.winterLine = true;
         }
     }
     if (!taken)
-        WinterProcess = winterProcess;
+        inputs.winterLine = winterProcess;
     return taken;
 }
 

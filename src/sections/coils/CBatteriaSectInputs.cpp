@@ -101,14 +101,14 @@ double FreezingPointC(qint16 glycolKind, double glycolPercent)
 double CBatteriaSect::Input(Field field) const
 {
     switch (field) {
-    case Field::InletAirTemp: return Tgin;
-    case Field::InletHumidity: return Umgin;
-    case Field::GlycolShare: return PercGlicole;
-    case Field::FluidInletTemp: return Tlin;
-    case Field::MaxFluidDrop: return CIRCUITIDPMAX;
-    case Field::Safety: return Safety;
-    case Field::FinnedLength: return BASE;
-    case Field::FinnedHeight: return ALT;
+    case Field::InletAirTemp: return inputs.inletAirTempC;
+    case Field::InletHumidity: return inputs.inletHumidity;
+    case Field::GlycolShare: return inputs.glycolPct;
+    case Field::FluidInletTemp: return inputs.fluidInletTempC;
+    case Field::MaxFluidDrop: return inputs.fluidLimit;
+    case Field::Safety: return inputs.safetyPct;
+    case Field::FinnedLength: return inputs.finnedLengthMm;
+    case Field::FinnedHeight: return inputs.finnedHeightMm;
     }
     return 0.0;
 }
@@ -118,9 +118,9 @@ InputField CBatteriaSect::InputFieldOf(Field field) const
     switch (field) {
     case Field::InletAirTemp: return {kInletAirTempText, AirTemperatureRange()};
     case Field::InletHumidity:
-        if (TipoUmgin == kHumidityRatioGiven)
+        if (inputs.inletHumidityKind == kHumidityRatioGiven)
             return {kInletHumidityRatioText, kHumidityRatioGkg};
-        if (TipoUmgin == kWetBulbGiven)
+        if (inputs.inletHumidityKind == kWetBulbGiven)
             return {kInletWetBulbText, AirTemperatureRange()};
         return {kInletRelHumidityText, RelativeHumidityRange()};
     case Field::GlycolShare: return {kGlycolShareText, kGlycolSharePct};
@@ -131,7 +131,7 @@ InputField CBatteriaSect::InputFieldOf(Field field) const
             return {kEvaporatingTempText, kFluidTempC};
         return {kFluidInletTempText, kFluidTempC};
     case Field::MaxFluidDrop:
-        return TipoCircuiti == kCircuitsGiven ? InputField{kCircuitsText, kCircuits} : InputField{kMaxFluidDropText, kFluidDropKPa};
+        return inputs.fluidLimitKind == kCircuitsGiven ? InputField{kCircuitsText, kCircuits} : InputField{kMaxFluidDropText, kFluidDropKPa};
     case Field::Safety: return {kSafetyText, kPercentRange};
     case Field::FinnedLength: return {kFinnedLengthText, kFinnedSizeMm};
     case Field::FinnedHeight: return {kFinnedHeightText, kFinnedSizeMm};
@@ -144,14 +144,14 @@ bool CBatteriaSect::SetInput(Field field, double value)
     if (!AcceptInput(InputFieldOf(field), value))
         return false;
     switch (field) {
-    case Field::InletAirTemp: Tgin = value; break;
-    case Field::InletHumidity: Umgin = value; break;
-    case Field::GlycolShare: PercGlicole = value; break;
-    case Field::FluidInletTemp: Tlin = value; break;
-    case Field::MaxFluidDrop: CIRCUITIDPMAX = value; break;
-    case Field::Safety: Safety = value; break;
-    case Field::FinnedLength: BASE = qint16(TruncateToInt32(value)); break;
-    case Field::FinnedHeight: ALT = qint16(TruncateToInt32(value)); break;
+    case Field::InletAirTemp: inputs.inletAirTempC = value; break;
+    case Field::InletHumidity: inputs.inletHumidity = value; break;
+    case Field::GlycolShare: inputs.glycolPct = value; break;
+    case Field::FluidInletTemp: inputs.fluidInletTempC = value; break;
+    case Field::MaxFluidDrop: inputs.fluidLimit = value; break;
+    case Field::Safety: inputs.safetyPct = value; break;
+    case Field::FinnedLength: inputs.finnedLengthMm = qint16(TruncateToInt32(value)); break;
+    case Field::FinnedHeight: inputs.finnedHeightMm = qint16(TruncateToInt32(value)); break;
     }
     return true;
 }
@@ -160,7 +160,7 @@ QList<HeldInput> CBatteriaSect::HeldInputs() const
 {
     return HeldInputsOf(*this, {Field::InletAirTemp, Field::InletHumidity, Field::GlycolShare, Field::FluidInletTemp,
                                 Field::MaxFluidDrop, Field::Safety, Field::FinnedLength, Field::FinnedHeight})
-           + QList<HeldInput>{{DutyField(), DesignValue}, {FluidSideField(), Tlout}};
+           + QList<HeldInput>{{DutyField(), inputs.dutyValue}, {FluidSideField(), inputs.fluidSideValue}};
 }
 
 QList<HeldInput> CBatteriaSect::RefrigerantCoilInputs() const
@@ -171,7 +171,7 @@ QList<HeldInput> CBatteriaSect::RefrigerantCoilInputs() const
 
 InputField CBatteriaSect::DutyField() const
 {
-    switch (TipoPotenza) {
+    switch (inputs.dutyKind) {
     case kCapacityKcalhGiven:
         return {kCapacityKcalhText, {kCapacityKw.min * kKcalhPerKw, kCapacityKw.max * kKcalhPerKw}};
     case kCapacityKwGiven: return {kCapacityKwText, kCapacityKw};
@@ -183,13 +183,13 @@ InputField CBatteriaSect::DutyField() const
 
 InputField CBatteriaSect::FluidSideField() const
 {
-    switch (TipoPortLiq) {
+    switch (inputs.fluidSideKind) {
     case kFluidTempChangeGiven: return {kFluidTempChangeText, kFluidTempChangeK};
     case kFluidFlowLsGiven: return {kFluidFlowLsText, kFluidFlowLs};
     case kFluidFlowM3hGiven: return {kFluidFlowM3hText, kFluidFlowM3h};
     case kFluidFlowLhGiven: return {kFluidFlowLhText, kFluidFlowLh};
     case kFluidOutletGiven:
-    default: return {kFluidOutletTempText, {FreezingPointC(TipoGlic, PercGlicole), kFluidTempC.max}};
+    default: return {kFluidOutletTempText, {FreezingPointC(inputs.glycolKind, inputs.glycolPct), kFluidTempC.max}};
     }
 }
 

@@ -92,25 +92,25 @@ double SeparatorPressureDropPa(double faceVelocityMs)
 
 bool CBatteriaSect::HasFlanges() const
 {
-    return PercGlicole > 0.0 || IsFlangedSize(ConnectionSize);
+    return inputs.glycolPct > 0.0 || IsFlangedSize(rating.connectionSize);
 }
 
 void CBatteriaSect::BuildPriceItems()
 {
-    m_arrPrices.clear();
+    m_price.lines.clear();
     QStringList codes;
     if (HasFlanges()) {
-        if (const QString code = FlangeArticleCode(ConnectionSize); !code.isEmpty())
+        if (const QString code = FlangeArticleCode(rating.connectionSize); !code.isEmpty())
             codes.append(code);
         // the detail grid reads the flange from line 0 and the coil from line 1
-        m_arrPrices.resize(1);
+        m_price.lines.resize(1);
     }
     LookupPriceCodes(codes, false);
 
-    double price = LibraryPrice * g_Discounts[kCoilPriceFactor];
-    if (SOLOCOMPONENTE != 0)
+    double price = rating.libraryPrice * g_Discounts[kCoilPriceFactor];
+    if (options.suppliedLoose != 0)
         price *= g_Discounts[kComponentOnlyPriceFactor];
-    m_arrPrices.append(priceInfo(DoubleToCurrency(price)));
+    m_price.lines.append(priceInfo(DoubleToCurrency(price)));
 }
 
 double CBatteriaSect::GetFormulaVariable(const QString& name)
@@ -119,20 +119,20 @@ double CBatteriaSect::GetFormulaVariable(const QString& name)
         return name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0;
     };
     if (is("QUOTAD"))
-        return QUOTAD;
+        return rating.blockDepthWholeMm;
     if (is("NRANGHI"))
-        return Ranghi;
+        return rating.rows;
     if (is("TIPOSEP"))
-        return Separatore;
+        return options.separatorKind;
     if (is("SOLOCOMPONENTE"))
-        return SOLOCOMPONENTE;
+        return options.suppliedLoose;
     if (is("CONDB")) {
         // a coil right behind another coil shares its casing length with it
         double lengthMm = GetLength();
         CBaseSect* before = m_nPosition > 1 ? Offer().GetSection(m_nPosition - 2) : nullptr;
         if (SectionUnit::IsCoilSection(before, 0))
             lengthMm += before->GetLength();
-        const qint64 faceM2 = qint64(BASE) * qint64(ALT) / kMm2PerM2;
+        const qint64 faceM2 = qint64(inputs.finnedLengthMm) * qint64(inputs.finnedHeightMm) / kMm2PerM2;
         return lengthMm < kSmallCoilLengthMm && double(faceM2) < kSmallCoilFaceM2 ? 1.0 : 0.0;
     }
     return CBaseSect::GetFormulaVariable(name);
@@ -142,19 +142,19 @@ double CBatteriaSect::GetPressureDrop()
 {
     if (!IsComplete())
         return -1.0;
-    if (CoilFunction == kCoolingFunction) {
-        const double separatorPa = Separatore != 0 ? SeparatorPressureDropPa(Offer().GetFaceVelocity(m_nPosition)) : 0.0;
-        return DpAir + separatorPa;
+    if (inputs.function == kCoolingFunction) {
+        const double separatorPa = options.separatorKind != 0 ? SeparatorPressureDropPa(Offer().GetFaceVelocity(m_nPosition)) : 0.0;
+        return rating.airDropPa + separatorPa;
     }
-    return RoundToDecimals(DpAir, 0);
+    return RoundToDecimals(rating.airDropPa, 0);
 }
 
 double CBatteriaSect::GetWeight()
 {
-    if (!m_bLoaded || Ranghi == 0)
+    if (!m_state.loaded || rating.rows == 0)
         return 0.0;
     // the drain pan's pieces are of the unit's drain-pan material unless the coil chose its own
     if (TakesUnitDrainPan())
-        MATBAC = Offer().Unit().m_nDrainPanMaterial;
-    return GetSheetMetalWeight() + CoilWeight;
+        options.drainPanMaterial = Offer().Unit().m_nDrainPanMaterial;
+    return GetSheetMetalWeight() + rating.blockWeightKg;
 }

@@ -5,14 +5,15 @@
 #include "app/AppGlobals.h"
 #include "offer/UnitRow.h"
 #include "production/CadObjectWriter.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionUnit.h"
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
 constexpr qint32 kConnectionMark = 3;
 const QString kCoilLayer = QStringLiteral("int");
 
@@ -55,8 +56,8 @@ const QString kSymbolExtension = QStringLiteral(".emf");
 void CBatteriaSect::UpdateSymbolName(bool initialise)
 {
     CBaseSect::UpdateSymbolName(initialise);
-    const bool componentOnly = SOLOCOMPONENTE != 0;
-    QString name = m_strSymbolBaseName;
+    const bool componentOnly = options.suppliedLoose != 0;
+    QString name = m_symbol.baseName;
     if (IsHeatingCoil() || m_nTypeCode == SectionType::RunAroundCoil) {
         if (!componentOnly)
             return;
@@ -66,7 +67,7 @@ void CBatteriaSect::UpdateSymbolName(bool initialise)
         const bool upperRow = m_pUnit && m_pUnit->UnitCasing().m_nSecondRowMarkerPos != -1
                               && m_pUnit->UnitCasing().m_nSecondRowMarker == 0
                               && m_nPosition - 1 > m_pUnit->UnitCasing().m_nSecondRowMarkerPos;
-        if (Separatore != 0)
+        if (options.separatorKind != 0)
             name += QStringLiteral("sep");
         if (upperRow)
             name += QStringLiteral("vert");
@@ -74,8 +75,8 @@ void CBatteriaSect::UpdateSymbolName(bool initialise)
             name += QStringLiteral("-only");
     }
     name += kSymbolExtension;
-    m_emfSymbol.Load(g_DrawingsPath + name);
-    m_strSymbolFileName = name.left(255);
+    m_symbol.picture.Load(g_DrawingsPath + name);
+    m_symbol.fileName = name.left(255);
 }
 
 void CBatteriaSect::AddFrameParts(infoPannelliSezione& module)
@@ -115,26 +116,26 @@ void CBatteriaSect::BuildProductionParts(infoPannelliSezione& module)
         AddPanelDivisions(module, -2, 1);
 
     if (IsHeatingCoil())
-        Spessore = Ranghi < kFirstDeepHeatingRows ? kShallowHeatingBlock : kDeepHeatingBlock;
+        rating.sectionLengthMm = rating.rows < kFirstDeepHeatingRows ? kShallowHeatingBlock : kDeepHeatingBlock;
     else
-        Spessore = Ranghi < kFirstDeepCoolingRows ? kShallowCoolingBlock : kDeepCoolingBlock;
+        rating.sectionLengthMm = rating.rows < kFirstDeepCoolingRows ? kShallowCoolingBlock : kDeepCoolingBlock;
 
     const double profile = offer.GetProfileSize();
     const double partHeight = offer.GetHeight(m_nPosition);
     ProductionPlace& place = productionPlace;
-    place.offsetX = (GetLength() - profile - Spessore) * 0.5 + (IsLastInModule() ? profile * 0.5 : 0.0) + profile;
-    place.offsetY = (partHeight - ALT) * 0.5;
+    place.offsetX = (GetLength() - profile - rating.sectionLengthMm) * 0.5 + (IsLastInModule() ? profile * 0.5 : 0.0) + profile;
+    place.offsetY = (partHeight - inputs.finnedHeightMm) * 0.5;
     place.offsetZ = offer.Unit().m_nConnectionSide == 0 ? kSideClearanceMm
-                                                 : offer.GetNetWidth(m_nPosition) - BASE - kSideClearanceMm;
+                                                 : offer.GetNetWidth(m_nPosition) - inputs.finnedLengthMm - kSideClearanceMm;
 
-    AddCoilDrawingParts(module, true, ALT);
-    AddCoilDrawingParts(module, false, BASE);
+    AddCoilDrawingParts(module, true, inputs.finnedHeightMm);
+    AddCoilDrawingParts(module, false, inputs.finnedLengthMm);
 
     CadObjectWriter outline(module.cadObjects, -1, kCoilLayer);
     outline.SetViews({kSideElevation}, -1);
-    const double bottom = (partHeight - (ALT + 2.0 * kOutlineMarginMm)) * 0.5 + profile;
-    outline.Rectangle(module.length + place.offsetX - kOutlineMarginMm, Spessore + 2.0 * kOutlineMarginMm, bottom,
-                      bottom + ALT + 2.0 * kOutlineMarginMm);
+    const double bottom = (partHeight - (inputs.finnedHeightMm + 2.0 * kOutlineMarginMm)) * 0.5 + profile;
+    outline.Rectangle(module.length + place.offsetX - kOutlineMarginMm, rating.sectionLengthMm + 2.0 * kOutlineMarginMm, bottom,
+                      bottom + inputs.finnedHeightMm + 2.0 * kOutlineMarginMm);
 
     // the passes' objects stay in the drawing but no longer belong to the section
     for (infoOggettiCad& object : module.cadObjects) {
@@ -151,7 +152,7 @@ void CBatteriaSect::AddCoilDrawingParts(infoPannelliSezione& module, bool elevat
     ProductionPlace& place = productionPlace;
     const qint16 view = elevation ? kSideElevation : kPlan;
     const double halfPanel = offer.PanelThicknessFromCode(-1) / 2;  // whole mm
-    const double depth = Spessore;
+    const double depth = rating.sectionLengthMm;
     const double x0 = module.length + place.offsetX;
     const double yA = (elevation ? place.offsetY : place.offsetZ) + halfPanel;
     const double yB = yA + sizeMm;
@@ -160,7 +161,7 @@ void CBatteriaSect::AddCoilDrawingParts(infoPannelliSezione& module, bool elevat
         place.planNearY = yA;
         place.planFarY = yB;
     }
-    const bool preparedOnly = PREDISP != 0;
+    const bool preparedOnly = options.providedForOnly != 0;
     const bool heater = m_nTypeCode == SectionType::ElectricHeater;
 
     CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), kCoilLayer);
@@ -189,22 +190,22 @@ void CBatteriaSect::AddCoilDrawingParts(infoPannelliSezione& module, bool elevat
         const bool second = d2 > 0.0;
         // the connections stand centred on the tube rows, the first at the left, the second at
         // the right of the block
-        const double a = (depth - RowsDepth) / 2.0 - d1 / 2.0;
-        const double b = (depth - RowsDepth) / 2.0 - d2 / 2.0;
+        const double a = (depth - rating.rowsDepthMm) / 2.0 - d1 / 2.0;
+        const double b = (depth - rating.rowsDepthMm) / 2.0 - d2 / 2.0;
         const double firstLeft = x0 + a;
         const double secondLeft = x0 + depth - b - d2;
         const double secondRight = x0 + depth - b;
         if (elevation) {
-            const double height = ProdHeight > 0.0 ? ProdHeight : ALT;
-            const double firstY = yA + (height + ConnectionPosition) / 2.0;
+            const double height = rating.productionHeightMm > 0.0 ? rating.productionHeightMm : inputs.finnedHeightMm;
+            const double firstY = yA + (height + rating.connectionPosition) / 2.0;
             objects.Object(kConnectionMark, firstLeft + d1 / 2.0, firstLeft, firstY, firstY);
             if (second) {
-                const double secondY = yA + (height - ConnectionPosition) / 2.0;
+                const double secondY = yA + (height - rating.connectionPosition) / 2.0;
                 objects.Object(kConnectionMark, secondRight - d2 / 2.0, secondRight, secondY, secondY);
             }
         } else {
             const bool right = offer.Unit().m_nConnectionSide == kRightHand;
-            const double q = QUOTAD;
+            const double q = rating.blockDepthWholeMm;
             const auto stubStart = [&](double diameter) {
                 return right ? yA - q - kStubStartMm : q + yB - diameter / 2.0;
             };
@@ -238,6 +239,6 @@ void CBatteriaSect::AddCoilDrawingParts(infoPannelliSezione& module, bool elevat
         objects.Line(edge, yA - kCornerMarkMm, edge + tick, yA - kCornerMarkMm);
     }
 
-    if (elevation && CoilFunction == 2 && Separatore != 0)
+    if (elevation && inputs.function == 2 && options.separatorKind != 0)
         BuildDampers(module, x0 + depth, GetDefault100());
 }

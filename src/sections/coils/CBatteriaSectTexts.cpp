@@ -162,29 +162,29 @@ qint32 MaterialOf(qint32 selection)
 
 bool CBatteriaSect::PrintsCheckSheet() const
 {
-    return IsWaterCoilCode(m_nTypeCode) && CheckActive != 0 && CheckDone;
+    return IsWaterCoilCode(m_nTypeCode) && checkInputs.active != 0 && checkResult.met;
 }
 
 QString CBatteriaSect::DrainPanText() const
 {
-    return Replaced(PrintText(kDrainPanText), "(V1)", PrintTextOfCode(kDrainPanMaterials, MATBAC));
+    return Replaced(PrintText(kDrainPanText), "(V1)", PrintTextOfCode(kDrainPanMaterials, options.drainPanMaterial));
 }
 
 QString CBatteriaSect::TubeText() const
 {
-    const char* size = TipoBatt == kP3012 ? " 12.45 x %.2f mm" : TipoBatt == kP25 ? " 9.90 x %.2f mm" : " 16.45 x %.2f mm";
-    return PrintTextOfCode(kTubeMaterials, MaterialOf(SELTUBO)) + Format(size, TubeWall);
+    const char* size = options.geometry == kP3012 ? " 12.45 x %.2f mm" : options.geometry == kP25 ? " 9.90 x %.2f mm" : " 16.45 x %.2f mm";
+    return PrintTextOfCode(kTubeMaterials, MaterialOf(options.chosenTube)) + Format(size, rating.tubeWallMm);
 }
 
 QString CBatteriaSect::FinText() const
 {
-    return Replaced(PrintTextOfCode(kFinMaterials, MaterialOf(SELALETTA)), "(V1)", Format("%.2f", FinThickness));
+    return Replaced(PrintTextOfCode(kFinMaterials, MaterialOf(options.chosenFin)), "(V1)", Format("%.2f", rating.finThicknessMm));
 }
 
 QString CBatteriaSect::SheetTitle(int textNumber) const
 {
     QString title = PrintText(textNumber);
-    if (SOLOCOMPONENTE != 0)
+    if (options.suppliedLoose != 0)
         title += QStringLiteral(" - ") + PrintText(kComponentOnlyText);
     return title;
 }
@@ -211,13 +211,13 @@ void CBatteriaSect::GetExtraDescription(QStringList& texts)
     QString name;
     for (const KindNames& kind : kKindNames) {
         if (kind.type == m_nTypeCode)
-            name = PrintText(PREDISP != 0 ? kind.preparedName : kind.name);
+            name = PrintText(options.providedForOnly != 0 ? kind.preparedName : kind.name);
     }
-    texts.append(name + QString::asprintf(" %d ", Ranghi) + PrintText(Ranghi < 2 ? kRowText : kRowsText));
+    texts.append(name + QString::asprintf(" %d ", rating.rows) + PrintText(rating.rows < 2 ? kRowText : kRowsText));
     const bool cooling = m_nTypeCode == SectionType::CoolingWaterCoil || m_nTypeCode == SectionType::DirectExpansionCoil;
-    if (cooling && Separatore != 0)
+    if (cooling && options.separatorKind != 0)
         texts.append(Replaced(PrintText(kSeparatorMaterialLine), "(V1)",
-                              PrintTextOfCode(kDescriptionSeparatorMaterials, Separatore)));
+                              PrintTextOfCode(kDescriptionSeparatorMaterials, options.separatorKind)));
 }
 
 void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
@@ -225,72 +225,72 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
     text.clear();
     const int code = CellCodeNumber(start, cellText);
     // the check's codes stay empty until the check found the coil sufficient
-    if (code >= kFirstCheckCode && code <= kLastCheckCode && !CheckDone)
+    if (code >= kFirstCheckCode && code <= kLastCheckCode && !checkResult.met)
         return;
     const bool recovery = m_nTypeCode == SectionType::RunAroundCoil;
     switch (code) {
     case 1:
-        text = GeometryName(TipoBatt);
+        text = GeometryName(options.geometry);
         break;
     case 2:
-        text = FormatNumber(PassoAlette, 1);
+        text = FormatNumber(options.finPitchMm, 1);
         break;
     case 3:
-        text = Format("%.0f", Superficie);
+        text = Format("%.0f", rating.surfaceM2);
         break;
     case 4:
-        text = FormatNumber(Potenza / kKcalhPerKw, 1);
+        text = FormatNumber(rating.capacity / kKcalhPerKw, 1);
         break;
     case 5:
-        text = FormatNumber(Tgin, 1);
+        text = FormatNumber(inputs.inletAirTempC, 1);
         break;
     case 6:
-        text = FormatNumber(Tgout, 1);
+        text = FormatNumber(rating.outletAirTempC, 1);
         break;
     case 7:
-        text = FormatNumber(Velgas, 2);
+        text = FormatNumber(rating.faceVelocityMs, 2);
         break;
     case 8:
-        text = Format("%.0f", DpAir);
+        text = Format("%.0f", rating.airDropPa);
         break;
     case 9:
         text = PrintText(kAirSideText);
         break;
     case 10:
-        text = QString::number(Ranghi);
+        text = QString::number(rating.rows);
         break;
     case 11:
         // the size without its inch mark
-        if (ConnectionSize.size() >= 2)
-            text = ConnectionSize.chopped(1);
+        if (rating.connectionSize.size() >= 2)
+            text = rating.connectionSize.chopped(1);
         break;
     case 12:
-        text = QString::number(NCircuiti);
+        text = QString::number(rating.circuits);
         break;
     case 13:
-        text = FormatNumber(Tlin, 2) + u'/' + FormatNumber(TLOUT1, 2);
+        text = FormatNumber(inputs.fluidInletTempC, 2) + u'/' + FormatNumber(rating.fluidOutletTempC, 2);
         break;
     case 14:
-        text = Format("%.2f", RoundToDecimals(PortataLiq / kSecondsPerHour, 2));
+        text = Format("%.2f", RoundToDecimals(rating.fluidFlowLh / kSecondsPerHour, 2));
         break;
     case 15:
-        if (PercGlicole != 0.0)
-            text = Format("%.0f", PercGlicole);
+        if (inputs.glycolPct != 0.0)
+            text = Format("%.0f", inputs.glycolPct);
         break;
     case 16:
-        text = Format("%.2f", Velliq);
+        text = Format("%.2f", rating.fluidVelocityMs);
         break;
     case 17:
-        text = FormatNumber(DpLiq, 1);
+        text = FormatNumber(rating.fluidDropKpa, 1);
         break;
     case 20:
         text = PrintText(kHumidityText);
         break;
     case 21:
-        text = Format("%.0f", UMGIN1);
+        text = Format("%.0f", rating.inletRhPct);
         break;
     case 22:
-        text = Format("%.0f", Umgout);
+        text = Format("%.0f", rating.outletRhPct);
         break;
     case 23:
         text = PrintText(kFluidSideText);
@@ -300,57 +300,57 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
         break;
     case 25: {
         // a coil whose part of the unit has no size has no finned face to divide by
-        const double finnedAreaM2 = double(BASE) * double(ALT) / kMm2PerM2;
+        const double finnedAreaM2 = double(inputs.finnedLengthMm) * double(inputs.finnedHeightMm) / kMm2PerM2;
         if (finnedAreaM2 > 0.0)
-            text = Format("%.2f", port / finnedAreaM2 / kSecondsPerHour);
+            text = Format("%.2f", inputs.airFlowM3h / finnedAreaM2 / kSecondsPerHour);
         break;
     }
     case 26:
-        text = ConnectionSize2;
+        text = rating.secondConnectionSize;
         break;
     case 27:
-        text = Format("%.2f", RappST);
+        text = Format("%.2f", rating.sensibleRatio);
         break;
     case 28:
-        text = Format("%.1f", InternalVolume * kDm3PerM3);
+        text = Format("%.1f", rating.internalVolumeM3 * kDm3PerM3);
         break;
     case 31:
-        text = Format("%.0f", PortataLiq);
+        text = Format("%.0f", rating.fluidFlowLh);
         break;
     case 32:
-        text = FormatNumber(DpLiq, 2);
+        text = FormatNumber(rating.fluidDropKpa, 2);
         break;
     case 33:
         text = PrintText(kWaterText);
-        if (PercGlicole != 0.0) {
-            const QString glycol = PrintTextOfCode(recovery ? kRecoveryGlycolNames : kGlycolNames, TipoGlic);
-            text += QStringLiteral(" + %1 %2%").arg(glycol, Format("%.0f", PercGlicole));
+        if (inputs.glycolPct != 0.0) {
+            const QString glycol = PrintTextOfCode(recovery ? kRecoveryGlycolNames : kGlycolNames, inputs.glycolKind);
+            text += QStringLiteral(" + %1 %2%").arg(glycol, Format("%.0f", inputs.glycolPct));
         }
         break;
     case 34:
-        text = FormatNumber(port / kSecondsPerHour, 2);
+        text = FormatNumber(inputs.airFlowM3h / kSecondsPerHour, 2);
         break;
     case 35:
-        text = Sigla;
+        text = rating.designation;
         break;
     case 100:
-        if (Separatore == 0) {
+        if (options.separatorKind == 0) {
             text = QStringLiteral(" ");
         } else {
-            text = AuxChoice == 1 ? PrintText(kOneSeparatorText)
-                                  : Replaced(PrintText(kSeparatorsText), "(V1)", QString::number(AuxChoice));
-            text = Replaced(text, "(V10)", PrintTextOfCode(kSeparatorMaterials, Separatore));
+            text = options.auxChoice == 1 ? PrintText(kOneSeparatorText)
+                                  : Replaced(PrintText(kSeparatorsText), "(V1)", QString::number(options.auxChoice));
+            text = Replaced(text, "(V10)", PrintTextOfCode(kSeparatorMaterials, options.separatorKind));
         }
         break;
     case 101:
-        text = TERMOSTATO != 0 ? PrintText(kThermostatText) : QStringLiteral(" ");
+        text = options.thermostat != 0 ? PrintText(kThermostatText) : QStringLiteral(" ");
         break;
     case 102:
         text = DrainPanText();
         break;
     case 103:
-        if (MARCA == kSecondMaker) {
-            const int kind = TipoAletta >= 4 ? TipoAletta - 4 : TipoAletta;
+        if (options.maker == kSecondMaker) {
+            const int kind = options.finKind >= 4 ? options.finKind - 4 : options.finKind;
             const QString fin = kind >= 0 && kind < int(kSecondMakerFins.size())
                                     ? QString::fromLatin1(kSecondMakerFins[std::size_t(kind)])
                                     : QString();
@@ -358,24 +358,24 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
         } else {
             text = PrintText(kTubeText) + QStringLiteral(" / ") + PrintText(kFinText) + QStringLiteral(":   ") + TubeText()
                    + u'/' + FinText() + QStringLiteral("   ") + PrintText(kFinPitchText) + QStringLiteral(": mm ")
-                   + Format("%.2f", PassoAlette);
+                   + Format("%.2f", options.finPitchMm);
         }
         break;
     case 104:
-        text = PrintText(kFrameText) + QStringLiteral(":   ") + PrintTextOfCode(kFrameKinds, TELAIO);
+        text = PrintText(kFrameText) + QStringLiteral(":   ") + PrintTextOfCode(kFrameKinds, options.frameKind);
         break;
     case 131:
-        text = FormatNumber(Tlin, 2);
+        text = FormatNumber(inputs.fluidInletTempC, 2);
         break;
     case 132:
-        text = FormatNumber(TLOUT1, 2);
+        text = FormatNumber(rating.fluidOutletTempC, 2);
         break;
     case 180:
-        if (PREDISP != 0)
+        if (options.providedForOnly != 0)
             text = PrintText(kPreparedOnlyText);
         break;
     case 200: {
-        const bool postHeating = UpstreamHeated || (PostHeating && m_pUnit && m_pUnit->Treatment().m_bSizePostHeater != 0);
+        const bool postHeating = inputs.upstreamHeated || (inputs.postHeating && m_pUnit && m_pUnit->Treatment().m_bSizePostHeater != 0);
         text = PrintText(postHeating ? kPostHeatingCheckTitle : kCheckTitle);
         break;
     }
@@ -388,35 +388,35 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
         text = PrintText(kCheckLabels[std::size_t(code - 201)]);
         break;
     case 210:
-        text = FormatNumber(CheckTgin, 2);
+        text = FormatNumber(checkInputs.inletAirTempC, 2);
         break;
     case 211:
-        text = Format("%.0f", CheckUmgin);
+        text = Format("%.0f", checkInputs.inletRhPct);
         break;
     case 212:
-        text = FormatNumber(CheckResult2 / kKcalhPerKw, 2);
+        text = FormatNumber(checkResult.capacityKcalh / kKcalhPerKw, 2);
         break;
     case 213:
-        text = FormatNumber(CheckTgout, 2);
+        text = FormatNumber(checkResult.outletAirTempC, 2);
         break;
     case 214:
-        text = FormatNumber(CheckUmgout, 2);
+        text = FormatNumber(checkResult.outletRhPct, 2);
         break;
     case 215:
-        text = FormatNumber(CheckInput, 2);
+        text = FormatNumber(checkInputs.fluidInletTempC, 2);
         break;
     case 216:
-        text = FormatNumber(CheckResult1, 2);
+        text = FormatNumber(checkResult.fluidOutletTempC, 2);
         break;
     case 217:
-        text = FormatNumber(CheckResult3, 0);
+        text = FormatNumber(checkResult.fluidFlowLh, 0);
         break;
     case 218:
         if (m_pUnit && m_pUnit->HasComponentOnlySection()) {
             const auto size = [this](int label, double a, double b) {
-                return QStringLiteral("%1 %2x%3x%4").arg(PrintText(label), Format("%.0f", a), Format("%.0f", b)).arg(Spessore);
+                return QStringLiteral("%1 %2x%3x%4").arg(PrintText(label), Format("%.0f", a), Format("%.0f", b)).arg(rating.sectionLengthMm);
             };
-            text = size(kOverallSizeText, DimA, DimB) + QStringLiteral(" - ") + size(kCoilSizeText, ProdLength, ProdHeight);
+            text = size(kOverallSizeText, rating.overallDimAMm, rating.overallDimBMm) + QStringLiteral(" - ") + size(kCoilSizeText, rating.productionLengthMm, rating.productionHeightMm);
         }
         break;
     case kHeatingTitle:
@@ -438,9 +438,9 @@ void CBatteriaSect::FillDetailGrid(CCoreGrid& grid)
         grid.SetValueRange(GridRange(row, column), value);
     };
     const auto priceOfLine = [this](qsizetype line) {
-        if (line >= m_arrPrices.size())
+        if (line >= m_price.lines.size())
             throw std::out_of_range("no coil price line " + std::to_string(line));
-        return QStringLiteral("€ ") + FormatCurrency(m_arrPrices[line].price);
+        return QStringLiteral("€ ") + FormatCurrency(m_price.lines[line].price);
     };
 
     qsizetype coilLine = 0;
@@ -450,18 +450,18 @@ void CBatteriaSect::FillDetailGrid(CCoreGrid& grid)
         coilLine = 1;
     }
     put(first, kLabelColumn, PrintText(kDesignationText));
-    put(first, kValueColumn, Sigla);
-    put(first, kPriceColumn, PREDISP != 0 ? PrintText(kPreparedPriceText) : priceOfLine(coilLine));
+    put(first, kValueColumn, rating.designation);
+    put(first, kPriceColumn, options.providedForOnly != 0 ? PrintText(kPreparedPriceText) : priceOfLine(coilLine));
     put(first + 1, kLabelColumn, PrintText(kDepthText));
-    put(first + 1, kValueColumn, QString::number(Spessore));
+    put(first + 1, kValueColumn, QString::number(rating.sectionLengthMm));
 
     int row = first + 2;
     const auto tube = [&](int material, const char* wallMm) {
         put(row++, kLabelColumn, QStringLiteral("%1 %2 mm ").arg(PrintText(material), QLatin1String(wallMm)));
     };
-    switch (TipoTubo) {
+    switch (options.tubeKind) {
     case 1:
-        tube(kCopperTubeText, TipoBatt == kP60 ? "0.4" : "0.35");
+        tube(kCopperTubeText, options.geometry == kP60 ? "0.4" : "0.35");
         break;
     case 2:
         tube(kCopperTubeText, "0.75");
@@ -472,15 +472,15 @@ void CBatteriaSect::FillDetailGrid(CCoreGrid& grid)
     default:
         break;
     }
-    if (const QString fin = PrintTextOfCode(kFinDetailTexts, TipoAletta); !fin.isEmpty())
+    if (const QString fin = PrintTextOfCode(kFinDetailTexts, options.finKind); !fin.isEmpty())
         put(row, kLabelColumn, fin);
 }
 
 bool CBatteriaSect::LoadGridTemplate()
 {
     // a second post-heating coil is never checked, nor the post-heating coil before it
-    if (UpstreamHeated || (PostHeating && m_pUnit && m_pUnit->HasTreatmentKind(7) == 2))
-        CheckActive = 0;
+    if (inputs.upstreamHeated || (inputs.postHeating && m_pUnit && m_pUnit->HasTreatmentKind(7) == 2))
+        checkInputs.active = 0;
     if (IsWaterCoilCode(m_nTypeCode)) {
         if (PrintsCheckSheet()) {
             std::unique_ptr<GridParam> check = GridLayoutFile::Read(theApp.m_strReportPath + QLatin1String(kCheckSheetLayout));

@@ -78,42 +78,42 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
         offer.ReplaceWordPlaceholder(*document, mark, value...);
     };
 
-    replace(kPreparedMark, PREDISP != 0 ? PrintText(kPreparedOnlyText) : QString());
+    replace(kPreparedMark, options.providedForOnly != 0 ? PrintText(kPreparedOnlyText) : QString());
     replace(kTubeMark, TubeText());
     replace(kFinMark, FinText());
     QString pitch;
     for (double named : kNamedFinPitches) {
-        if (PassoAlette == named)
+        if (options.finPitchMm == named)
             pitch = QString::asprintf("%.1f mm", named);
     }
     replace(kFinPitchMark, pitch);
-    replace(kGeometryMark, PrintTextOfCode(kGeometryTexts, TipoBatt));
+    replace(kGeometryMark, PrintTextOfCode(kGeometryTexts, options.geometry));
     const bool hygienic = offer.Unit().m_nExecution == 1 || offer.Unit().m_nExecution == 2;
     replace(kExecutionMark, PrintText(hygienic ? kHygienicExecutionText : kStandardExecutionText));
     // plain water names no glycol, whatever kind the form's list still shows
-    const bool glycol = PercGlicole > 0.0;
-    const QString glycolName = glycol ? PrintTextOfCode(kGlycolTexts, TipoGlic) : QString();
+    const bool glycol = inputs.glycolPct > 0.0;
+    const QString glycolName = glycol ? PrintTextOfCode(kGlycolTexts, inputs.glycolKind) : QString();
     replace(kGlycolMark, glycolName);
     replace(kGlycolSentenceMark,
-            glycol ? PrintTextWith(kGlycolSentenceText, {glycolName, FormatNumber(PercGlicole, 1)}) : QString());
+            glycol ? PrintTextWith(kGlycolSentenceText, {glycolName, FormatNumber(inputs.glycolPct, 1)}) : QString());
     replace(kDrainPanMark, PrintTextOfCode(kDrainPanTexts, offer.Unit().m_nDrainPanMaterial));
-    replace(kSeparatorMark, PrintTextOfCode(kSeparatorTexts, Separatore));
-    replace(kRefrigerantMark, PrintTextOfCode(kRefrigerantTexts, TipoLiq));
+    replace(kSeparatorMark, PrintTextOfCode(kSeparatorTexts, options.separatorKind));
+    replace(kRefrigerantMark, PrintTextOfCode(kRefrigerantTexts, inputs.fluidCode));
 
     // a run-around coil holds its capacity in kW already
-    const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? double(Potenza) : Potenza / kKcalhPerKw;
+    const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? double(rating.capacity) : rating.capacity / kKcalhPerKw;
     // numbers with the decimals the coil's form shows
     replace(kCapacityMark, capacityKw, 2);
-    replace(kRowsMark, QString::number(int(Ranghi)));
-    replace(kFaceVelocityMark, Velgas, 2);
-    replace(kAirFlowMark, port, 0);
-    replace(kInletAirMark, Tgin, 1);
-    replace(kOutletAirMark, Tgout, 1);
-    replace(kFluidInletMark, Tlin, 1);
-    replace(kFluidSideValueMark, Tlout, 1);
-    replace(kGlycolPercentMark, PercGlicole, 1);
-    replace(kInletHumidityMark, Umgin, 1);
-    replace(kOutletHumidityMark, Umgout, 1);
-    replace(kFluidInletAgainMark, Tlin, 1);
+    replace(kRowsMark, QString::number(int(rating.rows)));
+    replace(kFaceVelocityMark, rating.faceVelocityMs, 2);
+    replace(kAirFlowMark, inputs.airFlowM3h, 0);
+    replace(kInletAirMark, inputs.inletAirTempC, 1);
+    replace(kOutletAirMark, rating.outletAirTempC, 1);
+    replace(kFluidInletMark, inputs.fluidInletTempC, 1);
+    replace(kFluidSideValueMark, inputs.fluidSideValue, 1);
+    replace(kGlycolPercentMark, inputs.glycolPct, 1);
+    replace(kInletHumidityMark, inputs.inletHumidity, 1);
+    replace(kOutletHumidityMark, rating.outletRhPct, 1);
+    replace(kFluidInletAgainMark, inputs.fluidInletTempC, 1);
     return CBaseSect::AddWordSpecification(document);
 }

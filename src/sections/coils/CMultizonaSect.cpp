@@ -68,9 +68,9 @@ CMultizonaSect::CMultizonaSect()
 {
     ApplyKind(SectionType::MultiZone);
     m_dLength = kStoredLengthMm;
-    m_dDrawingOffset = kSymbolLift;
+    m_symbol.drawingOffset = kSymbolLift;
     UpdateSymbolName(true);
-    m_bClosingDoor = false;
+    m_symbol.closingDoor = false;
     // kinds of their own from the start: a unit read or written without its window keeps its coils
     m_heatingCoil.SetCoilType(SectionType::HeatingWaterCoil);
     m_coolingCoil.SetCoilType(SectionType::CoolingWaterCoil);
@@ -91,7 +91,7 @@ void CMultizonaSect::AttachCoils()
 
 void CMultizonaSect::OnAccessoryChanged(int, int)
 {
-    m_bRedraw = true;
+    m_state.redraw = true;
     if (!m_pUnit)
         return;
     m_pUnit->ResetPriceTotal();
@@ -103,14 +103,14 @@ double CMultizonaSect::GetWeight()
 {
     if (!IsComplete())
         return 0.0;
-    return GetSheetMetalWeight() + m_heatingCoil.CoilWeight + m_coolingCoil.CoilWeight;
+    return GetSheetMetalWeight() + m_heatingCoil.rating.blockWeightKg + m_coolingCoil.rating.blockWeightKg;
 }
 
 void CMultizonaSect::LoadMachineData(int idModel)
 {
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
     AttachCoils();
     for (CBatteriaSect* coil : {&m_heatingCoil, &m_coolingCoil}) {
         coil->SetPosition(m_nPosition);
@@ -126,10 +126,10 @@ void CMultizonaSect::LoadMachineData(int idModel)
         for (std::size_t i = 0; i < m_holder.catalogue.size(); ++i)
             m_holder.catalogue[i] = row.toShort(int(i) + 2);
         m_holder.catalogueMark = 0;
-        m_bLoaded = true;
+        m_state.loaded = true;
     } else {
         std::fill(m_holder.catalogue.begin(), m_holder.catalogue.end() - 1, qint16(0));
-        m_bLoaded = false;
+        m_state.loaded = false;
     }
     CBaseSect::LoadMachineData(idModel);
     LoadSheetMetalPieces(-1);
@@ -199,7 +199,7 @@ void CMultizonaSect::FillDetailGrid(CCoreGrid&)
 
 double CMultizonaSect::GetHeight()
 {
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return 0.0;
     m_dHeight = m_holder.catalogue[CSer::kHeightColumn];
     return m_dHeight;
@@ -210,12 +210,12 @@ bool CMultizonaSect::IsComplete()
     if (m_nCalcError != 0)
         return false;
     if (IsSingleCoilArrangement()) {
-        m_nStatusFlag = m_bLoaded && m_coolingCoil.GetStatusFlag() != 0 ? 1 : 0;
-        return m_bLoaded && outlets <= kMostSingleCoilOutlets && m_coolingCoil.IsComplete() && m_bCalculated;
+        m_nStatusFlag = m_state.loaded && m_coolingCoil.GetStatusFlag() != 0 ? 1 : 0;
+        return m_state.loaded && outlets <= kMostSingleCoilOutlets && m_coolingCoil.IsComplete() && m_state.calculated;
     }
     m_nStatusFlag =
-        m_bLoaded && m_bCalculated && (m_heatingCoil.GetStatusFlag() != 0 || m_coolingCoil.GetStatusFlag() != 0) ? 1 : 0;
-    return m_bLoaded && m_bCalculated && m_heatingCoil.IsComplete() && m_coolingCoil.IsComplete();
+        m_state.loaded && m_state.calculated && (m_heatingCoil.GetStatusFlag() != 0 || m_coolingCoil.GetStatusFlag() != 0) ? 1 : 0;
+    return m_state.loaded && m_state.calculated && m_heatingCoil.IsComplete() && m_coolingCoil.IsComplete();
 }
 
 bool CMultizonaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)
@@ -256,7 +256,7 @@ bool CMultizonaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
             QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, MTOP) "
                            "VALUES (?, ?, ?, ?, ?)"),
             QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
-            {idOfferRighe, typeCode, index, 1, m_bOnTop ? 1 : 0});
+            {idOfferRighe, typeCode, index, 1, m_place.onTop ? 1 : 0});
         if (key == -1 || !coil->SaveToOffer(idOfferRighe, key, index, session))
             return false;
     }
@@ -285,7 +285,7 @@ double CMultizonaSect::GetFormulaVariable(const QString& name)
     // the pieces are counted before the price lines are built: they read the coil as it is now,
     // not as the last pricing left it
     if (name.compare(QLatin1String("TIPOSEP"), Qt::CaseInsensitive) == 0) {
-        m_holder.separatorType = m_coolingCoil.Separatore;
+        m_holder.separatorType = m_coolingCoil.options.separatorKind;
         return m_holder.separatorType;
     }
     return CBaseSect::GetFormulaVariable(name);
@@ -317,10 +317,10 @@ void CMultizonaSect::AddHinges()
 
 void CMultizonaSect::BuildPriceItems()
 {
-    m_holder.separatorType = m_coolingCoil.Separatore;
+    m_holder.separatorType = m_coolingCoil.options.separatorKind;
     ComputeSheetMetalArea();
 
-    infoSerranda& damper = m_holder.m_dampers[0];
+    infoSerranda& damper = m_holder.m_casing.dampers[0];
     damper.count = 1;
     damper.stackCode = 1;
     const double airFlow = Offer().GetAirFlow(m_nPosition);
@@ -330,9 +330,9 @@ void CMultizonaSect::BuildPriceItems()
     double factor = 1.0;
     for (std::size_t column = kFirstPriceFactor; column <= kLastPriceFactor; ++column)
         factor *= g_Discounts[column];
-    m_arrPrices.clear();
+    m_price.lines.clear();
     for (CBatteriaSect* coil : {&m_heatingCoil, &m_coolingCoil})
-        m_arrPrices.append(priceInfo(DoubleToCurrency(coil->LibraryPrice * factor)));
+        m_price.lines.append(priceInfo(DoubleToCurrency(coil->rating.libraryPrice * factor)));
 
     for (CBatteriaSect* coil : {&m_heatingCoil, &m_coolingCoil}) {
         Currency coilTotal;

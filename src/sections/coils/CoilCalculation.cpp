@@ -76,14 +76,14 @@ double TubePitchMm(qint16 geometry)
 // starting from every circuit fed by 4 tubes (8 rows or more), else by 2.
 bool SearchesCircuits(const CBatteriaSect& coil)
 {
-    return coil.TipoPotenza == Rows && coil.TipoCircuiti == kMaxPressureDropGiven;
+    return coil.inputs.dutyKind == Rows && coil.inputs.fluidLimitKind == kMaxPressureDropGiven;
 }
 
 double EstimatedCircuits(const CBatteriaSect& coil)
 {
-    const double rows = coil.DesignValue;
+    const double rows = coil.inputs.dutyValue;
     const double tubesPerCircuit = rows >= 8.0 ? 4.0 : 2.0;
-    return TruncateToInt32(coil.ALT * rows / TubePitchMm(coil.TipoBatt) / tubesPerCircuit);
+    return TruncateToInt32(coil.inputs.finnedHeightMm * rows / TubePitchMm(coil.options.geometry) / tubesPerCircuit);
 }
 
 int RateOnce(const CoilRateFunction& rate, const CoilRatingInput& in, CoilRatingResult& out)
@@ -105,7 +105,7 @@ int RateWithCircuitSearch(const CBatteriaSect& coil, bool searchCircuits, CoilRa
     if (!searchCircuits)
         return rated;
     for (bool stopped = false; !stopped;) {
-        if (coil.CIRCUITIDPMAX > out[CoilOut::FluidPressureDropKPa] && in[CoilIn::Circuits] > 2.0
+        if (coil.inputs.fluidLimit > out[CoilOut::FluidPressureDropKPa] && in[CoilIn::Circuits] > 2.0
             && out[CoilOut::ErrorCode] == 0.0) {
             in[CoilIn::Circuits] /= 2.0;
         } else {
@@ -131,7 +131,7 @@ int RateForEvenRows(const CBatteriaSect& coil, bool searchCircuits, CoilRatingIn
     int rated = 0;
     for (int raises = 0;; ++raises) {
         rated = RateWithCircuitSearch(coil, searchCircuits, in, out, rate);
-        if (coil.TIPOSELEZIONE != kStandardRange || !IsOddRowCountToRaise(out[CoilOut::RowsOut])
+        if (coil.options.selectionKind != kStandardRange || !IsOddRowCountToRaise(out[CoilOut::RowsOut])
             || raises == CoilCalculation::kMostOddRowRetries)
             break;
         in[CoilIn::ExtraMargin] += kOddRowMarginStepPercent;
@@ -151,11 +151,11 @@ int ErrorCode(const CoilRatingResult& out)
 void ApplyStandardRange(CBatteriaSect& coil, CoilCalculationForm& form, int makerData)
 {
     CoilListModel& lists = form.Lists();
-    coil.TipoBatt = kP3012;
+    coil.options.geometry = kP3012;
     lists.geometry.select(lists.geometry.findData(kP3012));
     if (const int pitch = lists.finPitch.findText(kStandardRangePitch); pitch >= 0)
         lists.finPitch.select(pitch);
-    lists.FillCoilLists(coil.MARCA);
+    lists.FillCoilLists(coil.options.maker);
     lists.Store(CoilListFields::Of(coil));
     lists.ApplyFinRules(coil, makerData);
     form.ShowSection();
@@ -177,26 +177,26 @@ template <class Coil>
 void LeaveUnrated(Coil& coil, CoilCalculationForm& form)
 {
     form.ClearDesignation();
-    coil.Sigla.clear();
-    coil.Potenza = 0;
-    coil.NCircuiti = 0;
-    coil.Tgout = coil.Umgout = 0.0;
-    coil.TLOUT1 = coil.PortataLiq = coil.PORTATALIQKG = 0.0;
-    coil.DpAir = coil.DpLiq = coil.Velliq = 0.0;
-    coil.RappST = coil.Condensa = 0.0;
-    coil.InternalVolume = coil.CoilWeight = coil.LibraryPrice = 0.0;
-    coil.FinThickness = coil.TubeWall = 0.0;
+    coil.rating.designation.clear();
+    coil.rating.capacity = 0;
+    coil.rating.circuits = 0;
+    coil.rating.outletAirTempC = coil.rating.outletRhPct = 0.0;
+    coil.rating.fluidOutletTempC = coil.rating.fluidFlowLh = coil.rating.fluidMassFlowKgh = 0.0;
+    coil.rating.airDropPa = coil.rating.fluidDropKpa = coil.rating.fluidVelocityMs = 0.0;
+    coil.rating.sensibleRatio = coil.rating.condensateKgh = 0.0;
+    coil.rating.internalVolumeM3 = coil.rating.blockWeightKg = coil.rating.libraryPrice = 0.0;
+    coil.rating.finThicknessMm = coil.rating.tubeWallMm = 0.0;
     const int position = coil.GetPosition();
     const SectionUnit* offer = coil.m_pUnit;
-    coil.Velgas = offer ? offer->GetFaceVelocity(position) : 0.0;
+    coil.rating.faceVelocityMs = offer ? offer->GetFaceVelocity(position) : 0.0;
     const double faceAreaMm2 = offer ? offer->GetInnerHeight(position) * coil.GetRowDimension() : 0.0;
-    coil.Superficie = RoundToDecimals(faceAreaMm2 / 1.0e6, 1);
+    coil.rating.surfaceM2 = RoundToDecimals(faceAreaMm2 / 1.0e6, 1);
 }
 
 // Every kind after its store: the tube and fin of the thicknesses rated, the coil in the form.
 void ShowRatedCoil(CBatteriaSect& coil, CoilCalculationForm& form)
 {
-    SyncThicknessCombos(form.Lists(), CoilListFields::Of(coil), kCoilLibrary, coil.TubeWallReference, coil.FinThickness);
+    SyncThicknessCombos(form.Lists(), CoilListFields::Of(coil), kCoilLibrary, coil.rating.referenceTubeWallMm, coil.rating.finThicknessMm);
     form.ShowSection();
 }
 
@@ -204,8 +204,8 @@ void ShowRatedCoil(CBatteriaSect& coil, CoilCalculationForm& form)
 // remark is its control's.
 void ShowRatingRemark(CBatteriaSect& coil, CoilCalculationForm& form)
 {
-    if (coil.RatingWarning > 0 || CoilWarningTexts::IsRemarkText(coil.GetCalcError())) {
-        coil.SetCalcError(coil.RatingWarning);
+    if (coil.rating.warningTextNumber > 0 || CoilWarningTexts::IsRemarkText(coil.GetCalcError())) {
+        coil.SetCalcError(coil.rating.warningTextNumber);
         form.RefreshTitle();
     }
 }
@@ -215,7 +215,7 @@ void TellViews(const CBatteriaSect& coil)
 {
     NotifySectionChanged();
     if (SectionUnit* offer = coil.m_pUnit)
-        offer->UpdateViews(coil.GetPosition() < offer->GetSplitIndex(), coil.m_bOnTop);
+        offer->UpdateViews(coil.GetPosition() < offer->GetSplitIndex(), coil.m_place.onTop);
 }
 
 void ShowText(int textNumber)
@@ -229,24 +229,24 @@ namespace CoilCalculation {
 
 void ComputeInletHumidity(CBatteriaSect& coil)
 {
-    switch (coil.TipoUmgin) {
-    case RelativeHumidity: coil.UMGIN1 = coil.Umgin; break;
+    switch (coil.inputs.inletHumidityKind) {
+    case RelativeHumidity: coil.rating.inletRhPct = coil.inputs.inletHumidity; break;
     case HumidityRatio: {
         // vapour pressure from the humidity ratio x = 0.622 pw / (p - pw)
-        const double x = coil.Umgin / 1000.0;
+        const double x = coil.inputs.inletHumidity / 1000.0;
         const double vapourPressureKPa = x * kStandardPressureKPa / (x + kWaterToAirMolarMass);
-        coil.UMGIN1 = 100.0 * vapourPressureKPa / CoilSaturationPressure(coil.Tgin);
+        coil.rating.inletRhPct = 100.0 * vapourPressureKPa / CoilSaturationPressure(coil.inputs.inletAirTempC);
         break;
     }
-    case WetBulb: coil.UMGIN1 = CoilRelativeHumidityFromWetBulb(coil.Umgin, coil.Tgin, kRoundedStandardPressureBar); break;
+    case WetBulb: coil.rating.inletRhPct = CoilRelativeHumidityFromWetBulb(coil.inputs.inletHumidity, coil.inputs.inletAirTempC, kRoundedStandardPressureBar); break;
     default: break;
     }
 }
 
 void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRateFunction& rate)
 {
-    coil.Ranghi = 0;
-    coil.RatingWarning = 0;
+    coil.rating.rows = 0;
+    coil.rating.warningTextNumber = 0;
     if (coil.m_pUnit && coil.m_pUnit->Session().m_bLoading)
         return;
     const bool noFanBefore = coil.HasNoFanBefore();
@@ -256,14 +256,14 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
     };
     if (!CoilInputChecks::CheckWaterCoil(coil, form, noFanBefore))
         return refuse();
-    if (coil.TIPOSELEZIONE == kStandardRange) {
-        ApplyStandardRange(coil, form, coil.MARCA);
+    if (coil.options.selectionKind == kStandardRange) {
+        ApplyStandardRange(coil, form, coil.options.maker);
         if (!CoilInputChecks::CheckWaterCoil(coil, form, noFanBefore))
             return refuse();
     }
 
     CoilRatingInput in = CollectInput(coil, form, [&] { return CoilRatingCollector::CollectWaterCoil(coil, noFanBefore); });
-    if (coil.MARCA == kSecondMaker) {
+    if (coil.options.maker == kSecondMaker) {
         LeaveUnrated(coil, form);
     } else {
         CoilRatingResult out;
@@ -278,7 +278,7 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
             }
         }
         CoilRatingCollector::StoreWaterCoil(coil, out);
-        if (coil.Ranghi > kMostWaterCoilRows)
+        if (coil.rating.rows > kMostWaterCoilRows)
             ShowText(kManyRowsText);
         form.ShowRows(QStringLiteral("NR %1 (%2%)")
                           .arg(TruncateToInt32(out[CoilOut::RowsOut]))
@@ -287,9 +287,9 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
 
     ShowRatedCoil(coil, form);
     ShowRatingRemark(coil, form);
-    if (coil.Tgout >= CoilInputChecks::kHotAirC && noFanBefore) {
+    if (coil.rating.outletAirTempC >= CoilInputChecks::kHotAirC && noFanBefore) {
         ShowText(CoilInputChecks::kHotOutletWithoutFanText);
-        coil.Ranghi = 0;
+        coil.rating.rows = 0;
     }
     coil.CheckUpstreamSections();
     form.RefreshCheckPage();
@@ -299,15 +299,15 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
 void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const CoilRateFunction& rate, int makerData,
                    double fluidValue)
 {
-    coil.Ranghi = 0;
-    coil.RatingWarning = 0;
+    coil.rating.rows = 0;
+    coil.rating.warningTextNumber = 0;
     if (!CoilInputChecks::CheckCondenser(coil, form))
         return NotifySectionChanged();
-    if (coil.TIPOSELEZIONE == kStandardRange)
+    if (coil.options.selectionKind == kStandardRange)
         ApplyStandardRange(coil, form, makerData);
 
     CoilRatingInput in = CollectInput(coil, form, [&] { return CoilRatingCollector::CollectCondenser(coil, fluidValue); });
-    if (coil.MARCA == kSecondMaker) {
+    if (coil.options.maker == kSecondMaker) {
         LeaveUnrated(coil, form);
     } else {
         CoilRatingResult out;
@@ -320,9 +320,9 @@ void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const Coi
     ShowRatedCoil(coil, form);
     ShowRatingRemark(coil, form);
     const bool pastTarget =
-        coil.TipoPotenza == kOutletAirTarget && coil.Ranghi > 0 && coil.Tgout > coil.DesignValue + kMostOvershootK;
+        coil.inputs.dutyKind == kOutletAirTarget && coil.rating.rows > 0 && coil.rating.outletAirTempC > coil.inputs.dutyValue + kMostOvershootK;
     if (pastTarget || coil.GetCalcError() == kHeatsPastTargetText) {
-        coil.SetCalcError(pastTarget ? kHeatsPastTargetText : coil.RatingWarning);
+        coil.SetCalcError(pastTarget ? kHeatsPastTargetText : coil.rating.warningTextNumber);
         form.RefreshTitle();
     }
     TellViews(coil);
@@ -330,15 +330,15 @@ void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const Coi
 
 void RateEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form, const CoilRateFunction& rate, int makerData)
 {
-    coil.Ranghi = 0;
-    coil.RatingWarning = 0;
+    coil.rating.rows = 0;
+    coil.rating.warningTextNumber = 0;
     if (!CoilInputChecks::CheckEvaporator(coil, form))
         return NotifySectionChanged();
-    if (coil.TIPOSELEZIONE == kStandardRange)
+    if (coil.options.selectionKind == kStandardRange)
         ApplyStandardRange(coil, form, makerData);
 
     CoilRatingInput in = CollectInput(coil, form, [&] { return CoilRatingCollector::CollectEvaporator(coil); });
-    if (coil.MARCA == kSecondMaker) {
+    if (coil.options.maker == kSecondMaker) {
         LeaveUnrated(coil, form);
     } else {
         CoilRatingResult out;
@@ -352,7 +352,7 @@ void RateEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form, const Co
     ShowRatedCoil(coil, form);
     ShowRatingRemark(coil, form);
     TellViews(coil);
-    if (coil.Ranghi >= kAdvisedEvaporatorRows && coil.TipoBatt == kP3012)
+    if (coil.rating.rows >= kAdvisedEvaporatorRows && coil.options.geometry == kP3012)
         ShowText(kManyRowsText);
 }
 

@@ -40,7 +40,7 @@ constexpr int kSecondPostHeatingFollows = 2;
 
 int StackedCoils(const CBatteriaSect& coil)
 {
-    return std::max(coil.NBatt, 1);
+    return std::max(coil.rating.stackedCoils, 1);
 }
 
 // The delivered value in the unit of the mode.
@@ -58,8 +58,8 @@ double Delivered(qint16 mode, double outletC, double capacityKcalh)
 double FluidOutletC(const CBatteriaSect& coil, double ratedFluidOutletC, double ratedCapacityKcalh)
 {
     if (ratedCapacityKcalh == 0.0)
-        return coil.CheckInput;
-    return coil.CheckInput - (coil.CheckInput - ratedFluidOutletC) * coil.CheckResult2 / ratedCapacityKcalh;
+        return coil.checkInputs.fluidInletTempC;
+    return coil.checkInputs.fluidInletTempC - (coil.checkInputs.fluidInletTempC - ratedFluidOutletC) * coil.checkResult.capacityKcalh / ratedCapacityKcalh;
 }
 
 // The air state that meets the requirement exactly, at the supply air flow V (m³/h):
@@ -69,36 +69,36 @@ void MeetRequirementExactly(CBatteriaSect& coil, double airFlowM3h)
 {
     const CGas air;
     const double p = kHumidifierPressureBar;
-    const double x = air.GetHumidityRatio(coil.CheckTgin, coil.CheckUmgin, p) / 1000.0;
-    const double inletEnthalpy = air.GetEnthalpyFromRH(coil.CheckTgin, coil.CheckUmgin, p);
-    const double cp = air.GetSpecificHeat(coil.CheckTgin, coil.CheckUmgin, p);
+    const double x = air.GetHumidityRatio(coil.checkInputs.inletAirTempC, coil.checkInputs.inletRhPct, p) / 1000.0;
+    const double inletEnthalpy = air.GetEnthalpyFromRH(coil.checkInputs.inletAirTempC, coil.checkInputs.inletRhPct, p);
+    const double cp = air.GetSpecificHeat(coil.checkInputs.inletAirTempC, coil.checkInputs.inletRhPct, p);
     const double massFlowKgh = airFlowM3h * kStandardAirDensityKgM3;
-    const bool humid = coil.CheckUmgin > 0.0;
+    const bool humid = coil.checkInputs.inletRhPct > 0.0;
 
-    if (coil.CheckMode == CoilCheck::OutletAirTemperature) {
-        coil.CheckTgout = coil.CheckTarget;
+    if (coil.checkInputs.targetKind == CoilCheck::OutletAirTemperature) {
+        coil.checkResult.outletAirTempC = coil.checkInputs.target;
         if (humid) {
-            coil.CheckUmgout = air.GetRHFromHumidity(coil.CheckTgout, x * 1000.0, p);
-            const double outletEnthalpy = air.GetEnthalpyFromRH(coil.CheckTgout, coil.CheckUmgout, p);
-            coil.CheckResult2 = massFlowKgh * std::abs(inletEnthalpy - outletEnthalpy) / kJoulePerKcal;
+            coil.checkResult.outletRhPct = air.GetRHFromHumidity(coil.checkResult.outletAirTempC, x * 1000.0, p);
+            const double outletEnthalpy = air.GetEnthalpyFromRH(coil.checkResult.outletAirTempC, coil.checkResult.outletRhPct, p);
+            coil.checkResult.capacityKcalh = massFlowKgh * std::abs(inletEnthalpy - outletEnthalpy) / kJoulePerKcal;
         } else {
-            coil.CheckUmgout = 0.0;
-            coil.CheckResult2 = std::abs(coil.CheckTgin - coil.CheckTgout) * massFlowKgh * cp / kJoulePerKcal;
+            coil.checkResult.outletRhPct = 0.0;
+            coil.checkResult.capacityKcalh = std::abs(coil.checkInputs.inletAirTempC - coil.checkResult.outletAirTempC) * massFlowKgh * cp / kJoulePerKcal;
         }
         return;
     }
-    const double capacityKcalh = coil.CheckMode == CoilCheck::CapacityKW ? coil.CheckTarget * kKcalhPerKw
-                                                                          : coil.CheckTarget;
+    const double capacityKcalh = coil.checkInputs.targetKind == CoilCheck::CapacityKW ? coil.checkInputs.target * kKcalhPerKw
+                                                                          : coil.checkInputs.target;
     if (humid) {
-        coil.CheckTgout = (capacityKcalh / massFlowKgh * kJoulePerKcal + inletEnthalpy
+        coil.checkResult.outletAirTempC = (capacityKcalh / massFlowKgh * kJoulePerKcal + inletEnthalpy
                            - x * kLatentHeatKcalKg * kJoulePerKcal)
                           / (x * kJoulePerKcal * kVapourHeatKcalKgK + cp);
-        coil.CheckUmgout = air.GetRHFromHumidity(coil.CheckTgout, x * 1000.0, p);
+        coil.checkResult.outletRhPct = air.GetRHFromHumidity(coil.checkResult.outletAirTempC, x * 1000.0, p);
     } else {
-        coil.CheckTgout = coil.CheckTgin + capacityKcalh / (massFlowKgh * cp / kJoulePerKcal);
-        coil.CheckUmgout = 0.0;
+        coil.checkResult.outletAirTempC = coil.checkInputs.inletAirTempC + capacityKcalh / (massFlowKgh * cp / kJoulePerKcal);
+        coil.checkResult.outletRhPct = 0.0;
     }
-    coil.CheckResult2 = capacityKcalh;
+    coil.checkResult.capacityKcalh = capacityKcalh;
 }
 
 // Sets an offer value for the length of a call and gives the kept one back after it.
@@ -130,36 +130,36 @@ CoilRatingInput CollectInput(const CBatteriaSect& coil)
 {
     const int coils = StackedCoils(coil);
     CoilRatingInput in;
-    in[CoilIn::Geometry] = coil.TipoBatt;
-    in[CoilIn::AirInletTemperature] = coil.CheckTgin;
-    in[CoilIn::InletRelativeHumidity] = coil.CheckUmgin;
-    in[CoilIn::AirFlow] = coil.port / coils;
-    in[CoilIn::Rows] = coil.Ranghi;
-    in[CoilIn::FinPitch] = coil.PassoAlette;
-    in[CoilIn::Circuits] = coil.NCircuiti;
-    in[CoilIn::FinnedLength] = coil.ActualLength;
-    in[CoilIn::FinnedHeight] = coil.ActualHeight;
-    in[CoilIn::FluidInletTemperature] = coil.CheckInput;
-    in[CoilIn::FluidFlowLh] = coil.PortataLiq / coils;
-    if (coil.PercGlicole != 0.0)
-        in[CoilIn::GlycolCode] = coil.TipoGlic + 1;
-    in[coil.TipoGlic == kThirdGlycolKind ? CoilIn::GlycolPercentThirdKind : CoilIn::GlycolPercent] = coil.PercGlicole;
-    in[CoilIn::ExtraMargin] = coil.Safety;
+    in[CoilIn::Geometry] = coil.options.geometry;
+    in[CoilIn::AirInletTemperature] = coil.checkInputs.inletAirTempC;
+    in[CoilIn::InletRelativeHumidity] = coil.checkInputs.inletRhPct;
+    in[CoilIn::AirFlow] = coil.inputs.airFlowM3h / coils;
+    in[CoilIn::Rows] = coil.rating.rows;
+    in[CoilIn::FinPitch] = coil.options.finPitchMm;
+    in[CoilIn::Circuits] = coil.rating.circuits;
+    in[CoilIn::FinnedLength] = coil.rating.ratedFinnedLengthMm;
+    in[CoilIn::FinnedHeight] = coil.rating.ratedFinnedHeightMm;
+    in[CoilIn::FluidInletTemperature] = coil.checkInputs.fluidInletTempC;
+    in[CoilIn::FluidFlowLh] = coil.rating.fluidFlowLh / coils;
+    if (coil.inputs.glycolPct != 0.0)
+        in[CoilIn::GlycolCode] = coil.inputs.glycolKind + 1;
+    in[coil.inputs.glycolKind == kThirdGlycolKind ? CoilIn::GlycolPercentThirdKind : CoilIn::GlycolPercent] = coil.inputs.glycolPct;
+    in[CoilIn::ExtraMargin] = coil.inputs.safetyPct;
     in[CoilIn::CoilKindCode] = kWaterCoilKind;
-    in[CoilIn::FinMaterial] = CoilItemMaterial(coil.SELALETTA);
-    in[CoilIn::FinThickness] = CoilItemThicknessMm(coil.SELALETTA);
-    in[CoilIn::TubeWall] = CoilItemThicknessMm(coil.SELTUBO);
-    in[CoilIn::TubeMaterial] = CoilItemMaterial(coil.SELTUBO);
+    in[CoilIn::FinMaterial] = CoilItemMaterial(coil.options.chosenFin);
+    in[CoilIn::FinThickness] = CoilItemThicknessMm(coil.options.chosenFin);
+    in[CoilIn::TubeWall] = CoilItemThicknessMm(coil.options.chosenTube);
+    in[CoilIn::TubeMaterial] = CoilItemMaterial(coil.options.chosenTube);
     return in;
 }
 
 void Run(CBatteriaSect& coil, bool summer, const CoilRateFunction& rate)
 {
-    coil.CheckDone = false;
+    coil.checkResult.met = false;
     SectionUnit* offer = coil.m_pUnit;
     if (!offer)
         return;
-    offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp] = coil.CheckInput;
+    offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp] = coil.checkInputs.fluidInletTempC;
 
     CoilRatingResult out;
     if (!rate(CollectInput(coil), out)) {
@@ -179,32 +179,32 @@ void Run(CBatteriaSect& coil, bool summer, const CoilRateFunction& rate)
     offer->EditTreatment().m_dTreatmentValues[summer ? TreatmentDesign::SummerOutletTemp : TreatmentDesign::WinterOutletTemp] = outletC;
     offer->EditTreatment().m_dTreatmentValues[summer ? TreatmentDesign::SummerOutletRH : TreatmentDesign::WinterOutletRH] =
         out[CoilOut::OutletRelativeHumidity];
-    coil.CheckResult3 = out[CoilOut::FluidFlowLhOut] * coils;
-    coil.CheckTgout = outletC;
-    coil.CheckUmgout = out[CoilOut::OutletRelativeHumidity];
-    coil.CheckResult1 = fluidOutletC;
-    coil.CheckResult2 = capacityKcalh;
+    coil.checkResult.fluidFlowLh = out[CoilOut::FluidFlowLhOut] * coils;
+    coil.checkResult.outletAirTempC = outletC;
+    coil.checkResult.outletRhPct = out[CoilOut::OutletRelativeHumidity];
+    coil.checkResult.fluidOutletTempC = fluidOutletC;
+    coil.checkResult.capacityKcalh = capacityKcalh;
 
-    if (!(Delivered(coil.CheckMode, outletC, capacityKcalh) > coil.CheckTarget))
+    if (!(Delivered(coil.checkInputs.targetKind, outletC, capacityKcalh) > coil.checkInputs.target))
         return;
-    coil.CheckDone = true;
+    coil.checkResult.met = true;
     MeetRequirementExactly(coil, offer->GetAirFlow(kSupplyPart));
-    coil.CheckResult1 = FluidOutletC(coil, fluidOutletC, capacityKcalh);
+    coil.checkResult.fluidOutletTempC = FluidOutletC(coil, fluidOutletC, capacityKcalh);
 }
 
 bool IsSummerCheck(const CBatteriaSect& coil)
 {
     const bool sizedForSummer = coil.m_pUnit && coil.m_pUnit->Treatment().m_bSizePostHeater != 0;
-    return coil.CoilFunction == kCoolingFunction || (coil.PostHeating && sizedForSummer);
+    return coil.inputs.function == kCoolingFunction || (coil.inputs.postHeating && sizedForSummer);
 }
 
 void Calculate(CBatteriaSect& coil, const CoilRateFunction& rate)
 {
     if (!coil.IsComplete())
         return;
-    if (coil.CheckMode == OutletAirTemperature && coil.CheckTgin > coil.CheckTarget) {
-        coil.CheckTgout = coil.CheckUmgout = 0.0;
-        coil.CheckResult1 = coil.CheckResult2 = coil.CheckResult3 = 0.0;
+    if (coil.checkInputs.targetKind == OutletAirTemperature && coil.checkInputs.inletAirTempC > coil.checkInputs.target) {
+        coil.checkResult.outletAirTempC = coil.checkResult.outletRhPct = 0.0;
+        coil.checkResult.fluidOutletTempC = coil.checkResult.capacityKcalh = coil.checkResult.fluidFlowLh = 0.0;
         return;
     }
     Run(coil, IsSummerCheck(coil), rate);
@@ -212,7 +212,7 @@ void Calculate(CBatteriaSect& coil, const CoilRateFunction& rate)
 
 bool FallsShort(const CBatteriaSect& coil)
 {
-    return coil.CheckTarget > Delivered(coil.CheckMode, coil.CheckTgout, coil.CheckResult2);
+    return coil.checkInputs.target > Delivered(coil.checkInputs.targetKind, coil.checkResult.outletAirTempC, coil.checkResult.capacityKcalh);
 }
 
 bool RefreshInletAir(CBatteriaSect& coil, const CoilRateFunction& rate)
@@ -232,9 +232,9 @@ bool RefreshInletAir(CBatteriaSect& coil, const CoilRateFunction& rate)
                 return RefuseTreatmentState();
         }
         const bool secondPostHeatingFollows =
-            coil.PostHeating && offer->HasTreatmentKind(kHeatingPairKind) == kSecondPostHeatingFollows;
-        if (!coil.UpstreamHeated && !secondPostHeatingFollows) {
-            const ScopedValue designValue(coil.DesignValue, 0.0);
+            coil.inputs.postHeating && offer->HasTreatmentKind(kHeatingPairKind) == kSecondPostHeatingFollows;
+        if (!coil.inputs.upstreamHeated && !secondPostHeatingFollows) {
+            const ScopedValue designValue(coil.inputs.dutyValue, 0.0);
             const ScopedValue option(offer->EditTreatment().m_nTreatOptionB, qint32(1));
             if (!coil.ComputeInletAir(offer->Treatment().m_bSizePostHeater != 0, true))
                 return RefuseTreatmentState();

@@ -101,13 +101,13 @@ bool Fail(int textNumber)
 // What the form's checks before the coil's duty share: a finned face, a geometry, not P30.
 bool CheckFaceAndGeometry(const CBatteriaSect& coil, const CoilListModel& lists, bool geometryFirst)
 {
-    if (!geometryFirst && !coil.m_bLoaded)
+    if (!geometryFirst && !coil.m_state.loaded)
         return Fail(kNoFinnedFaceText);
     if (lists.geometry.selection() < 0)
         return Fail(kNoGeometryText);
-    if (coil.TipoBatt == kP30)
+    if (coil.options.geometry == kP30)
         return Fail(kP30NotAvailableText);
-    if (geometryFirst && !coil.m_bLoaded)
+    if (geometryFirst && !coil.m_state.loaded)
         return Fail(kNoFinnedFaceText);
     return true;
 }
@@ -154,7 +154,7 @@ void ApplyCopperWallRules(CBatteriaSect& coil, CoilListModel& lists, const std::
                           std::span<const CopperWallRule> rules, const SelectedTube& tube)
 {
     for (const CopperWallRule& rule : rules) {
-        if (coil.Tlin > rule.aboveC && coil.Tlin <= rule.upToC && IsCopper(tube.material) && tube.wallMm < rule.minWallMm)
+        if (coil.inputs.fluidInletTempC > rule.aboveC && coil.inputs.fluidInletTempC <= rule.upToC && IsCopper(tube.material) && tube.wallMm < rule.minWallMm)
             SelectTube(coil, lists, showSection, [&](const CoilListEntry& e) {
                 return e.material == tube.material && e.thicknessMm > rule.thickerThanMm;
             });
@@ -169,19 +169,19 @@ bool ApplyWaterTubeRules(CBatteriaSect& coil, CoilListModel& lists, const std::f
     const int geometry = lists.geometry.selectedData();
     const SelectedTube tube = CurrentTube(lists);
     if (geometry == kP60 || geometry == kP40) {
-        if (coil.Tlin > kSteelTubeFromC && coil.Tlin <= kHottestP40FluidC) {
+        if (coil.inputs.fluidInletTempC > kSteelTubeFromC && coil.inputs.fluidInletTempC <= kHottestP40FluidC) {
             if (IsCopper(tube.material))
                 SelectTube(coil, lists, showSection, OfMaterial(kCarbonSteel));
-            if ((tube.material == kMaterial3 || tube.material == kCarbonSteel) && coil.Tlin > kThickSteelTubeFromC)
+            if ((tube.material == kMaterial3 || tube.material == kCarbonSteel) && coil.inputs.fluidInletTempC > kThickSteelTubeFromC)
                 SelectTube(coil, lists, showSection, OfMaterial(kCarbonSteel));
         } else {
             ApplyCopperWallRules(coil, lists, showSection, kP40CopperWalls, tube);
         }
-        if (coil.Tlin > kHottestP40FluidC)
+        if (coil.inputs.fluidInletTempC > kHottestP40FluidC)
             return Fail(kFluidTemperatureText);
     } else if (geometry == kP3012) {
         ApplyCopperWallRules(coil, lists, showSection, kP3012CopperWalls, tube);
-        if (coil.Tlin > kHottestP3012FluidC)
+        if (coil.inputs.fluidInletTempC > kHottestP3012FluidC)
             return Fail(kFluidTemperatureText);
     }
     return true;
@@ -200,38 +200,38 @@ bool AcceptRangedValues(std::initializer_list<std::pair<InputField, double>> val
 
 bool CheckCoolingWaterCoil(const CBatteriaSect& coil, bool noFanBefore)
 {
-    const bool outletGiven = coil.TipoPotenza == OutletAirTemperature;
-    if (outletGiven && coil.DesignValue >= coil.Tgin)
+    const bool outletGiven = coil.inputs.dutyKind == OutletAirTemperature;
+    if (outletGiven && coil.inputs.dutyValue >= coil.inputs.inletAirTempC)
         return Fail(kTemperaturesText);
-    if (coil.Tlin > coil.Tgin)
+    if (coil.inputs.fluidInletTempC > coil.inputs.inletAirTempC)
         return Fail(kTemperaturesText);
-    if (coil.Tgin >= kHotAirC && noFanBefore)
+    if (coil.inputs.inletAirTempC >= kHotAirC && noFanBefore)
         return Fail(kHotInletText);
-    if (outletGiven && coil.Tlin >= coil.DesignValue)
+    if (outletGiven && coil.inputs.fluidInletTempC >= coil.inputs.dutyValue)
         return Fail(kTemperaturesText);
-    if (coil.Tlin >= coil.Tlout && coil.TipoPortLiq == kFluidOutletGiven)
+    if (coil.inputs.fluidInletTempC >= coil.inputs.fluidSideValue && coil.inputs.fluidSideKind == kFluidOutletGiven)
         return Fail(kFluidTemperatureText);
     return true;
 }
 
 bool CheckHeatingWaterCoil(CBatteriaSect& coil, bool noFanBefore)
 {
-    const bool outletGiven = coil.TipoPotenza == OutletAirTemperature;
-    if (outletGiven && coil.Tgin >= coil.DesignValue)
+    const bool outletGiven = coil.inputs.dutyKind == OutletAirTemperature;
+    if (outletGiven && coil.inputs.inletAirTempC >= coil.inputs.dutyValue)
         return Fail(kTemperaturesText);
-    if (outletGiven && coil.DesignValue >= kHotAirC && noFanBefore)
+    if (outletGiven && coil.inputs.dutyValue >= kHotAirC && noFanBefore)
         return Fail(kHotOutletWithoutFanText);
-    if (coil.Tlin >= kSecondTubeLimitC && coil.TipoTubo == kSecondTube)
+    if (coil.inputs.fluidInletTempC >= kSecondTubeLimitC && coil.options.tubeKind == kSecondTube)
         return Fail(kSecondTubeTooWeakText);
-    if (coil.Tlin >= kFirstTubeLimitC && coil.TipoTubo == kFirstTube)
+    if (coil.inputs.fluidInletTempC >= kFirstTubeLimitC && coil.options.tubeKind == kFirstTube)
         return Fail(kFirstTubeTooWeakText);
-    if (coil.Tgin > coil.Tlin)
+    if (coil.inputs.inletAirTempC > coil.inputs.fluidInletTempC)
         return Fail(kTemperaturesText);
-    if (outletGiven && coil.DesignValue >= coil.Tlin)
+    if (outletGiven && coil.inputs.dutyValue >= coil.inputs.fluidInletTempC)
         return Fail(kTemperaturesText);
-    if (coil.Tlout >= coil.Tlin && coil.TipoPortLiq == kFluidOutletGiven)
+    if (coil.inputs.fluidSideValue >= coil.inputs.fluidInletTempC && coil.inputs.fluidSideKind == kFluidOutletGiven)
         return Fail(kFluidTemperatureText);
-    if (coil.Tlin > kHottestHeatingWaterC) {
+    if (coil.inputs.fluidInletTempC > kHottestHeatingWaterC) {
         Fail(kFluidTemperatureText);
         coil.SetStatusFlag(0);
         return false;
@@ -247,15 +247,15 @@ bool CheckWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, bool noFanBe
 {
     if (!CheckFaceAndGeometry(coil, form.Lists(), false))
         return false;
-    if (!AcceptRangedValues({{coil.DutyField(), coil.DesignValue}, {coil.FluidSideField(), coil.Tlout}}))
+    if (!AcceptRangedValues({{coil.DutyField(), coil.inputs.dutyValue}, {coil.FluidSideField(), coil.inputs.fluidSideValue}}))
         return false;
-    if (coil.CIRCUITIDPMAX <= 0.0)
+    if (coil.inputs.fluidLimit <= 0.0)
         return Fail(kNoPressureDropOrCircuitsText);
-    if (coil.PercGlicole > 50.0)
+    if (coil.inputs.glycolPct > 50.0)
         return Fail(kTooMuchGlycolText);
-    if (coil.port <= 0.0)
+    if (coil.inputs.airFlowM3h <= 0.0)
         return Fail(kNoAirFlowText);
-    const bool duty = coil.CoilFunction == kCoolingFunction ? CheckCoolingWaterCoil(coil, noFanBefore)
+    const bool duty = coil.inputs.function == kCoolingFunction ? CheckCoolingWaterCoil(coil, noFanBefore)
                                                             : CheckHeatingWaterCoil(coil, noFanBefore);
     return duty && ApplyWaterTubeRules(coil, form.Lists(), [&] { form.ShowSection(); });
 }
@@ -264,7 +264,7 @@ bool CheckCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form)
 {
     if (!CheckFaceAndGeometry(coil, form.Lists(), false))
         return false;
-    if (!AcceptRangedValues({{coil.DutyField(), coil.DesignValue},
+    if (!AcceptRangedValues({{coil.DutyField(), coil.inputs.dutyValue},
                              {CBatteriaSect::CondensingPressureField(), coil.TloutCond},
                              {CBatteriaSect::SuperheatField(), coil.Surrisc},
                              {CBatteriaSect::SubcoolingField(), coil.Sottoraff},
@@ -272,26 +272,26 @@ bool CheckCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form)
         return false;
     // the condensing pressure, when given, says the condensing temperature
     const bool temperatureGiven = coil.TloutCond == 0.0;
-    const bool outletGiven = coil.TipoPotenza == OutletAirTemperature;
-    if (outletGiven && coil.Tgin >= coil.DesignValue && temperatureGiven)
+    const bool outletGiven = coil.inputs.dutyKind == OutletAirTemperature;
+    if (outletGiven && coil.inputs.inletAirTempC >= coil.inputs.dutyValue && temperatureGiven)
         return Fail(kTemperaturesText);
-    if (temperatureGiven && coil.Tlin == 0.0)
+    if (temperatureGiven && coil.inputs.fluidInletTempC == 0.0)
         return Fail(kNoCondensingStateText);
-    if (outletGiven && coil.DesignValue > coil.Tlin && temperatureGiven)
+    if (outletGiven && coil.inputs.dutyValue > coil.inputs.fluidInletTempC && temperatureGiven)
         return Fail(kOutletAboveCondensingText);
-    if (coil.port <= 0.0)
+    if (coil.inputs.airFlowM3h <= 0.0)
         return Fail(kNoAirFlowText);
 
-    const bool steam = coil.TipoLiq == kSteam;
-    if ((coil.TloutCond > kSteelTubeCondensingBar || coil.Tlin > kSteelTubeCondensingC)
+    const bool steam = coil.inputs.fluidCode == kSteam;
+    if ((coil.TloutCond > kSteelTubeCondensingBar || coil.inputs.fluidInletTempC > kSteelTubeCondensingC)
         && CurrentTube(form.Lists()).material != kCarbonSteel)
         SelectTube(coil, form, OfMaterial(kCarbonSteel));
     const int material = CurrentTube(form.Lists()).material;
-    if (coil.Tgin < kFreezingSteamAirC && material != kMaterial2 && material != kMaterial3 && steam)
+    if (coil.inputs.inletAirTempC < kFreezingSteamAirC && material != kMaterial2 && material != kMaterial3 && steam)
         SelectTube(coil, form, OfMaterial(kMaterial2));
-    if (steam && (coil.TloutCond > kHottestSteamBar || coil.Tlin > kHottestSteamC))
+    if (steam && (coil.TloutCond > kHottestSteamBar || coil.inputs.fluidInletTempC > kHottestSteamC))
         return Fail(kFluidTemperatureText);
-    if (steam && coil.Tgin < kColdestAirC)
+    if (steam && coil.inputs.inletAirTempC < kColdestAirC)
         return Fail(kFluidTemperatureText);
     return true;
 }
@@ -300,31 +300,31 @@ bool CheckEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form)
 {
     if (!CheckFaceAndGeometry(coil, form.Lists(), true))
         return false;
-    if (!AcceptRangedValues({{coil.DutyField(), coil.DesignValue},
+    if (!AcceptRangedValues({{coil.DutyField(), coil.inputs.dutyValue},
                              {CBatteriaSect::CondensingTempField(), coil.condensingTempC},
                              {CBatteriaSect::SuperheatField(), coil.Surrisc},
                              {CBatteriaSect::SubcoolingField(), coil.Sottoraff}}))
         return false;
-    const bool outletGiven = coil.TipoPotenza == OutletAirTemperature;
-    if (outletGiven && coil.DesignValue >= coil.Tgin)
+    const bool outletGiven = coil.inputs.dutyKind == OutletAirTemperature;
+    if (outletGiven && coil.inputs.dutyValue >= coil.inputs.inletAirTempC)
         return Fail(kTemperaturesText);
-    if (coil.Tlin > coil.Tgin)
+    if (coil.inputs.fluidInletTempC > coil.inputs.inletAirTempC)
         return Fail(kTemperaturesText);
-    if (coil.Tgin >= kHotAirC) {
+    if (coil.inputs.inletAirTempC >= kHotAirC) {
         Fail(kHotInletText);
         coil.SetStatusFlag(1);
         return false;
     }
     coil.SetStatusFlag(0);
-    if (outletGiven && coil.Tlin >= coil.DesignValue)
+    if (outletGiven && coil.inputs.fluidInletTempC >= coil.inputs.dutyValue)
         return Fail(kTemperaturesText);
-    if (coil.Tlin >= coil.condensingTempC)
+    if (coil.inputs.fluidInletTempC >= coil.condensingTempC)
         return Fail(kFluidTemperatureText);
-    if (coil.port <= 0.0)
+    if (coil.inputs.airFlowM3h <= 0.0)
         return Fail(kNoAirFlowText);
-    if (coil.Tlin > kWarmestEvaporatingC)
+    if (coil.inputs.fluidInletTempC > kWarmestEvaporatingC)
         return Fail(kFluidTemperatureText);
-    if (coil.Tgin < kColdestAirC)
+    if (coil.inputs.inletAirTempC < kColdestAirC)
         return Fail(kFluidTemperatureText);
     return true;
 }
@@ -333,19 +333,19 @@ bool CheckRecoveryCoil(CBatteriaSect& coil, CoilListModel& lists, const std::fun
 {
     if (lists.geometry.selection() < 0)
         return Fail(kNoGeometryText);
-    if (coil.TipoBatt == kP30)
+    if (coil.options.geometry == kP30)
         return Fail(kP30NotAvailableText);
-    if (!coil.m_bLoaded)
+    if (!coil.m_state.loaded)
         return false;
-    if (coil.CIRCUITIDPMAX <= 0.0)
+    if (coil.inputs.fluidLimit <= 0.0)
         return Fail(kNoPressureDropOrCircuitsText);
-    if (coil.port <= 0.0)
+    if (coil.inputs.airFlowM3h <= 0.0)
         return Fail(kNoAirFlowText);
-    if (coil.MARCA != kCoilLibrary)
+    if (coil.options.maker != kCoilLibrary)
         return true;
     if (!ApplyWaterTubeRules(coil, lists, showSection))
         return false;
-    if (coil.Tgin < kColdestAirC)
+    if (coil.inputs.inletAirTempC < kColdestAirC)
         return Fail(kFluidTemperatureText);
     return true;
 }

@@ -115,7 +115,7 @@ void AddPitches(CoilList& list, std::initializer_list<const char*> pitches)
 
 CoilListFields CoilListFields::Of(CBatteriaSect& coil)
 {
-    return {&coil.TipoBatt, &coil.PassoAlette, &coil.TipoTubo, &coil.SELTUBO, &coil.TipoAletta, &coil.SELALETTA};
+    return {&coil.options.geometry, &coil.options.finPitchMm, &coil.options.tubeKind, &coil.options.chosenTube, &coil.options.finKind, &coil.options.chosenFin};
 }
 
 CoilListFields CoilListFields::OfSecond(CBatteriaRecuperoSect& pair)
@@ -275,7 +275,7 @@ void CoilListModel::ApplyFinRules(CBatteriaSect& coil, int makerData)
     Store(fields);
 
     const int g = geometry.selectedData();
-    if (m_form == CoilForm::Evaporator && coil.TipoLiq == kR410A && CoilItemThicknessMm(tube.selectedData()) < 0.75) {
+    if (m_form == CoilForm::Evaporator && coil.inputs.fluidCode == kR410A && CoilItemThicknessMm(tube.selectedData()) < 0.75) {
         const int m = CoilItemMaterial(tube.selectedData());
         const double minimum = g == kP3012 ? 0.6 : 0.75;
         tube.selectFirst([&](const CoilListEntry& e) { return e.material == m && e.thicknessMm >= minimum; });
@@ -299,7 +299,7 @@ void CoilListModel::ApplyFinRules(CBatteriaSect& coil, int makerData)
     if (p > kVeryLargePitch && ft >= kThickestFin && !exempt)
         selectFin([&](const CoilListEntry& e) { return e.material == fm && e.thicknessMm == kReinforcedFin; });
     LimitPitchOfNonAluminiumFins(g, fm, p);
-    coil.SELALETTA = fin.selectedData();
+    coil.options.chosenFin = fin.selectedData();
 }
 
 void CoilListModel::ApplySteamRule(bool steam)

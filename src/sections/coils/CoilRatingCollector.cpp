@@ -110,12 +110,12 @@ double FrameCode(qint32 frame)
 // Tubes of materials 2 and 3 need frame 1 or 2: another frame becomes the one the tube asks for.
 bool FitFrameToTube(CBatteriaSect& coil, int tubeMaterial)
 {
-    if (coil.TELAIO == 1 || coil.TELAIO == 2)
+    if (coil.options.frameKind == 1 || coil.options.frameKind == 2)
         return false;
     if (tubeMaterial == kTubeMaterial2)
-        coil.TELAIO = kFrameForTubeMaterial2;
+        coil.options.frameKind = kFrameForTubeMaterial2;
     else if (tubeMaterial == kTubeMaterial3)
-        coil.TELAIO = kFrameForTubeMaterial3;
+        coil.options.frameKind = kFrameForTubeMaterial3;
     else
         return false;
     return true;
@@ -123,62 +123,62 @@ bool FitFrameToTube(CBatteriaSect& coil, int tubeMaterial)
 
 double FinThicknessSent(const CBatteriaSect& coil, const ListItem& fin)
 {
-    if (coil.TipoBatt != kP40)
+    if (coil.options.geometry != kP40)
         return fin.thicknessMm;
-    const bool aluminiumWide = fin.material == kAluminiumFin && coil.PassoAlette > kP40AluminiumWidePitchMm;
+    const bool aluminiumWide = fin.material == kAluminiumFin && coil.options.finPitchMm > kP40AluminiumWidePitchMm;
     const bool copperWideOrThick = fin.material == kCopperFin
                                    && (fin.thicknessMm >= kP40CopperThickFinMm
-                                       || coil.PassoAlette > kP40CopperWidePitchMm);
+                                       || coil.options.finPitchMm > kP40CopperWidePitchMm);
     return aluminiumWide || copperWideOrThick ? kP40WideFinThicknessMm : fin.thicknessMm;
 }
 
 bool IsStacked(const CBatteriaSect& coil)
 {
-    return coil.ALT > kSingleCoilMaxHeightMm;
+    return coil.inputs.finnedHeightMm > kSingleCoilMaxHeightMm;
 }
 
 // What every kind sends: geometry, air, size, duty, fins, tubes, frame. dutyValue is the kind's
 // own duty value. Sets the number of stacked coils; whether the frame changed.
 bool FillCommon(CBatteriaSect& coil, double dutyValue, CoilRatingInput& in)
 {
-    in[CoilIn::Geometry] = coil.TipoBatt;
-    in[CoilIn::AirInletTemperature] = coil.Tgin;
-    switch (coil.TipoUmgin) {
-    case RelativeHumidity: in[CoilIn::InletRelativeHumidity] = coil.Umgin; break;
-    case HumidityRatio: in[CoilIn::InletHumidityRatio] = coil.Umgin; break;
-    case WetBulb: in[CoilIn::InletWetBulb] = coil.Umgin; break;
+    in[CoilIn::Geometry] = coil.options.geometry;
+    in[CoilIn::AirInletTemperature] = coil.inputs.inletAirTempC;
+    switch (coil.inputs.inletHumidityKind) {
+    case RelativeHumidity: in[CoilIn::InletRelativeHumidity] = coil.inputs.inletHumidity; break;
+    case HumidityRatio: in[CoilIn::InletHumidityRatio] = coil.inputs.inletHumidity; break;
+    case WetBulb: in[CoilIn::InletWetBulb] = coil.inputs.inletHumidity; break;
     default: break;
     }
 
     const bool stacked = IsStacked(coil);
-    coil.NBatt = stacked ? kStackedCoils : 1;
-    in[CoilIn::AirFlow] = coil.port / coil.NBatt;
-    in[CoilIn::FinnedLength] = coil.BASE;
-    in[CoilIn::FinnedHeight] = stacked ? coil.ALT / kStackedCoils : coil.ALT;
-    in[CoilIn::FinPitch] = coil.PassoAlette;
+    coil.rating.stackedCoils = stacked ? kStackedCoils : 1;
+    in[CoilIn::AirFlow] = coil.inputs.airFlowM3h / coil.rating.stackedCoils;
+    in[CoilIn::FinnedLength] = coil.inputs.finnedLengthMm;
+    in[CoilIn::FinnedHeight] = stacked ? coil.inputs.finnedHeightMm / kStackedCoils : coil.inputs.finnedHeightMm;
+    in[CoilIn::FinPitch] = coil.options.finPitchMm;
 
-    switch (coil.TipoPotenza) {
-    case CapacityKcalh: in[CoilIn::TargetCapacityKcalh] = dutyValue / coil.NBatt; break;
-    case CapacityKW: in[CoilIn::TargetCapacityKW] = dutyValue / coil.NBatt; break;
+    switch (coil.inputs.dutyKind) {
+    case CapacityKcalh: in[CoilIn::TargetCapacityKcalh] = dutyValue / coil.rating.stackedCoils; break;
+    case CapacityKW: in[CoilIn::TargetCapacityKW] = dutyValue / coil.rating.stackedCoils; break;
     case OutletAirTemperature: in[CoilIn::TargetOutletAirTemperature] = dutyValue; break;
     case Rows: in[CoilIn::Rows] = dutyValue; break;
     default: break;
     }
 
-    const ListItem fin = DecodeItem(coil.SELALETTA);
+    const ListItem fin = DecodeItem(coil.options.chosenFin);
     in[CoilIn::FinMaterial] = fin.material;
     in[CoilIn::FinThickness] = FinThicknessSent(coil, fin);
 
-    const ListItem tube = DecodeItem(coil.SELTUBO);
+    const ListItem tube = DecodeItem(coil.options.chosenTube);
     in[CoilIn::TubeMaterial] = tube.material;
     in[CoilIn::TubeWall] = tube.thicknessMm;
     in[CoilIn::TubeMaterialClass] = TubeMaterialClass(tube.material);
     const bool frameChanged = FitFrameToTube(coil, tube.material);
-    in[CoilIn::FrameCode] = FrameCode(coil.TELAIO);
+    in[CoilIn::FrameCode] = FrameCode(coil.options.frameKind);
 
-    in[CoilIn::Safety] = coil.Safety;
+    in[CoilIn::Safety] = coil.inputs.safetyPct;
     in[CoilIn::VersionConstant] = kVersionConstant;
-    in[CoilIn::ToleranceCode] = coil.TOLLERANZA;
+    in[CoilIn::ToleranceCode] = coil.options.toleranceClass;
     return frameChanged;
 }
 
@@ -207,33 +207,33 @@ qint16 Truncate16(double value)
 // What every kind stores; `coils` multiplies what adds up over stacked coils.
 void StoreCommon(CBatteriaSect& coil, const CoilRatingResult& result)
 {
-    const int coils = coil.NBatt;
-    coil.Ranghi = Truncate16(result[CoilOut::RowsOut]);
-    coil.NCircuiti = Truncate16(result[CoilOut::CircuitsOut]);
-    coil.Potenza = TruncateToInt32(result[CoilOut::CapacityKcalh] * coils);
-    coil.Tgout = result[CoilOut::OutletAirTemperature];
-    coil.Umgout = result[CoilOut::OutletRelativeHumidity];
-    coil.PORTATALIQKG = result[CoilOut::FluidMassFlowKgh] * coils;
-    coil.DpAir = result[CoilOut::AirPressureDropPa];
-    coil.DpLiq = result[CoilOut::FluidPressureDropKPa];
-    coil.ProdHeight = coil.ActualHeight = result[CoilOut::RatedHeight];
-    coil.Velliq = result[CoilOut::FluidVelocity];
-    coil.LibraryPrice = result[CoilOut::Price] * coils;
-    coil.CoilWeight = result[CoilOut::WeightKg] * coils;
-    coil.UMGIN1 = result[CoilOut::InletRelativeHumidityOut];
-    coil.InternalVolume = result[CoilOut::InternalVolumeM3] * coils;
-    coil.ProdLength = coil.ActualLength = result[CoilOut::RatedLength];
-    coil.TubeWall = result[CoilOut::TubeWallUsed];
-    coil.DimA = result[CoilOut::OverallLength];
-    coil.DimB = result[CoilOut::OverallHeight];
-    coil.RowsDepth = result[CoilOut::RowsDepth];
-    if (coil.RowsDepth == 0.0)
-        coil.RowsDepth = (coil.Ranghi - 1) * (coil.TipoBatt == kP3012 ? kP3012RowPitchMm : kRowPitchMm);
-    coil.ConnectionPosition = result[CoilOut::ConnectionPosition];
-    coil.FinThickness = result[CoilOut::FinThicknessUsed];
+    const int coils = coil.rating.stackedCoils;
+    coil.rating.rows = Truncate16(result[CoilOut::RowsOut]);
+    coil.rating.circuits = Truncate16(result[CoilOut::CircuitsOut]);
+    coil.rating.capacity = TruncateToInt32(result[CoilOut::CapacityKcalh] * coils);
+    coil.rating.outletAirTempC = result[CoilOut::OutletAirTemperature];
+    coil.rating.outletRhPct = result[CoilOut::OutletRelativeHumidity];
+    coil.rating.fluidMassFlowKgh = result[CoilOut::FluidMassFlowKgh] * coils;
+    coil.rating.airDropPa = result[CoilOut::AirPressureDropPa];
+    coil.rating.fluidDropKpa = result[CoilOut::FluidPressureDropKPa];
+    coil.rating.productionHeightMm = coil.rating.ratedFinnedHeightMm = result[CoilOut::RatedHeight];
+    coil.rating.fluidVelocityMs = result[CoilOut::FluidVelocity];
+    coil.rating.libraryPrice = result[CoilOut::Price] * coils;
+    coil.rating.blockWeightKg = result[CoilOut::WeightKg] * coils;
+    coil.rating.inletRhPct = result[CoilOut::InletRelativeHumidityOut];
+    coil.rating.internalVolumeM3 = result[CoilOut::InternalVolumeM3] * coils;
+    coil.rating.productionLengthMm = coil.rating.ratedFinnedLengthMm = result[CoilOut::RatedLength];
+    coil.rating.tubeWallMm = result[CoilOut::TubeWallUsed];
+    coil.rating.overallDimAMm = result[CoilOut::OverallLength];
+    coil.rating.overallDimBMm = result[CoilOut::OverallHeight];
+    coil.rating.rowsDepthMm = result[CoilOut::RowsDepth];
+    if (coil.rating.rowsDepthMm == 0.0)
+        coil.rating.rowsDepthMm = (coil.rating.rows - 1) * (coil.options.geometry == kP3012 ? kP3012RowPitchMm : kRowPitchMm);
+    coil.rating.connectionPosition = result[CoilOut::ConnectionPosition];
+    coil.rating.finThicknessMm = result[CoilOut::FinThicknessUsed];
     const int warning = TruncateToInt32(result[CoilOut::WarningCode]);
-    coil.RatingWarning = warning > 0 ? CoilWarningTexts::TextNumber(warning) : 0;
-    coil.Velgas = coil.m_pUnit ? coil.m_pUnit->GetFaceVelocity(coil.GetPosition()) : 0.0;
+    coil.rating.warningTextNumber = warning > 0 ? CoilWarningTexts::TextNumber(warning) : 0;
+    coil.rating.faceVelocityMs = coil.m_pUnit ? coil.m_pUnit->GetFaceVelocity(coil.GetPosition()) : 0.0;
 }
 
 // What the condenser and the evaporator store alike.
@@ -241,20 +241,20 @@ template <class RefrigerantCoil>
 void StoreRefrigerantCommon(RefrigerantCoil& coil, const CoilRatingResult& result)
 {
     StoreCommon(coil, result);
-    const int coils = coil.NBatt;
-    coil.PortataLiq = coil.PORTATALIQKG;
-    coil.RappST = result[CoilOut::SensibleRatio];
-    coil.Condensa = result[CoilOut::CondensateKgh] * coils;
-    coil.Superficie = result[CoilOut::Surface] * coils;
-    coil.Spessore = Truncate16(result[CoilOut::SectionLength]);
+    const int coils = coil.rating.stackedCoils;
+    coil.rating.fluidFlowLh = coil.rating.fluidMassFlowKgh;
+    coil.rating.sensibleRatio = result[CoilOut::SensibleRatio];
+    coil.rating.condensateKgh = result[CoilOut::CondensateKgh] * coils;
+    coil.rating.surfaceM2 = result[CoilOut::Surface] * coils;
+    coil.rating.sectionLengthMm = Truncate16(result[CoilOut::SectionLength]);
     coil.Sottoraff = result[CoilOut::SubcoolingUsed];
     coil.Surrisc = result[CoilOut::SuperheatUsed];
 }
 
 void StoreCoilDepth(CBatteriaSect& coil, const CoilRatingResult& result)
 {
-    coil.CoilDepth = result[CoilOut::CoilDepth];
-    coil.QUOTAD = Truncate16(coil.CoilDepth);
+    coil.rating.blockDepthMm = result[CoilOut::CoilDepth];
+    coil.rating.blockDepthWholeMm = Truncate16(coil.rating.blockDepthMm);
 }
 
 } // namespace
@@ -265,30 +265,30 @@ CoilRatingRequest CollectWaterCoil(CBatteriaSect& coil, bool noFanBefore)
 {
     CoilRatingRequest request;
     CoilRatingInput& in = request.input;
-    if (coil.TipoPotenza == OutletAirTemperature && coil.CoilFunction == kHeatingFunction && noFanBefore
-        && coil.DesignValue > kMaxOutletWithoutFanC) {
-        coil.DesignValue = kMaxOutletWithoutFanC;
+    if (coil.inputs.dutyKind == OutletAirTemperature && coil.inputs.function == kHeatingFunction && noFanBefore
+        && coil.inputs.dutyValue > kMaxOutletWithoutFanC) {
+        coil.inputs.dutyValue = kMaxOutletWithoutFanC;
         request.sectionChanged = true;
     }
-    if (FillCommon(coil, coil.DesignValue, in))
+    if (FillCommon(coil, coil.inputs.dutyValue, in))
         request.sectionChanged = true;
     // P40 heights in whole steps; above 2400 mm the library halves the full height itself
-    if (coil.TipoBatt == kP40)
-        in[CoilIn::FinnedHeight] = std::floor(coil.ALT / kP40HeightStepMm) * kP40HeightStepMm;
+    if (coil.options.geometry == kP40)
+        in[CoilIn::FinnedHeight] = std::floor(coil.inputs.finnedHeightMm / kP40HeightStepMm) * kP40HeightStepMm;
 
     in[CoilIn::CoilKindCode] = kWaterCoilKind;
     in[CoilIn::FluidCode] = kWaterFluidCode;
-    in[CoilIn::FluidInletTemperature] = coil.Tlin;
-    if (const int offset = FluidSideOffset(coil.TipoPortLiq); offset >= 0)
-        in[offset] = IsGivenFluidFlow(coil.TipoPortLiq) ? coil.Tlout / coil.NBatt : coil.Tlout;
-    if (coil.TipoCircuiti == CircuitsGiven)
-        in[CoilIn::Circuits] = coil.CIRCUITIDPMAX;
-    else if (coil.TipoCircuiti == MaxPressureDropGiven)
-        in[CoilIn::MaxFluidPressureDrop] = coil.CIRCUITIDPMAX;
-    if (coil.PercGlicole != 0.0) {
-        if (coil.TipoGlic >= 0 && coil.TipoGlic < qint16(kGlycolCodes.size()))
-            in[CoilIn::GlycolCode] = kGlycolCodes[std::size_t(coil.TipoGlic)];
-        in[CoilIn::GlycolPercent] = coil.PercGlicole;
+    in[CoilIn::FluidInletTemperature] = coil.inputs.fluidInletTempC;
+    if (const int offset = FluidSideOffset(coil.inputs.fluidSideKind); offset >= 0)
+        in[offset] = IsGivenFluidFlow(coil.inputs.fluidSideKind) ? coil.inputs.fluidSideValue / coil.rating.stackedCoils : coil.inputs.fluidSideValue;
+    if (coil.inputs.fluidLimitKind == CircuitsGiven)
+        in[CoilIn::Circuits] = coil.inputs.fluidLimit;
+    else if (coil.inputs.fluidLimitKind == MaxPressureDropGiven)
+        in[CoilIn::MaxFluidPressureDrop] = coil.inputs.fluidLimit;
+    if (coil.inputs.glycolPct != 0.0) {
+        if (coil.inputs.glycolKind >= 0 && coil.inputs.glycolKind < qint16(kGlycolCodes.size()))
+            in[CoilIn::GlycolCode] = kGlycolCodes[std::size_t(coil.inputs.glycolKind)];
+        in[CoilIn::GlycolPercent] = coil.inputs.glycolPct;
     }
     return request;
 }
@@ -297,10 +297,10 @@ CoilRatingRequest CollectCondenser(CBatteriaCondSect& coil, double hiddenFluidVa
 {
     CoilRatingRequest request;
     CoilRatingInput& in = request.input;
-    request.sectionChanged = FillCommon(coil, coil.DesignValue, in);
+    request.sectionChanged = FillCommon(coil, coil.inputs.dutyValue, in);
     in[CoilIn::CoilKindCode] = kCondenserKind;
-    in[CoilIn::FluidCode] = coil.TipoLiq;
-    if (coil.TipoLiq == kSteamFluidCode)
+    in[CoilIn::FluidCode] = coil.inputs.fluidCode;
+    if (coil.inputs.fluidCode == kSteamFluidCode)
         in[CoilIn::SteamFlag] = kSteamFlag;
     in[CoilIn::Circuits] = std::max<qint16>(coil.NCimp, 0);
     in[CoilIn::FluidFlowLs] = hiddenFluidValue;
@@ -308,7 +308,7 @@ CoilRatingRequest CollectCondenser(CBatteriaCondSect& coil, double hiddenFluidVa
     if (coil.TloutCond != 0.0)
         in[CoilIn::CondensingPressure] = coil.TloutCond;
     else
-        in[CoilIn::CondensingTemperature] = coil.Tlin;
+        in[CoilIn::CondensingTemperature] = coil.inputs.fluidInletTempC;
     in[CoilIn::Subcooling] = coil.Sottoraff;
     in[CoilIn::Superheat] = coil.Surrisc;
     return request;
@@ -318,10 +318,10 @@ CoilRatingRequest CollectEvaporator(CBatteriaEvapSect& coil)
 {
     CoilRatingRequest request;
     CoilRatingInput& in = request.input;
-    request.sectionChanged = FillCommon(coil, coil.DesignValue, in);
+    request.sectionChanged = FillCommon(coil, coil.inputs.dutyValue, in);
     in[CoilIn::CoilKindCode] = kEvaporatorKind;
-    in[CoilIn::FluidCode] = coil.TipoLiq;
-    in[CoilIn::EvaporatingTemperature] = coil.Tlin;
+    in[CoilIn::FluidCode] = coil.inputs.fluidCode;
+    in[CoilIn::EvaporatingTemperature] = coil.inputs.fluidInletTempC;
     in[CoilIn::CondensingTemperature] = coil.condensingTempC;
     in[CoilIn::Subcooling] = coil.Sottoraff;
     in[CoilIn::Superheat] = coil.Surrisc;
@@ -331,32 +331,32 @@ CoilRatingRequest CollectEvaporator(CBatteriaEvapSect& coil)
 void StoreWaterCoil(CBatteriaSect& coil, const CoilRatingResult& result)
 {
     StoreCommon(coil, result);
-    const int coils = coil.NBatt;
-    coil.TLOUT1 = result[CoilOut::FluidOutletTemperatureOut];
-    coil.PortataLiq = result[CoilOut::FluidFlowLhOut] * coils;
-    coil.RappST = result[CoilOut::SensibleRatio];
-    coil.Condensa = result[CoilOut::CondensateKgh] * coils;
+    const int coils = coil.rating.stackedCoils;
+    coil.rating.fluidOutletTempC = result[CoilOut::FluidOutletTemperatureOut];
+    coil.rating.fluidFlowLh = result[CoilOut::FluidFlowLhOut] * coils;
+    coil.rating.sensibleRatio = result[CoilOut::SensibleRatio];
+    coil.rating.condensateKgh = result[CoilOut::CondensateKgh] * coils;
     StoreCoilDepth(coil, result);
     // the library gives the surface of one row
-    coil.Superficie = coil.Ranghi * result[CoilOut::Surface] * coils;
-    coil.Sigla = result.designation + QLatin1Char('-') + QString::number(coil.TOLLERANZA);
-    coil.ConnectionSize = result.secondConnection;
-    if (coil.CoilFunction == kHeatingFunction)
-        coil.Spessore = coil.Ranghi < kHeatingLongFromRows ? kHeatingShortLengthMm : kHeatingLongLengthMm;
+    coil.rating.surfaceM2 = coil.rating.rows * result[CoilOut::Surface] * coils;
+    coil.rating.designation = result.designation + QLatin1Char('-') + QString::number(coil.options.toleranceClass);
+    coil.rating.connectionSize = result.secondConnection;
+    if (coil.inputs.function == kHeatingFunction)
+        coil.rating.sectionLengthMm = coil.rating.rows < kHeatingLongFromRows ? kHeatingShortLengthMm : kHeatingLongLengthMm;
     else
-        coil.Spessore = coil.Ranghi < kCoolingLongFromRows ? kCoolingShortLengthMm : kCoolingLongLengthMm;
+        coil.rating.sectionLengthMm = coil.rating.rows < kCoolingLongFromRows ? kCoolingShortLengthMm : kCoolingLongLengthMm;
 }
 
 void StoreCondenser(CBatteriaCondSect& coil, const CoilRatingResult& result)
 {
     StoreRefrigerantCommon(coil, result);
     // a steam coil's designation starts "AC "; the program calls it "VAP "
-    coil.Sigla = result.designation;
-    coil.Sigla.replace(QStringLiteral("AC "), QStringLiteral("VAP "));
-    coil.ConnectionSize = result.firstConnection;
-    coil.ConnectionSize2 = result.secondConnection;
+    coil.rating.designation = result.designation;
+    coil.rating.designation.replace(QStringLiteral("AC "), QStringLiteral("VAP "));
+    coil.rating.connectionSize = result.firstConnection;
+    coil.rating.secondConnectionSize = result.secondConnection;
     coil.TempCond = result[CoilOut::CondensingTemperatureOut];
-    coil.Tlin = RoundToDecimals(coil.TempCond, 2);
+    coil.inputs.fluidInletTempC = RoundToDecimals(coil.TempCond, 2);
     coil.TloutCond = RoundToDecimals(result[CoilOut::CondensingPressureOut], 2);
     coil.Dpliqc = result[CoilOut::RefrigerantPressureDropK];
 }
@@ -365,8 +365,8 @@ void StoreEvaporator(CBatteriaEvapSect& coil, const CoilRatingResult& result)
 {
     StoreRefrigerantCommon(coil, result);
     StoreCoilDepth(coil, result);
-    coil.Sigla = result.designation;
-    coil.ConnectionSize2 = result.secondConnection;
+    coil.rating.designation = result.designation;
+    coil.rating.secondConnectionSize = result.secondConnection;
     coil.PresCond = result[CoilOut::CondensingPressureOut];
     coil.PresEvap = result[CoilOut::EvaporatingPressure];
     coil.DiametroDistr = result[CoilOut::DistributorDiameter];

@@ -36,21 +36,21 @@ template <class Coil>
 void AppendRatingProducts(ColumnList<Coil>& columns)
 {
     columns.insert(columns.end(), {
-        {"LibraryPrice", &Coil::LibraryPrice, kFullPrecision},
-        {"CoilWeight", &Coil::CoilWeight, kFullPrecision},
-        {"CoilDepth", &Coil::CoilDepth, kFullPrecision},
-        {"QUOTAD", &Coil::QUOTAD},
-        {"RowsDepth", &Coil::RowsDepth, kFullPrecision},
-        {"ConnectionPosition", &Coil::ConnectionPosition, kFullPrecision},
-        {"FinThickness", &Coil::FinThickness, kFullPrecision},
-        {"TubeWall", &Coil::TubeWall, kFullPrecision},
-        {"InternalVolume", &Coil::InternalVolume, kFullPrecision},
-        {"DimA", &Coil::DimA, kFullPrecision},
-        {"DimB", &Coil::DimB, kFullPrecision},
-        {"ProdHeight", &Coil::ProdHeight, kFullPrecision},
-        {"ProdLength", &Coil::ProdLength, kFullPrecision},
-        {"ActualHeight", &Coil::ActualHeight, kFullPrecision},
-        {"ActualLength", &Coil::ActualLength, kFullPrecision},
+        {"LibraryPrice", &Coil::rating, &CoilRating::libraryPrice, kFullPrecision},
+        {"CoilWeight", &Coil::rating, &CoilRating::blockWeightKg, kFullPrecision},
+        {"CoilDepth", &Coil::rating, &CoilRating::blockDepthMm, kFullPrecision},
+        {"QUOTAD", &Coil::rating, &CoilRating::blockDepthWholeMm},
+        {"RowsDepth", &Coil::rating, &CoilRating::rowsDepthMm, kFullPrecision},
+        {"ConnectionPosition", &Coil::rating, &CoilRating::connectionPosition, kFullPrecision},
+        {"FinThickness", &Coil::rating, &CoilRating::finThicknessMm, kFullPrecision},
+        {"TubeWall", &Coil::rating, &CoilRating::tubeWallMm, kFullPrecision},
+        {"InternalVolume", &Coil::rating, &CoilRating::internalVolumeM3, kFullPrecision},
+        {"DimA", &Coil::rating, &CoilRating::overallDimAMm, kFullPrecision},
+        {"DimB", &Coil::rating, &CoilRating::overallDimBMm, kFullPrecision},
+        {"ProdHeight", &Coil::rating, &CoilRating::productionHeightMm, kFullPrecision},
+        {"ProdLength", &Coil::rating, &CoilRating::productionLengthMm, kFullPrecision},
+        {"ActualHeight", &Coil::rating, &CoilRating::ratedFinnedHeightMm, kFullPrecision},
+        {"ActualLength", &Coil::rating, &CoilRating::ratedFinnedLengthMm, kFullPrecision},
     });
 }
 
@@ -59,12 +59,12 @@ template <class Coil>
 ColumnList<Coil> RefrigerantHead()
 {
     return {
-        {"Ranghi", &Coil::Ranghi},           {"DpAir", &Coil::DpAir, kRatedResult},
-        {"DpLiq", &Coil::DpLiq, kRatedResult}, {"PortataLiq", &Coil::PortataLiq},
-        {"TipoLiq", &Coil::TipoLiq},         {"Tgin", &Coil::Tgin},
-        {"Umgin", &Coil::Umgin},             {"TipoUmgin", &Coil::TipoUmgin},
-        {"TipoPortLiq", &Coil::TipoPortLiq}, {"Potenza", &Coil::Potenza},
-        {"Sigla", &Coil::Sigla, 50},         {"Tlin", &Coil::Tlin},
+        {"Ranghi", &Coil::rating, &CoilRating::rows},           {"DpAir", &Coil::rating, &CoilRating::airDropPa, kRatedResult},
+        {"DpLiq", &Coil::rating, &CoilRating::fluidDropKpa, kRatedResult}, {"PortataLiq", &Coil::rating, &CoilRating::fluidFlowLh},
+        {"TipoLiq", &Coil::inputs, &CoilInputs::fluidCode},         {"Tgin", &Coil::inputs, &CoilInputs::inletAirTempC},
+        {"Umgin", &Coil::inputs, &CoilInputs::inletHumidity},             {"TipoUmgin", &Coil::inputs, &CoilInputs::inletHumidityKind},
+        {"TipoPortLiq", &Coil::inputs, &CoilInputs::fluidSideKind}, {"Potenza", &Coil::rating, &CoilRating::capacity},
+        {"Sigla", &Coil::rating, &CoilRating::designation, 50},         {"Tlin", &Coil::inputs, &CoilInputs::fluidInletTempC},
     };
 }
 
@@ -73,11 +73,11 @@ template <class Coil>
 void AppendRefrigerantAirSide(ColumnList<Coil>& columns)
 {
     columns.insert(columns.end(), {
-        {"Tgout", &Coil::Tgout, kRatedResult}, {"Umgout", &Coil::Umgout, kRatedResult},
-        {"TipoBatt", &Coil::TipoBatt},       {"PassoAlette", &Coil::PassoAlette},
-        {"TipoTubo", &Coil::TipoTubo},       {"TipoAletta", &Coil::TipoAletta},
-        {"TipoPotenza", &Coil::TipoPotenza}, {"Velliq", &Coil::Velliq},
-        {"Velgas", &Coil::Velgas},
+        {"Tgout", &Coil::rating, &CoilRating::outletAirTempC, kRatedResult}, {"Umgout", &Coil::rating, &CoilRating::outletRhPct, kRatedResult},
+        {"TipoBatt", &Coil::options, &CoilOptions::geometry},       {"PassoAlette", &Coil::options, &CoilOptions::finPitchMm},
+        {"TipoTubo", &Coil::options, &CoilOptions::tubeKind},       {"TipoAletta", &Coil::options, &CoilOptions::finKind},
+        {"TipoPotenza", &Coil::inputs, &CoilInputs::dutyKind}, {"Velliq", &Coil::rating, &CoilRating::fluidVelocityMs},
+        {"Velgas", &Coil::rating, &CoilRating::faceVelocityMs},
     });
 }
 
@@ -86,9 +86,9 @@ template <class Coil>
 void AppendSelections(ColumnList<Coil>& columns)
 {
     columns.insert(columns.end(), {
-        {"SELTUBO", &Coil::SELTUBO},
-        {"SELALETTA", &Coil::SELALETTA},
-        {"SOLOCOMPONENTE", &Coil::SOLOCOMPONENTE},
+        {"SELTUBO", &Coil::options, &CoilOptions::chosenTube},
+        {"SELALETTA", &Coil::options, &CoilOptions::chosenFin},
+        {"SOLOCOMPONENTE", &Coil::options, &CoilOptions::suppliedLoose},
     });
 }
 
@@ -99,50 +99,50 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
     using W = CBatteriaSect;
     static const StoredColumns<W> columns = [] {
         ColumnList<W> list{
-            {"Ranghi", &W::Ranghi},           {"DpAir", &W::DpAir, kRatedResult},
-            {"DpLiq", &W::DpLiq, kRatedResult}, {"PortataLiq", &W::PortataLiq},
-            {"TipoLiq", &W::TipoLiq},         {"PercGlicole", &W::PercGlicole},
-            {"Tgin", &W::Tgin},               {"Umgin", &W::Umgin},
-            {"TipoUmgin", &W::TipoUmgin},     {"TipoPortLiq", &W::TipoPortLiq},
-            {"Potenza", &W::Potenza},         {"Sigla", &W::Sigla, 50},
-            {"Tlin", &W::Tlin},               {"Tlout", &W::Tlout},
-            {"Tgout", &W::Tgout, kRatedResult}, {"Umgout", &W::Umgout, kRatedResult},
-            {"TipoBatt", &W::TipoBatt},       {"PassoAlette", &W::PassoAlette},
-            {"TipoTubo", &W::TipoTubo},       {"TipoAletta", &W::TipoAletta},
-            {"TipoPotenza", &W::TipoPotenza}, {"Velliq", &W::Velliq},
-            {"Velgas", &W::Velgas},           {"TipoGlic", &W::TipoGlic},
-            {"CIRCUITIDPMAX", &W::CIRCUITIDPMAX}, {"TipoCircuiti", &W::TipoCircuiti},
-            {"Condensa", &W::Condensa},       {"RappST", &W::RappST},
-            {"NBatt", &W::NBatt},             {"Spessore", &W::Spessore},
-            {"Separatore", &W::Separatore},   {"ATTACCHI", &W::ConnectionSize, 10},
-            {"NCircuiti", &W::NCircuiti},     {"Superficie", &W::Superficie, 3},
-            {"PORTATALIQKG", &W::PORTATALIQKG, 3}, {"safety", &W::Safety},
-            {"TERMOSTATO", &W::TERMOSTATO},   {"UMGIN1", &W::UMGIN1},
-            {"TLOUT1", &W::TLOUT1, kRatedResult}, {"MATBAC", &W::MATBAC},
-            {"TIPOSELEZIONE", &W::TIPOSELEZIONE}, {"PREDISP", &W::PREDISP},
-            {"MARCA", &W::MARCA},             {"BASE", &W::BASE},
-            {"ALT", &W::ALT},                 {"ZONA", &W::ZONA},
-            {"TOLLERANZA", &W::TOLLERANZA},   {"telaio", &W::TELAIO},
+            {"Ranghi", &W::rating, &CoilRating::rows},           {"DpAir", &W::rating, &CoilRating::airDropPa, kRatedResult},
+            {"DpLiq", &W::rating, &CoilRating::fluidDropKpa, kRatedResult}, {"PortataLiq", &W::rating, &CoilRating::fluidFlowLh},
+            {"TipoLiq", &W::inputs, &CoilInputs::fluidCode},         {"PercGlicole", &W::inputs, &CoilInputs::glycolPct},
+            {"Tgin", &W::inputs, &CoilInputs::inletAirTempC},               {"Umgin", &W::inputs, &CoilInputs::inletHumidity},
+            {"TipoUmgin", &W::inputs, &CoilInputs::inletHumidityKind},     {"TipoPortLiq", &W::inputs, &CoilInputs::fluidSideKind},
+            {"Potenza", &W::rating, &CoilRating::capacity},         {"Sigla", &W::rating, &CoilRating::designation, 50},
+            {"Tlin", &W::inputs, &CoilInputs::fluidInletTempC},               {"Tlout", &W::inputs, &CoilInputs::fluidSideValue},
+            {"Tgout", &W::rating, &CoilRating::outletAirTempC, kRatedResult}, {"Umgout", &W::rating, &CoilRating::outletRhPct, kRatedResult},
+            {"TipoBatt", &W::options, &CoilOptions::geometry},       {"PassoAlette", &W::options, &CoilOptions::finPitchMm},
+            {"TipoTubo", &W::options, &CoilOptions::tubeKind},       {"TipoAletta", &W::options, &CoilOptions::finKind},
+            {"TipoPotenza", &W::inputs, &CoilInputs::dutyKind}, {"Velliq", &W::rating, &CoilRating::fluidVelocityMs},
+            {"Velgas", &W::rating, &CoilRating::faceVelocityMs},           {"TipoGlic", &W::inputs, &CoilInputs::glycolKind},
+            {"CIRCUITIDPMAX", &W::inputs, &CoilInputs::fluidLimit}, {"TipoCircuiti", &W::inputs, &CoilInputs::fluidLimitKind},
+            {"Condensa", &W::rating, &CoilRating::condensateKgh},       {"RappST", &W::rating, &CoilRating::sensibleRatio},
+            {"NBatt", &W::rating, &CoilRating::stackedCoils},             {"Spessore", &W::rating, &CoilRating::sectionLengthMm},
+            {"Separatore", &W::options, &CoilOptions::separatorKind},   {"ATTACCHI", &W::rating, &CoilRating::connectionSize, 10},
+            {"NCircuiti", &W::rating, &CoilRating::circuits},     {"Superficie", &W::rating, &CoilRating::surfaceM2, 3},
+            {"PORTATALIQKG", &W::rating, &CoilRating::fluidMassFlowKgh, 3}, {"safety", &W::inputs, &CoilInputs::safetyPct},
+            {"TERMOSTATO", &W::options, &CoilOptions::thermostat},   {"UMGIN1", &W::rating, &CoilRating::inletRhPct},
+            {"TLOUT1", &W::rating, &CoilRating::fluidOutletTempC, kRatedResult}, {"MATBAC", &W::options, &CoilOptions::drainPanMaterial},
+            {"TIPOSELEZIONE", &W::options, &CoilOptions::selectionKind}, {"PREDISP", &W::options, &CoilOptions::providedForOnly},
+            {"MARCA", &W::options, &CoilOptions::maker},             {"BASE", &W::inputs, &CoilInputs::finnedLengthMm},
+            {"ALT", &W::inputs, &CoilInputs::finnedHeightMm},                 {"ZONA", &W::inputs, &CoilInputs::climateZone},
+            {"TOLLERANZA", &W::options, &CoilOptions::toleranceClass},   {"telaio", &W::options, &CoilOptions::frameKind},
         };
         AppendSelections(list);
         AppendRatingProducts(list);
-        list.push_back({"TypedDuty", &W::DesignValue, kFullPrecision});
+        list.push_back({"TypedDuty", &W::inputs, &CoilInputs::dutyValue, kFullPrecision});
         // the check page: what the user typed, then what the check gave
         list.insert(list.end(), {
-            {"CheckMode", &W::CheckMode},
-            {"CheckTarget", &W::CheckTarget, kFullPrecision},
-            {"CheckInput", &W::CheckInput, kFullPrecision},
-            {"CheckTgin", &W::CheckTgin, kFullPrecision},
-            {"CheckUmgin", &W::CheckUmgin, kFullPrecision},
-            {"CheckActive", &W::CheckActive},
-            {"CheckDone", &W::CheckDone},
-            {"CheckResult1", &W::CheckResult1, kFullPrecision},
-            {"CheckResult2", &W::CheckResult2, kFullPrecision},
-            {"CheckResult3", &W::CheckResult3, kFullPrecision},
-            {"CheckTgout", &W::CheckTgout, kFullPrecision},
-            {"CheckUmgout", &W::CheckUmgout, kFullPrecision},
+            {"CheckMode", &W::checkInputs, &CoilCheckInputs::targetKind},
+            {"CheckTarget", &W::checkInputs, &CoilCheckInputs::target, kFullPrecision},
+            {"CheckInput", &W::checkInputs, &CoilCheckInputs::fluidInletTempC, kFullPrecision},
+            {"CheckTgin", &W::checkInputs, &CoilCheckInputs::inletAirTempC, kFullPrecision},
+            {"CheckUmgin", &W::checkInputs, &CoilCheckInputs::inletRhPct, kFullPrecision},
+            {"CheckActive", &W::checkInputs, &CoilCheckInputs::active},
+            {"CheckDone", &W::checkResult, &CoilCheckResult::met},
+            {"CheckResult1", &W::checkResult, &CoilCheckResult::fluidOutletTempC, kFullPrecision},
+            {"CheckResult2", &W::checkResult, &CoilCheckResult::capacityKcalh, kFullPrecision},
+            {"CheckResult3", &W::checkResult, &CoilCheckResult::fluidFlowLh, kFullPrecision},
+            {"CheckTgout", &W::checkResult, &CoilCheckResult::outletAirTempC, kFullPrecision},
+            {"CheckUmgout", &W::checkResult, &CoilCheckResult::outletRhPct, kFullPrecision},
         });
-        list.push_back({"RatingWarning", &W::RatingWarning});
+        list.push_back({"RatingWarning", &W::rating, &CoilRating::warningTextNumber});
         return StoredColumns<W>("SEZIONE_BATTERIE", "IDOffer", std::move(list));
     }();
     return columns;
@@ -158,21 +158,21 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
         list.push_back({"Tlout", &C::TloutCond});
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
-            {"NBatt", &C::NBatt},             {"TempCond", &C::TempCond, 5},
-            {"Superficie", &C::Superficie, 3}, {"NCircuiti", &C::NCircuiti},
+            {"NBatt", &C::rating, &CoilRating::stackedCoils},             {"TempCond", &C::TempCond, 5},
+            {"Superficie", &C::rating, &CoilRating::surfaceM2, 3}, {"NCircuiti", &C::rating, &CoilRating::circuits},
             {"Surrisc", &C::Surrisc},         {"Sottoraff", &C::Sottoraff},
-            {"Dpliqc", &C::Dpliqc},           {"Safety", &C::Safety},
-            {"NCimp", &C::NCimp},             {"ATTACCHI", &C::ConnectionSize, 15},
-            {"ATTACCHI2", &C::ConnectionSize2, 15}, {"TIPOSELEZIONE", &C::TIPOSELEZIONE},
-            {"PREDISP", &C::PREDISP},         {"MARCA", &C::MARCA},
-            {"BASE", &C::BASE},               {"ALT", &C::ALT},
-            {"TELAIO", &C::TELAIO},
+            {"Dpliqc", &C::Dpliqc},           {"Safety", &C::inputs, &CoilInputs::safetyPct},
+            {"NCimp", &C::NCimp},             {"ATTACCHI", &C::rating, &CoilRating::connectionSize, 15},
+            {"ATTACCHI2", &C::rating, &CoilRating::secondConnectionSize, 15}, {"TIPOSELEZIONE", &C::options, &CoilOptions::selectionKind},
+            {"PREDISP", &C::options, &CoilOptions::providedForOnly},         {"MARCA", &C::options, &CoilOptions::maker},
+            {"BASE", &C::inputs, &CoilInputs::finnedLengthMm},               {"ALT", &C::inputs, &CoilInputs::finnedHeightMm},
+            {"TELAIO", &C::options, &CoilOptions::frameKind},
         });
         AppendSelections(list);
         AppendRatingProducts(list);
-        list.push_back({"Spessore", &C::Spessore});
-        list.push_back({"TypedDuty", &C::DesignValue, kFullPrecision});
-        list.push_back({"RatingWarning", &C::RatingWarning});
+        list.push_back({"Spessore", &C::rating, &CoilRating::sectionLengthMm});
+        list.push_back({"TypedDuty", &C::inputs, &CoilInputs::dutyValue, kFullPrecision});
+        list.push_back({"RatingWarning", &C::rating, &CoilRating::warningTextNumber});
         return StoredColumns<C>("SEZIONE_BATTERIECOND", "IDOffer", std::move(list));
     }();
     return columns;
@@ -189,22 +189,22 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
             {"PresCond", &E::PresCond},       {"PresEvap", &E::PresEvap},
-            {"Condensa", &E::Condensa},       {"RappST", &E::RappST},
-            {"NBatt", &E::NBatt},             {"Separatore", &E::Separatore},
-            {"Superficie", &E::Superficie, 3}, {"Ncircuiti", &E::NCircuiti},
+            {"Condensa", &E::rating, &CoilRating::condensateKgh},       {"RappST", &E::rating, &CoilRating::sensibleRatio},
+            {"NBatt", &E::rating, &CoilRating::stackedCoils},             {"Separatore", &E::options, &CoilOptions::separatorKind},
+            {"Superficie", &E::rating, &CoilRating::surfaceM2, 3}, {"Ncircuiti", &E::rating, &CoilRating::circuits},
             {"Surrisc", &E::Surrisc},         {"Sottoraff", &E::Sottoraff},
             {"DiametroDistr", &E::DiametroDistr, 0}, {"DPLIQC", &E::DPLIQC},
-            {"SAFETY", &E::Safety},           {"ATTACCHI2", &E::ConnectionSize2, 15},
-            {"MATBAC", &E::MATBAC},           {"TIPOSELEZIONE", &E::TIPOSELEZIONE},
-            {"PREDISP", &E::PREDISP},         {"MARCA", &E::MARCA},
-            {"BASE", &E::BASE},               {"ALT", &E::ALT},
-            {"telaio", &E::TELAIO},
+            {"SAFETY", &E::inputs, &CoilInputs::safetyPct},           {"ATTACCHI2", &E::rating, &CoilRating::secondConnectionSize, 15},
+            {"MATBAC", &E::options, &CoilOptions::drainPanMaterial},           {"TIPOSELEZIONE", &E::options, &CoilOptions::selectionKind},
+            {"PREDISP", &E::options, &CoilOptions::providedForOnly},         {"MARCA", &E::options, &CoilOptions::maker},
+            {"BASE", &E::inputs, &CoilInputs::finnedLengthMm},               {"ALT", &E::inputs, &CoilInputs::finnedHeightMm},
+            {"telaio", &E::options, &CoilOptions::frameKind},
         });
         AppendSelections(list);
         AppendRatingProducts(list);
-        list.push_back({"Spessore", &E::Spessore});
-        list.push_back({"TypedDuty", &E::DesignValue, kFullPrecision});
-        list.push_back({"RatingWarning", &E::RatingWarning});
+        list.push_back({"Spessore", &E::rating, &CoilRating::sectionLengthMm});
+        list.push_back({"TypedDuty", &E::inputs, &CoilInputs::dutyValue, kFullPrecision});
+        list.push_back({"RatingWarning", &E::rating, &CoilRating::warningTextNumber});
         return StoredColumns<E>("SEZIONE_BATTERIEEVAP", "IDOffer", std::move(list));
     }();
     return columns;
@@ -218,59 +218,59 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
     using R = CBatteriaRecuperoSect;
     static const StoredColumns<R> columns = [] {
         ColumnList<R> list{
-            {"Ranghi", &R::Ranghi},               {"TipoBatt", &R::TipoBatt},
-            {"PassoAlette", &R::PassoAlette},     {"TipoTubo", &R::TipoTubo},
-            {"TipoAletta", &R::TipoAletta},       {"TipoRecupero", &R::TipoRecupero},
-            {"NBatt", &R::NBatt},                 {"Predisp", &R::PREDISP},
-            {"tgin", &R::Tgin},                   {"umgin", &R::Umgin},
-            {"marca", &R::MARCA},                 {"tipoliq", &R::TipoLiq},
-            {"tipoglic", &R::TipoGlic},           {"percglicole", &R::PercGlicole},
-            {"TIPOCIRCUITI", &R::TipoCircuiti},   {"DPMAX", &R::CIRCUITIDPMAX},
+            {"Ranghi", &R::rating, &CoilRating::rows},               {"TipoBatt", &R::options, &CoilOptions::geometry},
+            {"PassoAlette", &R::options, &CoilOptions::finPitchMm},     {"TipoTubo", &R::options, &CoilOptions::tubeKind},
+            {"TipoAletta", &R::options, &CoilOptions::finKind},       {"TipoRecupero", &R::TipoRecupero},
+            {"NBatt", &R::rating, &CoilRating::stackedCoils},                 {"Predisp", &R::options, &CoilOptions::providedForOnly},
+            {"tgin", &R::inputs, &CoilInputs::inletAirTempC},                   {"umgin", &R::inputs, &CoilInputs::inletHumidity},
+            {"marca", &R::options, &CoilOptions::maker},                 {"tipoliq", &R::inputs, &CoilInputs::fluidCode},
+            {"tipoglic", &R::inputs, &CoilInputs::glycolKind},           {"percglicole", &R::inputs, &CoilInputs::glycolPct},
+            {"TIPOCIRCUITI", &R::inputs, &CoilInputs::fluidLimitKind},   {"DPMAX", &R::inputs, &CoilInputs::fluidLimit},
             {"RANGHI1", &R::RANGHI1},             {"TIPOBATT1", &R::TIPOBATT1},
             {"PASSOALETTE1", &R::PASSOALETTE1},   {"TIPOTUBO1", &R::TIPOTUBO1},
             {"TIPOALETTA1", &R::TIPOALETTA1},     {"TGIN1", &R::TGIN1},
             {"UMGIN1", &R::UMGIN1Rec},            {"PORTATA1", &R::PORTATA1},
             {"BASE1", &R::BASE1},                 {"ALTEZZA1", &R::ALTEZZA1},
-            {"base", &R::BASE},                   {"alt", &R::ALT},
-            {"port", &R::port},                   {"telaio", &R::TELAIO},
-            {"telaioRec", &R::telaioRec},         {"TOLLERANZA", &R::TOLLERANZA},
+            {"base", &R::inputs, &CoilInputs::finnedLengthMm},                   {"alt", &R::inputs, &CoilInputs::finnedHeightMm},
+            {"port", &R::inputs, &CoilInputs::airFlowM3h},                   {"telaio", &R::options, &CoilOptions::frameKind},
+            {"telaioRec", &R::telaioRec},         {"TOLLERANZA", &R::options, &CoilOptions::toleranceClass},
             {"NCMANDATA", &R::NCMANDATA},         {"NCRIPRESA", &R::NCRIPRESA},
-            {"PORTATA", &R::PORTATA, 0},          {"SEPARATORE", &R::Separatore},
-            {"TIPOSELEZIONE", &R::TIPOSELEZIONE}, {"CONVASCA", &R::CONVASCA},
+            {"PORTATA", &R::rating, &CoilRating::loopFluidFlowLh, 0},          {"SEPARATORE", &R::options, &CoilOptions::separatorKind},
+            {"TIPOSELEZIONE", &R::options, &CoilOptions::selectionKind}, {"CONVASCA", &R::CONVASCA},
             {"APPSPEC", &R::APPSPEC, 255},        {"APPSPEC1", &R::APPSPEC1, 255},
-            {"SELTUBO", &R::SELTUBO},             {"SELALETTA", &R::SELALETTA},
+            {"SELTUBO", &R::options, &CoilOptions::chosenTube},             {"SELALETTA", &R::options, &CoilOptions::chosenFin},
             {"SELTUBOREC", &R::SELTUBOREC},       {"SELALETTAREC", &R::SELALETTAREC},
-            {"SELAHU", &R::SELAHU},               {"TERMOSTATO", &R::TERMOSTATO},
-            {"SAFETY", &R::Safety},               {"EFFMINIMA", &R::EFFMINIMA},
-            {"SOLOCOMPONENTE", &R::SOLOCOMPONENTE},
+            {"SELAHU", &R::SELAHU},               {"TERMOSTATO", &R::options, &CoilOptions::thermostat},
+            {"SAFETY", &R::inputs, &CoilInputs::safetyPct},               {"EFFMINIMA", &R::EFFMINIMA},
+            {"SOLOCOMPONENTE", &R::options, &CoilOptions::suppliedLoose},
             {"RecoveryRated", &R::RecoveryRated},
         };
         AppendRatingProducts(list);
         list.insert(list.end(), {
-            {"Spessore", &R::Spessore},
-            {"Potenza", &R::Potenza},
+            {"Spessore", &R::rating, &CoilRating::sectionLengthMm},
+            {"Potenza", &R::rating, &CoilRating::capacity},
             {"CapacityKW", &R::CapacityKW, kFullPrecision},
-            {"NCircuiti", &R::NCircuiti},
-            {"Velliq", &R::Velliq, kFullPrecision},
-            {"DpLiq", &R::DpLiq, kFullPrecision},
-            {"PortataLiq", &R::PortataLiq, kFullPrecision},
-            {"Tlin", &R::Tlin, kFullPrecision},
-            {"Tlout", &R::Tlout, kFullPrecision},
-            {"TLOUT1", &R::TLOUT1, kFullPrecision},
-            {"Tgout", &R::Tgout, kFullPrecision},
-            {"Umgout", &R::Umgout, kFullPrecision},
-            {"UMGIN1A", &R::UMGIN1, kFullPrecision},
-            {"DpAir", &R::DpAir, kFullPrecision},
-            {"Condensa", &R::Condensa, kFullPrecision},
-            {"Superficie", &R::Superficie, kFullPrecision},
-            {"RappST", &R::RappST, kFullPrecision},
-            {"Sigla", &R::Sigla, 50},
+            {"NCircuiti", &R::rating, &CoilRating::circuits},
+            {"Velliq", &R::rating, &CoilRating::fluidVelocityMs, kFullPrecision},
+            {"DpLiq", &R::rating, &CoilRating::fluidDropKpa, kFullPrecision},
+            {"PortataLiq", &R::rating, &CoilRating::fluidFlowLh, kFullPrecision},
+            {"Tlin", &R::inputs, &CoilInputs::fluidInletTempC, kFullPrecision},
+            {"Tlout", &R::inputs, &CoilInputs::fluidSideValue, kFullPrecision},
+            {"TLOUT1", &R::rating, &CoilRating::fluidOutletTempC, kFullPrecision},
+            {"Tgout", &R::rating, &CoilRating::outletAirTempC, kFullPrecision},
+            {"Umgout", &R::rating, &CoilRating::outletRhPct, kFullPrecision},
+            {"UMGIN1A", &R::rating, &CoilRating::inletRhPct, kFullPrecision},
+            {"DpAir", &R::rating, &CoilRating::airDropPa, kFullPrecision},
+            {"Condensa", &R::rating, &CoilRating::condensateKgh, kFullPrecision},
+            {"Superficie", &R::rating, &CoilRating::surfaceM2, kFullPrecision},
+            {"RappST", &R::rating, &CoilRating::sensibleRatio, kFullPrecision},
+            {"Sigla", &R::rating, &CoilRating::designation, 50},
             {"SiglaB", &R::SiglaB, 50},
-            {"ATTACCHI", &R::ConnectionSize, 15},
-            {"ATTACCHI2", &R::ConnectionSize2, 15},
-            {"TubeWallReference", &R::TubeWallReference, kFullPrecision},
-            {"Velgas", &R::Velgas, kFullPrecision},
-            {"VelgasB", &R::VelgasB, kFullPrecision},
+            {"ATTACCHI", &R::rating, &CoilRating::connectionSize, 15},
+            {"ATTACCHI2", &R::rating, &CoilRating::secondConnectionSize, 15},
+            {"TubeWallReference", &R::rating, &CoilRating::referenceTubeWallMm, kFullPrecision},
+            {"Velgas", &R::rating, &CoilRating::faceVelocityMs, kFullPrecision},
+            {"VelgasB", &R::rating, &CoilRating::coilBFaceVelocityMs, kFullPrecision},
             {"EfficiencyA", &R::EfficiencyA, kFullPrecision},
             {"EfficiencyB", &R::EfficiencyB, kFullPrecision},
             {"PairEfficiency", &R::PairEfficiency, kFullPrecision},
@@ -299,8 +299,8 @@ bool LoadStored(Coil& coil, CDBCmdBase& session, const StoredColumns<Coil>& colu
     if (!columns.ReadRow(session, idSezOfferta, row))
         return false;
     found = row.hasRow();
-    const qint16 unitBase = coil.BASE;
-    const qint16 unitHeight = coil.ALT;
+    const qint16 unitBase = coil.inputs.finnedLengthMm;
+    const qint16 unitHeight = coil.inputs.finnedHeightMm;
     if (!found || columns.HasNullColumn(row)) {
         const Coil start;
         columns.Copy(start, coil);
@@ -308,8 +308,8 @@ bool LoadStored(Coil& coil, CDBCmdBase& session, const StoredColumns<Coil>& colu
     if (found)
         columns.Read(row, coil, StoredNull::KeepsMember);
     if (!found || !finnedSizeStored) {
-        coil.BASE = unitBase;
-        coil.ALT = unitHeight;
+        coil.inputs.finnedLengthMm = unitBase;
+        coil.inputs.finnedHeightMm = unitHeight;
     }
     coil.m_nIdSezOfferta = found ? StoredColumns<Coil>::SectionKey(row) : 0;
     return true;
@@ -329,21 +329,21 @@ constexpr double kMostFinPitchMm = 6.0;
 // The rules every one of the three kinds applies to what it read.
 void MendCommonValues(CBatteriaSect& coil)
 {
-    if (coil.TipoBatt == kOldWideGeometry)
-        coil.TipoBatt = kGeometryP40;
-    if (coil.SOLOCOMPONENTE == kOldLooseSupply)
-        coil.SOLOCOMPONENTE = 0;
+    if (coil.options.geometry == kOldWideGeometry)
+        coil.options.geometry = kGeometryP40;
+    if (coil.options.suppliedLoose == kOldLooseSupply)
+        coil.options.suppliedLoose = 0;
 }
 
 // Rows from before the tube and fin were chosen by their codes number some tube kinds otherwise.
 void MendOldTubeKind(CBatteriaSect& coil)
 {
-    if (coil.SELTUBO != kNoSelection || coil.SELALETTA != kNoSelection)
+    if (coil.options.chosenTube != kNoSelection || coil.options.chosenFin != kNoSelection)
         return;
-    switch (coil.TipoTubo) {
-    case 4: coil.TipoTubo = 7; break;
-    case 5: coil.TipoTubo = 9; break;
-    case 6: coil.TipoTubo = 8; break;
+    switch (coil.options.tubeKind) {
+    case 4: coil.options.tubeKind = 7; break;
+    case 5: coil.options.tubeKind = 9; break;
+    case 6: coil.options.tubeKind = 8; break;
     default: break;
     }
 }
@@ -352,11 +352,11 @@ void MendOldTubeKind(CBatteriaSect& coil)
 // rating's relative humidity.
 void MendRefrigerantValues(CBatteriaSect& coil)
 {
-    if (coil.SELTUBO == 0)
-        coil.SELTUBO = kNoSelection;
-    if (coil.SELALETTA == 0)
-        coil.SELALETTA = kNoSelection;
-    coil.UMGIN1 = coil.Umgin;
+    if (coil.options.chosenTube == 0)
+        coil.options.chosenTube = kNoSelection;
+    if (coil.options.chosenFin == 0)
+        coil.options.chosenFin = kNoSelection;
+    coil.rating.inletRhPct = coil.inputs.inletHumidity;
 }
 
 // The duty as typed; a row stored before it was kept (NULL, read as the start value 0) shows the
@@ -365,11 +365,11 @@ double DesignValueOf(const CBatteriaSect& coil, double current)
 {
     if (current != 0.0)
         return current;
-    switch (coil.TipoPotenza) {
-    case 0: return coil.Potenza;
-    case 1: return RoundToDecimals(coil.Potenza / kKcalhPerKw, 2);
-    case 2: return coil.Tgout;
-    case 3: return coil.Ranghi;
+    switch (coil.inputs.dutyKind) {
+    case 0: return coil.rating.capacity;
+    case 1: return RoundToDecimals(coil.rating.capacity / kKcalhPerKw, 2);
+    case 2: return coil.rating.outletAirTempC;
+    case 3: return coil.rating.rows;
     default: return current;
     }
 }
@@ -380,10 +380,10 @@ template <class Coil>
 bool InsertCoilRow(Coil& coil, const StoredColumns<Coil>& columns, int idOfferRighe, int idSezOfferta,
                    CDBCmdBase& session)
 {
-    const double typedDuty = coil.DesignValue;
-    coil.DesignValue = DesignValueOf(coil, typedDuty);
+    const double typedDuty = coil.inputs.dutyValue;
+    coil.inputs.dutyValue = DesignValueOf(coil, typedDuty);
     const bool inserted = columns.Insert(session, coil, idOfferRighe, idSezOfferta);
-    coil.DesignValue = typedDuty;
+    coil.inputs.dutyValue = typedDuty;
     return inserted;
 }
 
@@ -409,15 +409,15 @@ bool CBatteriaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSez
         MendCommonValues(*this);
         MendOldTubeKind(*this);
         constexpr qint16 kRelativeHumidity = 1;
-        if ((UMGIN1 <= 0.0 || UMGIN1 > 100.0) && TipoUmgin == kRelativeHumidity)
-            UMGIN1 = Umgin;
-        if (MARCA == kLibraryMaker && (TipoBatt == kGeometryP3012 || TipoBatt == kGeometryP25)
-            && PassoAlette > kMostFinPitchMm)
-            PassoAlette = kMostFinPitchMm;
-        DesignValue = DesignValueOf(*this, DesignValue);
+        if ((rating.inletRhPct <= 0.0 || rating.inletRhPct > 100.0) && inputs.inletHumidityKind == kRelativeHumidity)
+            rating.inletRhPct = inputs.inletHumidity;
+        if (options.maker == kLibraryMaker && (options.geometry == kGeometryP3012 || options.geometry == kGeometryP25)
+            && options.finPitchMm > kMostFinPitchMm)
+            options.finPitchMm = kMostFinPitchMm;
+        inputs.dutyValue = DesignValueOf(*this, inputs.dutyValue);
         // the rating's remark shows as it did after the rating
-        if (RatingWarning > 0)
-            SetCalcError(RatingWarning);
+        if (rating.warningTextNumber > 0)
+            SetCalcError(rating.warningTextNumber);
     }
     UpdateSymbolName(true);
     return true;
@@ -429,7 +429,7 @@ bool CBatteriaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, C
         return false;
     if (!IsWaterCoil(m_nTypeCode))
         return true;
-    if (!m_bLoaded && !Offer().Session().m_bTemplateMode)
+    if (!m_state.loaded && !Offer().Session().m_bTemplateMode)
         return true;
     return InsertCoilRow(*this, WaterColumns(), idOfferRighe, idSezOfferta, session);
 }
@@ -439,8 +439,8 @@ QString CBatteriaSect::RestoreStoredState()
     if (IsWaterCoil(m_nTypeCode) && m_pUnit) {
         CheckUpstreamSections();
         // the check page shows a post-heating coil the offer's target, kept equal to the coil's
-        if (PostHeating || UpstreamHeated)
-            m_pUnit->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp] = CheckTarget;
+        if (inputs.postHeating || inputs.upstreamHeated)
+            m_pUnit->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp] = checkInputs.target;
     }
     return CBaseSect::RestoreStoredState();
 }
@@ -456,7 +456,7 @@ bool CBatteriaCondSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int i
         MendCommonValues(*this);
         MendRefrigerantValues(*this);
         MendOldTubeKind(*this);
-        DesignValue = DesignValueOf(*this, DesignValue);
+        inputs.dutyValue = DesignValueOf(*this, inputs.dutyValue);
     }
     UpdateSymbolName(true);
     return true;
@@ -466,7 +466,7 @@ bool CBatteriaCondSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
 {
     if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return true;
     return InsertCoilRow(*this, CondenserColumns(), idOfferRighe, idSezOfferta, session);
 }
@@ -483,13 +483,13 @@ bool CBatteriaEvapSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int i
         MendRefrigerantValues(*this);
         // rows from before the selections were stored number the tube kinds of these geometries
         // otherwise
-        if (SELTUBO == kNoSelection && SELALETTA == kNoSelection) {
-            if (TipoBatt == kGeometryP3012 && TipoTubo == 1)
-                TipoTubo = 2;
-            else if (TipoBatt == kGeometryP40 && (TipoTubo == 1 || TipoTubo > 3))
-                TipoTubo = 2;
+        if (options.chosenTube == kNoSelection && options.chosenFin == kNoSelection) {
+            if (options.geometry == kGeometryP3012 && options.tubeKind == 1)
+                options.tubeKind = 2;
+            else if (options.geometry == kGeometryP40 && (options.tubeKind == 1 || options.tubeKind > 3))
+                options.tubeKind = 2;
         }
-        DesignValue = DesignValueOf(*this, DesignValue);
+        inputs.dutyValue = DesignValueOf(*this, inputs.dutyValue);
     }
     UpdateSymbolName(true);
     return true;
@@ -499,7 +499,7 @@ bool CBatteriaEvapSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
 {
     if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return true;
     return InsertCoilRow(*this, EvaporatorColumns(), idOfferRighe, idSezOfferta, session);
 }
@@ -573,53 +573,53 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
     // the row read over the kind's start values, and the values a NULL column gives where they
     // differ from those
     CBatteriaRecuperoSect stored;
-    stored.PercGlicole = DefaultGlycol;
-    stored.TERMOSTATO = 1;
-    stored.Safety = 0.0;
+    stored.inputs.glycolPct = DefaultGlycol;
+    stored.options.thermostat = 1;
+    stored.inputs.safetyPct = 0.0;
     stored.EFFMINIMA = 0.0;
     columns.Read(row, stored, StoredNull::KeepsMember);
 
-    if (stored.TipoBatt == kOldWideGeometry)
-        stored.TipoBatt = kGeometryP40;
-    stored.PassoAlette = MendRecoveryFinPitch(stored.PassoAlette, MARCA, stored.TipoBatt);
-    MendRecoveryFin(stored.SELALETTA, stored.SELTUBO, MARCA, stored.TipoBatt);
-    MendRecoveryTubeKind(stored.TipoTubo, stored.SELALETTA, stored.SELTUBO);
+    if (stored.options.geometry == kOldWideGeometry)
+        stored.options.geometry = kGeometryP40;
+    stored.options.finPitchMm = MendRecoveryFinPitch(stored.options.finPitchMm, options.maker, stored.options.geometry);
+    MendRecoveryFin(stored.options.chosenFin, stored.options.chosenTube, options.maker, stored.options.geometry);
+    MendRecoveryTubeKind(stored.options.tubeKind, stored.options.chosenFin, stored.options.chosenTube);
 
     const SectionUnit& offer = Offer();
     const double unitWidth = GetRowDimension();
     const double innerHeight = offer.GetInnerHeight(m_nPosition);
     const int airFlow = offer.GetAirFlow(m_nPosition);
-    if (stored.TipoGlic < 0)
-        stored.TipoGlic = 0;
-    if (stored.PercGlicole < 0.0)
-        stored.PercGlicole = DefaultGlycol;
-    if (stored.BASE <= 0)
-        stored.BASE = qint16(TruncateToInt32(unitWidth));
-    if (stored.ALT <= 0)
-        stored.ALT = qint16(TruncateToInt32(innerHeight));
-    if (stored.port <= 0.0)
-        stored.port = airFlow;
-    if (stored.TOLLERANZA < 0 || stored.TOLLERANZA > 2)
-        stored.TOLLERANZA = DefaultTolerance;
-    stored.Separatore = std::max(stored.Separatore, 0);
-    stored.TIPOSELEZIONE = std::max(stored.TIPOSELEZIONE, 0);
+    if (stored.inputs.glycolKind < 0)
+        stored.inputs.glycolKind = 0;
+    if (stored.inputs.glycolPct < 0.0)
+        stored.inputs.glycolPct = DefaultGlycol;
+    if (stored.inputs.finnedLengthMm <= 0)
+        stored.inputs.finnedLengthMm = qint16(TruncateToInt32(unitWidth));
+    if (stored.inputs.finnedHeightMm <= 0)
+        stored.inputs.finnedHeightMm = qint16(TruncateToInt32(innerHeight));
+    if (stored.inputs.airFlowM3h <= 0.0)
+        stored.inputs.airFlowM3h = airFlow;
+    if (stored.options.toleranceClass < 0 || stored.options.toleranceClass > 2)
+        stored.options.toleranceClass = DefaultTolerance;
+    stored.options.separatorKind = std::max(stored.options.separatorKind, 0);
+    stored.options.selectionKind = std::max(stored.options.selectionKind, 0);
     if (stored.CONVASCA < 0)
         stored.CONVASCA = 1;
-    if (stored.SELTUBO == 0)
-        stored.SELTUBO = kNoSelection;
+    if (stored.options.chosenTube == 0)
+        stored.options.chosenTube = kNoSelection;
     if (stored.SELAHU <= 0)
         stored.SELAHU = kNoSelection;
-    if (stored.TERMOSTATO < 0)
-        stored.TERMOSTATO = 1;
-    if (stored.SOLOCOMPONENTE == kOldLooseSupply)
-        stored.SOLOCOMPONENTE = 0;
+    if (stored.options.thermostat < 0)
+        stored.options.thermostat = 1;
+    if (stored.options.suppliedLoose == kOldLooseSupply)
+        stored.options.suppliedLoose = 0;
 
     // coil B's columns are empty together in rows from before coil B was stored
-    if (!row.isNull("ALTEZZA1") && stored.CIRCUITIDPMAX > 0.0) {
-        stored.PASSOALETTE1 = MendRecoveryFinPitch(stored.PASSOALETTE1, stored.MARCA, stored.TIPOBATT1);
+    if (!row.isNull("ALTEZZA1") && stored.inputs.fluidLimit > 0.0) {
+        stored.PASSOALETTE1 = MendRecoveryFinPitch(stored.PASSOALETTE1, stored.options.maker, stored.TIPOBATT1);
         if (stored.SELTUBOREC == 0)
             stored.SELTUBOREC = kNoSelection;
-        MendRecoveryFin(stored.SELALETTAREC, stored.SELTUBOREC, stored.MARCA, stored.TIPOBATT1);
+        MendRecoveryFin(stored.SELALETTAREC, stored.SELTUBOREC, stored.options.maker, stored.TIPOBATT1);
         MendRecoveryTubeKind(stored.TIPOTUBO1, stored.SELALETTAREC, stored.SELTUBOREC);
         if (stored.PORTATA1 <= 0.0)
             stored.PORTATA1 = airFlow;
@@ -630,8 +630,8 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
     } else {
         constexpr qint32 kOutdoorAirRole = 0;
         const bool outdoor = stored.TipoRecupero == kOutdoorAirRole;
-        stored.TipoCircuiti = 1;
-        stored.CIRCUITIDPMAX = DefaultDpMax;
+        stored.inputs.fluidLimitKind = 1;
+        stored.inputs.fluidLimit = DefaultDpMax;
         stored.TIPOBATT1 = kOldWideGeometry;
         stored.TIPOTUBO1 = 1;
         stored.TIPOALETTA1 = 0;
@@ -659,7 +659,7 @@ bool CBatteriaRecuperoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int 
 {
     if (!CBaseSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return true;
     return RecoveryColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }

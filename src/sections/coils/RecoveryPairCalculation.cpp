@@ -147,32 +147,32 @@ void PutCoil(PairRatingInput& in, int coil, const PairCoilInput& c, double press
 void PutLoop(PairRatingInput& in, const Recovery& section)
 {
     in[PairIn::PairUnused40] = kRecordVersion;
-    const bool oddKind = section.TipoGlic == 1 || section.TipoGlic == 3;
-    in[oddKind ? PairIn::GlycolPercentOddKinds : PairIn::GlycolPercentEvenKinds] = section.PercGlicole;
-    if (section.PercGlicole > 0.0)
-        in[PairIn::GlycolFamily] = section.TipoGlic <= 1 ? 1.0 : 2.0;
-    if (section.TipoCircuiti == kMaxPressureDropGiven)
-        in[PairIn::PairMaxFluidPressureDrop] = section.CIRCUITIDPMAX;
+    const bool oddKind = section.inputs.glycolKind == 1 || section.inputs.glycolKind == 3;
+    in[oddKind ? PairIn::GlycolPercentOddKinds : PairIn::GlycolPercentEvenKinds] = section.inputs.glycolPct;
+    if (section.inputs.glycolPct > 0.0)
+        in[PairIn::GlycolFamily] = section.inputs.glycolKind <= 1 ? 1.0 : 2.0;
+    if (section.inputs.fluidLimitKind == kMaxPressureDropGiven)
+        in[PairIn::PairMaxFluidPressureDrop] = section.inputs.fluidLimit;
     in[PairIn::PairUnused408] = kRecordRevision;
-    in[PairIn::PairUnused424] = section.TOLLERANZA;
-    in[PairIn::PairUnused432] = section.Safety;
+    in[PairIn::PairUnused424] = section.options.toleranceClass;
+    in[PairIn::PairUnused432] = section.inputs.safetyPct;
     in[PairIn::MinimumEfficiency] = section.EFFMINIMA;
 }
 
 // The second coil's members of `to` take `from`'s own coil.
 void TakeAsSecondCoil(const Recovery& from, Recovery& to, bool withCircuits)
 {
-    to.PORTATA1 = from.port;
-    to.TGIN1 = from.Tgin;
-    to.UMGIN1Rec = from.Umgin;
-    to.BASE1 = from.BASE;
-    to.ALTEZZA1 = from.ALT;
-    to.RANGHI1 = from.Ranghi;
-    to.PASSOALETTE1 = from.PassoAlette;
-    to.TIPOBATT1 = from.TipoBatt;
-    to.TIPOALETTA1 = from.TipoAletta;
-    to.TIPOTUBO1 = from.TipoTubo;
-    to.telaioRec = from.TELAIO;
+    to.PORTATA1 = from.inputs.airFlowM3h;
+    to.TGIN1 = from.inputs.inletAirTempC;
+    to.UMGIN1Rec = from.inputs.inletHumidity;
+    to.BASE1 = from.inputs.finnedLengthMm;
+    to.ALTEZZA1 = from.inputs.finnedHeightMm;
+    to.RANGHI1 = from.rating.rows;
+    to.PASSOALETTE1 = from.options.finPitchMm;
+    to.TIPOBATT1 = from.options.geometry;
+    to.TIPOALETTA1 = from.options.finKind;
+    to.TIPOTUBO1 = from.options.tubeKind;
+    to.telaioRec = from.options.frameKind;
     if (withCircuits && from.NCMANDATA > 0)
         to.NCRIPRESA = from.NCMANDATA;
 }
@@ -202,55 +202,55 @@ void StoreCoil(Recovery& coil, const PairRatingResult& out, int index, bool part
     const auto value = [&](PairCoilOut::Offset field) { return out[PairRatingResult::coilField(index, field)]; };
     const auto block = [&](PairGeometryOut::Offset field) { return out[PairRatingResult::geometryField(index, field)]; };
     coil.CapacityKW = value(PairCoilOut::CoilCapacityKW);
-    coil.Potenza = TruncateToInt32(coil.CapacityKW);
-    coil.Ranghi = qint16(TruncateToInt32(value(PairCoilOut::CoilRowsOut)));
-    coil.NCircuiti = qint16(TruncateToInt32(value(PairCoilOut::CoilCircuitsOut)));
-    coil.Velliq = value(PairCoilOut::CoilFluidVelocity);
-    coil.DpLiq = value(PairCoilOut::CoilFluidPressureDropKPa);
-    coil.PortataLiq = value(PairCoilOut::CoilFluidFlowLh);
-    coil.Tlin = value(PairCoilOut::CoilFluidInletTemperature);
-    coil.Tlout = value(PairCoilOut::CoilFluidOutletTemperature);
-    coil.TLOUT1 = coil.Tlout;
-    coil.Tgout = value(PairCoilOut::CoilOutletAirTemperature);
-    coil.Umgout = value(PairCoilOut::CoilOutletRelativeHumidity);
-    coil.DpAir = value(PairCoilOut::CoilAirPressureDropPa);
-    coil.LibraryPrice = value(PairCoilOut::CoilPrice);
-    coil.Condensa = value(PairCoilOut::CoilCondensateKgh);
-    coil.Superficie = value(PairCoilOut::CoilSurface);
-    coil.RappST = value(PairCoilOut::CoilSensibleRatio);
-    coil.DimA = value(PairCoilOut::CoilOverallWidth);
-    coil.DimB = value(PairCoilOut::CoilOverallHeight);
+    coil.rating.capacity = TruncateToInt32(coil.CapacityKW);
+    coil.rating.rows = qint16(TruncateToInt32(value(PairCoilOut::CoilRowsOut)));
+    coil.rating.circuits = qint16(TruncateToInt32(value(PairCoilOut::CoilCircuitsOut)));
+    coil.rating.fluidVelocityMs = value(PairCoilOut::CoilFluidVelocity);
+    coil.rating.fluidDropKpa = value(PairCoilOut::CoilFluidPressureDropKPa);
+    coil.rating.fluidFlowLh = value(PairCoilOut::CoilFluidFlowLh);
+    coil.inputs.fluidInletTempC = value(PairCoilOut::CoilFluidInletTemperature);
+    coil.inputs.fluidSideValue = value(PairCoilOut::CoilFluidOutletTemperature);
+    coil.rating.fluidOutletTempC = coil.inputs.fluidSideValue;
+    coil.rating.outletAirTempC = value(PairCoilOut::CoilOutletAirTemperature);
+    coil.rating.outletRhPct = value(PairCoilOut::CoilOutletRelativeHumidity);
+    coil.rating.airDropPa = value(PairCoilOut::CoilAirPressureDropPa);
+    coil.rating.libraryPrice = value(PairCoilOut::CoilPrice);
+    coil.rating.condensateKgh = value(PairCoilOut::CoilCondensateKgh);
+    coil.rating.surfaceM2 = value(PairCoilOut::CoilSurface);
+    coil.rating.sensibleRatio = value(PairCoilOut::CoilSensibleRatio);
+    coil.rating.overallDimAMm = value(PairCoilOut::CoilOverallWidth);
+    coil.rating.overallDimBMm = value(PairCoilOut::CoilOverallHeight);
 
-    coil.Sigla = Designation(out.designation[std::size_t(index - 1)], coil.TOLLERANZA);
+    coil.rating.designation = Designation(out.designation[std::size_t(index - 1)], coil.options.toleranceClass);
     QString connection = out.connection[std::size_t(index - 1)];
     if (connection.isEmpty())
-        connection = RecoveryPairCalculation::ConnectionFromDesignation(coil.Sigla);
-    coil.ConnectionSize = connection;
-    coil.ConnectionSize2 = connection;
+        connection = RecoveryPairCalculation::ConnectionFromDesignation(coil.rating.designation);
+    coil.rating.connectionSize = connection;
+    coil.rating.secondConnectionSize = connection;
 
-    coil.CoilDepth = block(PairGeometryOut::BlockCoilDepth);
-    coil.QUOTAD = qint16(TruncateToInt32(coil.CoilDepth));
-    coil.RowsDepth = block(PairGeometryOut::BlockRowsDepth);
-    if (coil.RowsDepth == 0.0) {
-        const double rowPitch = coil.TipoBatt == kP3012 ? 26.0 : 30.0;
-        coil.RowsDepth = coil.Ranghi * rowPitch - rowPitch;
+    coil.rating.blockDepthMm = block(PairGeometryOut::BlockCoilDepth);
+    coil.rating.blockDepthWholeMm = qint16(TruncateToInt32(coil.rating.blockDepthMm));
+    coil.rating.rowsDepthMm = block(PairGeometryOut::BlockRowsDepth);
+    if (coil.rating.rowsDepthMm == 0.0) {
+        const double rowPitch = coil.options.geometry == kP3012 ? 26.0 : 30.0;
+        coil.rating.rowsDepthMm = coil.rating.rows * rowPitch - rowPitch;
     }
-    coil.ConnectionPosition = block(PairGeometryOut::BlockConnectionPosition);
-    if (coil.ConnectionPosition == 0.0) {
-        const double belowTop = coil.TipoBatt != kP3012 ? 15.0 : partnerCoil ? 8.0 : 13.0;
-        coil.ConnectionPosition = coil.ALT - belowTop - 0.5 * coil.GetConnectionDiameter(true);
+    coil.rating.connectionPosition = block(PairGeometryOut::BlockConnectionPosition);
+    if (coil.rating.connectionPosition == 0.0) {
+        const double belowTop = coil.options.geometry != kP3012 ? 15.0 : partnerCoil ? 8.0 : 13.0;
+        coil.rating.connectionPosition = coil.inputs.finnedHeightMm - belowTop - 0.5 * coil.GetConnectionDiameter(true);
     }
-    coil.Spessore = qint16(TruncateToInt32(block(PairGeometryOut::BlockSectionLength)));
-    coil.FinThickness = block(PairGeometryOut::BlockFinThickness);
-    coil.TubeWallReference = block(PairGeometryOut::BlockTubeWall);
-    coil.TubeWall = coil.TubeWallReference;
-    coil.CoilWeight = block(PairGeometryOut::BlockWeightKg);
-    coil.InternalVolume = block(PairGeometryOut::BlockInternalVolumeM3);
+    coil.rating.sectionLengthMm = qint16(TruncateToInt32(block(PairGeometryOut::BlockSectionLength)));
+    coil.rating.finThicknessMm = block(PairGeometryOut::BlockFinThickness);
+    coil.rating.referenceTubeWallMm = block(PairGeometryOut::BlockTubeWall);
+    coil.rating.tubeWallMm = coil.rating.referenceTubeWallMm;
+    coil.rating.blockWeightKg = block(PairGeometryOut::BlockWeightKg);
+    coil.rating.internalVolumeM3 = block(PairGeometryOut::BlockInternalVolumeM3);
 
-    coil.ALT = qint16(WholeTubePitches(coil.ALT, coil.TipoBatt));
-    coil.ProdHeight = coil.ALT;
-    coil.ProdLength = coil.BASE;
-    coil.Velgas = FaceVelocity(coil.port, coil.ProdLength, coil.ALT);
+    coil.inputs.finnedHeightMm = qint16(WholeTubePitches(coil.inputs.finnedHeightMm, coil.options.geometry));
+    coil.rating.productionHeightMm = coil.inputs.finnedHeightMm;
+    coil.rating.productionLengthMm = coil.inputs.finnedLengthMm;
+    coil.rating.faceVelocityMs = FaceVelocity(coil.inputs.airFlowM3h, coil.rating.productionLengthMm, coil.inputs.finnedHeightMm);
 }
 
 void ShowText(int textNumber)
@@ -267,7 +267,7 @@ bool CheckInputs(Recovery& section, const Recovery* partner, RecoveryPairForm& f
     if (!partner)
         return true;
     const bool sameSide = section.TipoRecupero == partner->TipoRecupero;
-    if (std::abs(section.Tgin - partner->Tgin) <= kLeastInletDifferenceK || sameSide || !partner->m_bLoaded) {
+    if (std::abs(section.inputs.inletAirTempC - partner->inputs.inletAirTempC) <= kLeastInletDifferenceK || sameSide || !partner->m_state.loaded) {
         form.ShowStatus(InterfaceText(kPairRefusedText));
         return false;
     }
@@ -277,9 +277,9 @@ bool CheckInputs(Recovery& section, const Recovery* partner, RecoveryPairForm& f
 // The standard range rates the own coil on P3012.
 void ApplyStandardRange(Recovery& section, RecoveryPairForm& form)
 {
-    if (section.TIPOSELEZIONE != kStandardRange)
+    if (section.options.selectionKind != kStandardRange)
         return;
-    section.TipoBatt = kP3012;
+    section.options.geometry = kP3012;
     CoilList& geometry = form.OwnLists().geometry;
     geometry.select(geometry.findData(kP3012));
     form.OwnGeometryChanged();
@@ -289,9 +289,9 @@ PairRatingInput FillInput(Recovery& section, Recovery* partner, RecoveryPairForm
 {
     section.SiglaB.clear();
     if (partner) {
-        partner->Safety = section.Safety;
-        partner->TipoGlic = section.TipoGlic;
-        partner->PercGlicole = section.PercGlicole;
+        partner->inputs.safetyPct = section.inputs.safetyPct;
+        partner->inputs.glycolKind = section.inputs.glycolKind;
+        partner->inputs.glycolPct = section.inputs.glycolPct;
         TakeAsSecondCoil(section, *partner, false);
         TakeAsSecondCoil(*partner, section, true);
     }
@@ -299,21 +299,21 @@ PairRatingInput FillInput(Recovery& section, Recovery* partner, RecoveryPairForm
     const double pressureRatio = offer.Treatment().m_dAirPressure / kStandardPressurePa;
 
     const qint32 ownTube = form.OwnLists().tube.selectedData();
-    FitFrameToTube(ownTube, section.TELAIO);
-    const qint32 secondFin = partner ? partner->SELALETTA : form.SecondLists().fin.selectedData();
-    const qint32 secondTube = partner ? partner->SELTUBO : form.SecondLists().tube.selectedData();
+    FitFrameToTube(ownTube, section.options.frameKind);
+    const qint32 secondFin = partner ? partner->options.chosenFin : form.SecondLists().fin.selectedData();
+    const qint32 secondTube = partner ? partner->options.chosenTube : form.SecondLists().tube.selectedData();
     FitFrameToTube(secondTube, section.telaioRec);
     if (partner)
-        FitFrameToTube(secondTube, partner->TELAIO);
+        FitFrameToTube(secondTube, partner->options.frameKind);
     form.ShowSection();
 
     double ownCircuits = section.NCMANDATA > 0 ? section.NCMANDATA : 0.0;
-    if (section.TipoCircuiti != kMaxPressureDropGiven)
-        ownCircuits = section.CIRCUITIDPMAX;
-    const PairCoilInput own{section.port,    section.Tgin,        section.Umgin,
-                            double(section.BASE), double(section.ALT), double(section.Ranghi),
-                            ownCircuits,     section.PassoAlette, section.TipoBatt,
-                            form.OwnLists().fin.selectedData(), ownTube, section.TELAIO};
+    if (section.inputs.fluidLimitKind != kMaxPressureDropGiven)
+        ownCircuits = section.inputs.fluidLimit;
+    const PairCoilInput own{section.inputs.airFlowM3h,    section.inputs.inletAirTempC,        section.inputs.inletHumidity,
+                            double(section.inputs.finnedLengthMm), double(section.inputs.finnedHeightMm), double(section.rating.rows),
+                            ownCircuits,     section.options.finPitchMm, section.options.geometry,
+                            form.OwnLists().fin.selectedData(), ownTube, section.options.frameKind};
     const PairCoilInput second{section.PORTATA1,     section.TGIN1,
                                section.UMGIN1Rec,    section.BASE1,
                                section.ALTEZZA1,     double(section.RANGHI1),
@@ -323,8 +323,8 @@ PairRatingInput FillInput(Recovery& section, Recovery* partner, RecoveryPairForm
                                section.telaioRec};
     PairRatingInput in;
     PutLoop(in, section);
-    PutCoil(in, ownIndex, own, pressureRatio, section.PORTATA);
-    PutCoil(in, 3 - ownIndex, second, pressureRatio, section.PORTATA);
+    PutCoil(in, ownIndex, own, pressureRatio, section.rating.loopFluidFlowLh);
+    PutCoil(in, 3 - ownIndex, second, pressureRatio, section.rating.loopFluidFlowLh);
     return in;
 }
 
@@ -353,19 +353,19 @@ void StoreResults(Recovery& section, Recovery* partner, RecoveryPairForm& form, 
         return out[PairRatingResult::coilField(secondIndex, field)];
     };
     StoreCoil(section, out, ownIndex, false);
-    section.UMGIN1 = section.Umgin;
+    section.rating.inletRhPct = section.inputs.inletHumidity;
     section.RANGHI1 = qint16(TruncateToInt32(second(PairCoilOut::CoilRowsOut)));
-    section.SiglaB = Designation(out.designation[std::size_t(secondIndex - 1)], section.TOLLERANZA);
+    section.SiglaB = Designation(out.designation[std::size_t(secondIndex - 1)], section.options.toleranceClass);
     section.ALTEZZA1 = WholeTubePitches(section.ALTEZZA1, section.TIPOBATT1);
-    section.VelgasB = FaceVelocity(section.PORTATA1, section.BASE1, section.ALTEZZA1);
+    section.rating.coilBFaceVelocityMs = FaceVelocity(section.PORTATA1, section.BASE1, section.ALTEZZA1);
     section.EfficiencyA = out[PairRatingResult::coilField(ownIndex, PairCoilOut::CoilEfficiency)];
     section.PairEfficiency = out[PairTailOut::PairEfficiency];
 
     if (partner) {
         StoreCoil(*partner, out, secondIndex, true);
-        partner->RANGHI1 = section.Ranghi;
-        partner->VelgasB = FaceVelocity(section.port, section.BASE, section.ALT);
-        partner->TgoutPartner = section.Tgout;
+        partner->RANGHI1 = section.rating.rows;
+        partner->rating.coilBFaceVelocityMs = FaceVelocity(section.inputs.airFlowM3h, section.inputs.finnedLengthMm, section.inputs.finnedHeightMm);
+        partner->TgoutPartner = section.rating.outletAirTempC;
         partner->EfficiencyA = second(PairCoilOut::CoilEfficiency);
         partner->EfficiencyB = section.EfficiencyA;
         partner->PairEfficiency = section.PairEfficiency;
@@ -391,8 +391,8 @@ void CheckOutcome(Recovery& section, RecoveryPairForm& form)
     const bool belowMinimum = section.GetRecoveryEfficiency() < RecoveryPairCalculation::kMinimumEfficiencyPercent;
     form.MarkEfficiency(belowMinimum);
     section.RecoveryMessage = belowMinimum ? InterfaceText(kLowEfficiencyText) : QString();
-    const double freezingPointC = RecoveryPairCalculation::LoopFreezingPointC(section.TipoGlic, section.PercGlicole);
-    if (freezingPointC > section.Tlout) {
+    const double freezingPointC = RecoveryPairCalculation::LoopFreezingPointC(section.inputs.glycolKind, section.inputs.glycolPct);
+    if (freezingPointC > section.inputs.fluidSideValue) {
         form.MarkMessageLine();
         const QString freezing = InterfaceText(kFreezingLoopText);
         section.RecoveryMessage =
@@ -479,7 +479,7 @@ void Calculate(CBatteriaRecuperoSect& section, RecoveryPairForm& form, const Pai
         partner->RecoveryRated = true;
         form.Broadcast(HintPairRated);
     }
-    offer.UpdateViews(section.TipoRecupero == kExhaustAir && IsSplitUnit(offer) ? 1 : 0, section.m_bOnTop);
+    offer.UpdateViews(section.TipoRecupero == kExhaustAir && IsSplitUnit(offer) ? 1 : 0, section.m_place.onTop);
     NotifySectionChanged();
 }
 

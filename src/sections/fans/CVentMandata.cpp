@@ -15,7 +15,7 @@ CVentMandata::CVentMandata()
     ApplyKind(SectionType::Fan);
     m_dLength = kSectionLengthMm;
     // the discharge, joint, outlet, inlet-diaphragm and component-only choices change the symbol
-    m_bRedraw = true;
+    m_state.redraw = true;
     UpdateSymbolName(true);
 }
 
@@ -27,15 +27,15 @@ double CVentMandata::GetTotalAbsorbedPower() const
 void CVentMandata::SetOnTop(bool onTop)
 {
     CBaseSectGrid::SetOnTop(onTop);
-    if (m_nIdModelLoaded > 0)
-        LoadMachineData(m_nIdModelLoaded);
+    if (m_catalogue.idModelLoaded > 0)
+        LoadMachineData(m_catalogue.idModelLoaded);
     MarkTopReturnFan();
 }
 
 void CVentMandata::MarkTopReturnFan()
 {
     if (m_pUnit)
-        m_pUnit->EditUnit().m_bTopReturnFan = m_bReturnFan && m_bOnTop;
+        m_pUnit->EditUnit().m_bTopReturnFan = m_bReturnFan && m_place.onTop;
 }
 
 int CVentMandata::GetSpecialFlags() const

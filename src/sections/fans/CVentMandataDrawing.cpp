@@ -104,13 +104,13 @@ class FanSymbolPainter
 public:
     FanSymbolPainter(CVentMandata& fan, const SectionUnit& offer, QPainter* painter)
         : m_fan(fan), m_painter(painter), m_position(fan.GetPosition()), m_split(offer.Unit().m_nSplitIndex),
-          m_count(offer.GetSectionCount()), m_vertical(offer.Unit().m_bVertical), m_onTop(fan.m_bOnTop),
+          m_count(offer.GetSectionCount()), m_vertical(offer.Unit().m_bVertical), m_onTop(fan.m_place.onTop),
           m_turned(fan.m_bReversed != fan.m_bReturnFan),
           m_discharge(fan.GetAccessoryValue(Fan::kDischargeKind)),
           m_outletPicture(fan.GetAccessoryValue(Fan::kOutletKind) != Fan::kOutletOnFan)
     {
         const CBaseSect* atSplit = m_split >= 0 ? offer.GetSection(m_split) : nullptr;
-        m_splitRaise = atSplit ? atSplit->m_dDrawingOffset : 0.0;
+        m_splitRaise = atSplit ? atSplit->m_symbol.drawingOffset : 0.0;
     }
 
     // The discharge turned back before the symbol of a vertical unit's upper deck; the left edge
@@ -171,7 +171,7 @@ private:
         }
         at.right = at.left + picture.WidthAt(at.bottom - at.top);
         if (!small)
-            m_fan.m_rcSymbol.setRight(at.right);
+            m_fan.m_symbol.rect.setRight(at.right);
         if (m_position < m_count)
             m_result = e + (at.right - at.left);
         r = {r.left, at.top, at.right, at.bottom};
@@ -235,9 +235,9 @@ private:
         if (atRowStart)
             std::swap(at.left, at.right);
         if (atSplit)
-            m_fan.m_rcSymbol.setRight(at.right);
+            m_fan.m_symbol.rect.setRight(at.right);
         else
-            m_fan.m_rcSymbol.setLeft(at.left);
+            m_fan.m_symbol.rect.setLeft(at.left);
         picture.Draw(m_painter, at);
         if (atRowStart && m_onTop)
             m_result += kTopMountedJointGap + width;
@@ -303,7 +303,7 @@ private:
 
 int CVentMandata::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
-    m_bClosingDoor = true;
+    m_symbol.closingDoor = true;
     FanSymbolPainter symbol(*this, Offer(), draw ? painter : nullptr);
     left = symbol.DrawTurnedDischarge(left, top, bottom);
     const int e = CBaseSectGrid::DrawSection(painter, left, top, right, bottom, draw);

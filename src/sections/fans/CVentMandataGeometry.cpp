@@ -68,7 +68,7 @@ int NextStepAbove(int x)
 double CVentMandata::GetLength()
 {
     if (ReportsProductionLength())
-        return m_dFixedLength;
+        return m_casing.fixedLengthMm;
     double length = 0.0;
     bool allowedFan = false;
     if (selection.maker == kMakerZiehlAbegg) {

@@ -75,7 +75,7 @@ QString CVentMandata::SecondDesignation() const
 
 void CVentMandata::BuildPriceItems()
 {
-    m_arrPrices.clear();
+    m_price.lines.clear();
     const QString table = selection.maker == kMakerNicotra ? kNicotraPriceTable : kFanPriceTable;
     const QString designation = SecondDesignation();
     CPrezzi row;
@@ -91,7 +91,7 @@ void CVentMandata::BuildPriceItems()
                          {int(impellerDiameter)});
     }
     if (!found) {
-        m_arrPrices.append(priceInfo(SectionUnit::kInvalidPrice));
+        m_price.lines.append(priceInfo(SectionUnit::kInvalidPrice));
         return;
     }
 
@@ -99,18 +99,18 @@ void CVentMandata::BuildPriceItems()
     QStringList codes{motor.priceCode};
     if (inverter)
         codes.append(motor.inverterPriceCode);
-    m_arrPrices.resize(codes.size());
+    m_price.lines.resize(codes.size());
     LookupPriceCodes(codes, false);
     if (m_nFanCount > 1) {
         if (!motor.priceCode.isEmpty())
-            m_arrPrices.first().quantity = m_nFanCount;
+            m_price.lines.first().quantity = m_nFanCount;
         if (inverter)
-            m_arrPrices.last().quantity = m_nFanCount;
+            m_price.lines.last().quantity = m_nFanCount;
     }
 
     if (selection.maker == kMakerComefri) {
         const QString model = QString::fromStdString(chosenFan.modelCode);
-        const auto addColumn = [this, &row](int column) { m_arrPrices.append(priceInfo(row.GetCurrency(column))); };
+        const auto addColumn = [this, &row](int column) { m_price.lines.append(priceInfo(row.GetCurrency(column))); };
         if (model.contains(QStringLiteral("TE")))
             addColumn(kTePriceColumn);
         if (model.contains(QStringLiteral("NPL"))) {
@@ -124,12 +124,12 @@ void CVentMandata::BuildPriceItems()
         if (model.contains(QStringLiteral("NPA")))
             addColumn(impellerDiameter < kLargeNpaDiameterMm ? kNpaPriceColumn : kLargeNpaPriceColumn);
         if (comefriEcFan)
-            m_arrPrices.append(priceInfo(fanPrice));
+            m_price.lines.append(priceInfo(fanPrice));
     } else {
-        m_arrPrices.append(priceInfo(fanPrice));
+        m_price.lines.append(priceInfo(fanPrice));
     }
 
-    priceInfo& last = m_arrPrices.last();
+    priceInfo& last = m_price.lines.last();
     last.price = ScaleCurrency(1.0 - g_Discounts[kFanDiscountColumn], last.price);
     if (last.quantity == 0.0)
         last.quantity = 1.0;
@@ -138,7 +138,7 @@ void CVentMandata::BuildPriceItems()
         last.quantity = m_nFanCount;
 
     if (GetAccessoryValue(kComponentOnlyKind) == kComponentOnly) {
-        for (priceInfo& line : m_arrPrices) {
+        for (priceInfo& line : m_price.lines) {
             line.price = ScaleCurrency(g_Discounts[kComponentOnlyFactorColumn], line.price);
             if (line.quantity == 0.0)
                 line.quantity = 1.0;
@@ -173,7 +173,7 @@ double CVentMandata::GetFormulaVariable(const QString& name)
     if (is("ABOCCA"))
         return dimensions.outletHeight;
     if (is("LPORTA"))
-        return m_dDoorWidth < kLongDoorMm ? m_dDoorWidth : kLongDoorPricedMm;
+        return m_casing.door.widthMm < kLongDoorMm ? m_casing.door.widthMm : kLongDoorPricedMm;
     if (is("LBOCCA"))
         return dimensions.outletLength;
     if (is("LALTO"))
@@ -210,8 +210,8 @@ double CVentMandata::GetFormulaVariable(const QString& name)
     if (is("COSTRFAN"))
         return selection.maker;
     if (is("LENFAN_CALC"))
-        return m_dStoredModuleLength > 0.0
-                   ? TruncateToInt32(m_dStoredModuleLength - offer.GetProfileSize() - GetLength())
+        return m_casing.storedModuleLengthMm > 0.0
+                   ? TruncateToInt32(m_casing.storedModuleLengthMm - offer.GetProfileSize() - GetLength())
                    : 0.0;
     if (is("NUMFAN"))
         return m_nFanCount;

@@ -7,6 +7,7 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueRecords.h"
 #include "offer/UnitRow.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionUnit.h"
@@ -16,15 +17,10 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
-constexpr qint32 kLine = 1;
-constexpr qint32 kDimensionChain = 5;
-constexpr qint32 kVerticalDimension = 6;
-constexpr qint32 kHorizontalDimension = 7;
-const QString kDimensionLayer = QStringLiteral("QUOTEESECUTIVO");
 constexpr double kDimensionStyle = 2.0;
 constexpr double kPlainDimensionStyle = 1.0;
 constexpr double kDamperDimensionStyle = 4.0;
@@ -201,7 +197,7 @@ void CVentMandata::BuildProductionParts(infoPannelliSezione& module)
         return;
     SectionUnit& offer = *m_pUnit;
     const auto option = [this](int kind, int value) { return OptionIs(GetAccessoryValue(kind), value); };
-    std::array<quint8, 4>& flags = m_placement.flags;
+    std::array<quint8, 4>& flags = m_casing.placement.flags;
     flags[0] = option(kFirstFlagKind, kFirstFlagValue);
     flags[1] = !(option(kSecondFlagKindA, kSecondFlagValueA) && option(kSecondFlagKindB, kSecondFlagValueB));
     flags[2] = option(kThirdFlagKindA, kThirdFlagValueA) || option(kThirdFlagKindB, kThirdFlagValueB);
@@ -217,9 +213,9 @@ void CVentMandata::BuildProductionParts(infoPannelliSezione& module)
     clearance = std::min({clearance, sectionRoom, kClearancePerDiameter * impellerDiameter});
     production.motorClearanceMm = clearance;
 
-    openingCopy = m_dampers[0];
+    openingCopy = m_casing.dampers[0];
     if (option(kDischargeKind, kVerticalDischarge) && option(kOutletKind, kOutletDamper))
-        m_placement.topProjection = offer.UnitCasing().m_nDamperFrameDepth + kTopProjectionGapMm;
+        m_casing.placement.topProjection = offer.UnitCasing().m_nDamperFrameDepth + kTopProjectionGapMm;
     // the drive arrangements with a motor base (every fan's) have no outlet frame
     if (GetMotorBaseAllowance() > 0.0)
         production.outletFrame = {};
@@ -255,7 +251,7 @@ void CVentMandata::BuildFanSectionGeometry(bool sideElevation, infoPannelliSezio
     run.width = offer.GetWidthForSection(m_nPosition);
     run.height = GetHeight();
 
-    const double baseOffset = m_placement.baseOffset;
+    const double baseOffset = m_casing.placement.baseOffset;
     const double rail = motor.railBaseHeightMm;
     double fanStart = baseOffset;
     if (IsVerticalDischarge(run.discharge) && run.discharge != kDischargeAtStart) {
@@ -268,7 +264,7 @@ void CVentMandata::BuildFanSectionGeometry(bool sideElevation, infoPannelliSezio
         m_dLength = 0.0;
     }
     run.fanStart = m_nPosition > 1 ? fanStart + run.extraLength : baseOffset + kFirstFanStartGapMm;
-    run.doorEnd = m_dDoorWidth + run.x0 + run.profile + baseOffset - (GetNeighbourKind(2) != 0 ? run.profile : 0.0);
+    run.doorEnd = m_casing.door.widthMm + run.x0 + run.profile + baseOffset - (GetNeighbourKind(2) != 0 ? run.profile : 0.0);
     if (m_nFanCount > 1)
         ComputeFanArrayPositions(run.fanPositions, sideElevation);
 
@@ -318,7 +314,7 @@ void CVentMandata::AddFanBlocks(const ProductionRun& run, infoPannelliSezione& m
         }
     } else {
         block.drawCode = kAlignCentred;
-        block.insertY = m_placement.sideOffset + run.profile + run.netWidth / 2.0;
+        block.insertY = m_casing.placement.sideOffset + run.profile + run.netWidth / 2.0;
     }
 
     const qsizetype before = module.drawings.size();
@@ -350,7 +346,7 @@ void CVentMandata::AddPartitionLines(const ProductionRun& run, infoPannelliSezio
     if (IsVerticalDischarge(run.discharge))
         return;
     const SectionUnit& offer = Offer();
-    const bool onTop = m_bOnTop;
+    const bool onTop = m_place.onTop;
     const bool inverted = sideFlag;
     const bool beyondFirst = m_nPosition > 1;
     bool ok = true;
@@ -400,13 +396,13 @@ void CVentMandata::AddJointStrips(const ProductionRun& run, infoPannelliSezione&
         double stripHeight = outletHeight;
         double x = kJointGapMm + run.profile + run.doorEnd;
         if (lastSection)
-            m_placement.endProtrusion += kJointProtrusionMm;
+            m_casing.placement.endProtrusion += kJointProtrusionMm;
         if (outletDamper) {
             stripHeight = openingCopy.sizeB;
             x += damperDepth;
             bottom += (openingCopy.sizeB - outletHeight) / 2.0;
             if (lastSection)
-                m_placement.endProtrusion += damperDepth;
+                m_casing.placement.endProtrusion += damperDepth;
         }
         const int stripHeightMm = int(std::floor(stripHeight));
         if (m_nFanCount > 1) {
@@ -416,7 +412,7 @@ void CVentMandata::AddJointStrips(const ProductionRun& run, infoPannelliSezione&
             AddDamperStripRecords(kSideElevation, bottom, stripHeightMm, module, x, 0);
         }
 
-        double side = m_placement.sideOffset + outletLength / 2.0 + offer.GetWidthForSection(99) / 2.0 + run.halfPanel;
+        double side = m_casing.placement.sideOffset + outletLength / 2.0 + offer.GetWidthForSection(99) / 2.0 + run.halfPanel;
         double stripWidth = outletLength;
         double doorEnd = run.doorEnd;
         if (outletDamper) {
@@ -498,7 +494,7 @@ double CVentMandata::AddOutletReferences(const ProductionRun& run, infoPannelliS
         mark.y3 = unitTop;
         if (shown)
             module.cadObjects.append(mark);
-        m_placement.endProtrusion += kFreeOutletProtrusionMm;
+        m_casing.placement.endProtrusion += kFreeOutletProtrusionMm;
         return mark.y1;
     }
     if (!IsVerticalDischarge(run.discharge))
@@ -511,7 +507,7 @@ double CVentMandata::AddOutletReferences(const ProductionRun& run, infoPannelliS
     for (int index = m_nPosition; index < offer.GetSectionCount(); ++index) {
         const CBaseSect* next = offer.GetSection(index);
         if (next && next->GetTypeCode() == SectionType::Junction) {
-            mark.x2 = run.x0 + std::abs(next->m_sideBounds[1] - next->m_sideBounds[0]) / 2.0;
+            mark.x2 = run.x0 + std::abs(next->m_casing.sideBoundsMm[1] - next->m_casing.sideBoundsMm[0]) / 2.0;
             break;
         }
     }
@@ -586,7 +582,7 @@ void CVentMandata::AddOutletDamper(const ProductionRun& run, double outletY, inf
     if (!IsHorizontalDischarge(run.discharge))
         return;
 
-    double x = m_dDoorWidth + run.x0 + run.profile;
+    double x = m_casing.door.widthMm + run.x0 + run.profile;
     if (m_nPosition == offer.GetSectionCount() - 1)
         x += run.profile;
     const double y = run.sideElevation ? outletY - (height - dimensions.outletHeight) / 2.0
@@ -633,7 +629,7 @@ void CVentMandata::AddEndViewObjects(const ProductionRun& run, infoPannelliSezio
     if (offer.Unit().m_bVertical) {
         // past the door, or at the section's far end: just past a narrow door it stood over the
         // fan's label
-        end.x1 = std::max(m_dDoorWidth + run.x0 + kEndViewDoorGapMm, run.x0 + run.length - kEndViewDoorGapMm);
+        end.x1 = std::max(m_casing.door.widthMm + run.x0 + kEndViewDoorGapMm, run.x0 + run.length - kEndViewDoorGapMm);
     } else {
         end.pen = kPlainDimensionStyle;
         end.x1 = kEndViewBeforeUnitMm;

@@ -128,7 +128,7 @@ bool CVentMandata::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezO
     selection.askedEfficiency = stored.askedEfficiency;
     // The model was loaded before the row, with the start technology: the list follows the
     // stored technology and efficiency class, or the view would search among other fans.
-    if (m_nIdModelLoaded > 0)
+    if (m_catalogue.idModelLoaded > 0)
         LoadAllowedFans();
     return true;
 }
@@ -215,7 +215,7 @@ bool CVentMandata::DecideReturnFan(bool& returnFan) const
     const SectionUnit& offer = Offer();
     const int split = offer.Unit().m_nSplitIndex;
     if (split == -1) {
-        returnFan = m_bOnTop;
+        returnFan = m_place.onTop;
         return true;
     }
     const CBaseSect* atSplit = offer.GetSection(split);
@@ -225,13 +225,13 @@ bool CVentMandata::DecideReturnFan(bool& returnFan) const
     }
     // the 1-based position against the 0-based split index, as the unit's widths compare them
     if (m_nPosition > split) {
-        returnFan = m_bOnTop;
+        returnFan = m_place.onTop;
         return true;
     }
     const int splitType = atSplit->GetTypeCode();
     const bool stacksParts =
         splitType == SectionType::RotaryRecovery || splitType == SectionType::ThreeDamperChamber;
-    if (m_bOnTop)
+    if (m_place.onTop)
         returnFan = stacksParts;
     else
         returnFan = !stacksParts || offer.Unit().m_bVertical;
@@ -254,20 +254,20 @@ void CVentMandata::LoadMachineData(int idModel)
     const SectionUnit& offer = Offer();
     if (!TakeUnitPart())
         return;
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
     if (!offer.Session().m_bLoading)
         selection.selectedRow = -1;
     CBaseSectGrid::LoadMachineData(idModel);
     LoadSheetMetalPieces();
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
     LoadFanOpening(idModel);
     LoadAllowedFans();
 }
 
 bool CVentMandata::HasCatalogueData() const
 {
-    return m_nIdModelLoaded != -1;
+    return m_catalogue.idModelLoaded != -1;
 }
 
 void CVentMandata::LoadFanOpening(int idModel)
@@ -277,7 +277,7 @@ void CVentMandata::LoadFanOpening(int idModel)
                                PrintText(kMissingCatalogueTableText)))
         return;
     // "N x height x width": the text keeps the two sizes without the count
-    infoSerranda& opening = m_dampers[0];
+    infoSerranda& opening = m_casing.dampers[0];
     opening.Parse(row.text("L6"));
     opening.text = QStringLiteral("%1 x %2")
                        .arg(QString::number(opening.sizeB, 'f', 0), QString::number(opening.sizeA, 'f', 0));
@@ -293,7 +293,7 @@ bool CVentMandata::LoadAllowedFans()
     if (!appSessions().m_dbMacchine.query(QStringLiteral("SELECT CODVENT, NOME, LEN, VOLTAGE, POWER FROM VENTZIEHL "
                                                          "WHERE IDAHU <= ? and %1 ORDER BY CODVENT")
                                               .arg(condition),
-                                          {m_nIdModelLoaded}, rows))
+                                          {m_catalogue.idModelLoaded}, rows))
         return false;
     for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
         infoVentTabella& fan = allowedFans.emplace_back();

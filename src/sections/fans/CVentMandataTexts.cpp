@@ -14,6 +14,7 @@
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
+#include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/fans/FanAccessoryCodes.h"
 
@@ -179,7 +180,7 @@ constexpr std::size_t kBands = 8;
 constexpr int kFansTechnologyText = 135700;
 constexpr int kFansText = 12440;
 constexpr int kOpeningText = 70200;         // interface text
-constexpr int kLabelColumn = 3;
+using detail_rows::kLabelColumn;
 constexpr int kPriceColumn = 18;
 constexpr int kPriceLabelColumn = 22;
 constexpr int kListPriceColumn = 25;
@@ -586,7 +587,7 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
     };
     const auto put = [&grid](int at, int column, const QString& text) { grid.SetValueRange(GridRange(at, column), text); };
     const auto line = [this](qsizetype index) -> const priceInfo* {
-        return index < m_arrPrices.size() ? &m_arrPrices[index] : nullptr;
+        return index < m_price.lines.size() ? &m_price.lines[index] : nullptr;
     };
 
     if (m_nFanCount > 1) {
@@ -617,7 +618,7 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
     }
 
     if (GetAccessoryValue(kOutletKind) != kOutletOnFan) {
-        const infoSerranda& opening = m_dampers[0];
+        const infoSerranda& opening = m_casing.dampers[0];
         const int openingRow = insert(InterfaceText(kOpeningText) + kBlank + opening.text);
         // an opening without sizes has no velocity
         const bool sized = opening.sizeA > 0.0 && opening.sizeB > 0.0;

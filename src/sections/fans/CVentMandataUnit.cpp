@@ -65,7 +65,7 @@ constexpr Arrangement kArrangements[] = {
 bool CVentMandata::UpdateAirSide()
 {
     const SectionUnit& offer = Offer();
-    bool side = m_bOnTop;
+    bool side = m_place.onTop;
     // the 1-based position against the split index, as the unit's parts compare them
     const int split = offer.Unit().m_nSplitIndex;
     if (split != -1 && m_nPosition < split && !StacksParts(offer.GetSection(split)))
@@ -86,7 +86,7 @@ void CVentMandata::ComputeInternalPressureDrop()
         return;
     SectionUnit& offer = *m_pUnit;
     const bool airSide = m_bReturnFan != (offer.Unit().m_bSwapParts != 0);
-    m_bReturnSide = airSide;
+    m_place.returnSide = airSide;
 
     AirPath path{offer.Unit().m_nSplitIndex, offer.Unit().m_bVertical, false, 0, m_bReturnFan};
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
@@ -110,7 +110,7 @@ void CVentMandata::ComputeInternalPressureDrop()
         if (code != SectionType::Fan) {
             // without a split an upper fan sees the row the other way round
             const bool before = i < own;
-            const bool upstream = path.split == -1 && m_bOnTop ? before == sideFlag : before != sideFlag;
+            const bool upstream = path.split == -1 && m_place.onTop ? before == sideFlag : before != sideFlag;
             section.SetAttenuation(code, 0.0);
             Attenuate(section, upstream);
         }
@@ -118,7 +118,7 @@ void CVentMandata::ComputeInternalPressureDrop()
             section.FollowFanSideFlag(sideFlag);
             filterShare += drop / kFilterDropFactor;
         }
-        section.m_bReturnSide = airSide;
+        section.m_place.returnSide = airSide;
         // a section that cannot give its drop leaves the fan without a pressure to search at
         if (drop < 0.0) {
             unknownDropAt = i;
@@ -138,12 +138,12 @@ void CVentMandata::ComputeInternalPressureDrop()
 bool CVentMandata::AirPath::Takes(int index, const CBaseSect& section) const
 {
     if (split == -1)
-        return fans <= 1 || section.m_bOnTop == returnFan;
+        return fans <= 1 || section.m_place.onTop == returnFan;
     if (vertical)
         return returnFan ? index < split : index >= split;
     if (index >= split)
-        return section.m_bOnTop == returnFan;
-    return returnFan == (section.m_bOnTop == stacked);
+        return section.m_place.onTop == returnFan;
+    return returnFan == (section.m_place.onTop == stacked);
 }
 
 void CVentMandata::Attenuate(CBaseSect& section, bool upstream)
@@ -245,7 +245,7 @@ double CVentMandata::GetPressureDrop()
 {
     if (GetAccessoryValue(kOutletKind) == kFreeOutlet)
         return 0.0;
-    const infoSerranda& opening = m_dampers[0];
+    const infoSerranda& opening = m_casing.dampers[0];
     // a model without its fan opening row: no area to pass, no drop to give
     if (opening.count <= 0 || opening.sizeA <= 0.0 || opening.sizeB <= 0.0)
         return -1.0;

@@ -178,7 +178,7 @@ QString FanSelection::RunSearch()
         return QString();
     ClearCandidateLists();
     m_state.rows.Clear();
-    m_fan.m_bLoaded = false;
+    m_fan.m_state.loaded = false;
     // searched again whenever the unit changes: a section not yet calculated stops it quietly
     // (UnknownDropReason says why when the user asks)
     if (!HasUnitModel() || m_fan.selection.airFlowM3h <= 0.0 || !TakeInternalPressureDrop()) {
@@ -206,7 +206,7 @@ QString FanSelection::RunSearch()
     } else {
         SearchFanSelect();
     }
-    m_fan.m_bLoaded = true;
+    m_fan.m_state.loaded = true;
     FillFanGrid();
     m_state.rows.Sort();
     ChooseRowAgain();

@@ -121,7 +121,7 @@ bool FanSelection::HasIntegratedMotor() const
 
 void FanSelection::SelectMotor()
 {
-    if (!m_fan.m_bLoaded)
+    if (!m_fan.m_state.loaded)
         return;
     const int firstOption = m_fan.GetAccessoryValue(CVentMandata::kEfficiencyKind);
     const int firstMaker = MotorMakerOf(firstOption);

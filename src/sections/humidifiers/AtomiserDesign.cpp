@@ -100,10 +100,10 @@ struct NozzleSizing
     double kMax;
 };
 
-NozzleSizing Nozzle(int portataind)
+NozzleSizing Nozzle(int nozzleSize)
 {
-    const double q = portataind != 0 ? 4.0 : 2.8;
-    const double tolerance = portataind != 0 ? 0.4 : 0.1;
+    const double q = nozzleSize != 0 ? 4.0 : 2.8;
+    const double tolerance = nozzleSize != 0 ? 0.4 : 0.1;
     const double root70 = std::sqrt(70.0);
     return {q, q / root70, (q - tolerance) / root70, (q + tolerance) / root70};
 }
@@ -182,21 +182,21 @@ const AtomiserPump& ChooseAtomiserPump(double sprayFlow)
     return it != kPumps.end() ? *it : kPumps.back();
 }
 
-void DesignHighPressureAtomiser(const HighPressureAtomiserInput& in, double& sovrCurve,
+void DesignHighPressureAtomiser(const HighPressureAtomiserInput& in, double& curveOverlapPct,
                                 AtomiserDesign& design)
 {
-    design.progettoValido = false;
-    design.risultati.fill(-1.0);
+    design.valid = false;
+    design.highPressureResults.fill(-1.0);
 
     // The circuits are sized in four records: more do not fit, none sizes nothing.
-    const int n = in.ncircuiti;
+    const int n = in.nozzleCircuits;
     if (n < 1 || n > kMaxCircuits)
         return;
 
-    const double w = in.unitWidth - in.panelThickness;
-    const double h = in.unitHeight - in.panelThickness;
-    const double q = in.airFlow;
-    const double length = in.sectionLength / 1000.0;
+    const double w = in.unitWidthMm - in.panelThicknessMm;
+    const double h = in.unitHeightMm - in.panelThicknessMm;
+    const double q = in.airFlowM3h;
+    const double length = in.sectionLengthMm / 1000.0;
     if (length < 0.7 || h < 300.0 || h > 3000.0)
         return;
 
@@ -229,7 +229,7 @@ void DesignHighPressureAtomiser(const HighPressureAtomiserInput& in, double& sov
         std::min(IntegerPart(std::max((h - 269.0) / 152.0, 1.0)) + 1.0, double(kMaxRacks));
 
     const AtomiserPump& pump = ChooseAtomiserPump(sprayFlow);
-    const NozzleSizing nozzle = Nozzle(in.portataind);
+    const NozzleSizing nozzle = Nozzle(in.nozzleSize);
 
     const double root75 = std::sqrt(75.0);
     const double gMax = rows * columns * nozzle.k * root75;
@@ -237,66 +237,66 @@ void DesignHighPressureAtomiser(const HighPressureAtomiserInput& in, double& sov
     const double g = fill * gMax;
 
     SplitResult split{};
-    if (sovrCurve != 0.0) {
-        split = SplitCircuits(sovrCurve, n, g, rows, columns, nozzle);
+    if (curveOverlapPct != 0.0) {
+        split = SplitCircuits(curveOverlapPct, n, g, rows, columns, nozzle);
     } else {
         for (int o = 9; o <= 24; ++o) {
-            sovrCurve = o;
+            curveOverlapPct = o;
             split = SplitCircuits(o, n, g, rows, columns, nozzle);
         }
     }
     if (split.feasibility < 0.0)
         return;
 
-    design.risultati[AtomiserDesign::kSprayEfficiency] = efficiency;
-    design.risultati[AtomiserDesign::kFlowAt75Bar] = nozzle.k * root75 * split.nozzleCount;
-    design.risultati[AtomiserDesign::kNozzleCount] = split.nozzleCount;
-    design.risultati[AtomiserDesign::kPumpCapacity] = pump.nominal;
-    design.risultati[AtomiserDesign::kPumpDescription] = pump.description;
-    design.progettoValido = true;
+    design.highPressureResults[AtomiserDesign::kSprayEfficiency] = efficiency;
+    design.highPressureResults[AtomiserDesign::kFlowAt75Bar] = nozzle.k * root75 * split.nozzleCount;
+    design.highPressureResults[AtomiserDesign::kNozzleCount] = split.nozzleCount;
+    design.highPressureResults[AtomiserDesign::kPumpCapacity] = pump.nominal;
+    design.highPressureResults[AtomiserDesign::kPumpDescription] = pump.description;
+    design.valid = true;
 }
 
-AtomisingHeadsResult SelectAtomisingHeads(double portata, int unitHeight,
+AtomisingHeadsResult SelectAtomisingHeads(double waterFlowKgh, int unitHeight,
                                           const QList<AtomiserHeadRow>& heads, AtomiserDesign& design)
 {
-    const double x = portata;
-    design.nModuli230 = 0;
-    design.nModuli60 = 0;
+    const double x = waterFlowKgh;
+    design.units230Kgh = 0;
+    design.units60Kgh = 0;
     if (!(x >= 0.0)) {
-        design.nTeste = 0;
-        design.progettoValido = false;
+        design.headCount = 0;
+        design.valid = false;
         return AtomisingHeadsResult::NoFlow;
     }
     if (x > 500.0)
         return AtomisingHeadsResult::FlowAboveLimit;
 
-    design.nModuli230 = int(IntegerPart(IntegerPart(x) / 229.99));
-    const double rest = x - 230.0 * design.nModuli230;
+    design.units230Kgh = int(IntegerPart(IntegerPart(x) / 229.99));
+    const double rest = x - 230.0 * design.units230Kgh;
     // The rest stays below 230 kg/h: a 60 kg/h unit takes a rest up to 60, one more 230 unit any
     // other positive rest (also one of 0.01 or less).
     if (rest > 0.01 && rest <= 60.0)
-        design.nModuli60 = 1;
+        design.units60Kgh = 1;
     else if (rest > 0.0 && rest < 230.0)
-        ++design.nModuli230;
+        ++design.units230Kgh;
 
     // The head of the lowest catalogue height that serves the unit; the first of equal heights.
-    design.portataTesta = 0.0;
+    design.headCapacityKgh = 0.0;
     std::optional<AtomiserHeadRow> head;
     for (const AtomiserHeadRow& row : heads) {
-        if (row.altezza >= unitHeight && (!head || row.altezza < head->altezza))
+        if (row.unitHeightMm >= unitHeight && (!head || row.unitHeightMm < head->unitHeightMm))
             head = row;
     }
     if (head)
-        design.portataTesta = head->portataTesta;
-    if (!(design.portataTesta > 0.0)) {
-        design.nTeste = 0;
-        design.progettoValido = false;
+        design.headCapacityKgh = head->headCapacityKgh;
+    if (!(design.headCapacityKgh > 0.0)) {
+        design.headCount = 0;
+        design.valid = false;
         return AtomisingHeadsResult::NoHeadForHeight;
     }
 
-    design.nTeste = int(IntegerPart(x / design.portataTesta)) + 1;
-    if (x <= (design.nTeste - 1) * design.portataTesta)
-        --design.nTeste;
-    design.progettoValido = true;
+    design.headCount = int(IntegerPart(x / design.headCapacityKgh)) + 1;
+    if (x <= (design.headCount - 1) * design.headCapacityKgh)
+        --design.headCount;
+    design.valid = true;
     return AtomisingHeadsResult::Designed;
 }

@@ -6,8 +6,11 @@
 #include "platform/grid/CCoreGrid.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CadObjectWriter.h"
+#include "production/CadViews.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionUnit.h"
+
+using namespace cad;
 
 namespace {
 
@@ -18,8 +21,6 @@ constexpr double kLowFaceVelocity = 2.4;
 constexpr double kPumpSideRoom = 240.0;       // mm beside the casing
 constexpr double kFrameWidth = 560.0;         // between the pack's frame profiles, mm
 
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
 
 // Print text of a separator material of the pack: galvanised, aluminium, stainless; none else.
 QString MaterialText(int value)

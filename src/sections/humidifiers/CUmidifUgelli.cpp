@@ -143,7 +143,7 @@ void CUmidifUgelli::BuildPriceItems()
     const int nozzleType = GetAccessoryValue(kNozzleTypeKind);
     const double airMass = NozzleAirMass(offer.GetAirFlow(99), nozzleType);
     chosenRack.nozzleCount = qint16(NozzleCount(airMass));
-    m_arrPrices.clear();
+    m_price.lines.clear();
 
     CRowset rack;
     const bool found = theApp.m_dbMacchine.query(
@@ -154,7 +154,7 @@ void CUmidifUgelli::BuildPriceItems()
     if (!found) {
         priceInfo missing;
         missing.price = SectionUnit::kInvalidPrice;
-        m_arrPrices.append(missing);
+        m_price.lines.append(missing);
         return;
     }
     chosenRack.quantity = rack.toShort(kRackQuantityColumn);
@@ -165,18 +165,18 @@ void CUmidifUgelli::BuildPriceItems()
                       QStringLiteral("COLLUGELLI%1").arg(rack.toLong(kCollectorNumberColumn))};
     if (GetAccessoryValue(kPumpKind) == kWithPump)
         codes.append(QStringLiteral("POMPAUGELLI%1").arg(NozzlePumpSize(airMass)));
-    m_arrPrices.resize(codes.size());
+    m_price.lines.resize(codes.size());
     LookupPriceCodes(codes, false);
-    m_arrPrices[0].quantity = chosenRack.nozzleCount;
-    m_arrPrices[1].quantity = chosenRack.quantity;
+    m_price.lines[0].quantity = chosenRack.nozzleCount;
+    m_price.lines[1].quantity = chosenRack.quantity;
 
     // the droplet separator and its frame are priced with the offer's separator price, none so far
-    m_arrPrices.append(priceInfo());
-    m_arrPrices.append(priceInfo());
+    m_price.lines.append(priceInfo());
+    m_price.lines.append(priceInfo());
 
     priceInfo sheetMetal;
     sheetMetal.price = ComputeSheetMetalPrice();
-    m_arrPrices.append(sheetMetal);
+    m_price.lines.append(sheetMetal);
 }
 
 void CUmidifUgelli::BuildProductionParts(infoPannelliSezione& module)

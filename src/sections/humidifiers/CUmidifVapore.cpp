@@ -42,7 +42,7 @@ bool NeedsDesign(int variant)
 CUmidifVapore::CUmidifVapore()
     : CUmidificatore(SectionType::SteamHumidifier)
 {
-    m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("vapore1000.emf"));
+    m_symbol.picture.Load(g_DrawingsPath + QStringLiteral("vapore1000.emf"));
     atomiserChoice.nozzleCircuits = 4;
     atomiserChoice.nozzleSize = 1;
     atomiserChoice.pumpDamping = 1;
@@ -90,7 +90,7 @@ bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
         computed = ::ComputeHumidifier(duty, givenQuantity, process);
     }
     if (!givenQuantity && (variant == kResistanceSteam || variant == kNetworkSteam))
-        design.progettoValido = computed;
+        design.valid = computed;
     if (computed && variant == kHighPressureAtomiser)
         DesignHighPressureAtomiser();
     else if (computed && variant == kCompressedAirAtomiser)
@@ -108,7 +108,7 @@ bool CUmidifVapore::SelectProducerAndLance()
                          producer)
         || !producer.hasRow()) {
         SetCalcError(kCatalogueError);
-        m_bLoaded = false;
+        m_state.loaded = false;
         return false;
     }
     lances.producerCount = producer.toLong(kProducerLances);
@@ -129,11 +129,11 @@ bool CUmidifVapore::SelectProducerAndLance()
                          {limit, kProducerLanceKind, lances.materialCode, lances.diameterCode}, lance)
         || !lance.hasRow()) {
         SetCalcError(kCatalogueError);
-        m_bLoaded = false;
+        m_state.loaded = false;
         return false;
     }
     lances.lengthMm = lance.toLong(kLanceLength);
-    m_bLoaded = true;
+    m_state.loaded = true;
     SetCalcError(Variant() == kNetworkSteam && Offer().Unit().m_nProducerFlag == 0 ? kProducerNotSuppliedError : kNoError);
     return true;
 }
@@ -143,13 +143,13 @@ void CUmidifVapore::DesignHighPressureAtomiser()
     const SectionUnit& offer = Offer();
     HighPressureAtomiserInput input;
     input.duty = duty;
-    input.ncircuiti = atomiserChoice.nozzleCircuits;
-    input.portataind = atomiserChoice.nozzleSize;
-    input.airFlow = offer.GetAirFlow(m_nPosition);
-    input.unitWidth = offer.GetWidthForSection(m_nPosition);
-    input.unitHeight = offer.GetHeightForSection(m_nPosition);
-    input.panelThickness = offer.GetPanelThickness();
-    input.sectionLength = GetLength();
+    input.nozzleCircuits = atomiserChoice.nozzleCircuits;
+    input.nozzleSize = atomiserChoice.nozzleSize;
+    input.airFlowM3h = offer.GetAirFlow(m_nPosition);
+    input.unitWidthMm = offer.GetWidthForSection(m_nPosition);
+    input.unitHeightMm = offer.GetHeightForSection(m_nPosition);
+    input.panelThicknessMm = offer.GetPanelThickness();
+    input.sectionLengthMm = GetLength();
     ::DesignHighPressureAtomiser(input, atomiserChoice.curveOverlapPct, design);
 }
 
@@ -189,7 +189,7 @@ bool CUmidifVapore::LoadGridTemplate()
 
 bool CUmidifVapore::IsComplete()
 {
-    SetStatusFlag(NeedsDesign(Variant()) && !design.progettoValido ? kIncomplete : 0);
+    SetStatusFlag(NeedsDesign(Variant()) && !design.valid ? kIncomplete : 0);
     if (GetStatusFlag() != 0)
         return false;
     return CUmidificatore::IsComplete();

@@ -97,7 +97,7 @@ public:
     void BuildPriceItems() override;
 
     // --- Steam equipment -----------------------------------------------------------------------------
-    AtomiserDesign design;               // progettoValido, risultati and the compressed-air counts
+    AtomiserDesign design;               // the high-pressure results and the compressed-air counts
     // The lances the catalogue gave; not stored.
     struct Lances
     {

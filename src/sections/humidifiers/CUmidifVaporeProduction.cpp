@@ -4,15 +4,16 @@
 
 #include "offer/UnitRow.h"
 #include "production/CadObjectWriter.h"
+#include "production/CadViews.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
 // the mark of a lance's steam outlet in the side elevation
 constexpr qint32 kLanceMark = 3;
 constexpr double kLanceBox = 100.0;
@@ -94,7 +95,7 @@ void CUmidifVapore::ComputeFrameProfiles(infoPannelliSezione& module)
     }
     if (offer.GetWidthForSection(m_nPosition) > kWideUnit)
         second += kWideUnitShift;
-    fit.firstFrameMm = m_dModuleStartX + first;
+    fit.firstFrameMm = m_casing.moduleStartXMm + first;
     AddProfile(module, offer.Unit().m_nInspectionSide == 1 ? 1 : 3, fit.firstFrameMm, 0.0,
                offer.GetNetHeight(m_nPosition), false);
     AddNeighbourProfiles(module, int(second));

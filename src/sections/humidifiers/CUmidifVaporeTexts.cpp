@@ -127,16 +127,16 @@ Currency CUmidifVapore::Discounted(Currency amount) const
 
 void CUmidifVapore::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
-    const std::array<double, 150>& r = design.risultati;
+    const std::array<double, 150>& r = design.highPressureResults;
     const SectionUnit& offer = Offer();
     text = QStringLiteral(" ");
     switch (CellCodeNumber(start, cellText)) {
     case 1: text = VariantDescription(); break;
     case 2: text = UnitMaterialLine(); break;
-    case 21: text = Fixed2(design.nTeste * design.portataTesta); break;
-    case 22: text = QString::number(design.nModuli230 * 230 + design.nModuli60 * 60); break;
-    case 23: text = QString::number(design.nTeste); break;
-    case 24: text = Fixed2(design.portataTesta); break;
+    case 21: text = Fixed2(design.headCount * design.headCapacityKgh); break;
+    case 22: text = QString::number(design.units230Kgh * 230 + design.units60Kgh * 60); break;
+    case 23: text = QString::number(design.headCount); break;
+    case 24: text = Fixed2(design.headCapacityKgh); break;
     case 100: text = FormatNumber(r[AtomiserDesign::kPumpCapacity], 2); break;
     case 101: text = FormatNumber(RoundToDecimals(r[AtomiserDesign::kSprayEfficiency] * 100.0, 1), 2); break;
     // a flow in kg/h, not a fraction: not turned into a percentage

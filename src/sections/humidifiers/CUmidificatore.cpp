@@ -61,7 +61,7 @@ CUmidificatore::CUmidificatore(int typeCode)
 {
     ApplyKind(typeCode);
     // the kinds' own lines fill these when they are priced
-    m_arrPrices.resize(2);
+    m_price.lines.resize(2);
 }
 
 double CUmidificatore::GetMaxValuePercent()
@@ -72,6 +72,11 @@ double CUmidificatore::GetMaxValuePercent()
 bool CUmidificatore::KeepsTypedEfficiency() const
 {
     return false;
+}
+
+std::optional<CBaseSect::AirState> CUmidificatore::GetLeavingAir(bool) const
+{
+    return AirState{duty.outlet.tempC, duty.outlet.relHumidityPct};
 }
 
 bool CUmidificatore::ComputeHumidifier(bool givenQuantity)
@@ -94,19 +99,19 @@ void CUmidificatore::ExpandTextCode(int start, const QString& cellText, QString&
 
 void CUmidificatore::LoadMachineData(int idModel)
 {
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
     // a lance enters through one side wall and keeps 50 mm clear of the other
     fit.longestLanceMm = TruncateToInt32(Offer().GetWidthForSection(m_nPosition) - 50.0);
-    m_bLoaded = true;
+    m_state.loaded = true;
     LoadSheetMetalPieces();
 }
 
 void CUmidificatore::TakePressureDropTable(int value)
 {
-    const auto record = m_mapAccessoryValues.constFind(value);
-    m_nIdPerdite = record == m_mapAccessoryValues.constEnd() ? 0 : TruncateToInt32(record->val1);
+    const auto record = m_accessories.values.constFind(value);
+    m_catalogue.idPressureDropRule = record == m_accessories.values.constEnd() ? 0 : TruncateToInt32(record->val1);
 }
 
 double CUmidificatore::SectionCasingSheetArea()

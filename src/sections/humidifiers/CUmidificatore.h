@@ -28,6 +28,8 @@ public:
     // The efficiency is typed on the section's form and stored with it; the other kinds take
     // theirs from their equipment or keep the start value.
     virtual bool KeepsTypedEfficiency() const;
+    // The duty's outlet, in either season.
+    std::optional<AirState> GetLeavingAir(bool summer) const override;
 
     // --- Duty inputs (CUmidificatoreInputs.cpp) -------------------------------------------------
     // The numbers that come into a humidifier of any kind. Each enters through SetInput, which

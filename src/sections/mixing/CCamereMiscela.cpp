@@ -59,20 +59,20 @@ void SetCatalogueDamper(infoSerranda& damper, const QString& sizeText)
 CCamereMiscela::CCamereMiscela(int typeCode, bool createDamperSections)
     : CBaseSectGrid(typeCode)
 {
-    m_nSymbolWidth = 20; // the damper sections' too, which are no kind of their own
+    m_symbol.widthPct = 20; // the damper sections' too, which are no kind of their own
     ApplyKind(typeCode);
-    m_bModified = false;
-    m_bHasDoorHandles = false;
-    m_bHasHinges = false;
+    m_state.modified = false;
+    m_casing.door.hasHandles = false;
+    m_casing.door.hasHinges = false;
     if (typeCode == SectionType::ThreeDamperChamber)
-        m_dampers[0].alignB = 3;
+        m_casing.dampers[0].alignB = 3;
 
     if (createDamperSections && typeCode == SectionType::TwoDamperChamber) {
         m_pDamper2 = MakeDamperSection(SectionType::DamperPart, 10260, this, 2);
     } else if (createDamperSections && typeCode == SectionType::ThreeDamperChamber) {
         m_pDamper2 = MakeDamperSection(SectionType::SecondDamperPart, 10270, this, 2);
         m_pDamper3 = MakeDamperSection(SectionType::DamperPart, 10270, this, 3);
-        m_pDamper3->m_dampers[0].alignB = 3;
+        m_pDamper3->m_casing.dampers[0].alignB = 3;
     }
 }
 
@@ -150,7 +150,7 @@ void CCamereMiscela::SetPosition(int position)
 
 void CCamereMiscela::SetOnTop(bool onTop)
 {
-    m_bOnTop = onTop;
+    m_place.onTop = onTop;
     airFlowM3h = Offer().GetAirFlow(m_nPosition);
 }
 
@@ -214,7 +214,7 @@ void CCamereMiscela::OnAccessoryChanged(int kind, int)
 {
     if (m_pUnit && m_pUnit->Session().m_bLoading)
         return;
-    m_bModified = true;
+    m_state.modified = true;
     const bool oneDamper = m_nTypeCode == SectionType::MixingChamber;
     const bool twoDampers = m_nTypeCode == SectionType::TwoDamperChamber;
     if (oneDamper && kind == kWallKind) {
@@ -224,7 +224,7 @@ void CCamereMiscela::OnAccessoryChanged(int kind, int)
                || (oneDamper && kind == kDamperPositionKind)) {
         NotifySectionChanged();
     }
-    m_bRedraw = true;
+    m_state.redraw = true;
 }
 
 // --- Catalogue ---------------------------------------------------------------------------------------
@@ -232,19 +232,19 @@ void CCamereMiscela::OnAccessoryChanged(int kind, int)
 void CCamereMiscela::LoadMachineData(int idModel)
 {
     ReconcileAirFlows(idModel);
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
     CBaseSectGrid::LoadMachineData(idModel);
     LoadChamberLengths(idModel);
     damperLayout.verticalUnitHeightMm = 0;
     LoadDamperSizeTexts(idModel);
     FillCatalogueDampers();
     LoadSheetMetalPieces();
-    m_bLoaded = true;
+    m_state.loaded = true;
     for (CBaseSect* damper : GetDamperParts()) {
-        damper->m_bLoaded = true;
-        damper->m_nIdModelLoaded = idModel;
+        damper->m_state.loaded = true;
+        damper->m_catalogue.idModelLoaded = idModel;
     }
 }
 
@@ -253,7 +253,7 @@ void CCamereMiscela::LoadMachineData(int idModel)
 void CCamereMiscela::ReconcileAirFlows(int idModel)
 {
     const SectionUnit& offer = Offer();
-    const bool sameModel = idModel == m_nIdModelLoaded;
+    const bool sameModel = idModel == m_catalogue.idModelLoaded;
     const double reference = offer.Unit().m_dSizingAirFlow;
     const double partFlow = offer.GetAirFlow(m_nPosition);
     const double secondPartFlow = offer.GetAirFlow(-1);
@@ -333,15 +333,15 @@ void CCamereMiscela::FillCatalogueDampers()
 
 double CCamereMiscela::ModelLength() const
 {
-    return m_nCatalogueLength > 0 ? m_nCatalogueLength : SectionConfig().LEN;
+    return m_catalogue.lengthMm > 0 ? m_catalogue.lengthMm : SectionConfig().LEN;
 }
 
 double CCamereMiscela::GetLength()
 {
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return -1.0;
     if (m_pUnit && m_pUnit->Session().m_bProductionMode)
-        return m_dFixedLength;
+        return m_casing.fixedLengthMm;
     if (m_nTypeCode == SectionType::ThreeDamperChamber)
         m_dLength = GetAccessoryValue(kSecondDamperKind) == kStandardSecondDamper
                         ? catalogue.threeDamperStandardLengthMm
@@ -373,7 +373,7 @@ bool CCamereMiscela::OmitsJunctionAfterDoubleUnit() const
 double CCamereMiscela::GetHeight()
 {
     if (m_pUnit && m_pUnit->Session().m_bProductionMode)
-        return m_dFixedHeight;
+        return m_casing.fixedHeightMm;
     if (IsThreeDamperChamberOfVerticalUnit())
         m_dHeight = damperLayout.verticalUnitHeightMm;
     else
@@ -389,8 +389,8 @@ double CCamereMiscela::GetPartHeight()
 
 double CCamereMiscela::StackedDamperHeight() const
 {
-    const double third = m_pDamper3 ? m_pDamper3->m_dampers[0].sizeB : 0.0;
-    return third + m_dampers[0].sizeB + Offer().Limits().m_dDamperPanel3;
+    const double third = m_pDamper3 ? m_pDamper3->m_casing.dampers[0].sizeB : 0.0;
+    return third + m_casing.dampers[0].sizeB + Offer().Limits().m_dDamperPanel3;
 }
 
 // Transport split: a three-damper chamber outside a vertical unit travels in two parts when it
@@ -458,8 +458,8 @@ double CCamereMiscela::GetFormulaVariable(const QString& name)
     const auto is = [&name](const char* candidate) {
         return name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0;
     };
-    const infoSerranda& own = m_dampers[0];
-    const infoSerranda& second = m_pDamper2 ? m_pDamper2->m_dampers[0] : own;
+    const infoSerranda& own = m_casing.dampers[0];
+    const infoSerranda& second = m_pDamper2 ? m_pDamper2->m_casing.dampers[0] : own;
     if (is("HSERR1") || is("HSERR3"))
         return own.sizeB;
     if (is("LSERR1") || is("LSERR3"))

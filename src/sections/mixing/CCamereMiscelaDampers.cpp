@@ -106,9 +106,9 @@ void CCamereMiscela::ComputeDampers(bool layout)
     if (!IsChamber())
         return;
     const SectionUnit& offer = Offer();
-    infoSerranda& own = m_dampers[0];
+    infoSerranda& own = m_casing.dampers[0];
     own.alignA = kAtNearEdge;
-    const double edge = m_nDamperFlange;
+    const double edge = m_casing.damper.flangeMm;
 
     // The first vertical offsets of a chamber's front damper and of the damper above or beside it
     // follow the part's standard net heights; other heights keep the computed places.
@@ -147,8 +147,8 @@ void CCamereMiscela::ComputeDampers(bool layout)
         own.alignB = kMiddle;
         CCamereMiscela* second = m_pDamper2.get();
         if (second) {
-            second->m_dampers[0].alignB = kFromFarEdge;
-            second->m_dampers[0].alignA = kCentred;
+            second->m_casing.dampers[0].alignB = kFromFarEdge;
+            second->m_casing.dampers[0].alignA = kCentred;
         }
         ComputeDamperSizes(*this, GetAccessoryValue(kWallKind), GetAccessoryValue(kDamperExecutionKind),
                            kPlainDamper, airFlowM3h, layout);
@@ -159,12 +159,12 @@ void CCamereMiscela::ComputeDampers(bool layout)
         if (!layout) {
             TakeCatalogueSize(own, catalogue.dampers[0]);
             if (second)
-                TakeCatalogueSize(second->m_dampers[0], catalogue.dampers[1]);
+                TakeCatalogueSize(second->m_casing.dampers[0], catalogue.dampers[1]);
         } else {
             SetFirst(own.offsetsA, edge);
             if (second) {
-                SetFirst(second->m_dampers[0].offsetsA, edge);
-                adjustByNetHeight(own, second->m_dampers[0]);
+                SetFirst(second->m_casing.dampers[0].offsetsA, edge);
+                adjustByNetHeight(own, second->m_casing.dampers[0]);
             }
         }
         break;
@@ -174,12 +174,12 @@ void CCamereMiscela::ComputeDampers(bool layout)
         CCamereMiscela* third = m_pDamper3.get();
         own.alignB = kMiddle;
         if (third) {
-            third->m_dampers[0].alignB = kMiddle;
-            third->m_dampers[0].alignA = kAtNearEdge;
+            third->m_casing.dampers[0].alignB = kMiddle;
+            third->m_casing.dampers[0].alignA = kAtNearEdge;
         }
         if (top) {
-            top->m_dampers[0].alignB = kFromFarEdge;
-            top->m_dampers[0].alignA = kAtNearEdge;
+            top->m_casing.dampers[0].alignB = kFromFarEdge;
+            top->m_casing.dampers[0].alignA = kAtNearEdge;
         }
         ComputeDamperSizes(*this, kFrontWall, GetAccessoryValue(kSecondDamperKind), kPlainDamper,
                            FlowOr(airFlowM3h, offer.GetAirFlow(kFirstPart)), layout);
@@ -192,21 +192,21 @@ void CCamereMiscela::ComputeDampers(bool layout)
         if (!layout) {
             TakeCatalogueSize(own, catalogue.dampers[0]);
             if (top)
-                TakeCatalogueSize(top->m_dampers[0], catalogue.dampers[2]);
+                TakeCatalogueSize(top->m_casing.dampers[0], catalogue.dampers[2]);
             if (third)
-                TakeCatalogueSize(third->m_dampers[0], catalogue.dampers[1]);
+                TakeCatalogueSize(third->m_casing.dampers[0], catalogue.dampers[1]);
             break;
         }
         SetFirst(own.offsetsA, edge);
         if (top) {
             // the top damper stands in the middle of the chamber's length
-            infoSerranda& topDamper = top->m_dampers[0];
+            infoSerranda& topDamper = top->m_casing.dampers[0];
             SetFirst(topDamper.offsetsB, (GetLength() - topDamper.sizeB) / 2.0);
             SetFirst(topDamper.offsetsA, edge);
         }
         if (third) {
-            SetFirst(third->m_dampers[0].offsetsA, edge);
-            adjustByNetHeight(own, third->m_dampers[0]);
+            SetFirst(third->m_casing.dampers[0].offsetsA, edge);
+            adjustByNetHeight(own, third->m_casing.dampers[0]);
         }
         break;
     }
@@ -245,13 +245,13 @@ int CCamereMiscela::MapSide(int)
 
     // a front damper at the end of a row faces outwards, past its closing door
     if ((rowStart || rowEnd) && upperDeck) {
-        m_bClosingDoor = false;
+        m_symbol.closingDoor = false;
         return 1;
     }
     if (rowStart)
         return 0;
     if (rowEnd) {
-        m_bClosingDoor = false;
+        m_symbol.closingDoor = false;
         return 1;
     }
     // in the middle of a row the damper faces the fan that draws through it
@@ -269,8 +269,8 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
     const int p = m_nPosition;
     const int count = offer.GetSectionCount();
     // "P" pictures: the unit stands on a base frame and the chamber on the lower level
-    const bool onBaseFrame = offer.Unit().m_nArrangement == kArrangementOnBaseFrame && !m_bOnTop;
-    m_dDrawingOffset = 0.0;
+    const bool onBaseFrame = offer.Unit().m_nArrangement == kArrangementOnBaseFrame && !m_place.onTop;
+    m_symbol.drawingOffset = 0.0;
     damperLayout.symbolOnBaseFrame = false;
 
     QString name;
@@ -279,13 +279,13 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
         const int wall = GetAccessoryValue(kWallKind);
         if (wall == 0)
             return;
-        m_bOpeningDoor = false;
+        m_symbol.openingDoor = false;
         // a front damper without an execution choice is drawn with its door in the wall
         const bool doorInWall = GetAccessoryValue(kDamperExecutionKind) == -1 && wall == kFrontWall;
         name = doorInWall ? kOpeningFrontDamper : kOneDamper;
         if ((IsAtSplitPosition() && p > 1) || (IsAtRowStart() && offer.Unit().m_bVertical)) {
             name = doorInWall ? kClosingFrontDamper : kOneDamperAtSplit;
-            m_bClosingDoor = false;
+            m_symbol.closingDoor = false;
         }
         if (onBaseFrame)
             name += kOnBaseFrame;
@@ -294,17 +294,17 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
         break;
     }
     case SectionType::ThreeDamperChamber:
-        if (offer.Unit().m_bVertical || m_nGroupIndex == kReplacedSplitCandidate) {
+        if (offer.Unit().m_bVertical || m_place.groupIndex == kReplacedSplitCandidate) {
             name = kStackedThreeDampers;
             if (onBaseFrame)
                 name += kOnBaseFrame;
-            m_dDrawingOffset = kStackedSymbolRaise;
+            m_symbol.drawingOffset = kStackedSymbolRaise;
         } else {
             name = kThreeDampers;
         }
         break;
     default:
-        m_bOpeningDoor = false;
+        m_symbol.openingDoor = false;
         if (p == count && p > 1)
             name = kTwoDampersAtEnd;
         else if (p != 1)
@@ -319,20 +319,20 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
     const bool pastSecondRowMarker = offer.UnitCasing().m_nSecondRowMarkerPos != -1 && p - 1 > offer.UnitCasing().m_nSecondRowMarkerPos;
     const bool upperDeck = offer.Unit().m_bVertical && p <= offer.Unit().m_nSplitIndex;
     if ((offer.UnitCasing().m_nSecondRowMarker != 0 && pastSecondRowMarker)
-        || (m_nGroupIndex != kReplacedSplitCandidate && (upperDeck || m_bOnTop || m_bDoubleUnit))) {
-        m_nSymbolVariant = kCutSymbolBottom;
+        || (m_place.groupIndex != kReplacedSplitCandidate && (upperDeck || m_place.onTop || m_place.doubleUnit))) {
+        m_symbol.variant = kCutSymbolBottom;
     } else if (offer.Unit().m_nArrangement == kArrangementWithoutFeet) {
-        m_nSymbolVariant = kCutSymbolBottom;
+        m_symbol.variant = kCutSymbolBottom;
     } else if (offer.Unit().m_nArrangement == kArrangementOnFeet || offer.Unit().m_nArrangement == kArrangementOnBaseFrame) {
-        m_nSymbolVariant = kFullSymbol;
+        m_symbol.variant = kFullSymbol;
     }
     if (offer.UnitCasing().m_nSecondRowMarker == 0 && pastSecondRowMarker)
         name += kSecondRow;
     damperLayout.symbolOnBaseFrame = name.endsWith(kOnBaseFrame);
 
     name += QStringLiteral(".emf");
-    m_strSymbolFileName = name;
-    m_emfSymbol.Load(g_DrawingsPath + name);
+    m_symbol.fileName = name;
+    m_symbol.picture.Load(g_DrawingsPath + name);
 }
 
 // --- Price --------------------------------------------------------------------------------------
@@ -343,9 +343,9 @@ void CCamereMiscela::BuildPriceItems()
     ComputeDampers(true);
     const SideAccessoryKinds& side =
         m_nTypeCode == SectionType::ThreeDamperChamber ? kThreeDamperSideAccessories : kChamberSideAccessories;
-    m_bSidePorthole = GetAccessoryValue(side.porthole) != side.noPorthole;
-    m_bSideLight = GetAccessoryValue(side.light) != side.noLight;
-    m_dStoredDimension = m_dLength;
+    m_casing.side.porthole = GetAccessoryValue(side.porthole) != side.noPorthole;
+    m_casing.side.light = GetAccessoryValue(side.light) != side.noLight;
+    m_casing.storedDimensionMm = m_dLength;
 }
 
 void CCamereMiscela::AddHinges()
@@ -373,6 +373,6 @@ double CCamereMiscela::ComputeWorkHours()
             hours += damper->ComputeWorkHours();
         }
     }
-    m_dWorkMinutes = 60.0 * hours;
+    m_price.workMinutes = 60.0 * hours;
     return hours;
 }

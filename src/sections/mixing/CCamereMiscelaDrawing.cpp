@@ -113,23 +113,23 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
     // stays set when the chamber has no choices to draw
     if (threeDampers)
         offer.EditUnit().m_bVertical = true;
-    m_bClosingDoor = true;
-    if (m_mapAccessories.isEmpty())
+    m_symbol.closingDoor = true;
+    if (m_accessories.choices.isEmpty())
         return 0;
 
     const int p = m_nPosition;
     const int split = offer.Unit().m_nSplitIndex;
     const int count = offer.GetSectionCount();
-    m_bDamperDownstream = HasFanBefore() || (p == count && count > 1);
-    if (m_bDamperDownstream && p <= split + 1 && offer.Unit().m_bVertical)
-        m_bDamperDownstream = false;
+    m_casing.damper.downstream = HasFanBefore() || (p == count && count > 1);
+    if (m_casing.damper.downstream && p <= split + 1 && offer.Unit().m_bVertical)
+        m_casing.damper.downstream = false;
     UpdateSymbolName(false);
 
     DrawingBox box{left, top, right, bottom};
-    if (damperLayout.symbolOnBaseFrame && !m_bOnTop)
+    if (damperLayout.symbolOnBaseFrame && !m_place.onTop)
         box.bottom += kBaseFrameDrop;
     if (m_nTypeCode == SectionType::TwoDamperChamber && GetAccessoryValue(kWallKind) == kFrontWall
-        && GetAccessoryValue(kDamperExecutionKind) == kMaterialExecution && !m_bDamperDownstream
+        && GetAccessoryValue(kDamperExecutionKind) == kMaterialExecution && !m_casing.damper.downstream
         && (split == -1 || p <= split) && (p > 1 || offer.Unit().m_bVertical)) {
         // the front damper stands in the middle of the wall: the symbol starts after it
         const DrawingPicture centre = LoadPicture(QStringLiteral("frontalecentro"), painter);
@@ -137,18 +137,18 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
     }
 
     const int upperSplit = offer.GetSplitIndexUpper();
-    if (m_bOnTop) {
+    if (m_place.onTop) {
         const CBaseSect* atSplit = upperSplit >= 0 ? offer.GetSection(upperSplit) : nullptr;
-        const double band = atSplit && atSplit->m_dDrawingOffset != 0.0 ? atSplit->m_dDrawingOffset : kDefaultTopBand;
+        const double band = atSplit && atSplit->m_symbol.drawingOffset != 0.0 ? atSplit->m_symbol.drawingOffset : kDefaultTopBand;
         box.bottom = box.top;
         box.top = Kept(box.top - band);
     }
-    box.top = Kept(box.top - m_dDrawingOffset);
+    box.top = Kept(box.top - m_symbol.drawingOffset);
 
     const int marker = offer.UnitCasing().m_nSecondRowMarkerPos;
     const bool returningRow = offer.UnitCasing().m_nSecondRowMarker != 0;
     const bool stacked = marker != -1 && !returningRow && p - 1 > marker;
-    const double aspect = m_emfSymbol.GetAspectRatio();
+    const double aspect = m_symbol.picture.GetAspectRatio();
     double extent = stacked ? aspect * (box.right - box.left) : (box.bottom - box.top) / aspect;
     if (offer.Drawing().m_bRightToLeft) {
         if (box.left > 0)
@@ -158,7 +158,7 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
         box.top = Kept(box.bottom - extent);
     } else {
         box.right = Kept(box.left + extent);
-        if (m_bOnTop && p <= upperSplit + 1 && split != -1) {
+        if (m_place.onTop && p <= upperSplit + 1 && split != -1) {
             // the top-mounted sections of the front part run leftwards from the split
             box.right = box.left;
             box.left = Kept(box.left - extent);
@@ -171,23 +171,23 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
         box.left = Kept(start + extent);
     }
 
-    if (draw && painter && m_emfSymbol.IsLoaded()) {
-        m_emfSymbol.Draw(*painter, QRect(box.left, box.top, box.right - box.left, box.bottom - box.top), 0,
-                         m_nSymbolVariant);
+    if (draw && painter && m_symbol.picture.IsLoaded()) {
+        m_symbol.picture.Draw(*painter, QRect(box.left, box.top, box.right - box.left, box.bottom - box.top), 0,
+                         m_symbol.variant);
     }
     if (!draw && m_nTypeCode == SectionType::MixingChamber && p == offer.GetFrontUpperFirstPos())
         extent += kFirstTopMeasureExtra;
     if (draw || !threeDampers)
-        m_rcSymbol = QRect(QPoint(std::min(box.left, box.right), box.top), QPoint(std::max(box.left, box.right), box.bottom));
+        m_symbol.rect = QRect(QPoint(std::min(box.left, box.right), box.top), QPoint(std::max(box.left, box.right), box.bottom));
 
     if (!draw) {
         if (threeDampers)
             offer.EditUnit().m_bVertical = false;
         if (stacked)
-            return m_rcSymbol.bottom() - m_rcSymbol.top();
+            return m_symbol.rect.bottom() - m_symbol.rect.top();
         if (offer.Unit().m_bVertical && p < split)
             return int(extent);
-        return m_rcSymbol.right() - m_rcSymbol.left();
+        return m_symbol.rect.right() - m_symbol.rect.left();
     }
 
     const DrawingBox sectionBox = box;
@@ -209,13 +209,13 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
     if (threeDampers)
         offer.EditUnit().m_bVertical = false;
     if (stacked)
-        return m_rcSymbol.bottom() - m_rcSymbol.top();
-    return m_rcSymbol.right() - std::min(sectionBox.left, sectionBox.right);
+        return m_symbol.rect.bottom() - m_symbol.rect.top();
+    return m_symbol.rect.right() - std::min(sectionBox.left, sectionBox.right);
 }
 
 std::array<double, 4> CCamereMiscela::DoorBox(const DrawingBox& box) const
 {
-    const int drop = damperLayout.symbolOnBaseFrame && !m_bOnTop ? kBaseFrameDrop : 0;
+    const int drop = damperLayout.symbolOnBaseFrame && !m_place.onTop ? kBaseFrameDrop : 0;
     return {double(box.left), double(box.top), double(box.right), double(box.bottom - drop)};
 }
 
@@ -228,7 +228,7 @@ void CCamereMiscela::DrawWallSymbols(const DrawingBox& box, QPainter* painter, C
         DrawVerticalDamperSymbols(rect, painter, damper, !opening);
     else
         DrawDamperSymbols(rect, painter, damper, !opening);
-    m_rcSymbol = m_rcSymbol.united(rect);
+    m_symbol.rect = m_symbol.rect.united(rect);
 }
 
 // --- The dampers of each kind ---------------------------------------------------------------------
@@ -246,7 +246,7 @@ void CCamereMiscela::DrawOneDamper(DrawingBox& box, const DrawingBox& sectionBox
 {
     const SectionUnit& offer = Offer();
     const bool opening = GetAccessoryValue(kDamperExecutionKind) == kOpeningExecution;
-    m_bOpeningDoor = false;
+    m_symbol.openingDoor = false;
     const int wall = GetAccessoryValue(kWallKind);
     switch (wall) {
     case kTopWall:
@@ -297,8 +297,8 @@ void CCamereMiscela::DrawTwoDampers(DrawingBox& box, const DrawingBox& sectionBo
 {
     const SectionUnit& offer = Offer();
     const bool opening = GetAccessoryValue(kDamperExecutionKind) == kOpeningExecution;
-    if (opening && !m_bDamperDownstream) {
-        if (damperLayout.symbolOnBaseFrame && !m_bOnTop)
+    if (opening && !m_casing.damper.downstream) {
+        if (damperLayout.symbolOnBaseFrame && !m_place.onTop)
             box.bottom -= kBaseFrameDrop;
         DrawDoorSymbols(painter, {double(box.left), double(box.top), double(box.right), double(box.bottom)}, false,
                         false);
@@ -318,9 +318,9 @@ void CCamereMiscela::DrawTwoDampers(DrawingBox& box, const DrawingBox& sectionBo
     DrawWallSymbols(box, painter, *this, opening, false);
 
     if (m_nPosition == offer.GetSectionCount() && IsAtSplitPosition())
-        m_bClosingDoor = false;
+        m_symbol.closingDoor = false;
     if (IsAtRowStart())
-        m_bClosingDoor = true;
+        m_symbol.closingDoor = true;
 
     if (!m_pDamper2)
         return;
@@ -419,12 +419,12 @@ void CCamereMiscela::DrawHoodDamper(DrawingBox& box, QPainter* painter, CCamereM
     const double w = given.right - given.left;
     const DrawingPicture picture =
         LoadPicture(opening ? QStringLiteral("serrsupRecForo") : QStringLiteral("salverticale"), painter);
-    const double k = m_bOnTop ? 0.08 : opening ? 0.13 : 0.2;
+    const double k = m_place.onTop ? 0.08 : opening ? 0.13 : 0.2;
     DrawingBox roof;
     roof.bottom = Kept(given.bottom - w * k);
     roof.top = Kept(roof.bottom - picture.HeightAt(0.6 * w));
     // the picture's own width moves the left edge as drawing units
-    const bool fan = damper.m_bDamperDownstream || (IsLastSection() && offer.GetSectionCount() > 1);
+    const bool fan = damper.m_casing.damper.downstream || (IsLastSection() && offer.GetSectionCount() > 1);
     const int split = offer.Unit().m_nSplitIndex;
     double start = given.left + 0.3 * picture.width;
     double span = 0.65 * w;
@@ -526,6 +526,6 @@ void CCamereMiscela::DrawStackedDamper(DrawingBox& box, QPainter* painter, CCame
         besideLeft(QStringLiteral("grigliap"));
     if (chamber && damper.GetAccessoryValue(kVibrationJointKind) == kVibrationJoint)
         besideLeft(QStringLiteral("giuntov"));
-    if (box.top < m_rcSymbol.top())
-        m_rcSymbol.setTop(box.top);
+    if (box.top < m_symbol.rect.top())
+        m_symbol.rect.setTop(box.top);
 }

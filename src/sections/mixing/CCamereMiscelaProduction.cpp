@@ -4,6 +4,7 @@
 #include "sections/mixing/CCamereMiscela.h"
 
 #include "offer/UnitRow.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperOffsets.h"
@@ -11,6 +12,7 @@
 #include "sections/mixing/MixingChamberCodes.h"
 
 using namespace MixingChamberCode;
+using namespace cad;
 
 namespace {
 
@@ -24,8 +26,6 @@ constexpr int kOwnWall = -1;
 // a damper that gets production parts is marked in use
 constexpr qint16 kDamperInUse = 1;
 
-constexpr int kSideElevation = 1;
-constexpr int kPlan = 4;
 // groups of the production geometry
 constexpr int kTopOrSideGroup = 3;
 constexpr int kFrontGroup = 2;
@@ -75,13 +75,13 @@ double ReplacedPanelHeight(double damperHeightMm, int face)
 
 void CCamereMiscela::BuildProductionParts(infoPannelliSezione& module)
 {
-    infoSerranda& own = m_dampers[0];
+    infoSerranda& own = m_casing.dampers[0];
     own.drawX = own.drawWidth = own.drawY1 = own.drawY2 = 0.0;
-    m_rcFrame.setCoords(0, 0, 0, 0);
+    m_casing.drawingFrame.setCoords(0, 0, 0, 0);
     switch (m_nTypeCode) {
     case SectionType::MixingChamber:
         own.stackCode = kDamperInUse;
-        m_bDamperDownstream = false;
+        m_casing.damper.downstream = false;
         own.drawX = Offer().GetProfileSize();
         AddDamperParts(*this, module, kOwnWall, false, false);
         AddPanelDivisions(module, GetAccessoryValue(kWallKind), 1);
@@ -91,7 +91,7 @@ void CCamereMiscela::BuildProductionParts(infoPannelliSezione& module)
         AddDamperParts(*this, module, kOwnWall, false, false);
         if (m_pDamper2) {
             // the second damper stands in the top, whatever its place says
-            m_pDamper2->m_dampers[0].stackCode = kDamperInUse;
+            m_pDamper2->m_casing.dampers[0].stackCode = kDamperInUse;
             AddDamperParts(*m_pDamper2, module, kAsTop, false, false);
         }
         AddPanelDivisions(module, GetAccessoryValue(kWallKind), 1);
@@ -111,8 +111,8 @@ void CCamereMiscela::BuildThreeDamperParts(infoPannelliSezione& module)
     const bool fan = HasFanBefore();
     for (CCamereMiscela* section : {this, m_pDamper2.get(), m_pDamper3.get()}) {
         if (section) {
-            section->m_dampers[0].stackCode = kDamperInUse;
-            section->m_bDamperDownstream = fan;
+            section->m_casing.dampers[0].stackCode = kDamperInUse;
+            section->m_casing.damper.downstream = fan;
         }
     }
     if (module.slot == 0 && m_pDamper2) {
@@ -181,7 +181,7 @@ void CCamereMiscela::AddDamperParts(CCamereMiscela& damper, infoPannelliSezione&
 void CCamereMiscela::AddSideDamperParts(CCamereMiscela& damper, infoPannelliSezione& module, bool inward)
 {
     const SectionUnit& offer = Offer();
-    infoSerranda& record = damper.m_dampers[0];
+    infoSerranda& record = damper.m_casing.dampers[0];
     std::array<double, 4> placement = PlacementOf(record);
     // the damper's height in the side elevation, kept in its record for the side builder
     BuildProductionGeometry(damper, kSideElevation, placement, kTopOrSideGroup, 0);
@@ -198,11 +198,11 @@ void CCamereMiscela::AddFrontDamperParts(CCamereMiscela& damper, infoPannelliSez
                                          bool innerPlace, bool inward)
 {
     const SectionUnit& offer = Offer();
-    infoSerranda& record = damper.m_dampers[0];
+    infoSerranda& record = damper.m_casing.dampers[0];
     const double moduleStart = module.length;
     const double p = offer.GetProfileSize();
     const double length = GetLength();
-    const bool fanBefore = damper.m_bDamperDownstream;
+    const bool fanBefore = damper.m_casing.damper.downstream;
     const bool last = IsLastSection();
     const double endAllowance = offer.UnitCasing().m_nDamperFrameDepth;
 
@@ -214,7 +214,7 @@ void CCamereMiscela::AddFrontDamperParts(CCamereMiscela& damper, infoPannelliSez
     const double z = offer.GetFixedReal50() + DamperOffsetAt(record.offsetsB, 0);
     bool drawnInward = GetAccessoryValue(kDamperExecutionKind) == -1
                        || GetAccessoryValue(kSecondDamperKind) == kInwardFrontDamper || inward;
-    if (!drawnInward && ((offer.Unit().m_bVertical && m_nPosition == 1) || (m_bOnTop && IsAtRowStart())))
+    if (!drawnInward && ((offer.Unit().m_bVertical && m_nPosition == 1) || (m_place.onTop && IsAtRowStart())))
         y = -endAllowance;
     if (last) {
         if (!offer.Unit().m_bVertical && offer.Unit().m_nSplitIndex == -1 && fanBefore)
@@ -238,7 +238,7 @@ void CCamereMiscela::AddFrontDamperParts(CCamereMiscela& damper, infoPannelliSez
 
     // the builder left the drawn rectangle in the record; the side elevation's chain starts at 0
     std::array<double, 4> placement = PlacementOf(record);
-    AddDimensionLines({0.0, placement[1], placement[2], placement[3]}, kSideElevation, damper, m_bOnTop, module);
+    AddDimensionLines({0.0, placement[1], placement[2], placement[3]}, kSideElevation, damper, m_place.onTop, module);
     BuildProductionGeometry(damper, kPlan, placement, kFrontGroup, 0);
     placement[2] += p;
     AddDimensionLines(placement, kPlan, damper, false, module);
@@ -248,7 +248,7 @@ void CCamereMiscela::AddTopDamperParts(CCamereMiscela& damper, infoPannelliSezio
                                        bool inward)
 {
     const SectionUnit& offer = Offer();
-    infoSerranda& record = damper.m_dampers[0];
+    infoSerranda& record = damper.m_casing.dampers[0];
     record.drawY1 = 0.0;
     const bool drawnInward = GetAccessoryValue(kDamperExecutionKind) == -1 || inward;
     // -1: the builder takes the module's top
@@ -402,7 +402,7 @@ void CCamereMiscela::AddOpeningSideOmegas(infoPannelliSezione& module, double ho
 
 void CCamereMiscela::AddDamperOpeningProfiles(CCamereMiscela& damper, infoPannelliSezione& module)
 {
-    const infoSerranda& record = damper.m_dampers[0];
+    const infoSerranda& record = damper.m_casing.dampers[0];
     switch (damper.GetAccessoryValue(kDamperPositionKind)) {
     case kTopDamper:
         AddOpeningProfilesA(module, damper, record, kNoOffset);
@@ -426,7 +426,7 @@ void CCamereMiscela::AddDamperOpeningProfiles(CCamereMiscela& damper, infoPannel
 void CCamereMiscela::GetDamperRect(std::array<double, 2>& values, int mode)
 {
     values = {0.0, 0.0};
-    const infoSerranda& own = m_dampers[0];
+    const infoSerranda& own = m_casing.dampers[0];
     const bool oneOrTwoDampers = m_nTypeCode == SectionType::MixingChamber || m_nTypeCode == SectionType::TwoDamperChamber;
     if (oneOrTwoDampers && GetAccessoryValue(kWallKind) == kTopWall) {
         values = {own.drawWidth, GetLength() - own.sizeB - DamperOffsetAt(own.offsetsB, 0)};
@@ -434,6 +434,6 @@ void CCamereMiscela::GetDamperRect(std::array<double, 2>& values, int mode)
         if (mode == 1)
             values = {own.drawWidth, DamperOffsetAt(own.offsetsB, 0)};
         else if (mode == 0)
-            values = {m_dModuleStartX, DamperOffsetAt(own.offsetsB, 0) + Offer().GetProfileSize()};
+            values = {m_casing.moduleStartXMm, DamperOffsetAt(own.offsetsB, 0) + Offer().GetProfileSize()};
     }
 }

@@ -61,7 +61,7 @@ bool CCamereMiscela::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
             QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, MTOP) "
                            "VALUES (?, ?, ?, ?, ?)"),
             QStringLiteral("OFFERTA_SEZIONI"), QStringLiteral("IDSezOfferta"),
-            {idOfferRighe, int(SectionType::MixingChamber), index, 1, m_bOnTop ? 1 : 0});
+            {idOfferRighe, int(SectionType::MixingChamber), index, 1, m_place.onTop ? 1 : 0});
         if (key == -1 || !damper->SaveToOffer(idOfferRighe, key, index, session))
             return false;
     }

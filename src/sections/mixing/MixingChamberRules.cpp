@@ -50,25 +50,6 @@ private:
         if (value(kFrontDamperKind) == kFrontWithSideDamper)
             set(kFrontDamperKind, kStandardFrontDamper);
     }
-    // galvanised blades, a top damper and a standard second damper act alike on a chamber's own
-    // dampers and on a three-damper chamber
-    void GalvanisedBladesChosen()
-    {
-        if (!IsOneOf(value(kDamperPositionKind), {kSideDamper, kVerticalUnitFront, kFarSideDamper}))
-            set(kBladesKind, kAluminiumBlades);
-    }
-    void TopDamperChosen()
-    {
-        if (value(kSecondDamperKind) == kInwardFrontDamper)
-            set(kSecondDamperKind, kStandardSecondDamper);
-        if (value(kBladesKind) == kGalvanisedBlades)
-            set(kBladesKind, kAluminiumBlades);
-    }
-    void StandardSecondDamperChosen()
-    {
-        if (value(kDamperPositionKind) == kRoofOpening)
-            set(kSecondDamperKind, kInwardFrontDamper);
-    }
 
     // A two-damper chamber's wall against the damper of its first part; false when that settles
     // the chamber's walls.
@@ -128,34 +109,46 @@ private:
     // The own dampers of the two- and three-damper chambers.
     void OwnDampers()
     {
-        if (T != SectionType::TwoDamperChamber && T != SectionType::ThreeDamperChamber)
-            return;
+        if (T == SectionType::TwoDamperChamber || T == SectionType::ThreeDamperChamber)
+            DamperChosen(true);
+    }
+
+    // A damper choice, on a chamber's own dampers (ownDampers) or on a three-damper chamber as a
+    // whole: a roof opening on the own dampers of a vertical unit moves to the unit's end and
+    // links the chamber's dampers, and the second damper of a wide unit stays standard.
+    void DamperChosen(bool ownDampers)
+    {
         switch (V) {
         case kGalvanisedBlades:
-            GalvanisedBladesChosen();
+            if (!IsOneOf(value(kDamperPositionKind), {kSideDamper, kVerticalUnitFront, kFarSideDamper}))
+                set(kBladesKind, kAluminiumBlades);
             break;
         case kTopDamper:
-            TopDamperChosen();
+            if (value(kSecondDamperKind) == kInwardFrontDamper)
+                set(kSecondDamperKind, kStandardSecondDamper);
+            if (value(kBladesKind) == kGalvanisedBlades)
+                set(kBladesKind, kAluminiumBlades);
             break;
         case kInwardFrontDamper:
-            if (unit.netWidth > kWideUnit)
+            if (ownDampers && unit.netWidth > kWideUnit)
                 set(kSecondDamperKind, kStandardSecondDamper);
             if (value(kDamperPositionKind) == kTopDamper)
                 set(kSecondDamperKind, kStandardSecondDamper);
             break;
         case kRoofOpening:
-            if (unit.vertical) {
+            if (ownDampers && unit.vertical) {
                 set(kDamperPositionKind, kVerticalUnitFront);
                 linked = true;
-            } else {
-                if (value(kSecondDamperKind) == kStandardSecondDamper)
-                    set(kSecondDamperKind, kInwardFrontDamper);
-                if (value(kBladesKind) == kGalvanisedBlades)
-                    set(kBladesKind, kAluminiumBlades);
+                break;
             }
+            if (!linked && value(kSecondDamperKind) == kStandardSecondDamper)
+                set(kSecondDamperKind, kInwardFrontDamper);
+            if (value(kBladesKind) == kGalvanisedBlades)
+                set(kBladesKind, kAluminiumBlades);
             break;
         case kStandardSecondDamper:
-            StandardSecondDamperChosen();
+            if (value(kDamperPositionKind) == kRoofOpening)
+                set(kSecondDamperKind, kInwardFrontDamper);
             break;
         default:
             break;
@@ -178,29 +171,7 @@ private:
     // The three-damper chamber: its dampers, its damper size, and a part of a two-damper chamber.
     void ThreeDamperChamber()
     {
-        switch (V) {
-        case kGalvanisedBlades:
-            GalvanisedBladesChosen();
-            break;
-        case kTopDamper:
-            TopDamperChosen();
-            break;
-        case kInwardFrontDamper:
-            if (value(kDamperPositionKind) == kTopDamper)
-                set(kSecondDamperKind, kStandardSecondDamper);
-            break;
-        case kRoofOpening:
-            if (!linked && value(kSecondDamperKind) == kStandardSecondDamper)
-                set(kSecondDamperKind, kInwardFrontDamper);
-            if (value(kBladesKind) == kGalvanisedBlades)
-                set(kBladesKind, kAluminiumBlades);
-            break;
-        case kStandardSecondDamper:
-            StandardSecondDamperChosen();
-            break;
-        default:
-            break;
-        }
+        DamperChosen(false);
         TakeDamperSize();
 
         const CCamereMiscela* owner = c.m_pParentChamber;
@@ -223,8 +194,8 @@ private:
         const QString& text = K == kSecondDamperKind && V != kNoSecondDamper ? c.damperLayout.secondSizeText
                                                                              : c.damperLayout.firstSizeText;
         const infoSerranda damper(text);
-        c.m_dampers[0] = damper;
-        c.m_dampers[0].text = QString::asprintf("%.0f x %.0f", damper.sizeB, damper.sizeA);
+        c.m_casing.dampers[0] = damper;
+        c.m_casing.dampers[0].text = QString::asprintf("%.0f x %.0f", damper.sizeB, damper.sizeA);
     }
 
     // A three-damper chamber, or a part of one, and the unit's vertical execution.

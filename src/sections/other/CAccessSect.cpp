@@ -28,7 +28,7 @@ CAccessSect::CAccessSect(int typeCode)
     : CBaseSectGrid(typeCode)
 {
     ApplyKind(typeCode);
-    m_arrPrices.resize(1);
+    m_price.lines.resize(1);
 }
 
 void CAccessSect::UpdateSymbolName(bool initialise)
@@ -45,17 +45,17 @@ void CAccessSect::UpdateSymbolName(bool initialise)
     if (offer.UnitCasing().m_nSecondRowMarker == 0 && pastSecondRowMarker)
         name += QStringLiteral("vert");
     name += QStringLiteral(".emf");
-    m_strSymbolFileName = name;
-    m_emfSymbol.Load(g_DrawingsPath + name);
+    m_symbol.fileName = name;
+    m_symbol.picture.Load(g_DrawingsPath + name);
 
     const bool upperDeck = offer.Unit().m_bVertical && p <= offer.Unit().m_nSplitIndex;
-    if ((offer.UnitCasing().m_nSecondRowMarker != 0 && pastSecondRowMarker) || upperDeck || m_bOnTop
+    if ((offer.UnitCasing().m_nSecondRowMarker != 0 && pastSecondRowMarker) || upperDeck || m_place.onTop
         || p < offer.Row().m_nFrontUpperFirst)
-        m_nSymbolVariant = kCutSymbolBottom;
+        m_symbol.variant = kCutSymbolBottom;
     else if (offer.Unit().m_nArrangement == kArrangementWithoutFeet)
-        m_nSymbolVariant = kCutSymbolBottom;
+        m_symbol.variant = kCutSymbolBottom;
     else if (offer.Unit().m_nArrangement == kArrangementOnFeet || offer.Unit().m_nArrangement == kArrangementOnBaseFrame)
-        m_nSymbolVariant = kFullSymbol;
+        m_symbol.variant = kFullSymbol;
 }
 
 void CAccessSect::GetExtraDescription(QStringList& texts)

@@ -80,11 +80,12 @@ const QString kInfoUnavailable = QStringLiteral("CFiltri: Info unavailable");
 const StoredColumns<CFiltri>& FilterColumns()
 {
     using F = CFiltri;
+    using T = CFiltri::TypedData;
     static const StoredColumns<F> columns("SEZIONE_FILTRI", "IDOfferRighe", {
-        {"PERDITA", &F::m_nFilterPressureDrop},       {"PERDITA1", &F::m_nFilterFinalPressureDrop},
-        {"PREZZO", &F::m_dFilterPrice},               {"LEN", &F::m_nFilterLength},
-        {"DESCR", &F::m_strFilterDescription, 255},   {"ENERGYCLASS", &F::m_strFilterEnergyClass, 50},
-        {"TASCHEFILTRO", &F::m_strFilterPocket, 255},
+        {"PERDITA", &F::m_typed, &T::cleanPressureDropPa}, {"PERDITA1", &F::m_typed, &T::finalPressureDropPa},
+        {"PREZZO", &F::m_typed, &T::setPrice},             {"LEN", &F::m_typed, &T::bagLengthMm},
+        {"DESCR", &F::m_typed, &T::description, 255},      {"ENERGYCLASS", &F::m_typed, &T::energyClass, 50},
+        {"TASCHEFILTRO", &F::m_typed, &T::pockets, 255},
     });
     return columns;
 }
@@ -143,9 +144,9 @@ Currency CFiltri::GetPriceTotal()
 {
     BuildPriceItems();
     Currency total;
-    const qsizetype lines = qMin<qsizetype>(kStagePriceLines, m_arrPrices.size());
+    const qsizetype lines = qMin<qsizetype>(kStagePriceLines, m_price.lines.size());
     for (qsizetype i = 0; i < lines; ++i) {
-        const priceInfo& line = m_arrPrices.at(i);
+        const priceInfo& line = m_price.lines.at(i);
         if (line.quantity > 0.0)
             total += ScaleCurrency(line.quantity, line.price);
     }
@@ -242,7 +243,7 @@ void CFiltri::GetStageSizeText(QString& text, int stage)
     const std::size_t index = stage == 0 || stage == 1 ? std::size_t(stage) : 2;
     text = m_aStage[index].sizeText;
     if (IsSpecialFilter() && GetTypeCode() != CellFilter)
-        text = text.left(kSizeTextBeforeLength) + QString::number(m_nFilterLength);
+        text = text.left(kSizeTextBeforeLength) + QString::number(m_typed.bagLengthMm);
 }
 
 void CFiltri::GetClassText(QString& text, bool)
@@ -257,9 +258,9 @@ void CFiltri::GetClassText(QString& text, bool)
 void CFiltri::SetOnTop(bool onTop)
 {
     CBaseSect* neighbour = nullptr;
-    if (m_pUnit && m_nInspectionNeighbour == 2)
+    if (m_pUnit && m_symbol.inspectionNeighbour == 2)
         neighbour = m_pUnit->GetPrevSection(m_nPosition, 1);
-    else if (m_pUnit && m_nInspectionNeighbour == 3)
+    else if (m_pUnit && m_symbol.inspectionNeighbour == 3)
         neighbour = m_pUnit->GetNextSection(m_nPosition, 1);
     CBaseSectGrid::SetOnTop(onTop);
     if (neighbour && neighbour->GetTypeCode() == SectionType::Inspection)
@@ -276,14 +277,14 @@ bool CFiltri::IsModuleBreakAfter(double moduleLength, int count)
 
 double CFiltri::GetWeight()
 {
-    return GetSheetMetalWeight() + m_dWeightAddition;
+    return GetSheetMetalWeight() + m_dWeightAdditionKg;
 }
 
 void CFiltri::LoadMachineData(int idModel)
 {
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
     LoadSheetMetalPieces();
 
     // The form's grid still shows the choice it had: it is written again from the section, or
@@ -307,7 +308,7 @@ void CFiltri::LoadMachineData(int idModel)
         for (std::size_t i = 0; i < m_aSizeTemplate.size(); ++i)
             m_aSizeTemplate[i] = row.toShort(column(kFirstTemplateColumn + int(i)));
     }
-    m_bLoaded = true;
+    m_state.loaded = true;
 }
 
 void CFiltri::ExpandTextCode(int start, const QString& cellText, QString& text)
@@ -367,15 +368,15 @@ double CFiltri::GetFormulaVariable(const QString& name)
     if (is("NSET"))
         return GetFilterSetCount();
     if (is("PREZZOFVAR"))
-        return m_dFilterPrice;
+        return m_typed.setPrice;
     return CBaseSectGrid::GetFormulaVariable(name);
 }
 
 double CFiltri::ComputeSheetMetalArea()
 {
-    for (CQuotaLamiera& piece : m_arrSheetMetal)
+    for (CQuotaLamiera& piece : m_price.sheetMetal)
         piece.quantity = 0.0;
-    m_dSheetMetalArea = 0.0;
+    m_price.sheetMetalAreaM2 = 0.0;
     if (m_bPreparedOnly)
         return 0.0;
     return CBaseSectGrid::ComputeSheetMetalArea();
@@ -388,10 +389,10 @@ double CFiltri::GetMaxDimension(double flag)
 
 double CFiltri::ComputeWorkHours()
 {
-    for (tempi& cycle : m_arrWorkCycles)
+    for (tempi& cycle : m_price.workCycles)
         cycle.minutes = 0.0;
-    m_dWorkMinutes = 0.0;
-    m_arrComputedWorkCycles.clear();
+    m_price.workMinutes = 0.0;
+    m_price.computedWorkCycles.clear();
     if (m_bPreparedOnly)
         return 0.0;
     return CBaseSectGrid::ComputeWorkHours();
@@ -404,21 +405,21 @@ void CFiltri::ShowDescriptionText(int, RichTextTarget&)
 // A side accessory without a choice counts as none.
 void CFiltri::BuildPriceItems()
 {
-    m_arrPrices.clear();
+    m_price.lines.clear();
     m_astrPriceCodes.clear();
     const FilterKindOptions* kind = FilterKindOptionsOf(GetTypeCode());
     const auto chosen = [this](const OptionValue& accessory) {
         const int value = GetAccessoryValue(accessory.option);
         return value != kNoOption && value != accessory.value;
     };
-    m_bSidePorthole = kind && chosen(kind->porthole);
-    m_bSideLight = kind && chosen(kind->light);
-    m_dStoredDimension = m_dLength;
+    m_casing.side.porthole = kind && chosen(kind->porthole);
+    m_casing.side.light = kind && chosen(kind->light);
+    m_casing.storedDimensionMm = m_dLength;
     if (GetTypeCode() == AbsoluteFilter)
         return;
 
     m_astrPriceCodes = QStringList(kPriceLines, kNoPriceCode);
-    m_arrPrices.resize(kPriceLines);
+    m_price.lines.resize(kPriceLines);
     if (IsSpecialFilter())
         return;
     for (int i = 0; i < kStagePriceLines; ++i) {
@@ -429,7 +430,7 @@ void CFiltri::BuildPriceItems()
     LookupPriceCodes(m_astrPriceCodes, false);
     const int sets = GetFilterSetCount();
     for (int i = 0; i < kStagePriceLines; ++i)
-        m_arrPrices[i].quantity = double(m_aStage[std::size_t(i)].cellCount) * sets;
+        m_price.lines[i].quantity = double(m_aStage[std::size_t(i)].cellCount) * sets;
 }
 
 void CFiltri::GetFaceSize(std::array<int, 2>& size)

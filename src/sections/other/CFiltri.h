@@ -128,10 +128,10 @@ public:
     // the section then keeps its value. The drops and the bag length are taken whole, the price
     // to the cent, as they are stored.
     enum class Field {
-        PressureDrop,        // m_nFilterPressureDrop
-        FinalPressureDrop,   // m_nFilterFinalPressureDrop
-        Price,               // m_dFilterPrice
-        BagLength,           // m_nFilterLength
+        PressureDrop,        // m_typed.cleanPressureDropPa
+        FinalPressureDrop,   // m_typed.finalPressureDropPa
+        Price,               // m_typed.setPrice
+        BagLength,           // m_typed.bagLengthMm
     };
     double Input(Field field) const;
     InputField InputFieldOf(Field field) const;
@@ -187,8 +187,9 @@ public:
                         qint16 view);
 
     // --- Texts ------------------------------------------------------------------------------------
-    // The data-sheet codes that every kind shares: the header, the name, the side accessories,
-    // the third and fourth options, the filter sets and the energy class; one blank otherwise.
+    // The kind's line of a code (KindLine), else the data-sheet codes that every kind shares: the
+    // header, the name, the side accessories, the third and fourth options, the filter sets and
+    // the energy class; one blank otherwise.
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
     // After the accessory rows, unless only prepared for or without cells: the bank's rows and
     // columns, a row per stage of cells with its prices and frame, the face velocity.
@@ -249,6 +250,19 @@ public:
     // The filter bank: width, height, mm.
     void GetFaceSize(std::array<int, 2>& size) override;
 
+    // --- Filter data typed by hand, kept in the section's SEZIONE_FILTRI row ---------------------
+    struct TypedData
+    {
+        QString description; // the efficiency class
+        QString energyClass;
+        QString pockets;
+        qint16 cleanPressureDropPa = 0;
+        qint16 finalPressureDropPa = 0;
+        double setPrice = 0.0; // list price of one filter set
+        qint16 bagLengthMm = 0;
+    };
+    TypedData m_typed;
+
     // --- Catalogue data of the unit model --------------------------------------------------------
     std::array<qint16, 6> m_anPresetCells{};  // SEZIONI_FILTRANTI columns 10 to 13, 19 and 18
     std::array<qint16, 16> m_aSizeTemplate{}; // columns 37 to 52: IDFILTRO of the size templates
@@ -282,6 +296,7 @@ public:
     qint32 m_nSubrangeCriterion = 0;
 
     double m_dProductionOffset = -40.0; // mm
+    double m_dWeightAdditionKg = 0.0;  // added to the sheet-metal weight
     bool m_bPreparedOnly = false;      // only prepared for a filter: no cells supplied
     QStringList m_astrPriceCodes;      // of the nine price lines, "-1" none
     qint32 m_nFrameText = 1;           // the frame row's text of the detail rows
@@ -346,10 +361,20 @@ protected:
     // Re-applies an option's rule with its current choice; an option without a choice stays as
     // it is, so that no empty choice is stored.
     void ReapplyChoice(int option);
+    // The stage option's choice: only a frame prepared for filters (the unit's views follow), or
+    // the cells again, whose options' rules then apply once more.
+    void TakeStageChoice(bool preparedOnly, std::initializer_list<int> optionsAgain);
 
     // --- What the kinds' texts share (CFiltriTexts.cpp) -------------------------------------------
+    // The kind's own line of a data-sheet code (1 its composition, 2 its class and length, 10 its
+    // frame material, ...); none leaves the code to the lines every filter writes. The base gives
+    // the pressure-drop lines of the filters with cells (codes 4 and 5).
+    virtual std::optional<QString> KindLine(int code);
     // the text of a frame prepared for filters only
     static constexpr int kPreparedFrameText = 992700;
+    // the frame materials' texts
+    static constexpr int kStainlessSteelText = 98150;
+    static constexpr int kGalvanisedSteelText = 98160;
     // the first detail row of a frame prepared for filters only, in the words the program has
     // always written there
     static constexpr const char* kPreparedOnlyRow = "Solo predisposizione";
@@ -373,6 +398,9 @@ protected:
     // withoutClass, and the stage list at "(V2)"; packedCells drops every "/" and gives the
     // second cells their framed sizes.
     QString CompositionText(int templateText, bool withClass, StageListForm form, bool packedCells = false);
+    // The composition of the kinds that describe each stage, with the class; the text of a frame
+    // prepared for filters only when the stage option asks for no cells.
+    QString DescribedCompositionText();
     // The class line: text 16140 and the class text, a blank unless the kind joins them, and
     // the length text (0: none), which typed filter data leave out.
     QString ClassLengthText(int lengthText, bool blankBeforeLength);

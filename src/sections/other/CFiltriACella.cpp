@@ -33,7 +33,7 @@ CFiltriACella::CFiltriACella()
     : CFiltri(SectionType::PanelFilter)
 {
     SetCellSelection(1, {2, 3, 10, 11}, 5);
-    m_arrPrices.resize(2);
+    m_price.lines.resize(2);
 }
 
 void CFiltriACella::OnAccessoryChanged(int kind, int value)
@@ -47,7 +47,7 @@ void CFiltriACella::OnAccessoryChanged(int kind, int value)
         m_nDimcCriterion = TruncateToInt32(data.val3);
         if (value != FilterCode::kTypedCellSize)
             m_nSubrangeCriterion = TruncateToInt32(data.val4);
-        m_nIdPerdite = TruncateToInt32(data.val1);
+        m_catalogue.idPressureDropRule = TruncateToInt32(data.val1);
         UpdateUnitViews();
         break;
     case CellModelOption:
@@ -87,10 +87,10 @@ void CFiltriACella::SetAttenuation(double, double)
 void CFiltriACella::LoadMachineData(int idModel)
 {
     CBaseSect* before = m_pUnit ? m_pUnit->GetPrevSection(m_nPosition, 1) : nullptr;
-    m_nInspectionNeighbour = before && before->NeedsPartition(true)
+    m_symbol.inspectionNeighbour = before && before->NeedsPartition(true)
                                  ? kLinkedWithSectionBefore
                                  : kNoLink;
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
     CFiltri::LoadMachineData(idModel);
     TakePresetCells(2, 3);
@@ -131,16 +131,15 @@ bool CFiltriACella::IsComplete()
 
 // --- Texts ----------------------------------------------------------------------------------------
 
-void CFiltriACella::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+std::optional<QString> CFiltriACella::KindLine(int code)
 {
     const int modelValue = GetAccessoryValue(CellModelOption);
     const bool typedSize = GetAccessoryValue(CellSizeOption) == FilterCode::kTypedCellSize;
-    switch (const int code = CellCodeNumber(start, cellText)) {
+    switch (code) {
     case 1:
-        text = CompositionText(ChosenTextNumber(CellModelOption, {{kCatalogueG4, 100042}, {kCatalogueG2, 100010},
+        return CompositionText(ChosenTextNumber(CellModelOption, {{kCatalogueG4, 100042}, {kCatalogueG2, 100010},
                                                                   {FilterCode::kTypedCellData, 100043}}),
                                true, StageListForm::DescribedBlankBeforeSecond, modelValue == kCatalogueG2);
-        break;
     case 2: {
         int length = 0;
         if (modelValue == kCatalogueG4)
@@ -150,22 +149,14 @@ void CFiltriACella::GetTechnicalDescription(int start, const QString& cellText, 
             length = 16150;
         else if (modelValue == kCatalogueG2Long)
             length = 16160;
-        text = ClassLengthText(length, false);
-        break;
+        return ClassLengthText(length, false);
     }
     case 3:
-        text = PrintText(typedSize ? kTypedSizeText : kCatalogueSizeText);
-        break;
-    case 4:
-    case 5:
-        text = PressureDropText(code);
-        break;
+        return PrintText(typedSize ? kTypedSizeText : kCatalogueSizeText);
     case 10:
-        text = PrintText(kFrameText);
-        break;
+        return PrintText(kFrameText);
     default:
-        CFiltri::GetTechnicalDescription(start, cellText, text);
-        break;
+        return CFiltri::KindLine(code);
     }
 }
 

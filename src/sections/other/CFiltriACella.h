@@ -23,9 +23,9 @@ public:
     void GetStageSizeText(QString& text, int stage) override;
     // Also needs a clear status.
     bool IsComplete() override;
-    // The composition, the class and length, the pressure drops and the frame material; the
-    // other codes as every filter.
-    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // The composition, the class and length, the cell size and the frame; the pressure drops as
+    // every filter with cells.
+    std::optional<QString> KindLine(int code) override;
     // The kind's row before the cells.
     void FillDetailGrid(CCoreGrid& grid) override;
 };

@@ -29,8 +29,6 @@ constexpr double kVelocityFactor = 0.35;
 constexpr int kBagFilterText = 102040;
 constexpr int kPrefilterText = 102050;
 constexpr int kPreparedOnlyText = 102060;
-constexpr int kCompositionText = 100030;
-constexpr int kStainlessSteelText = 98150;
 
 } // namespace
 
@@ -38,9 +36,9 @@ CFiltriACellaTasca::CFiltriACellaTasca()
     : CFiltri(SectionType::PanelBagFilter)
 {
     SetCellSelection(4, {6, 7, 12, 13}, 2);
-    m_nInspectionNeighbour = 2;
+    m_symbol.inspectionNeighbour = 2;
     m_nSecondBankTipo = kPrefilterTipo;
-    m_arrPrices.resize(2);
+    m_price.lines.resize(2);
     m_nHeaderText = 100000;
 }
 
@@ -55,19 +53,13 @@ void CFiltriACellaTasca::OnAccessoryChanged(int kind, int value)
         m_nSecondBankEfficienza = TruncateToInt32(data.val1);
         break;
     case kBagStageOption:
-        if (value == kBagsPreparedOnly) {
-            m_bPreparedOnly = true;
+        if (value == kBagsPreparedOnly)
             m_nSecondBankEfficienza = kNoPrefilterEfficiency;
-            UpdateUnitViews();
-        } else {
-            m_bPreparedOnly = false;
-            ReapplyChoice(CellBagModelOption);
-            ReapplyChoice(kPrefilterOption);
-        }
+        TakeStageChoice(value == kBagsPreparedOnly, {CellBagModelOption, kPrefilterOption});
         return;
     case CellBagModelOption:
         m_nEfficienza = TruncateToInt32(data.val1);
-        m_nIdPerdite = TruncateToInt32(data.val2);
+        m_catalogue.idPressureDropRule = TruncateToInt32(data.val2);
         SetAccessoryValue(kind, value);
         if (value == FilterCode::kTypedCellBagData)
             m_nDimcCriterion = m_nSubrangeCriterion = 0;
@@ -109,7 +101,7 @@ void CFiltriACellaTasca::LoadMachineData(int idModel)
 
 void CFiltriACellaTasca::GetExtraDescription(QStringList& texts)
 {
-    if (GetAccessoryValue(kBagStageOption) == kBagsPreparedOnly) {
+    if (IsPreparedOnlyChoice()) {
         texts.append(PrintText(kPreparedOnlyText));
         return;
     }
@@ -136,35 +128,26 @@ void CFiltriACellaTasca::GetClassText(QString& text, bool secondBank)
 
 // --- Texts ----------------------------------------------------------------------------------------
 
-void CFiltriACellaTasca::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+std::optional<QString> CFiltriACellaTasca::KindLine(int code)
 {
-    switch (const int code = CellCodeNumber(start, cellText)) {
+    switch (code) {
     case 1:
-        text = IsPreparedOnlyChoice() ? PrintText(kPreparedFrameText)
-                                      : CompositionText(kCompositionText, true, StageListForm::Described);
-        break;
+        return DescribedCompositionText();
     case 2:
-        text = ClassLengthText(ChosenTextNumber(CellBagModelOption, {{kClassF6, 16390}, {kClassF7, 16400},
+        return ClassLengthText(ChosenTextNumber(CellBagModelOption, {{kClassF6, 16390}, {kClassF7, 16400},
                                                                      {kClassF8, 16410}, {kClassF9, 16420}}),
                                true);
-        break;
-    case 4:
-    case 5:
-        text = PressureDropText(code);
-        break;
     case 10:
-        text = FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{846, kStainlessSteelText}}));
-        break;
+        return FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{846, kStainlessSteelText}}));
     default:
-        CFiltri::GetTechnicalDescription(start, cellText, text);
-        break;
+        return CFiltri::KindLine(code);
     }
 }
 
 void CFiltriACellaTasca::FillDetailGrid(CCoreGrid& grid)
 {
     std::optional<QString> text;
-    if (GetAccessoryValue(kBagStageOption) == kBagsPreparedOnly) {
+    if (IsPreparedOnlyChoice()) {
         text = QString::fromLatin1(kPreparedOnlyRow);
     } else if (const int number = ChosenTextNumber(CellBagModelOption, {{kClassF6, 11193}, {kClassF7, 11194},
                                                                         {kClassF8, 11195}, {kClassF9, 11196}});

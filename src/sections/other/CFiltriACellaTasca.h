@@ -19,9 +19,9 @@ public:
     void GetExtraDescription(QStringList& texts) override;
     // secondBank: the prefilter's class.
     void GetClassText(QString& text, bool secondBank) override;
-    // The composition, the class and length, the pressure drops and the frame material; the
-    // other codes as every filter.
-    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // The composition, the class and length and the frame material; the pressure drops as every
+    // filter with cells.
+    std::optional<QString> KindLine(int code) override;
     // The kind's row before the cells.
     void FillDetailGrid(CCoreGrid& grid) override;
 };

@@ -38,10 +38,10 @@ CFiltriATasca::CFiltriATasca()
     : CFiltri(SectionType::BagFilter)
 {
     SetCellSelection(3, {0, 1, 12, 13}, 2);
-    m_nInspectionNeighbour = 2;
+    m_symbol.inspectionNeighbour = 2;
     m_nSecondBankTipo = kPrefilterTipo;
     m_nSecondBankEfficienza = kPrefilterEfficiency;
-    m_nIdPerdite = kStartPressureDropTable;
+    m_catalogue.idPressureDropRule = kStartPressureDropTable;
 }
 
 void CFiltriATasca::OnAccessoryChanged(int kind, int value)
@@ -51,14 +51,7 @@ void CFiltriATasca::OnAccessoryChanged(int kind, int value)
     const CValAccessorioInfo data = ValueData(value);
     switch (kind) {
     case kStageOption:
-        if (value == kBagsPreparedOnly) {
-            m_bPreparedOnly = true;
-            UpdateUnitViews();
-        } else {
-            m_bPreparedOnly = false;
-            ReapplyChoice(BagModelOption);
-            ReapplyChoice(kFrameTextOption);
-        }
+        TakeStageChoice(value == kBagsPreparedOnly, {BagModelOption, kFrameTextOption});
         return;
     case kFrameTextOption:
         m_nFrameText = TruncateToInt32(data.val1);
@@ -67,7 +60,7 @@ void CFiltriATasca::OnAccessoryChanged(int kind, int value)
         SetAccessoryValue(kind, value);
         m_nEfficienza = TruncateToInt32(data.val1);
         const int bagLength = GetAccessoryValue(BagLengthOption);
-        m_nIdPerdite = ClassLengthTable(value, bagLength);
+        m_catalogue.idPressureDropRule = ClassLengthTable(value, bagLength);
         TakeSizeCriteria(bagLength, value);
         if (TakesShortBags(value, bagLength))
             m_nDimcCriterion = kShortBagDepth;
@@ -77,7 +70,7 @@ void CFiltriATasca::OnAccessoryChanged(int kind, int value)
     }
     case BagLengthOption: {
         const int bagClass = GetAccessoryValue(BagModelOption);
-        m_nIdPerdite = ClassLengthTable(bagClass, value);
+        m_catalogue.idPressureDropRule = ClassLengthTable(bagClass, value);
         m_nDimcCriterion = TruncateToInt32(data.val3);
         m_nSubrangeCriterion = TruncateToInt32(data.val4);
         if (TakesShortBags(bagClass, value))
@@ -121,7 +114,7 @@ void CFiltriATasca::LoadMachineData(int idModel)
 
 void CFiltriATasca::GetExtraDescription(QStringList& texts)
 {
-    if (GetAccessoryValue(kStageOption) == kBagsPreparedOnly) {
+    if (IsPreparedOnlyChoice()) {
         texts.append(PrintText(kPreparedOnlyText));
         return;
     }
@@ -171,39 +164,28 @@ int BagLengthText(int bagClass, int bagLength)
     return 0;
 }
 
-constexpr int kCompositionText = 100030;
-constexpr int kStainlessSteelText = 98150;
 
 } // namespace
 
-void CFiltriATasca::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+std::optional<QString> CFiltriATasca::KindLine(int code)
 {
-    switch (const int code = CellCodeNumber(start, cellText)) {
+    switch (code) {
     case 1:
-        text = IsPreparedOnlyChoice() ? PrintText(kPreparedFrameText)
-                                      : CompositionText(kCompositionText, true, StageListForm::Described);
-        break;
+        return DescribedCompositionText();
     case 2:
-        text = ClassLengthText(BagLengthText(GetAccessoryValue(BagModelOption), GetAccessoryValue(BagLengthOption)),
+        return ClassLengthText(BagLengthText(GetAccessoryValue(BagModelOption), GetAccessoryValue(BagLengthOption)),
                                true);
-        break;
-    case 4:
-    case 5:
-        text = PressureDropText(code);
-        break;
     case 10:
-        text = FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{12, kStainlessSteelText}}));
-        break;
+        return FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{12, kStainlessSteelText}}));
     default:
-        CFiltri::GetTechnicalDescription(start, cellText, text);
-        break;
+        return CFiltri::KindLine(code);
     }
 }
 
 void CFiltriATasca::FillDetailGrid(CCoreGrid& grid)
 {
     std::optional<QString> text;
-    if (GetAccessoryValue(kStageOption) == kBagsPreparedOnly) {
+    if (IsPreparedOnlyChoice()) {
         text = PrintText(167060);
     } else if (const int number = ChosenTextNumber(BagModelOption, {{kBagClassF6, 11130}, {kBagClassF9, 11280}, {kBagClassF7, 11140},
                                                                     {kBagClassF5, 11120}, {kBagClassF8, 11150}});

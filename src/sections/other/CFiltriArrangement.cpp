@@ -565,7 +565,7 @@ void CFiltri::CalcFilterArrangement()
     }
     for (FilterStage& stage : m_aStage)
         stage.UpdateSummary();
-    m_bLoaded = true;
+    m_state.loaded = true;
     ClearCatalogueFilter();
 }
 

@@ -15,7 +15,6 @@ constexpr int kSecondOption = 10;
 constexpr int kClassH10 = 32;
 constexpr int kClassH13 = 33;
 
-constexpr int kGalvanisedSteelText = 98160;
 constexpr int kPreparedOnlyText = 102090;
 constexpr int kAbsoluteFilterText = 102100;
 
@@ -25,7 +24,7 @@ CFiltriAssoluti::CFiltriAssoluti()
     : CFiltri(SectionType::AbsoluteFilter)
 {
     SetCellSelection(5, {4, 5, 14, 15}, 11);
-    m_nInspectionNeighbour = 2;
+    m_symbol.inspectionNeighbour = 2;
 }
 
 void CFiltriAssoluti::OnAccessoryChanged(int kind, int value)
@@ -33,16 +32,8 @@ void CFiltriAssoluti::OnAccessoryChanged(int kind, int value)
     if (m_pUnit)
         m_pUnit->ResetPriceTotal();
     const CValAccessorioInfo data = ValueData(value);
-    if (kind == kStageOption) {
-        if (value == kPreparedOnly) {
-            m_bPreparedOnly = true;
-            UpdateUnitViews();
-        } else {
-            m_bPreparedOnly = false;
-            ReapplyChoice(AbsoluteModelOption);
-            ReapplyChoice(kFrameTextOption);
-        }
-    }
+    if (kind == kStageOption)
+        TakeStageChoice(value == kPreparedOnly, {AbsoluteModelOption, kFrameTextOption});
     if (kind == AbsoluteModelOption || kind == kSecondOption)
         SetAccessoryValue(kind, value);
     if (kind == kFrameTextOption)
@@ -57,10 +48,10 @@ double CFiltriAssoluti::GetPressureDrop()
 {
     if (m_bPreparedOnly)
         return 0.0;
-    m_nIdPerdite = TruncateToInt32(ValueData(GetAccessoryValue(AbsoluteModelOption)).val2);
-    if (m_nIdPerdite == kTypedDropsTable)
+    m_catalogue.idPressureDropRule = TruncateToInt32(ValueData(GetAccessoryValue(AbsoluteModelOption)).val2);
+    if (m_catalogue.idPressureDropRule == kTypedDropsTable)
         return TypedMeanDrop();
-    return GetTablePressureDrop(m_nIdPerdite) * kMeanToCleanDrop;
+    return GetTablePressureDrop(m_catalogue.idPressureDropRule) * kMeanToCleanDrop;
 }
 
 void CFiltriAssoluti::SetAttenuation(double, double)
@@ -77,7 +68,7 @@ void CFiltriAssoluti::LoadMachineData(int idModel)
 
 void CFiltriAssoluti::GetExtraDescription(QStringList& texts)
 {
-    if (GetAccessoryValue(kStageOption) == kPreparedOnly) {
+    if (IsPreparedOnlyChoice()) {
         texts.append(PrintText(kPreparedOnlyText));
         return;
     }
@@ -90,9 +81,9 @@ void CFiltriAssoluti::GetExtraDescription(QStringList& texts)
 // always did, and no sample section has one.
 double CFiltriAssoluti::GetWeight()
 {
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return 0.0;
-    return CFiltri::GetWeight() + m_dWeightAddition;
+    return CFiltri::GetWeight() + m_dWeightAdditionKg;
 }
 
 bool CFiltriAssoluti::IsComplete()
@@ -102,37 +93,23 @@ bool CFiltriAssoluti::IsComplete()
 
 // --- Texts ----------------------------------------------------------------------------------------
 
-void CFiltriAssoluti::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+std::optional<QString> CFiltriAssoluti::KindLine(int code)
 {
-    switch (const int code = CellCodeNumber(start, cellText)) {
+    switch (code) {
     case 1:
-        text = IsPreparedOnlyChoice()
+        return IsPreparedOnlyChoice()
                    ? PrintText(kPreparedFrameText)
                    : CompositionText(ChosenTextNumber(AbsoluteModelOption, {{kClassH10, 100070}, {kClassH13, 100080},
                                                                             {FilterCode::kTypedAbsoluteData, 100080}}),
                                      false, StageListForm::Absolute);
-        break;
-    case 2: {
-        text = PrintText(100085);
-        const int value = GetAccessoryValue(AbsoluteModelOption);
-        if (value == kClassH10)
-            text += QStringLiteral(" EUROVENT H10");
-        else if (value == kClassH13)
-            text += QStringLiteral(" EUROVENT H13");
-        else if (value == FilterCode::kTypedAbsoluteData)
-            text += m_strFilterDescription;
-        break;
-    }
-    case 4:
-    case 5:
-        text = PressureDropText(code);
-        break;
+    case 2:
+        return PrintText(100085)
+               + ChosenValueText(AbsoluteModelOption, FilterCode::kTypedAbsoluteData,
+                                 {{kClassH10, " EUROVENT H10"}, {kClassH13, " EUROVENT H13"}});
     case 10:
-        text = FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{34, kGalvanisedSteelText}}));
-        break;
+        return FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{34, kGalvanisedSteelText}}));
     default:
-        CFiltri::GetTechnicalDescription(start, cellText, text);
-        break;
+        return CFiltri::KindLine(code);
     }
 }
 

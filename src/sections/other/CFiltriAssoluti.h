@@ -20,9 +20,9 @@ public:
     double GetWeight() override;
     // Also needs a clear status.
     bool IsComplete() override;
-    // The composition, the class and length, the pressure drops and the frame material; the
-    // other codes as every filter.
-    void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // The composition, the class and length and the frame material; the pressure drops as every
+    // filter with cells.
+    std::optional<QString> KindLine(int code) override;
     // The kind's row before the cells.
     void FillDetailGrid(CCoreGrid& grid) override;
 };

@@ -20,9 +20,6 @@ constexpr double kVelocityFactor = 0.35;
 constexpr int kDescriptionText = 100060;
 constexpr int kPreparedOnlyText = 102110;
 constexpr int kCarbonFilterText = 102130;
-constexpr int kCompositionText = 100030;
-constexpr int kStainlessSteelText = 98150;
-constexpr int kGalvanisedSteelText = 98160;
 
 } // namespace
 
@@ -30,8 +27,8 @@ CFiltriCarboneAttivo::CFiltriCarboneAttivo()
     : CFiltri(SectionType::ActivatedCarbonFilter)
 {
     SetCellSelection(7, {8, 9, 12, 13}, 2);
-    m_nInspectionNeighbour = 2;
-    m_arrPrices.resize(2);
+    m_symbol.inspectionNeighbour = 2;
+    m_price.lines.resize(2);
     m_nHeaderText = kDescriptionText;
     LoadSymbolPicture(QStringLiteral("carboni.emf"));
 }
@@ -43,22 +40,20 @@ void CFiltriCarboneAttivo::OnAccessoryChanged(int kind, int value)
     const CValAccessorioInfo data = ValueData(value);
     switch (kind) {
     case kStageOption:
-        m_bPreparedOnly = value == kPreparedOnly;
-        if (m_bPreparedOnly)
-            UpdateUnitViews();
+        TakeStageChoice(value == kPreparedOnly, {});
         break;
     case kFrameTextOption:
         m_nFrameText = TruncateToInt32(data.val1);
         break;
     case CarbonModelOption:
         m_nEfficienza = TruncateToInt32(data.val1);
-        m_nIdPerdite = ClassLengthTable(value, GetAccessoryValue(CarbonSizeOption));
+        m_catalogue.idPressureDropRule = ClassLengthTable(value, GetAccessoryValue(CarbonSizeOption));
         TakeSizeCriteria(GetAccessoryValue(CarbonSizeOption), value);
         if (value == FilterCode::kTypedCarbonData)
             m_nDimcCriterion = m_nSubrangeCriterion = 0;
         break;
     case CarbonSizeOption:
-        m_nIdPerdite = ClassLengthTable(GetAccessoryValue(CarbonModelOption), value);
+        m_catalogue.idPressureDropRule = ClassLengthTable(GetAccessoryValue(CarbonModelOption), value);
         m_nDimcCriterion = TruncateToInt32(data.val3);
         m_nSubrangeCriterion = TruncateToInt32(data.val4);
         break;
@@ -90,7 +85,7 @@ void CFiltriCarboneAttivo::LoadMachineData(int idModel)
 
 void CFiltriCarboneAttivo::GetExtraDescription(QStringList& texts)
 {
-    texts.append(PrintText(GetAccessoryValue(kStageOption) == kPreparedOnly ? kPreparedOnlyText : kCarbonFilterText));
+    texts.append(PrintText(IsPreparedOnlyChoice() ? kPreparedOnlyText : kCarbonFilterText));
 }
 
 void CFiltriCarboneAttivo::GetClassText(QString& text, bool secondBank)
@@ -111,34 +106,23 @@ void CFiltriCarboneAttivo::ShowDescriptionText(int, RichTextTarget& target)
 
 // --- Texts ----------------------------------------------------------------------------------------
 
-void CFiltriCarboneAttivo::GetTechnicalDescription(int start, const QString& cellText, QString& text)
+std::optional<QString> CFiltriCarboneAttivo::KindLine(int code)
 {
-    switch (const int code = CellCodeNumber(start, cellText)) {
+    switch (code) {
     case 1:
-        text = IsPreparedOnlyChoice() ? PrintText(kPreparedFrameText)
-                                      : CompositionText(kCompositionText, true, StageListForm::Described);
-        break;
+        return DescribedCompositionText();
     case 2: {
-        if (IsPreparedOnlyChoice()) {
-            text = PrintText(kPreparedFrameText);
-            break;
-        }
+        if (IsPreparedOnlyChoice())
+            return PrintText(kPreparedFrameText);
         const int length = GetAccessoryValue(CarbonModelOption) == kClassF7
                                ? ChosenTextNumber(CarbonSizeOption, {{863, 16440}, {864, 16430}})
                                : 0;
-        text = ClassLengthText(length, true);
-        break;
+        return ClassLengthText(length, true);
     }
-    case 4:
-    case 5:
-        text = PressureDropText(code);
-        break;
     case 10:
-        text = FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{47, kStainlessSteelText}, {46, kGalvanisedSteelText}}));
-        break;
+        return FrameMaterialText(ChosenTextNumber(kFrameTextOption, {{47, kStainlessSteelText}, {46, kGalvanisedSteelText}}));
     default:
-        CFiltri::GetTechnicalDescription(start, cellText, text);
-        break;
+        return CFiltri::KindLine(code);
     }
 }
 

@@ -25,10 +25,10 @@ constexpr int kCents = 2;
 double CFiltri::Input(Field field) const
 {
     switch (field) {
-    case Field::PressureDrop: return m_nFilterPressureDrop;
-    case Field::FinalPressureDrop: return m_nFilterFinalPressureDrop;
-    case Field::Price: return m_dFilterPrice;
-    case Field::BagLength: return m_nFilterLength;
+    case Field::PressureDrop: return m_typed.cleanPressureDropPa;
+    case Field::FinalPressureDrop: return m_typed.finalPressureDropPa;
+    case Field::Price: return m_typed.setPrice;
+    case Field::BagLength: return m_typed.bagLengthMm;
     }
     return 0.0;
 }
@@ -49,10 +49,10 @@ bool CFiltri::SetInput(Field field, double value)
     if (!AcceptInput(InputFieldOf(field), value))
         return false;
     switch (field) {
-    case Field::PressureDrop: m_nFilterPressureDrop = qint16(qRound(value)); break;
-    case Field::FinalPressureDrop: m_nFilterFinalPressureDrop = qint16(qRound(value)); break;
-    case Field::Price: m_dFilterPrice = RoundToDecimals(value, kCents); break;
-    case Field::BagLength: m_nFilterLength = qint16(qRound(value)); break;
+    case Field::PressureDrop: m_typed.cleanPressureDropPa = qint16(qRound(value)); break;
+    case Field::FinalPressureDrop: m_typed.finalPressureDropPa = qint16(qRound(value)); break;
+    case Field::Price: m_typed.setPrice = RoundToDecimals(value, kCents); break;
+    case Field::BagLength: m_typed.bagLengthMm = qint16(qRound(value)); break;
     }
     return true;
 }

@@ -22,8 +22,8 @@ constexpr double kLongBagSection = 705.0;
 
 CValAccessorioInfo CFiltri::ValueData(int value) const
 {
-    const auto it = m_mapAccessoryValues.constFind(value);
-    if (it == m_mapAccessoryValues.constEnd())
+    const auto it = m_accessories.values.constFind(value);
+    if (it == m_accessories.values.constEnd())
         return {};
     return *it;
 }
@@ -31,19 +31,19 @@ CValAccessorioInfo CFiltri::ValueData(int value) const
 void CFiltri::UpdateUnitViews()
 {
     if (m_pUnit)
-        m_pUnit->UpdateViews(m_nPosition < m_pUnit->GetSplitIndex(), m_bOnTop);
+        m_pUnit->UpdateViews(m_nPosition < m_pUnit->GetSplitIndex(), m_place.onTop);
 }
 
 void CFiltri::AnnounceChange()
 {
-    m_bRedraw = true;
+    m_state.redraw = true;
     if (m_pUnit && !m_pUnit->Session().m_bLoading)
         NotifySectionChanged();
 }
 
 void CFiltri::TakeSizeCriteria(int sizeValue, int classValue)
 {
-    const bool sized = m_mapAccessoryValues.contains(sizeValue);
+    const bool sized = m_accessories.values.contains(sizeValue);
     const CValAccessorioInfo data = ValueData(sized ? sizeValue : classValue);
     m_nDimcCriterion = qint32(data.val3);
     m_nSubrangeCriterion = qint32(data.val4);
@@ -51,7 +51,7 @@ void CFiltri::TakeSizeCriteria(int sizeValue, int classValue)
 
 double CFiltri::TypedMeanDrop() const
 {
-    return (m_nFilterPressureDrop + m_nFilterFinalPressureDrop) * 0.5;
+    return (m_typed.cleanPressureDropPa + m_typed.finalPressureDropPa) * 0.5;
 }
 
 int CFiltri::ClassLengthTable(int classValue, int lengthValue) const
@@ -90,12 +90,12 @@ double CFiltri::MeanPressureDrop(double velocityFactor)
 double CFiltri::FilterSectionLength(double lengthMm)
 {
     if (ReportsProductionLength())
-        return m_dFixedLength;
+        return m_casing.fixedLengthMm;
     double length = lengthMm;
     if (IsSpecialFilter()) {
-        if (m_nFilterLength < kShortBagLimit)
+        if (m_typed.bagLengthMm < kShortBagLimit)
             length = kShortBagSection;
-        else if (m_nFilterLength > kLongBagLimit)
+        else if (m_typed.bagLengthMm > kLongBagLimit)
             length = kLongBagSection;
         else
             length = kMiddleBagSection;
@@ -121,7 +121,7 @@ QString CFiltri::ChosenValueText(int option, int typedValue, std::initializer_li
 {
     const int value = GetAccessoryValue(option);
     if (typedValue != kNoTypedValue && value == typedValue)
-        return m_strFilterDescription;
+        return m_typed.description;
     for (const ValueText& entry : texts) {
         if (entry.value == value)
             return QString::fromLatin1(entry.text);
@@ -131,11 +131,22 @@ QString CFiltri::ChosenValueText(int option, int typedValue, std::initializer_li
 
 void CFiltri::LoadSymbolPicture(const QString& fileName)
 {
-    m_emfSymbol.Load(g_DrawingsPath + fileName);
+    m_symbol.picture.Load(g_DrawingsPath + fileName);
 }
 
 void CFiltri::ReapplyChoice(int option)
 {
-    if (m_mapAccessories.contains(option))
+    if (m_accessories.choices.contains(option))
         OnAccessoryChanged(option, GetAccessoryValue(option));
+}
+
+void CFiltri::TakeStageChoice(bool preparedOnly, std::initializer_list<int> optionsAgain)
+{
+    m_bPreparedOnly = preparedOnly;
+    if (preparedOnly) {
+        UpdateUnitViews();
+        return;
+    }
+    for (const int option : optionsAgain)
+        ReapplyChoice(option);
 }

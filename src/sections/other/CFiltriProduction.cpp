@@ -5,10 +5,13 @@
 
 #include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CadViews.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionUnit.h"
 
 #include <cstdlib>
+
+using namespace cad;
 
 namespace {
 
@@ -31,7 +34,6 @@ constexpr double kCellFrameShift = 22.0;
 // dimension lines stand 120 mm before the blocks, 1 mm from the measured points
 constexpr double kDimensionBefore = 120.0;
 constexpr double kDimensionDistance = 1.0;
-const QString kDimensionLayer = QStringLiteral("QUOTEESECUTIVO");
 
 // block records: the roll filter's and the second bank's blocks hang to the left of their point
 constexpr qint32 kRightEdgeOnPoint = 0;

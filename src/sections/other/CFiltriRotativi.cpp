@@ -19,7 +19,7 @@ CFiltriRotativi::CFiltriRotativi()
     : CFiltri(SectionType::RollFilter)
 {
     SetCellSelection(6, {0, 0, -1, -1}, 6);
-    m_nInspectionNeighbour = 1;
+    m_symbol.inspectionNeighbour = 1;
     m_aStage[1].cellCount = 0;
     m_nHeaderText = 100095;
     LoadSymbolPicture(QStringLiteral("rotativo.emf"));

@@ -32,11 +32,13 @@ constexpr int kClassText = 16140;
 constexpr int kCleanDropText = 80210;
 constexpr int kFinalDropText = 80220;
 constexpr int kFrameMaterialText = 100880;
+constexpr int kDescribedCompositionText = 100030;
 
 enum Code {
     kHeaderCode = 1,
     kNameCode = 3,
     kCleanDropCode = 4,
+    kFinalDropCode = 5,
     kPortholeCode = 11,
     kLightCode = 12,
     kThirdOptionCode = 13,
@@ -71,14 +73,26 @@ QString PriceText(Currency price)
 
 // --- Data-sheet codes ---------------------------------------------------------------------------
 
+std::optional<QString> CFiltri::KindLine(int code)
+{
+    if (code == kCleanDropCode || code == kFinalDropCode)
+        return PressureDropText(code);
+    return std::nullopt;
+}
+
 void CFiltri::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
+    const int code = CellCodeNumber(start, cellText);
+    if (std::optional<QString> line = KindLine(code)) {
+        text = *line;
+        return;
+    }
     text = kBlank;
     const FilterKindOptions* kind = FilterKindOptionsOf(GetTypeCode());
     const auto holds = [this](int option, int value) {
         return option != kNoOption && GetAccessoryValue(option) == value;
     };
-    switch (CellCodeNumber(start, cellText)) {
+    switch (code) {
     case kHeaderCode:
         text = PrintText(m_nHeaderText);
         break;
@@ -114,7 +128,7 @@ void CFiltri::GetTechnicalDescription(int start, const QString& cellText, QStrin
         break;
     case kEnergyClassCode: {
         const int type = GetTypeCode();
-        text = IsSpecialFilter() && type != CellFilter ? PrintText(kTypedEnergyClassText) + kBlank + m_strFilterEnergyClass
+        text = IsSpecialFilter() && type != CellFilter ? PrintText(kTypedEnergyClassText) + kBlank + m_typed.energyClass
                                                        : PrintText(kEnergyClassText);
         const bool named = type == BagFilter || type == CellBagFilter || type == CarbonFilter;
         text += named ? GetVariantText() : QStringLiteral(" - ");
@@ -164,7 +178,7 @@ QString CFiltri::CompositionText(int templateText, bool withClass, StageListForm
             else
                 part = QStringLiteral(" %1 x %2").arg(count, size);
             if (typed)
-                part += m_strFilterPocket;
+                part += m_typed.pockets;
         } else {
             if (afterPrevious)
                 part = QStringLiteral(" + %1 %2 x %3/").arg(joiner, count, size);
@@ -172,7 +186,7 @@ QString CFiltri::CompositionText(int templateText, bool withClass, StageListForm
                 part = QStringLiteral("%1 x %2/").arg(count, size);
             else
                 part = QStringLiteral(" %1 x %2/").arg(count, size);
-            part += typed ? m_strFilterPocket : stage.description;
+            part += typed ? m_typed.pockets : stage.description;
         }
         if (packedCells) {
             part.remove(u'/');
@@ -195,6 +209,12 @@ QString CFiltri::CompositionText(int templateText, bool withClass, StageListForm
     return text;
 }
 
+QString CFiltri::DescribedCompositionText()
+{
+    return IsPreparedOnlyChoice() ? PrintText(kPreparedFrameText)
+                                  : CompositionText(kDescribedCompositionText, true, StageListForm::Described);
+}
+
 QString CFiltri::ClassLengthText(int lengthText, bool blankBeforeLength)
 {
     QString classText;
@@ -213,8 +233,8 @@ QString CFiltri::PressureDropText(int code)
     const double cleanDropPa = GetPressureDrop() / kMeanToCleanDrop;
     QString text = PrintText(clean ? kCleanDropText : kFinalDropText);
     QString value;
-    if (m_nIdPerdite == kTypedDropsTable)
-        value = QString::number(clean ? m_nFilterPressureDrop : m_nFilterFinalPressureDrop);
+    if (m_catalogue.idPressureDropRule == kTypedDropsTable)
+        value = QString::number(clean ? m_typed.cleanPressureDropPa : m_typed.finalPressureDropPa);
     else
         value = QString::asprintf("%.0f", clean ? cleanDropPa : 2.0 * cleanDropPa);
     ReplaceFirst(QStringLiteral("(V1)"), text, value);
@@ -266,7 +286,7 @@ void CFiltri::FillDetailGrid(CCoreGrid& grid)
         const FilterStage& a = m_aStage[std::size_t(first)];
         const FilterStage& b = m_aStage[std::size_t(second)];
         return b.cellCount > 0 && a.modelId == b.modelId && a.sizeText == b.sizeText && a.frameId == b.frameId
-               && (!priced || (second < m_arrPrices.size() && m_arrPrices[first].price == m_arrPrices[second].price));
+               && (!priced || (second < m_price.lines.size() && m_price.lines[first].price == m_price.lines[second].price));
     };
     int foldedStage = -1;
     for (int i = 0; i < kStages; ++i) {
@@ -299,9 +319,9 @@ void CFiltri::FillDetailGrid(CCoreGrid& grid)
         }
         const int row = detail_rows::Append(grid, text);
         if (priced) {
-            if (i >= m_arrPrices.size())
+            if (i >= m_price.lines.size())
                 throw std::out_of_range("no filter price line " + std::to_string(i));
-            const Currency cellPrice = m_arrPrices[i].price;
+            const Currency cellPrice = m_price.lines[i].price;
             detail_rows::Put(grid, row, kTotalPriceColumn, PriceText(ScaleCurrency(quantity, cellPrice)));
             detail_rows::Put(grid, row, kPerCellColumn, PrintText(kPerCellText));
             detail_rows::Put(grid, row, kCellPriceColumn, PriceText(cellPrice));

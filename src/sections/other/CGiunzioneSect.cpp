@@ -27,23 +27,23 @@ CGiunzioneSect::CGiunzioneSect()
     : CBaseSectGrid(SectionType::Junction)
 {
     ApplyKind(SectionType::Junction);
-    m_arrPrices.resize(2);
-    m_bHasDoorHandles = false;
-    m_bHasHinges = false;
+    m_price.lines.resize(2);
+    m_casing.door.hasHandles = false;
+    m_casing.door.hasHinges = false;
 }
 
 void CGiunzioneSect::LoadMachineData(int idModel)
 {
-    m_nIdModelLoaded = idModel;
-    m_bLoaded = true;
+    m_catalogue.idModelLoaded = idModel;
+    m_state.loaded = true;
 }
 
 double CGiunzioneSect::GetLength()
 {
     if (m_pUnit && m_pUnit->Session().m_bProductionMode)
-        return m_dFixedLength;
+        return m_casing.fixedLengthMm;
     m_dLength = 0.0;
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return -1.0;
     m_dLength = 2.0 * Offer().GetProfileSize();
     return m_dLength;
@@ -87,19 +87,19 @@ void CGiunzioneSect::UpdateSymbolName(bool initialise)
 int CGiunzioneSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
     const SectionUnit& offer = Offer();
-    const bool onBaseFrame = offer.Unit().m_nArrangement == kArrangementOnBaseFrame && !m_bOnTop;
+    const bool onBaseFrame = offer.Unit().m_nArrangement == kArrangementOnBaseFrame && !m_place.onTop;
     if (onBaseFrame)
         bottom += kBaseFrameDrop;
-    m_bOpeningDoor = false;
+    m_symbol.openingDoor = false;
 
     const CBaseSect* next = offer.GetNextSection(m_nPosition, 1);
     const CBaseSect* previous = offer.GetPrevSection(m_nPosition, 1);
-    const bool ordinaryBefore = previous && !IsBreakKind(previous) && !previous->m_bDoubleUnit;
+    const bool ordinaryBefore = previous && !IsBreakKind(previous) && !previous->m_place.doubleUnit;
     QString picture;
     if (next && !IsBreakKind(next)) {
         if (ordinaryBefore)
             picture = QStringLiteral("giunzione");
-        else if (previous && previous->m_bDoubleUnit && next->OmitsJunctionAfterDoubleUnit())
+        else if (previous && previous->m_place.doubleUnit && next->OmitsJunctionAfterDoubleUnit())
             return 0;
         else
             picture = QStringLiteral("Apre");
@@ -109,10 +109,10 @@ int CGiunzioneSect::DrawSection(QPainter* painter, int left, int top, int right,
         return 0;
     }
     // the closing-door picture is the row's door: the base must not add its own after it
-    m_bClosingDoor = picture != QStringLiteral("Chiude");
+    m_symbol.closingDoor = picture != QStringLiteral("Chiude");
     if (onBaseFrame)
         picture += QStringLiteral("P");
-    m_strSymbolFileName = picture + QStringLiteral(".emf");
-    m_emfSymbol.Load(g_DrawingsPath + m_strSymbolFileName);
+    m_symbol.fileName = picture + QStringLiteral(".emf");
+    m_symbol.picture.Load(g_DrawingsPath + m_symbol.fileName);
     return CBaseSectGrid::DrawSection(painter, left, top, right, bottom, draw);
 }

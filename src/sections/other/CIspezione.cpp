@@ -15,16 +15,16 @@ constexpr double kShortSectionMm = 30.0;
 CIspezione::CIspezione()
     : CAccessSect(SectionType::Inspection)
 {
-    m_bHasMenu = false;
+    m_symbol.hasMenu = false;
 }
 
 void CIspezione::LoadMachineData(int idModel)
 {
-    m_emfSymbol.Load(g_DrawingsPath + QStringLiteral("ispezione.emf"));
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    m_symbol.picture.Load(g_DrawingsPath + QStringLiteral("ispezione.emf"));
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
-    m_nIdModelLoaded = idModel;
-    m_bLoaded = true;
+    m_catalogue.idModelLoaded = idModel;
+    m_state.loaded = true;
 }
 
 void CIspezione::GetTechnicalDescription(int start, const QString& cellText, QString& text)
@@ -55,8 +55,8 @@ void CIspezione::FillDetailGrid(CCoreGrid& grid)
 
 void CIspezione::BuildPriceItems()
 {
-    m_arrPrices.resize(1);
-    priceInfo& line = m_arrPrices[0];
+    m_price.lines.resize(1);
+    priceInfo& line = m_price.lines[0];
     if (!UnitHasDrainPans()) {
         line.price = Currency();
         drainPanWeightKg = 0.0;

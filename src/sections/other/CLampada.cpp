@@ -18,12 +18,12 @@ CLampada::CLampada()
 
 void CLampada::LoadMachineData(int idModel)
 {
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
     CAccessSect::LoadMachineData(idModel);
     LoadSheetMetalPieces();
-    m_bLoaded = true;
+    m_state.loaded = true;
 }
 
 void CLampada::GetTechnicalDescription(int start, const QString& cellText, QString& text)
@@ -46,7 +46,7 @@ void CLampada::GetTechnicalDescription(int start, const QString& cellText, QStri
 
 void CLampada::BuildPriceItems()
 {
-    m_arrPrices.clear();
+    m_price.lines.clear();
 }
 
 QString CLampada::SymbolStem() const

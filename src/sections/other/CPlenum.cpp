@@ -95,17 +95,17 @@ CPlenum::CPlenum()
     : CBaseSectGrid(SectionType::EmptySection)
 {
     ApplyKind(SectionType::Plenum);
-    m_arrPrices.resize(1);
-    m_bSelectable = false;
-    m_bHasDoorHandles = false;
-    m_bHasHinges = false;
+    m_price.lines.resize(1);
+    m_symbol.selectable = false;
+    m_casing.door.hasHandles = false;
+    m_casing.door.hasHinges = false;
 }
 
 void CPlenum::InitAsEmptySection()
 {
     m_nSectionMode = kEmptySectionMode;
     ApplyKind(SectionType::EmptySection);
-    m_bSelectable = true;
+    m_symbol.selectable = true;
 }
 
 double CPlenum::GetOpeningOffset(int mode) const
@@ -118,8 +118,8 @@ double CPlenum::GetOpeningOffset(int mode) const
 
 const CValAccessorioInfo* CPlenum::LengthRecord() const
 {
-    const auto record = m_mapAccessoryValues.constFind(GetAccessoryValue(kLengthKind));
-    return record == m_mapAccessoryValues.constEnd() ? nullptr : &record.value();
+    const auto record = m_accessories.values.constFind(GetAccessoryValue(kLengthKind));
+    return record == m_accessories.values.constEnd() ? nullptr : &record.value();
 }
 
 bool CPlenum::IsModuleBreakAfter(double moduleLength, int count)
@@ -137,17 +137,17 @@ void CPlenum::UpdateSymbolName(bool initialise)
 
 void CPlenum::LoadSymbol(const QString& name)
 {
-    m_strSymbolFileName = name + QStringLiteral(".emf");
-    m_emfSymbol.Load(g_DrawingsPath + m_strSymbolFileName);
+    m_symbol.fileName = name + QStringLiteral(".emf");
+    m_symbol.picture.Load(g_DrawingsPath + m_symbol.fileName);
 }
 
 void CPlenum::LoadMachineData(int idModel)
 {
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
     LoadSheetMetalPieces();
-    m_bLoaded = true;
+    m_state.loaded = true;
 }
 
 void CPlenum::GetExtraDescription(QStringList& texts)
@@ -196,7 +196,7 @@ CBaseSect* CPlenum::FeedingFan() const
         return nullptr;
     // a top-mounted plenum past the split belongs to the other air stream
     const int split = Offer().Unit().m_nSplitIndex;
-    if (m_bOnTop && split >= 0 && m_nPosition > split)
+    if (m_place.onTop && split >= 0 && m_nPosition > split)
         return nullptr;
     return fan;
 }
@@ -205,7 +205,7 @@ bool CPlenum::AtUnitBreak() const
 {
     const SectionUnit& offer = Offer();
     return m_nPosition == offer.GetSectionCount() || m_nPosition == offer.Unit().m_nSplitIndex || IsAtSplitPosition()
-           || IsAtRowEnd() || m_bDoubleUnit;
+           || IsAtRowEnd() || m_place.doubleUnit;
 }
 
 CBaseSect* CPlenum::SectionBeforeOverJunction() const
@@ -220,7 +220,7 @@ CBaseSect* CPlenum::SectionBeforeOverJunction() const
 bool CPlenum::PlenumTakesLength(double chosenLength)
 {
     const SectionUnit& offer = Offer();
-    m_bCalculated = true;
+    m_state.calculated = true;
     if (AtUnitBreak() || !FeedingFan()) {
         m_dLength = 0.0;
         return false;
@@ -244,7 +244,7 @@ bool CPlenum::PlenumTakesLength(double chosenLength)
     const CBaseSect* before = SectionBeforeOverJunction();
     if (!IsOneOf(before, {Fan}))
         return false;
-    m_bSelectable = true;
+    m_symbol.selectable = true;
     const int discharge = before->GetAccessoryValue(kFanDischargeKind);
     m_dLength = chosenLength;
     return discharge == -1 || discharge == kFanHorizontalDischarge;
@@ -253,8 +253,8 @@ bool CPlenum::PlenumTakesLength(double chosenLength)
 double CPlenum::GetLength()
 {
     if (m_pUnit && m_pUnit->Session().m_bProductionMode)
-        return m_dFixedLength;
-    if (!m_bLoaded)
+        return m_casing.fixedLengthMm;
+    if (!m_state.loaded)
         return -1.0;
     const CValAccessorioInfo* record = LengthRecord();
     const double chosen = record ? record->val1 : 0.0;
@@ -274,7 +274,7 @@ double CPlenum::GetLength()
 double CPlenum::GetHeight()
 {
     if (m_pUnit && m_pUnit->Session().m_bProductionMode)
-        return m_dFixedHeight != 0.0 ? m_dFixedHeight : m_dHeight;
+        return m_casing.fixedHeightMm != 0.0 ? m_casing.fixedHeightMm : m_dHeight;
     m_dHeight = CBaseSectGrid::GetHeight();
     if (IsEmptySection() && GetAccessoryValue(kIntakeKind) == kIntake && Offer().UnitCasing().m_nSecondRowMarker != 0)
         m_dHeight *= 2.0;
@@ -305,16 +305,16 @@ int CPlenum::DrawEmptySection(QPainter* painter, int left, int top, int right, i
         m_dSymbolLift = top > kLowRowTop ? kLiftLowRow : offer.Drawing().m_bRecordingPicture ? kLiftRecording : kLiftScreen;
         if (IsAtSplitPosition())
             LoadSymbol(QStringLiteral("vuotaripresadx"));
-        m_bClosingDoor = false;
-        m_bOpeningDoor = false;
+        m_symbol.closingDoor = false;
+        m_symbol.openingDoor = false;
     } else if (offer.UnitCasing().m_nSecondRowMarker == 0 && offer.UnitCasing().m_nSecondRowMarkerPos != -1
                && m_nPosition - 1 > offer.UnitCasing().m_nSecondRowMarkerPos) {
         LoadSymbol(QStringLiteral("vuotavert"));
         m_dSymbolLift = 0.0;
     } else {
         LoadSymbol(EmptySectionSymbol(GetAccessoryValue(kLengthKind)));
-        m_bClosingDoor = true;
-        m_bOpeningDoor = true;
+        m_symbol.closingDoor = true;
+        m_symbol.openingDoor = true;
         m_dSymbolLift = 0.0;
     }
     return CBaseSectGrid::DrawSection(painter, left, top, right, bottom, draw);
@@ -323,16 +323,16 @@ int CPlenum::DrawEmptySection(QPainter* painter, int left, int top, int right, i
 int CPlenum::DrawPlenum(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
     const SectionUnit& offer = Offer();
-    m_bCalculated = true;
+    m_state.calculated = true;
     // nothing drawn: the section keeps an empty box where it stands
-    m_rcSymbol = QRect(QPoint(left, top), QPoint(left, bottom));
+    m_symbol.rect = QRect(QPoint(left, top), QPoint(left, bottom));
     if (!IsComplete() || !FeedingFan()) {
         m_dLength = 0.0;
         m_strLayoutFile.clear();
         return 0;
     }
-    m_bDraggable = false;
-    m_bHasMenu = false;
+    m_symbol.draggable = false;
+    m_symbol.hasMenu = false;
     if (AtUnitBreak())
         return DrawCollapsed(painter, left, top, right, bottom, draw);
 
@@ -347,7 +347,7 @@ int CPlenum::DrawPlenum(QPainter* painter, int left, int top, int right, int bot
         if (DamperClosesPlenum(*after)
             || IsOneOf(after, {TwoDamperChamber, ThreeDamperChamber, EmptySection, PlateRecovery, Inspection})) {
             m_dLength = 0.0;
-            m_bSelectable = false;
+            m_symbol.selectable = false;
             DrawClosingDoor(painter, {double(left), double(top), double(left), double(bottom)}, !draw);
             return 0;
         }
@@ -359,7 +359,7 @@ int CPlenum::DrawPlenum(QPainter* painter, int left, int top, int right, int bot
     const CBaseSect* before = SectionBeforeOverJunction();
     if (!IsOneOf(before, {Fan}))
         return 0;
-    m_bSelectable = true;
+    m_symbol.selectable = true;
     const int discharge = before->GetAccessoryValue(kFanDischargeKind);
     if (discharge == -1)
         LoadSymbol(QStringLiteral("equil"));
@@ -374,12 +374,12 @@ int CPlenum::DrawCollapsed(QPainter* painter, int left, int top, int right, int 
 {
     const SectionUnit& offer = Offer();
     m_dLength = 0.0;
-    m_bSelectable = false;
+    m_symbol.selectable = false;
     const bool foldsHere = offer.Unit().m_bVertical && m_nPosition <= offer.Unit().m_nSplitIndex;
     // on the upper deck, drawn right to left, the box stands where the row's right edge puts it
-    const int edge = m_bDoubleUnit || (foldsHere && offer.Drawing().m_bRightToLeft) ? right : left;
-    m_rcSymbol = QRect(QPoint(edge, top), QPoint(edge, bottom));
-    if (!(foldsHere || m_bDoubleUnit))
+    const int edge = m_place.doubleUnit || (foldsHere && offer.Drawing().m_bRightToLeft) ? right : left;
+    m_symbol.rect = QRect(QPoint(edge, top), QPoint(edge, bottom));
+    if (!(foldsHere || m_place.doubleUnit))
         return 0;
 
     // the open door stands in the box: moved right by its own width at the box's height
@@ -388,16 +388,16 @@ int CPlenum::DrawCollapsed(QPainter* painter, int left, int top, int right, int 
         return 0;
     const double height = bottom - top;
     const double width = double(door.GetWidth()) * height / door.GetHeight();
-    const double shift = m_bDoubleUnit ? 0.0 : width + 1.0;
+    const double shift = m_place.doubleUnit ? 0.0 : width + 1.0;
     const double doorRight = edge + shift;
     // Where the unit folds the door opens towards the split section: the box stands past the
     // door, as an opening door moves a section's symbol, and the unit drawing gives it the room.
-    if (!m_bDoubleUnit)
-        m_rcSymbol.moveLeft(qRound(doorRight));
+    if (!m_place.doubleUnit)
+        m_symbol.rect.moveLeft(qRound(doorRight));
     if (!draw || !painter)
         return 0;
-    m_nSymbolVariant = m_bDoubleUnit ? kDoubleUnitDoorCode : 0;
-    door.Draw(*painter, QRect(qRound(doorRight - width), top, qRound(width), bottom - top), 0, m_nSymbolVariant);
+    m_symbol.variant = m_place.doubleUnit ? kDoubleUnitDoorCode : 0;
+    door.Draw(*painter, QRect(qRound(doorRight - width), top, qRound(width), bottom - top), 0, m_symbol.variant);
     return 0;
 }
 
@@ -440,9 +440,9 @@ void CPlenum::BuildProductionParts(infoPannelliSezione& module)
         record.sectionPos = m_nPosition;
         module.drawings.append(record);
     };
-    if (m_bSidePorthole)
+    if (m_casing.side.porthole)
         appendSideBlock("OBLOLAT", m_dLength * 0.5 + module.length + profile, profile - GetOpeningOffset(kPortholeOpening));
-    if (m_bSideLight)
+    if (m_casing.side.light)
         appendSideBlock("LUCELAT", m_dLength + module.length - kSideLightInsetMm, profile - GetOpeningOffset(kLightOpening));
 }
 
@@ -456,10 +456,10 @@ bool CPlenum::AddWordSpecification(platform::word::WordDocument* document)
 // Overridden so that the section counts as priced by lines of its own: it has none.
 void CPlenum::BuildPriceItems()
 {
-    m_arrPrices.clear();
+    m_price.lines.clear();
     // a kind not chosen yet (the form not shown) is no accessory either
     const int porthole = GetAccessoryValue(kSidePortholeKind);
     const int light = GetAccessoryValue(kSideLightKind);
-    m_bSidePorthole = porthole != -1 && porthole != kNoSidePorthole;
-    m_bSideLight = light != -1 && light != kNoSideLight;
+    m_casing.side.porthole = porthole != -1 && porthole != kNoSidePorthole;
+    m_casing.side.light = light != -1 && light != kNoSideLight;
 }

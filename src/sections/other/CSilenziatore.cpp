@@ -59,16 +59,16 @@ CSilenziatore::CSilenziatore()
     : CBaseSectGrid(SectionType::Silencer)
 {
     ApplyKind(SectionType::Silencer);
-    m_arrPrices.resize(1);
-    m_bHasDoorHandles = false;
-    m_bHasHinges = false;
-    m_nIdPerdite = kPressureDropTable;
+    m_price.lines.resize(1);
+    m_casing.door.hasHandles = false;
+    m_casing.door.hasHinges = false;
+    m_catalogue.idPressureDropRule = kPressureDropTable;
 }
 
 const CValAccessorioInfo* CSilenziatore::LengthRecord() const
 {
-    const auto record = m_mapAccessoryValues.constFind(GetAccessoryValue(kLengthKind));
-    return record == m_mapAccessoryValues.constEnd() ? nullptr : &record.value();
+    const auto record = m_accessories.values.constFind(GetAccessoryValue(kLengthKind));
+    return record == m_accessories.values.constEnd() ? nullptr : &record.value();
 }
 
 int CSilenziatore::LengthVariant() const
@@ -95,8 +95,8 @@ void CSilenziatore::OnAccessoryChanged(int kind, int value)
 {
     if (kind != kLengthKind)
         return;
-    const auto record = m_mapAccessoryValues.constFind(value);
-    m_dLength = record == m_mapAccessoryValues.constEnd() ? 0.0 : record->val1;
+    const auto record = m_accessories.values.constFind(value);
+    m_dLength = record == m_accessories.values.constEnd() ? 0.0 : record->val1;
 }
 
 double CSilenziatore::GetWeight()
@@ -106,9 +106,9 @@ double CSilenziatore::GetWeight()
 
 void CSilenziatore::LoadMachineData(int idModel)
 {
-    if (idModel == m_nIdModelLoaded && m_bLoaded)
+    if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
     LoadSheetMetalPieces();
     const TableDescription* table =
         SchemaDescription::program().table(QStringLiteral("macchine"), QStringLiteral("SILENZIATORI"));
@@ -120,7 +120,7 @@ void CSilenziatore::LoadMachineData(int idModel)
         catalogue.coefficient = row.toDouble(table->columns[2].name);
         catalogue.divisor = row.toDouble(table->columns[4].name);
     }
-    m_bLoaded = true;
+    m_state.loaded = true;
 }
 
 void CSilenziatore::GetExtraDescription(QStringList& texts)
@@ -156,10 +156,10 @@ void CSilenziatore::FillDetailGrid(CCoreGrid& grid)
 
 double CSilenziatore::GetLength()
 {
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return -1.0;
     if (m_pUnit && m_pUnit->Session().m_bProductionMode)
-        return m_dFixedLength;
+        return m_casing.fixedLengthMm;
     const CValAccessorioInfo* record = LengthRecord();
     double length = record ? record->val1 : 0.0;
     // the module's closing frame profile stands inside the last section

@@ -5,11 +5,14 @@
 #include "offer/MachineLimits.h"
 #include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CadViews.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 #include <cmath>
+
+using namespace cad;
 
 namespace {
 
@@ -46,15 +49,10 @@ constexpr double kTopProfileStepMm = 1600.0;
 constexpr double kLongSectionTopProfileStepMm = 1100.0;
 
 // executive drawing
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
 constexpr qint32 kSplitterObject = 9;
 constexpr qint32 kRectangleObject = 2;
-constexpr qint32 kVerticalDimension = 6;
-constexpr qint32 kHorizontalDimension = 7;
 constexpr double kSplitterBlock = 9001.0;
 constexpr double kSplitterHatch = 37.0;
-const QString kDimensionLayer = QStringLiteral("QUOTEESECUTIVO");
 // the splitters start this far behind the frame profile and end this much short of the section
 constexpr double kSplitterInsetMm = 25.0;
 constexpr double kSplitterShortfallMm = 50.0;

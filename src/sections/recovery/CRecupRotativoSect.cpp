@@ -56,9 +56,6 @@ const StoredColumns<CRecupRotativoSect>& WheelColumns()
 }
 
 // The unit's parts: the supply part, and the return part of the unit's flow.
-constexpr int kSupplyPart = 99;
-constexpr int kReturnPart = -1;
-constexpr int kOwnPanelCode = -1;
 
 // A set pressure drop read below 1 Pa was never set: the selection's usual limit.
 constexpr double kDefaultSetPressureDropPa = 250.0;
@@ -91,9 +88,6 @@ constexpr int kCatalogueDiameters = 12;
 // The wheel stands this much above the row's top, over the upper deck.
 constexpr double kWheelRaise = 100.0;
 constexpr double kHorizontalRaise = 65.0;
-// a unit on a 250 mm frame, whose lower sections stand on it
-constexpr int kFrameBase = 3;
-constexpr int kFrameBaseDrop = 4;
 
 } // namespace
 
@@ -101,9 +95,9 @@ CRecupRotativoSect::CRecupRotativoSect()
 {
     ApplyKind(SectionType::RotaryRecovery);
     UpdateSymbolName(true);
-    m_dDrawingOffset = 0.0;
+    m_symbol.drawingOffset = 0.0;
     m_design.maxPressureDropPa = kNewSetPressureDropPa;
-    m_arrPrices.resize(2);
+    m_price.lines.resize(2);
 }
 
 double CRecupRotativoSect::FactorKe()
@@ -126,23 +120,24 @@ double CRecupRotativoSect::PriceFactor(int diameterMm)
 double CRecupRotativoSect::SpannedHeight() const
 {
     const SectionUnit& offer = Offer();
-    return offer.GetHeight(kSupplyPart) + offer.GetHeight(kReturnPart) + 2.0 * offer.PanelThicknessFromCode(kOwnPanelCode);
+    return offer.GetHeight(SectionUnit::kSupplyPart) + offer.GetHeight(SectionUnit::kReturnPart)
+           + 2.0 * offer.PanelThicknessFromCode(SectionUnit::kOwnPanelCode);
 }
 
 double CRecupRotativoSect::GetHeight()
 {
     const double both = SpannedHeight();
     if (Offer().Session().m_bProductionMode)
-        return m_dFixedHeight != 0.0 ? m_dFixedHeight : both;
-    return m_bLoaded ? both : 0.0;
+        return m_casing.fixedHeightMm != 0.0 ? m_casing.fixedHeightMm : both;
+    return m_state.loaded ? both : 0.0;
 }
 
 double CRecupRotativoSect::GetLength()
 {
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return -1.0;
     if (Offer().Session().m_bProductionMode)
-        return m_dFixedLength;
+        return m_casing.fixedLengthMm;
     const int diameter = m_wheel.chosen.diameterMm;
     double length = diameter >= kLongCasingFromMm && diameter <= kLongCasingToMm ? kLongCasingMm : kShortCasingMm;
     // the module's closing frame profile stands inside the last section
@@ -160,7 +155,7 @@ double CRecupRotativoSect::GetSideExtra2()
 
 bool CRecupRotativoSect::IsComplete()
 {
-    return m_bLoaded && m_wheel.chosenIndex >= 0;
+    return m_state.loaded && m_wheel.chosenIndex >= 0;
 }
 
 double CRecupRotativoSect::GetWeight()
@@ -213,7 +208,7 @@ double CRecupRotativoSect::GetComponentDepth(CBaseSect* section, int index, cons
 
 double CRecupRotativoSect::GetDrainPanLength()
 {
-    return m_dFixedLength - 2.0 * Offer().GetProfileSize();
+    return m_casing.fixedLengthMm - 2.0 * Offer().GetProfileSize();
 }
 
 double CRecupRotativoSect::GetStoredLength()
@@ -236,35 +231,21 @@ void CRecupRotativoSect::AddFrameParts(infoPannelliSezione& module)
 int CRecupRotativoSect::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
     const SectionUnit& offer = Offer();
-    m_bClosingDoor = false;
+    m_symbol.closingDoor = false;
     // At the split of a unit of two decks the row already holds both decks: the wheel spans them
     // as it is, as long as a section of one deck. In a row it rises over the row for the
     // sections stacked on it.
     const bool spansDecks = offer.Unit().m_bVertical && offer.Unit().m_nSplitIndex == GetPosition() - 1;
-    m_dDrawingOffset = spansDecks ? 0.0 : kWheelRaise;
+    m_symbol.drawingOffset = spansDecks ? 0.0 : kWheelRaise;
     const double decks = spansDecks ? 2.0 : 1.0;
     UpdateSymbolName(false);
 
-    const bool onFrame = offer.Unit().m_nBaseType == kFrameBase && !m_bOnTop;
-    m_wheelPicture.Load(g_DrawingsPath + (onFrame ? QStringLiteral("rot1P.emf") : QStringLiteral("rot1.emf")));
-    if (onFrame)
-        bottom += kFrameBaseDrop;
-    const int raisedTop = top - int(m_dDrawingOffset);
-
-    int width;
-    if (g_bDrawPrintScaled && right != 0)
-        width = right - left;
-    else if (!g_bDrawScaled)
-        width = int((bottom - raisedTop) / decks / 100.0 * m_nSymbolWidth);
-    else
-        width = int((bottom - raisedTop) / decks / m_wheelPicture.GetAspectRatio());
-
-    const int from = offer.Drawing().m_bRightToLeft ? left - width : left;
-    const QRect rect(QPoint(from, raisedTop), QPoint(from + width, bottom));
+    m_wheelPicture.Load(g_DrawingsPath + (SymbolOnFrame() ? QStringLiteral("rot1P.emf") : QStringLiteral("rot1.emf")));
+    const QRect drawn = SymbolRect(m_wheelPicture, left, top, right, bottom, decks);
     if (draw && painter && m_wheelPicture.IsLoaded())
-        m_wheelPicture.Draw(*painter, QRect(from, raisedTop, width, bottom - raisedTop));
-    m_rcSymbol = rect;
-    return width;
+        m_wheelPicture.Draw(*painter, drawn);
+    KeepSymbolRect(drawn);
+    return drawn.width();
 }
 
 // --- Choices, catalogue, formulas, price -------------------------------------------------------------
@@ -275,7 +256,7 @@ void CRecupRotativoSect::OnAccessoryChanged(int kind, int value)
         return;
     if (value == kHorizontalExecution) {
         m_pUnit->EditUnit().m_bVertical = false;
-        m_dDrawingOffset = kHorizontalRaise;
+        m_symbol.drawingOffset = kHorizontalRaise;
     } else {
         m_pUnit->EditUnit().m_bVertical = true;
     }
@@ -283,22 +264,22 @@ void CRecupRotativoSect::OnAccessoryChanged(int kind, int value)
 
 void CRecupRotativoSect::LoadMachineData(int idModel)
 {
-    const bool newModel = idModel != m_nIdModelLoaded;
+    const bool newModel = idModel != m_catalogue.idModelLoaded;
     if (!Offer().Session().m_bLoading) {
         m_design.exhaustFlowM3s =
-            FollowedFlow(m_design.exhaustFlowM3s, kReturnPart, newModel || m_design.exhaustFlowM3s == 0.0);
-        m_design.outdoorFlowM3s = FollowedFlow(m_design.outdoorFlowM3s, kSupplyPart, newModel);
+            FollowedFlow(m_design.exhaustFlowM3s, SectionUnit::kReturnPart, newModel || m_design.exhaustFlowM3s == 0.0);
+        m_design.outdoorFlowM3s = FollowedFlow(m_design.outdoorFlowM3s, SectionUnit::kSupplyPart, newModel);
     }
-    if (!newModel && m_bLoaded)
+    if (!newModel && m_state.loaded)
         return;
     m_wheel.chosenIndex = -1;
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
     ReadCatalogueDiameters(idModel);
     LoadSheetMetalPieces();
     LoadAccessoryOptions(theApp.m_pRsAccessories);
-    m_filter1.m_pUnit = m_pUnit;
-    m_filter1.LoadMachineData(idModel);
-    m_bLoaded = true;
+    m_filter1->Section().m_pUnit = m_pUnit;
+    m_filter1->Section().LoadMachineData(idModel);
+    m_state.loaded = true;
 }
 
 void CRecupRotativoSect::ReadCatalogueDiameters(int idModel)
@@ -336,10 +317,10 @@ double CRecupRotativoSect::GetFormulaVariable(const QString& name)
 
 void CRecupRotativoSect::BuildPriceItems()
 {
-    m_arrPrices.resize(1);
+    m_price.lines.resize(1);
     priceInfo wheel(DoubleToCurrency(m_wheel.chosen.wheelPrice));
     wheel.quantity = 1.0;
-    m_arrPrices[0] = wheel;
+    m_price.lines[0] = wheel;
     // for their effects: the pieces' area and prices feed the sheet-metal lines
     ComputeSheetMetalArea();
     ComputeSheetMetalPrice(Offer().Unit().m_nScrews, 0.0);
@@ -384,7 +365,7 @@ QString CRecupRotativoSect::RestoreStoredState()
     // nothing of the wheel the selection chose stands in for the stored one
     m_wheel.chosen = sRecup();
     m_wheel.chosenIndex = -1;
-    m_bLoaded = false;
+    m_state.loaded = false;
     return stored;
 }
 
@@ -392,7 +373,7 @@ bool CRecupRotativoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int ind
 {
     if (!CRecuperatoreSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!m_bLoaded && !Offer().Session().m_bTemplateMode)
+    if (!m_state.loaded && !Offer().Session().m_bTemplateMode)
         return true;
     const StoredColumns<CRecupRotativoSect>& columns = WheelColumns();
     QVariantList values = columns.Values(*this, idOfferRighe, idSezOfferta);

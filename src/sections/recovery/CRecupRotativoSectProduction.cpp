@@ -8,6 +8,7 @@
 #include "sections/recovery/CRecupRotativoSect.h"
 
 #include "offer/UnitRow.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionUnit.h"
@@ -17,19 +18,12 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace cad;
+
 namespace {
 
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kOtherSideElevation = 3;
-constexpr qint16 kPlan = 4;
-constexpr qint32 kLine = 1;
-constexpr qint32 kRectangle = 2;
 constexpr qint32 kMark = 3;
-constexpr int kSupplyPart = 99;
-constexpr int kOwnPanelCode = -1;
 constexpr qint16 kNoSection = -1;
-constexpr qint32 kNoGroup = -1;
-const QString kExecutiveDimensionLayer = QStringLiteral("QUOTEESECUTIVO");
 // the wheel's casing depth the fixed length is centred on, mm
 constexpr double kCasingDepthMm = 290.0;
 // the outline of a single-level unit stands this far above the unit's top, mm
@@ -44,7 +38,7 @@ constexpr int kDivisionsAfterSection = -2;
 
 double CRecupRotativoSect::GetWheelOffset()
 {
-    return (m_dFixedLength - kCasingDepthMm) * 0.5 + Offer().GetProfileSize();
+    return (m_casing.fixedLengthMm - kCasingDepthMm) * 0.5 + Offer().GetProfileSize();
 }
 
 std::pair<CSerrandeSect*, CSerrandeSect*> CRecupRotativoSect::FrontDampers()
@@ -147,18 +141,18 @@ void CRecupRotativoSect::AddStackedCasingOutline(infoPannelliSezione& module)
     const double p = offer.GetProfileSize();
     const double h = GetHeight();
     const double l = GetLength();
-    const double t = offer.PanelThicknessFromCode(kOwnPanelCode) / 2;
+    const double t = offer.PanelThicknessFromCode(SectionUnit::kOwnPanelCode) / 2;
     const double x1 = GetWheelOffset() + s;
     const double y1 = (h - b) / 2.0;
     const double y2 = y1 + b;
-    const double deckY = offer.GetNetHeight(kSupplyPart) + offer.GetFixedReal50() - kDeckLineDrop;
+    const double deckY = offer.GetNetHeight(SectionUnit::kSupplyPart) + offer.GetFixedReal50() - kDeckLineDrop;
     const qint16 at = qint16(m_nPosition);
     const auto add = [&](qint16 view, qint32 kind, double left, double right, double bottom, double top) {
         module.cadObjects.append(infoOggettiCad::Make(view, kind, left, right, bottom, top, at));
     };
     const auto height = [&](double bottom, double top) {
         module.cadObjects.AddDimensionObject(x1 + kDimensionInset, bottom, top, 0.0, kSideElevation, at, 0.0,
-                                             kExecutiveDimensionLayer, kNoGroup);
+                                             kDimensionLayer, kNoGroup);
     };
 
     add(kSideElevation, kRectangle, x1, a, y1, y2);
@@ -174,7 +168,7 @@ void CRecupRotativoSect::AddStackedCasingOutline(infoPannelliSezione& module)
 
     const double planY1 = (module.width - b) / 2.0 + p;
     const double planY2 = planY1 + b;
-    const double planTop = offer.GetWidthForSection(kSupplyPart) + t;
+    const double planTop = offer.GetWidthForSection(SectionUnit::kSupplyPart) + t;
     add(kPlan, kRectangle, x1, a, planY1, planY2);
     module.drawings.append(RecoveryBlock(kPlan, x1 + a / 2.0, planY2 - std::abs(planY2 - planY1) / 2.0));
     add(kPlan, kLine, x1, x1, planY2, planTop);

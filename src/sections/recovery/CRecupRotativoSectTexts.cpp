@@ -6,6 +6,7 @@
 #include "platform/grid/CCoreGrid.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ constexpr std::initializer_list<int> kCondensationRotors = {675, 736, 735};
 // the general block's row layout: label in column 3, value in column 13
 constexpr int kGeneralLayout = 1;
 // Columns of the detail block: label, model, price.
-constexpr int kLabelColumn = 3;
+using detail_rows::kLabelColumn;
 constexpr int kModelColumn = 11;
 constexpr int kPriceColumn = 26;
 
@@ -140,7 +141,7 @@ void CRecupRotativoSect::FillDetailGrid(CCoreGrid& grid)
     const auto put = [&grid](int row, int column, const QString& value) {
         grid.SetValueRange(GridRange(row, column), value);
     };
-    const Currency price = m_arrPrices.isEmpty() ? Currency() : m_arrPrices[0].price;
+    const Currency price = m_price.lines.isEmpty() ? Currency() : m_price.lines[0].price;
     put(first, kLabelColumn, QStringLiteral("Model"));
     put(first, kModelColumn, m_wheel.chosen.modelName);
     put(first, kPriceColumn, QStringLiteral("Ke x Kc/Ks x pe = € ") + FormatCurrency(price));

@@ -11,6 +11,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CadViews.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CatalogueRow.h"
 #include "sections/base/DamperOffsets.h"
@@ -23,6 +24,8 @@
 #include <cmath>
 #include <stdexcept>
 
+using namespace cad;
+
 namespace {
 
 const QString kCatalogueTable = QStringLiteral("RECUPERATORE_STATICO");
@@ -30,6 +33,8 @@ const QString kCatalogueTable = QStringLiteral("RECUPERATORE_STATICO");
 // the model name column holds 30 characters
 constexpr int kModelNameLength = 30;
 constexpr int kRowVersion = 1;
+// the most either side of a new pack may lose, Pa
+constexpr double kDefaultMaxPressureDropPa = 250.0;
 
 // SEZIONE_RECUP_STATICO as the section writes it; the row key and the unused doubles stay out.
 // The version is written as this program's and read by hand: 0 where an older row has none.
@@ -37,6 +42,7 @@ const StoredColumns<CRecupStaticoSect>& PlateColumns()
 {
     using S = CRecupStaticoSect;
     using P = S::Plate;
+    using D = S::AirStreamDesign;
     using R = SRecuResult;
     static const StoredColumns<S> columns = [] {
         std::vector<StoredColumn<S>> list = AirStreamColumns<S>("URELESTERNA", "URELESPULSA");
@@ -44,7 +50,7 @@ const StoredColumns<CRecupStaticoSect>& PlateColumns()
             return StoredColumn<S>(name, &S::m_plate, &P::chosen, member, digits);
         };
         list.insert(list.end(), {
-            {"MINREND", &S::m_plate, &P::minEfficiencyPct},     {"LARGHBYPASS", &S::m_plate, &P::bypassWidthMm},
+            {"MINREND", &S::m_design, &D::minEfficiencyPct},    {"LARGHBYPASS", &S::m_plate, &P::bypassWidthMm},
             chosen("rSINGDOPP", &R::singleDouble),              chosen("rTESPULSA", &R::exhaustLeavingTempC),
             chosen("rURESPULSA", &R::exhaustLeavingRhPct),      chosen("rTESTERNA", &R::outdoorLeavingTempC),
             chosen("rURESTERNA", &R::outdoorLeavingRhPct),      chosen("rVESPULSA", &R::exhaustFaceVelocityMs),
@@ -54,8 +60,8 @@ const StoredColumns<CRecupStaticoSect>& PlateColumns()
             chosen("rLUNGHALETTATA", &R::finnedLengthMm),       chosen("rLUNGHBYPASS", &R::bypassLengthMm),
             chosen("rPOTENZA", &R::powerKw),                    chosen("rPREZZO", &R::price),
             chosen("rCODICE", &R::modelName, kModelNameLength), chosen("rRENDIMENTO", &R::efficiencyPct),
-            chosen("rRAPPTEMP", &R::temperatureRatio),          {"DPMAX", &S::m_plate, &P::maxPressureDropPa},
-            {"POS", &S::m_plate, &P::chosenIndex},              {"ZONA", &S::m_design, &S::AirStreamDesign::zone},
+            chosen("rRAPPTEMP", &R::temperatureRatio),          {"DPMAX", &S::m_design, &D::maxPressureDropPa},
+            {"POS", &S::m_plate, &P::chosenIndex},              {"ZONA", &S::m_design, &D::zone},
             {"VER", [](const S&) -> QVariant { return kRowVersion; }},
             // figures kept later: a row written before holds none, read as 0 as then
             chosen("DryEfficiency", &R::dryEfficiencyPct, kFullPrecision),
@@ -91,9 +97,6 @@ enum CatalogueColumn {
 constexpr std::size_t kLastRowHeight = 5;
 
 // The unit's parts: the supply part, and the return part of the unit's flow.
-constexpr int kSupplyPart = 99;
-constexpr int kReturnPart = -1;
-constexpr int kOwnPanelCode = -1;
 
 // a one-level pack stands raised over the row; a two-level one is drawn in the row
 constexpr double kOneLevelDrawingOffset = 100.0;
@@ -117,8 +120,6 @@ constexpr double kBypassDropFactor = 1.1;
 
 // The plan draws the unit's second row this far beside the first.
 constexpr double kPlanRowGapMm = 750.0;
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
 constexpr double kRootOfTwo = 1.4142;
 
 // The extension choices: how many base lengths the pack reaches past the casing; -1 none chosen.
@@ -149,9 +150,10 @@ int ExtensionClass(int extensionMm)
 CRecupStaticoSect::CRecupStaticoSect()
 {
     ApplyKind(SectionType::PlateRecovery);
+    m_design.maxPressureDropPa = kDefaultMaxPressureDropPa;
     UpdateSymbolName(true);
-    m_dDrawingOffset = kOneLevelDrawingOffset;
-    m_arrPrices.clear();
+    m_symbol.drawingOffset = kOneLevelDrawingOffset;
+    m_price.lines.clear();
     NotifyDrawingBand(kDrawingBandHeight, kDrawingBandTop);
 }
 
@@ -169,15 +171,15 @@ double CRecupStaticoSect::GetHeight()
     const SectionUnit& offer = Offer();
     const double packHeight = m_plate.lastRowIntegers[kLastRowHeight];
     if (offer.Session().m_bProductionMode)
-        return m_dFixedHeight != 0.0 ? m_dFixedHeight : packHeight;
-    if (!m_bLoaded)
+        return m_casing.fixedHeightMm != 0.0 ? m_casing.fixedHeightMm : packHeight;
+    if (!m_state.loaded)
         return -1.0;
     switch (GetAccessoryValue(kLevelsOption)) {
     case kOneLevel:
         return packHeight;
     case kTwoLevels:
-        return offer.GetHeight(kSupplyPart) + offer.GetHeight(kReturnPart)
-               + 2.0 * offer.PanelThicknessFromCode(kOwnPanelCode);
+        return offer.GetHeight(SectionUnit::kSupplyPart) + offer.GetHeight(SectionUnit::kReturnPart)
+               + 2.0 * offer.PanelThicknessFromCode(SectionUnit::kOwnPanelCode);
     default:
         return 0.0;
     }
@@ -186,7 +188,7 @@ double CRecupStaticoSect::GetHeight()
 double CRecupStaticoSect::GetPartHeight()
 {
     if (GetHeight() > kTallPackMm)
-        return 2.0 * kPartFrameMm + Offer().GetNetHeight(kSupplyPart);
+        return 2.0 * kPartFrameMm + Offer().GetNetHeight(SectionUnit::kSupplyPart);
     return -1.0;
 }
 
@@ -209,7 +211,7 @@ double CRecupStaticoSect::GetTransportLength()
         return length / 2.0;
     if (m_recircDamper.GetAccessoryValue(kRecirculationOption) != kNoRecirculationDamper) {
         // the sizing writes the damper "AxB": its B is the record's second size
-        return length - m_recircDamper.m_dampers[0].sizeB - kTransportClearanceMm;
+        return length - m_recircDamper.m_casing.dampers[0].sizeB - kTransportClearanceMm;
     }
     return GetHeight() > kTallPackMm ? length / 2.0 : length;
 }
@@ -249,7 +251,7 @@ double CRecupStaticoSect::GetPressureDrop()
 double CRecupStaticoSect::BypassFaceM2() const
 {
     // The catalogue's "N x A x B" is read as "N x B x A": its A is the record's sizeB.
-    const infoSerranda& damper = m_dampers[0];
+    const infoSerranda& damper = m_casing.dampers[0];
     return damper.sizeB / 1000.0 * damper.count * damper.sizeA / 1000.0;
 }
 
@@ -285,10 +287,10 @@ bool CRecupStaticoSect::HasAccessoryOption()
 
 bool CRecupStaticoSect::IsComplete()
 {
-    if (!m_bLoaded)
+    if (!m_state.loaded)
         return false;
     CheckReady();
-    return m_plate.chosenIndex >= 0 && m_bCalculated;
+    return m_plate.chosenIndex >= 0 && m_state.calculated;
 }
 
 void CRecupStaticoSect::AddFrameParts(infoPannelliSezione& module)
@@ -307,8 +309,8 @@ void CRecupStaticoSect::BuildDrainPans(infoPannelliSezione& module, double lengt
     const SectionUnit& offer = Offer();
     // the section's start inside its module, as the pack's lines take it
     const double x = GetLength() / 2.0 + module.length;
-    const double netWidth = offer.GetNetWidth(kSupplyPart);
-    const double panel = offer.PanelThicknessFromCode(kOwnPanelCode);
+    const double netWidth = offer.GetNetWidth(SectionUnit::kSupplyPart);
+    const double panel = offer.PanelThicknessFromCode(SectionUnit::kOwnPanelCode);
     const double planY = (netWidth - panel / 2.0) / 2.0;
     // the side elevation, then the plan's two rows
     const std::pair<qint16, double> places[] = {
@@ -322,11 +324,11 @@ void CRecupStaticoSect::BuildDrainPans(infoPannelliSezione& module, double lengt
 
 void CRecupStaticoSect::GetDamperRect(std::array<double, 2>& values, int mode)
 {
-    const infoSerranda& outdoor = m_outdoorDamper.m_dampers[0];
+    const infoSerranda& outdoor = m_outdoorDamper.m_casing.dampers[0];
     if (mode == 0)
-        values = {m_sideBounds[0], DamperOffsetAt(outdoor.offsetsB, 0) + Offer().GetFrameProfileSize()};
+        values = {m_casing.sideBoundsMm[0], DamperOffsetAt(outdoor.offsetsB, 0) + Offer().GetFrameProfileSize()};
     else if (mode == 1)
-        values = {outdoor.drawWidth, DamperOffsetAt(m_exhaustDamper.m_dampers[0].offsetsB, 0)};
+        values = {outdoor.drawWidth, DamperOffsetAt(m_exhaustDamper.m_casing.dampers[0].offsetsB, 0)};
 }
 
 void CRecupStaticoSect::AddDimensionLines(const std::array<double, 4>& rect, int view, CBaseSect& holder,
@@ -352,31 +354,31 @@ void CRecupStaticoSect::OnAccessoryChanged(int kind, int value)
                 m_pUnit->ClearSectionsOnTop();
                 m_pUnit->EditUnit().m_bVertical = false;
             }
-            m_dDrawingOffset = kOneLevelDrawingOffset;
+            m_symbol.drawingOffset = kOneLevelDrawingOffset;
         } else {
-            m_dDrawingOffset = 0.0;
+            m_symbol.drawingOffset = 0.0;
         }
     }
-    m_bModified = true;
+    m_state.modified = true;
 }
 
 void CRecupStaticoSect::LoadMachineData(int idModel)
 {
-    const bool newModel = idModel != m_nIdModelLoaded;
+    const bool newModel = idModel != m_catalogue.idModelLoaded;
     if (!Offer().Session().m_bLoading) {
         m_design.exhaustFlowM3s =
-            FollowedFlow(m_design.exhaustFlowM3s, kReturnPart, newModel || m_design.exhaustFlowM3s == 0.0);
-        m_design.outdoorFlowM3s = FollowedFlow(m_design.outdoorFlowM3s, kSupplyPart, newModel);
+            FollowedFlow(m_design.exhaustFlowM3s, SectionUnit::kReturnPart, newModel || m_design.exhaustFlowM3s == 0.0);
+        m_design.outdoorFlowM3s = FollowedFlow(m_design.outdoorFlowM3s, SectionUnit::kSupplyPart, newModel);
     }
-    if (!newModel && m_bLoaded)
+    if (!newModel && m_state.loaded)
         return;
     ReadCatalogue(idModel);
-    m_nIdModelLoaded = idModel;
+    m_catalogue.idModelLoaded = idModel;
     CRecuperatoreSect::LoadMachineData(idModel);
-    m_filter1.m_pUnit = m_pUnit;
-    m_filter1.LoadMachineData(idModel);
+    m_filter1->Section().m_pUnit = m_pUnit;
+    m_filter1->Section().LoadMachineData(idModel);
     LoadSheetMetalPieces();
-    m_bLoaded = true;
+    m_state.loaded = true;
 }
 
 void CRecupStaticoSect::ReadCatalogue(int idModel)
@@ -422,7 +424,7 @@ void CRecupStaticoSect::ReadCatalogue(int idModel)
         m_plate.lastRowValues = {pack.valueA, pack.valueB, pack.valueC, pack.valueD};
         m_plate.lastRowPlateCount = pack.plateCount;
         // The bypass damper "N x A x B" is parsed as "N x B x A": its A is the record's sizeB.
-        infoSerranda& bypass = m_dampers[0];
+        infoSerranda& bypass = m_casing.dampers[0];
         bypass.Parse(pack.sizeText);
         bypass.text = QString::asprintf("%.0f x %.0f", bypass.sizeB, bypass.sizeA);
         m_plate.catalogue.append(pack);
@@ -471,13 +473,13 @@ void CRecupStaticoSect::BuildPriceItems()
     UpdateDamperSizes(1);
     priceInfo pack(DoubleToCurrency(m_plate.chosen.price));
     pack.quantity = 1.0;
-    m_arrPrices.clear();
-    m_arrPrices.append(pack);
+    m_price.lines.clear();
+    m_price.lines.append(pack);
     // for their effects: the pieces' area and prices feed the sheet-metal lines
     ComputeSheetMetalArea();
     ComputeSheetMetalPrice(Offer().Unit().m_nScrews, 0.0);
-    m_bSidePorthole = GetAccessoryValue(kSidePortholeOption) != kNoSidePorthole;
-    m_bSideFitting = GetAccessoryValue(kSideFittingOption) != kNoSideFitting;
+    m_casing.side.porthole = GetAccessoryValue(kSidePortholeOption) != kNoSidePorthole;
+    m_casing.side.fitting = GetAccessoryValue(kSideFittingOption) != kNoSideFitting;
 }
 
 // --- The plate selection -----------------------------------------------------------------------------
@@ -554,8 +556,9 @@ void CRecupStaticoSect::GetTooltipText(QString& text)
     const SRecuResult& chosen = m_plate.chosen;
     const auto shown = [](double mm) { return ShortNumberText(std::max(0.0, mm), 1); };
     text = QStringLiteral("%1\n%2: %3X%4x%5 mm\n%6: %7 kg\nPD %8/%9 Pa")
-               .arg(m_strName, InterfaceText(kDimensionsText), shown(Offer().GetWidthPlusPanel(kSupplyPart)),
-                    shown(GetHeight()), shown(GetLength()), InterfaceText(kWeightText),
+               .arg(m_strName, InterfaceText(kDimensionsText),
+                    shown(Offer().GetWidthPlusPanel(SectionUnit::kSupplyPart)), shown(GetHeight()), shown(GetLength()),
+                    InterfaceText(kWeightText),
                     ShownNumberText(std::max(0.0, GetWeight()), 1),
                     QString::asprintf("%.0f", GetPressureDrop() + chosen.outdoorPressureDropPa),
                     QString::number(chosen.exhaustPressureDropPa));
@@ -581,7 +584,7 @@ bool CRecupStaticoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int i
     if (m_plate.rowVersion >= kRowVersion)
         return true;
     // a row older than the plate types: the first plate type, as those packs were
-    if (!m_arrAccessoriesRead.contains(kPlateTypeOption))
+    if (!m_accessories.kindsRead.contains(kPlateTypeOption))
         ApplyAccessoryValue(kPlateTypeOption, kFirstPlateType, true);
     return true;
 }
@@ -590,7 +593,7 @@ bool CRecupStaticoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
 {
     if (!CRecuperatoreSect::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    if (!m_bLoaded && !Offer().Session().m_bTemplateMode)
+    if (!m_state.loaded && !Offer().Session().m_bTemplateMode)
         return true;
     return PlateColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
 }

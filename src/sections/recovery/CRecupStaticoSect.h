@@ -44,8 +44,6 @@ public:
     // The plate's own state.
     struct Plate
     {
-        double maxPressureDropPa = 250.0;   // DPMAX: the most either side may lose
-        double minEfficiencyPct = 67.0;     // MINREND: the least the selection accepts
         qint16 bypassWidthMm = 0;           // LARGHBYPASS, 0 or more
         int chosenIndex = -1;               // POS: row of the selection's list, -1 no choice
         // 1, or 0 for a row stored before it had a version: the selection then takes its own

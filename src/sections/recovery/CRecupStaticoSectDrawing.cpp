@@ -20,13 +20,11 @@ const QString kFallbackSymbol = QStringLiteral("stat1.emf");
 
 // The pack stands this far above the row's top.
 constexpr double kRaiseAboveRow = 100.0;
-// a unit on a 250 mm frame, whose lower sections stand on it
-constexpr int kFrameBase = 3;
-constexpr int kFrameBaseDrop = 4;
 
 // Without a base frame the picture's feet are cut off; on a frame of either height it is whole.
 constexpr int kNoBase = 1;
 constexpr int kLowFrameBase = 2;
+constexpr int kFrameBase = 3;
 constexpr int kCutFeet = 11;
 constexpr int kWholePicture = 0;
 
@@ -35,7 +33,7 @@ constexpr int kWholePicture = 0;
 void CRecupStaticoSect::UpdateSymbolName(bool initialise)
 {
     CRecuperatoreSect::UpdateSymbolName(initialise);
-    QString name = m_strSymbolFileName;
+    QString name = m_symbol.fileName;
     if (initialise) {
         name += kSymbolExtension;
     } else if (m_recircDamper.GetAccessoryValue(kRecirculationOption) != kNoRecirculationDamper) {
@@ -44,11 +42,11 @@ void CRecupStaticoSect::UpdateSymbolName(bool initialise)
             name = name.left(at) + kRecirculationSymbolExtension;
     }
     // a missing picture leaves the one held before: the plate's own is loaded in its place
-    if (!m_emfSymbol.Load(g_DrawingsPath + name)) {
+    if (!m_symbol.picture.Load(g_DrawingsPath + name)) {
         name = kFallbackSymbol;
-        m_emfSymbol.Load(g_DrawingsPath + name);
+        m_symbol.picture.Load(g_DrawingsPath + name);
     }
-    m_strSymbolFileName = name.left(255);
+    m_symbol.fileName = name.left(255);
 }
 
 QString CRecupStaticoSect::SymbolBaseName() const
@@ -72,31 +70,19 @@ int CRecupStaticoSect::DrawSection(QPainter* painter, int left, int top, int rig
     // the sections of a unit being loaded are not complete yet
     if (offer.Session().m_bLoading)
         return 0;
-    m_dDrawingOffset = kRaiseAboveRow;
+    m_symbol.drawingOffset = kRaiseAboveRow;
 
-    const bool onFrame = offer.Unit().m_nBaseType == kFrameBase && !m_bOnTop;
-    m_strSymbolFileName = SymbolBaseName() + (onFrame ? kOnFrameSymbolExtension : kSymbolExtension);
-    m_emfSymbol.Load(g_DrawingsPath + m_strSymbolFileName);
-    if (onFrame)
-        bottom += kFrameBaseDrop;
-    const int raisedTop = top - int(m_dDrawingOffset);
-
-    int width;
-    if (g_bDrawPrintScaled && right != 0)
-        width = right - left;
-    else if (g_bDrawScaled)
-        width = int((bottom - raisedTop) / m_emfSymbol.GetAspectRatio());
-    else
-        width = int((bottom - raisedTop) / 100.0 * m_nSymbolWidth);
+    m_symbol.fileName = SymbolBaseName() + (SymbolOnFrame() ? kOnFrameSymbolExtension : kSymbolExtension);
+    m_symbol.picture.Load(g_DrawingsPath + m_symbol.fileName);
+    const QRect drawn = SymbolRect(m_symbol.picture, left, top, right, bottom, 1.0);
 
     if (offer.Unit().m_nBaseType == kNoBase)
-        m_nSymbolVariant = kCutFeet;
+        m_symbol.variant = kCutFeet;
     else if (offer.Unit().m_nBaseType == kLowFrameBase || offer.Unit().m_nBaseType == kFrameBase)
-        m_nSymbolVariant = kWholePicture;
+        m_symbol.variant = kWholePicture;
 
-    const int from = offer.Drawing().m_bRightToLeft ? left - width : left;
     if (draw && painter)
-        m_emfSymbol.Draw(*painter, QRect(from, raisedTop, width, bottom - raisedTop), m_nSymbolCrop, m_nSymbolVariant);
-    m_rcSymbol = QRect(QPoint(from, raisedTop), QPoint(from + width, bottom));
-    return width;
+        m_symbol.picture.Draw(*painter, drawn, m_symbol.crop, m_symbol.variant);
+    KeepSymbolRect(drawn);
+    return drawn.width();
 }

@@ -12,23 +12,19 @@
 #include "offer/UnitRow.h"
 #include "platform/recoverylib/RecoveryCatalogue.h"
 #include "platform/values/NumberHelpers.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionUnit.h"
 
 #include <algorithm>
 
+using namespace cad;
+
 namespace {
 
-constexpr int kSupplyPart = 99;
-constexpr qint32 kLine = 1;
-constexpr qint32 kRectangle = 2;
 constexpr qint32 kPackLine = 8;
 constexpr qint32 kPackDimensionLine = 12;
-constexpr qint16 kSideElevation = 1;
-constexpr qint16 kPlan = 4;
-constexpr qint32 kNoGroup = -1;
-const QString kExecutiveDimensionLayer = QStringLiteral("QUOTEESECUTIVO");
 
 // The pack's diagonal and half of it against its side, to the places the drawing rounds them.
 constexpr double kDiagonal = 1.4142;
@@ -167,8 +163,8 @@ void CRecupStaticoSect::ComputeFrameProfiles(infoPannelliSezione& module)
     module.inUse = 1;
     module.faceTakesPanels[0] = 1;
     module.faceTakesPanels[2] = 1;
-    m_dStoredDimension = kStoredDimensionMm;
-    module.width = offer.GetNetWidth(kSupplyPart) + GetExtensionLength(-1);
+    m_casing.storedDimensionMm = kStoredDimensionMm;
+    module.width = offer.GetNetWidth(SectionUnit::kSupplyPart) + GetExtensionLength(-1);
     const double height = GetHeight();
     m_plate.drawingHeightMm = height;
     m_plate.heightDifferenceMm = height - offer.GetNetHeight(m_nPosition);
@@ -180,7 +176,7 @@ void CRecupStaticoSect::ComputeFrameProfiles(infoPannelliSezione& module)
 double CRecupStaticoSect::UpperLevelHeight()
 {
     // the upper level stands on the lower one's net height and the profiles between them
-    return GetHeight() - Offer().GetNetHeight(kSupplyPart) - kLevelGapMm;
+    return GetHeight() - Offer().GetNetHeight(SectionUnit::kSupplyPart) - kLevelGapMm;
 }
 
 void CRecupStaticoSect::TakeUpperLevelModule(infoPannelliSezione& module)
@@ -194,7 +190,7 @@ void CRecupStaticoSect::TakeUpperLevelModule(infoPannelliSezione& module)
     module.faceTakesPanels.fill(0);
     module.length += GetLength();
     module.height = UpperLevelHeight();
-    module.width = Offer().GetNetWidth(kSupplyPart) + GetExtensionLength(-1);
+    module.width = Offer().GetNetWidth(SectionUnit::kSupplyPart) + GetExtensionLength(-1);
 }
 
 void CRecupStaticoSect::AddPackProfiles(infoPannelliSezione& module)
@@ -204,7 +200,7 @@ void CRecupStaticoSect::AddPackProfiles(infoPannelliSezione& module)
     const double p = offer.GetProfileSize();
     const double h = GetHeight();
     const double l = GetLength();
-    const double netWidth = offer.GetNetWidth(kSupplyPart);
+    const double netWidth = offer.GetNetWidth(SectionUnit::kSupplyPart);
     const double e = LowestSideProfile(h);
     const bool tall = h >= 2720.0;
     double verticalLength = h - 3.0 * a - e;
@@ -307,7 +303,7 @@ double CRecupStaticoSect::PackGap(double packSideMm)
     if (gap == 0.0) {
         if (GetAccessoryValue(kLevelsOption) == kTwoLevels) {
             const double r = RoundToDecimals(packSideMm * kHalfDiagonal / 10.0, 0);
-            gap = (m_plate.drawingHeightMm - offer.GetNetHeight(kSupplyPart)) - r * 10.0 - 3.0 * p;
+            gap = (m_plate.drawingHeightMm - offer.GetNetHeight(SectionUnit::kSupplyPart)) - r * 10.0 - 3.0 * p;
         } else {
             gap = m_plate.heightDifferenceMm - packSideMm * kHalfDiagonal;
         }
@@ -329,7 +325,7 @@ void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module, double level
     const double hs = m_plate.drawingHeightMm;
     // the pack hangs from the top of the level it is drawn on: the gap above it is measured from
     // the unit's top, whichever level's module shows it
-    const double hd = planView ? 2.0 * offer.GetWidthPlusPanel(kSupplyPart) : levelHeightMm;
+    const double hd = planView ? 2.0 * offer.GetWidthPlusPanel(SectionUnit::kSupplyPart) : levelHeightMm;
     const qint16 viewA = planView ? kPlan : kSideElevation;
     const qint16 viewB = planView ? kSideElevation : kPlan;
     const qint16 at = qint16(m_nPosition);
@@ -341,7 +337,7 @@ void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module, double level
     // The production offset is what the production-data editor wrote (GetOptionalValueA answers
     // it in production). The axis includes the module start so that the pack stands where its
     // corner lines end also when the section does not start its module.
-    double axis = GetDiagonalOffset() + m_dProductionValueA;
+    double axis = GetDiagonalOffset() + m_casing.editedValueA;
     if (!offer.Unit().m_bVertical)
         axis = std::max(0.0, axis);
     const double g = PackGap(ht);
@@ -379,7 +375,7 @@ void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module, double level
     edge.x2 = diagonal.x2;
     edge.y1 = diagonal.y1;
     edge.y2 = diagonal.y2;
-    edge.layer = kExecutiveDimensionLayer;
+    edge.layer = kDimensionLayer;
     edge.text1.clear();
     edge.pen = 0.0;
     edge.groupId = kNoGroup;
@@ -387,7 +383,7 @@ void CRecupStaticoSect::AddPackDrawing(infoPannelliSezione& module, double level
     constexpr double kStyle = 1.0;
     constexpr double kDistance = -1.0;
     objects.AddDimensionObject(pack.x - kHeightDimensionInset, pack.bottom, pack.top, kDistance, viewA, at, kStyle,
-                               kExecutiveDimensionLayer, kNoGroup);
+                               kDimensionLayer, kNoGroup);
 
     // the bypass beside the pack, by its arrangement, with the depth of its damper
     const int arrangement = GetArrangementIndex();
@@ -443,16 +439,16 @@ void CRecupStaticoSect::AddPackRectangles(infoPannelliSezione& module, qint16 vi
         rectangle(x1 + e * kHalfDiagonal, w - e * kDiagonal, lower + e, upper - e);
     };
 
-    const double moduleWidth = module.width > 0.0 ? module.width : offer.GetNetWidth(kSupplyPart);
+    const double moduleWidth = module.width > 0.0 ? module.width : offer.GetNetWidth(SectionUnit::kSupplyPart);
     // the pack centred across the module
     const double acrossModule = moduleWidth + p - (moduleWidth - lt) / 2.0;
     double upper = acrossModule;
     if (offer.UnitCasing().m_productionView.planView) {
-        const double netHeight = offer.GetNetHeight(kSupplyPart);
+        const double netHeight = offer.GetNetHeight(SectionUnit::kSupplyPart);
         upper = netHeight + p - (netHeight - lt) / 2.0;
     } else if (offer.Unit().m_bVertical && module.slot != kUpperLevelSlot) {
         // the upper level's own module stands in the plan's upper band already
-        upper += offer.GetWidthPlusPanel(kSupplyPart) + kPlanRowGapMm;
+        upper += offer.GetWidthPlusPanel(SectionUnit::kSupplyPart) + kPlanRowGapMm;
         // with the unit's extra offset of the upper level's plan, as its front dampers take it
         if (offer.UnitCasing().m_nStackOffsetSwitch != 0 && offer.UnitCasing().m_nSecondLayoutCode == 0)
             upper += offer.UnitCasing().m_dExtraStackOffset;

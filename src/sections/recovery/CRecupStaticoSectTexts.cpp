@@ -189,20 +189,20 @@ void CRecupStaticoSect::FillDetailGrid(CCoreGrid& grid)
 {
     FillAccessoryGrid(grid);
     CheckReady();
-    if (m_arrPrices.isEmpty())
+    if (m_price.lines.isEmpty())
         throw std::out_of_range("the plate exchanger has no price line");
     const SRecuResult& chosen = m_plate.chosen;
     detail_rows::Append(grid, PrintText(kPackHeading));
     const int modelRow = detail_rows::Append(grid, PrintText(kModelLabel));
     detail_rows::Put(grid, modelRow, kModelColumn, chosen.modelName);
-    detail_rows::Put(grid, modelRow, kPriceColumn, QStringLiteral("€ ") + FormatCurrency(m_arrPrices[0].price));
+    detail_rows::Put(grid, modelRow, kPriceColumn, QStringLiteral("€ ") + FormatCurrency(m_price.lines[0].price));
     const int countRow = detail_rows::Append(grid, PrintText(kCountLabel));
     detail_rows::Put(grid, countRow, kModelColumn, QString::number(chosen.unitCount));
 
     const int bypass = GetAccessoryValue(kBypassOption);
     if (bypass != kBypassWithDamper && bypass != kSecondBypassWithDamper)
         return;
-    const infoSerranda& damper = m_dampers[0];
+    const infoSerranda& damper = m_casing.dampers[0];
     const int label = bypass == kBypassWithDamper ? kBypassDamperLabel : kSecondBypassDamperLabel;
     const int bypassRow = detail_rows::Append(grid, QStringLiteral("%1 %2").arg(InterfaceText(label), damper.text));
     // the velocity through the whole face of the dampers, the face the bypass drop takes
@@ -227,7 +227,7 @@ bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* docum
     replace(kCasingMark,
             construction >= 1 && construction <= 3 ? PrintText(kCasingMaterialTexts[construction - 1]) : QString());
     // the decimals of the recovery's data sheet
-    replace(kMinEfficiencyMark, m_plate.minEfficiencyPct, 0);
+    replace(kMinEfficiencyMark, m_design.minEfficiencyPct, 0);
     replace(kOutdoorFlowMark, m_design.outdoorFlowM3s, 2);
     replace(kOutdoorTempMark, m_design.outdoorTempC, 2);
     replace(kOutdoorRhMark, m_design.outdoorRelHumidityPct, 0);

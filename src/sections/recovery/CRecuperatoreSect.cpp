@@ -4,15 +4,18 @@
 
 #include "air/CGas.h"
 #include "air/UnitFactors.h"
+#include "app/AppGlobals.h"
 #include "app/CZEFApp.h"
 #include "offer/MachineLimits.h"
 #include "offer/OfferSession.h"
 #include "offer/TreatmentDesign.h"
+#include "offer/UnitDrawingState.h"
 #include "offer/UnitRow.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionKindRow.h"
+#include "sections/base/SectionKinds.h"
 #include "sections/base/SectionUnit.h"
 
 #include <algorithm>
@@ -23,6 +26,9 @@ namespace {
 
 // the damper position code of the section's top
 constexpr int kTopPositionCode = 662;
+// a unit on a 250 mm frame, whose lower sections stand on it
+constexpr int kFrameBase = 3;
+constexpr int kFrameBaseDrop = 4;
 // ComputeDamperSizes: a plain damper; a top damper that is always standard
 constexpr int kPlainDamperCall = 1;
 constexpr int kStandardTopDamperCall = 3;
@@ -33,8 +39,6 @@ constexpr int kRecirculationPositionCode = 1;
 // the layout code of a single damper before it is placed
 constexpr int kSingleDamperLayout = 1;
 // the unit parts of the unit's flows
-constexpr int kSupplyPart = 99;
-constexpr int kReturnPart = -1;
 // a flow-sized top damper: made in steps of this, no shallower than the standard damper, and
 // kept this far from each side of the casing
 constexpr double kDamperStepMm = 50.0;
@@ -66,7 +70,7 @@ void SizeForAirFlow(infoSerranda& record, double flowM3s, double velocityMs)
 void ReloadKeepingChoices(CBaseSect& section, CCachedRecordset& accessories, int type)
 {
     QHash<qint32, qint32> held;
-    for (auto it = section.m_mapAccessories.cbegin(); it != section.m_mapAccessories.cend(); ++it)
+    for (auto it = section.m_accessories.choices.cbegin(); it != section.m_accessories.choices.cend(); ++it)
         held.insert(it.key(), it->value);
     const QList<AccessoryKindRow> kinds = section.LoadAccessoryCatalogue(accessories, type);
     for (const AccessoryKindRow& kind : kinds) {
@@ -79,9 +83,8 @@ void ReloadKeepingChoices(CBaseSect& section, CCachedRecordset& accessories, int
 } // namespace
 
 CRecuperatoreSect::CRecuperatoreSect()
+    : m_filter1(SectionKinds::CreateBuiltInFilter()), m_filter2(SectionKinds::CreateBuiltInFilter())
 {
-    m_filter1.m_bHasDoorHandles = false;
-    m_filter1.m_bHasHinges = false;
 }
 
 std::array<CSerrandeSect*, 3> CRecuperatoreSect::Dampers()
@@ -98,8 +101,8 @@ void CRecuperatoreSect::SetPosition(int position)
     // unit through it
     for (CSerrandeSect* damper : Dampers())
         damper->m_pUnit = m_pUnit;
-    m_filter1.m_pUnit = m_pUnit;
-    m_filter2.m_pUnit = m_pUnit;
+    m_filter1->Section().m_pUnit = m_pUnit;
+    m_filter2->Section().m_pUnit = m_pUnit;
 }
 
 QList<CBaseSect*> CRecuperatoreSect::GetDamperParts()
@@ -143,13 +146,20 @@ double CRecuperatoreSect::FollowedFlow(double storedM3s, int partSelector, bool 
     return storedM3s;
 }
 
+std::optional<CBaseSect::AirState> CRecuperatoreSect::GetLeavingAir(bool summer) const
+{
+    if (!HasSelection())
+        return std::nullopt;
+    return GetSupplyOutletState(summer);
+}
+
 bool CRecuperatoreSect::TakeUnitFlows(bool replaceStored)
 {
     if (!m_pUnit)
         return false;
     bool taken = false;
-    for (auto [flowM3s, part] :
-         {std::pair{&m_design.outdoorFlowM3s, kSupplyPart}, std::pair{&m_design.exhaustFlowM3s, kReturnPart}}) {
+    for (auto [flowM3s, part] : {std::pair{&m_design.outdoorFlowM3s, SectionUnit::kSupplyPart},
+                                 std::pair{&m_design.exhaustFlowM3s, SectionUnit::kReturnPart}}) {
         const int partFlowM3h = m_pUnit->GetAirFlow(part);
         if ((*flowM3s == 0.0 || replaceStored) && partFlowM3h > 0) {
             *flowM3s = partFlowM3h / kSecondsPerHour;
@@ -164,10 +174,10 @@ bool CRecuperatoreSect::TakeUnitFlows(bool replaceStored)
 void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
 {
     for (CSerrandeSect* damper : {&m_outdoorDamper, &m_exhaustDamper}) {
-        damper->m_dampers[0].count = 1;
-        damper->m_dampers[0].layoutCode = kSingleDamperLayout;
+        damper->m_casing.dampers[0].count = 1;
+        damper->m_casing.dampers[0].layoutCode = kSingleDamperLayout;
     }
-    m_recircDamper.m_dampers[0].count = 1;
+    m_recircDamper.m_casing.dampers[0].count = 1;
     const auto size = [this](bool offsets) {
         ComputeDamperSizes(m_outdoorDamper, kTopPositionCode, kSingleDamperOption, kPlainDamperCall,
                            m_design.outdoorFlowM3s, offsets);
@@ -183,15 +193,15 @@ void CRecuperatoreSect::UpdateDamperSizes(int offsetsOnly)
     // The standard 200 x 100 mm damper would pass a unit's flow at a hundred metres a second:
     // each damper takes the size its flow needs, then is placed in its span.
     const double velocityMs = Offer().Limits().m_dDamperVelocity;
-    SizeForAirFlow(m_outdoorDamper.m_dampers[0], m_design.outdoorFlowM3s, velocityMs);
-    SizeForAirFlow(m_exhaustDamper.m_dampers[0], m_design.exhaustFlowM3s, velocityMs);
-    SizeForAirFlow(m_recircDamper.m_dampers[0], m_design.exhaustFlowM3s, velocityMs);
+    SizeForAirFlow(m_outdoorDamper.m_casing.dampers[0], m_design.outdoorFlowM3s, velocityMs);
+    SizeForAirFlow(m_exhaustDamper.m_casing.dampers[0], m_design.exhaustFlowM3s, velocityMs);
+    SizeForAirFlow(m_recircDamper.m_casing.dampers[0], m_design.exhaustFlowM3s, velocityMs);
     size(true);
 }
 
 void CRecuperatoreSect::SizeUnsizedDampers()
 {
-    if (m_pUnit && m_outdoorDamper.m_dampers[0].text.isEmpty())
+    if (m_pUnit && m_outdoorDamper.m_casing.dampers[0].text.isEmpty())
         UpdateDamperSizes(0);
 }
 
@@ -279,4 +289,32 @@ bool CRecuperatoreSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
             return false;
     }
     return true;
+}
+
+// --- The unit drawing ------------------------------------------------------------------------------
+
+bool CRecuperatoreSect::SymbolOnFrame() const
+{
+    return Offer().Unit().m_nBaseType == kFrameBase && !m_place.onTop;
+}
+
+QRect CRecuperatoreSect::SymbolRect(const CEMF& picture, int left, int top, int right, int bottom, double decks) const
+{
+    if (SymbolOnFrame())
+        bottom += kFrameBaseDrop;
+    const int raisedTop = top - int(m_symbol.drawingOffset);
+    int width;
+    if (g_bDrawPrintScaled && right != 0)
+        width = right - left;
+    else if (g_bDrawScaled)
+        width = int((bottom - raisedTop) / decks / picture.GetAspectRatio());
+    else
+        width = int((bottom - raisedTop) / decks / 100.0 * m_symbol.widthPct);
+    const int from = Offer().Drawing().m_bRightToLeft ? left - width : left;
+    return {from, raisedTop, width, bottom - raisedTop};
+}
+
+void CRecuperatoreSect::KeepSymbolRect(const QRect& drawn)
+{
+    m_symbol.rect = QRect(drawn.topLeft(), drawn.bottomRight() + QPoint(1, 1));
 }

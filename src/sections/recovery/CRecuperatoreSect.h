@@ -2,10 +2,13 @@
 
 #include "production/infoDwg.h"
 #include "sections/base/CBaseSect.h"
-#include "sections/recovery/CFiltriACellaRec.h"
+#include "sections/base/BuiltInFilter.h"
 #include "sections/recovery/CSerrandeSect.h"
 
+#include <QRect>
+
 #include <functional>
+#include <memory>
 #include <utility>
 
 class CCachedRecordset;
@@ -29,15 +32,11 @@ public:
 
     // Dry thermal efficiency of the chosen exchanger, %; 0 while nothing is chosen.
     virtual double GetThermalEfficiency() { return 0.0; }
-    // The supply air leaving the exchanger: °C and relative humidity %.
-    struct AirState
-    {
-        double tempC = 0.0;
-        double relHumidityPct = 0.0;
-    };
     // The supply air that the chosen exchanger gives in summer or in winter; zeros while nothing
     // is chosen (HasSelection false).
     virtual AirState GetSupplyOutletState(bool /*summer*/) const { return {}; }
+    // The season's supply air of the chosen exchanger; none while nothing is chosen.
+    std::optional<AirState> GetLeavingAir(bool summer) const override;
     // Gives a stream without a flow the flow of its unit part (the supply part's to the outdoor
     // air, the return part's to the exhaust air): nothing is rated at no flow; with
     // `replaceStored` every stream whose part has a flow takes it. True when a flow was taken.
@@ -124,9 +123,9 @@ public:
     };
     AirStreamDesign m_design;
 
-    // The built-in cell filters; only the first has door hardware of its own to clear.
-    CFiltriACellaRec m_filter1;
-    CFiltriACellaRec m_filter2;
+    // The built-in cell filters.
+    const std::unique_ptr<BuiltInFilter> m_filter1;
+    const std::unique_ptr<BuiltInFilter> m_filter2;
     // The dampers on the section's top.
     CSerrandeSect m_outdoorDamper{SectionType::DamperPart};
     CSerrandeSect m_recircDamper{SectionType::RecoveryDamperPart};
@@ -168,6 +167,17 @@ protected:
     static bool DamperAtFront(CSerrandeSect& damper);
     // The exchanger's block in the executive drawing, centred at x, y of the view.
     static infoDwg RecoveryBlock(qint16 view, double x, double y);
+
+    // --- The unit drawing ----------------------------------------------------------------------
+    // The exchanger stands on the unit's frame base: its picture shows the frame and reaches lower.
+    bool SymbolOnFrame() const;
+    // Where the picture is drawn: from the top raised by the drawing offset to the bottom, lower
+    // on a frame base; as wide as the printed band, else by the picture's aspect ratio in a scaled
+    // drawing or the kind's symbol width in percent of the height, the height shared by `decks`
+    // levels; from left on, or up to left in a right-to-left drawing.
+    QRect SymbolRect(const CEMF& picture, int left, int top, int right, int bottom, double decks) const;
+    // The section's symbol rectangle of the unit drawing, its right and bottom edges included.
+    void KeepSymbolRect(const QRect& drawn);
 
 private:
     void BuildTopRecoveryDampers(infoPannelliSezione& module);

@@ -6,10 +6,11 @@
 // drawX, drawWidth, drawY1, drawY2 (left, right, bottom, top; the front builder reads the far end
 // from drawWidth and the lower y from drawY1), its layout code layoutCode, its size flag
 // standardFlag (passed as the builders' inward argument), its front flag extraFlag, and its end
-// flag is the holder's m_bDamperDownstream. A builder's position of -1 is the section's own.
+// flag is the holder's m_casing.damper.downstream. A builder's position of -1 is the section's own.
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include "offer/UnitRow.h"
+#include "production/CadViews.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DamperOffsets.h"
@@ -19,16 +20,15 @@
 
 #include <algorithm>
 
+using namespace cad;
+
 namespace {
 
-constexpr int kSideElevation = 1;
-constexpr int kPlan = 4;
 // groups of the production geometry: a damper in a front wall, one placed by the top rule
 constexpr int kFrontGroup = 2;
 constexpr int kTopGroup = 1;
 constexpr qint16 kOwnPosition = -1;
 constexpr qint16 kNoSection = -1;
-constexpr qint32 kNoGroup = -1;
 constexpr qint32 kSingleDamperLayout = 1;
 // a top damper's strip takes the module's top
 constexpr double kModuleTop = -1.0;
@@ -90,13 +90,13 @@ void CRecuperatoreSect::BuildRecoveryDamperParts(infoPannelliSezione& module)
     // Measured from the section's start, the section's own place too: the dimension lines find
     // which half of the section a damper stands in, and where the damper before it ends, by it.
     const double moduleStart = module.length;
-    const std::array<double, 4> sideBounds = m_sideBounds;
+    const std::array<double, 4> sideBounds = m_casing.sideBoundsMm;
     module.length = 0.0;
-    m_sideBounds[0] -= moduleStart;
-    m_sideBounds[1] -= moduleStart;
+    m_casing.sideBoundsMm[0] -= moduleStart;
+    m_casing.sideBoundsMm[1] -= moduleStart;
     const auto restore = qScopeGuard([this, &module, moduleStart, sideBounds] {
         module.length = moduleStart;
-        m_sideBounds = sideBounds;
+        m_casing.sideBoundsMm = sideBounds;
     });
     m_recircDamper.SetPosition(m_nPosition);
     m_outdoorDamper.SetPosition(m_nPosition);
@@ -114,13 +114,13 @@ void CRecuperatoreSect::BuildTopRecoveryDampers(infoPannelliSezione& module)
     const bool dimensions = !offer.UnitCasing().m_bNoDimensions;
 
     CSerrandeSect& outdoor = m_outdoorDamper;
-    infoSerranda& outdoorRecord = outdoor.m_dampers[0];
-    outdoor.m_bDamperDownstream = false;
+    infoSerranda& outdoorRecord = outdoor.m_casing.dampers[0];
+    outdoor.m_casing.damper.downstream = false;
     outdoorRecord.drawX = outdoorRecord.drawWidth = 0.0;
     outdoorRecord.layoutCode = kSingleDamperLayout;
     if (DrawsDamper(outdoor)) {
         if (DamperAtFront(outdoor)) {
-            m_dDamperInletExtension = 0.0;
+            m_casing.damper.inletExtensionMm = 0.0;
             outdoorRecord.drawY1 = DamperOffsetAt(outdoorRecord.offsetsB, 0) + p;
             BuildFrontDamperParts(module, outdoor, 0.0, outdoorRecord.standardFlag, kOwnPosition);
         } else {
@@ -142,18 +142,18 @@ void CRecuperatoreSect::BuildTopRecoveryDampers(infoPannelliSezione& module)
             }
         }
     }
-    const double topExtensionOfOutdoor = m_dDamperTopExtension;
+    const double topExtensionOfOutdoor = m_casing.damper.topExtensionMm;
 
     CSerrandeSect& exhaust = m_exhaustDamper;
-    infoSerranda& exhaustRecord = exhaust.m_dampers[0];
+    infoSerranda& exhaustRecord = exhaust.m_casing.dampers[0];
     const double length = GetLength();
-    exhaust.m_bDamperDownstream = true;
+    exhaust.m_casing.damper.downstream = true;
     exhaustRecord.drawX = exhaustRecord.drawWidth = 0.0;
     exhaustRecord.layoutCode = kSingleDamperLayout;
     if (DrawsDamper(exhaust)) {
         if (DamperAtFront(exhaust)) {
             const double farEnd = length + 2.0 * p;
-            m_dDamperInletExtension = 0.0;
+            m_casing.damper.inletExtensionMm = 0.0;
             exhaustRecord.extraFlag = 1;
             exhaustRecord.drawY1 = DamperOffsetAt(exhaustRecord.offsetsB, 0) + p;
             // the builder stands a damper behind the air against the far end it finds in the record
@@ -163,7 +163,7 @@ void CRecuperatoreSect::BuildTopRecoveryDampers(infoPannelliSezione& module)
         } else {
             double x = length + p - exhaustRecord.sizeA;
             if (exhaustRecord.standardFlag)
-                x -= m_nDamperInset;
+                x -= m_casing.damper.insetMm;
             exhaustRecord.drawY1 = 0.0;
             // a second damper (option 999) stands on the first as the top's add-on
             BuildTopDamperParts(module, exhaust, x, exhaustRecord.standardFlag, kModuleTop, kPlan, kOwnPosition);
@@ -183,7 +183,7 @@ void CRecuperatoreSect::BuildTopRecoveryDampers(infoPannelliSezione& module)
             BuildProductionGeometry(exhaust, kPlan, unset, kFrontGroup, 0);
             AddDimensionLines2(q, kPlan, exhaust, module);
         } else {
-            exhaustRecord.drawX -= m_nDamperLip + kEndDimensionClearance;
+            exhaustRecord.drawX -= m_casing.damper.lipMm + kEndDimensionClearance;
             AddDimensionLines(q, kSideElevation, exhaust, false, module);
             BuildProductionGeometry(exhaust, kPlan, unset, kTopGroup, 0);
             AddDimensionLines(q, kPlan, exhaust, false, module);
@@ -193,7 +193,7 @@ void CRecuperatoreSect::BuildTopRecoveryDampers(infoPannelliSezione& module)
             exhaustRecord.drawY2 = q[3];
         }
     }
-    m_dDamperTopExtension = std::max(topExtensionOfOutdoor, m_dDamperTopExtension);
+    m_casing.damper.topExtensionMm = std::max(topExtensionOfOutdoor, m_casing.damper.topExtensionMm);
 }
 
 void CRecuperatoreSect::BuildFrontRecoveryDampers(infoPannelliSezione& module)
@@ -206,11 +206,11 @@ void CRecuperatoreSect::BuildFrontRecoveryDampers(infoPannelliSezione& module)
     const bool beforeJunction = IsJunction(offer.GetNextSection(m_nPosition, 1));
     const auto [junctionSide, otherSide] = FrontDampers();
 
-    m_dDamperTopExtension = 0.0;
+    m_casing.damper.topExtensionMm = 0.0;
     // Lower edge at the damper's offset above the profile; with the damper drawn, the section's
     // inlet extension is the damper depth.
     const auto place = [&](CSerrandeSect& damper, bool withTop) {
-        infoSerranda& record = damper.m_dampers[0];
+        infoSerranda& record = damper.m_casing.dampers[0];
         // the builder's far end is the x it is given, as for the exhaust-air damper on the top
         record.drawX = record.drawWidth = 0.0;
         record.drawY1 = DamperOffsetAt(record.offsetsB, 0) + p;
@@ -219,7 +219,7 @@ void CRecuperatoreSect::BuildFrontRecoveryDampers(infoPannelliSezione& module)
         damper.SetPosition(m_nPosition);
         if (stacked)
             return;
-        m_dDamperInletExtension = DrawsDamper(damper) ? offer.UnitCasing().m_nDamperFrameDepth : 0.0;
+        m_casing.damper.inletExtensionMm = DrawsDamper(damper) ? offer.UnitCasing().m_nDamperFrameDepth : 0.0;
         BuildFrontDamperParts(module, damper, 0.0, record.standardFlag, kOwnPosition);
     };
     const auto dimension = [&](CSerrandeSect& damper, Placement q) {
@@ -233,26 +233,26 @@ void CRecuperatoreSect::BuildFrontRecoveryDampers(infoPannelliSezione& module)
     const bool second = vertical && !beforeJunction;
     if (first)
         place(*junctionSide, false);
-    const double inletExtension = m_dDamperInletExtension;
-    const double topExtension = m_dDamperTopExtension;
+    const double inletExtension = m_casing.damper.inletExtensionMm;
+    const double topExtension = m_casing.damper.topExtensionMm;
     if (second)
         place(*otherSide, true);
     if (first && !stacked && dimensions) {
-        Placement q = PlacementOf(junctionSide->m_dampers[0]);
+        Placement q = PlacementOf(junctionSide->m_casing.dampers[0]);
         q[0] = 0.0;
-        junctionSide->m_bDamperDownstream = false;
+        junctionSide->m_casing.damper.downstream = false;
         dimension(*junctionSide, q);
     }
     if (second && !stacked) {
-        otherSide->m_bDamperDownstream = false;
+        otherSide->m_casing.damper.downstream = false;
         if (dimensions) {
-            const infoSerranda& record = otherSide->m_dampers[0];
+            const infoSerranda& record = otherSide->m_casing.dampers[0];
             Placement q = PlacementOf(record);
             q[2] = DamperOffsetAt(record.offsetsB, 0) + p;
             q[3] = q[2] + record.sizeA;
             dimension(*otherSide, q);
         }
     }
-    m_dDamperInletExtension = std::max(inletExtension, m_dDamperInletExtension);
-    m_dDamperTopExtension = std::max(topExtension, m_dDamperTopExtension);
+    m_casing.damper.inletExtensionMm = std::max(inletExtension, m_casing.damper.inletExtensionMm);
+    m_casing.damper.topExtensionMm = std::max(topExtension, m_casing.damper.topExtensionMm);
 }

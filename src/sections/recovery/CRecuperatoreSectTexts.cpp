@@ -65,7 +65,7 @@ QString CasingMaterialText(int construction)
 // sheet's other flows.
 QString DamperLine(int textNumber, const CBaseSect& damper, int material)
 {
-    const infoSerranda& record = damper.m_dampers[0];
+    const infoSerranda& record = damper.m_casing.dampers[0];
     QString text = PrintText(textNumber);
     ReplaceFirst(QStringLiteral("(V1)"), text, DamperMaterialText(material));
     ReplaceFirst(QStringLiteral("(V2)"), text, record.text);

@@ -77,10 +77,6 @@ constexpr PlateFamily kPlateFamilies[] = {{761, 0.0}, {762, 1.0}, {782, 2.0}, {7
 constexpr int kChoicesWithoutSelection[] = {Plate::kBypassOption, kFaceBypassControlOption, Plate::kSideFittingOption,
                                             Plate::kSidePortholeOption};
 
-// The built-in filter's catalogue type: cells, else the second type when cells give no face.
-constexpr qint16 kCellFilterType = 1;
-constexpr qint16 kSecondFilterType = 12;
-
 constexpr int kFrostWarningText = 95620;
 
 // Design-data faults, each with its message.
@@ -150,8 +146,8 @@ RecSelInput PlateSelection::BuildInput(int row) const
     // negative: the size is fixed, the library does not choose it
     in[RecIn::PlateSide] = -sideMm;
     in[RecIn::PackLength] = -(s.GetExtensionLength(row) + pack.installationWidthMm);
-    in[RecIn::MaxPressureDrop] = legacyRow ? kLegacyMaxPressureDropPa : plate.maxPressureDropPa;
-    in[RecIn::MinEfficiency] = legacyRow ? kLegacyMinEfficiencyPct : plate.minEfficiencyPct;
+    in[RecIn::MaxPressureDrop] = legacyRow ? kLegacyMaxPressureDropPa : s.m_design.maxPressureDropPa;
+    in[RecIn::MinEfficiency] = legacyRow ? kLegacyMinEfficiencyPct : s.m_design.minEfficiencyPct;
     in[RecIn::PriceFactor] = GetNamedSetting(kPriceMultiplierSetting);
 
     double spacing = kFamilySpacings;
@@ -263,21 +259,20 @@ SRecuResult PlateSelection::BuildRow(const RecRecord& out, const QString& modelN
 bool PlateSelection::CheckDesignData() const
 {
     const CRecupStaticoSect& s = m_section;
-    const CRecupStaticoSect::Plate& plate = s.m_plate;
     if (s.m_design.exhaustFlowM3s == 0.0 || s.m_design.outdoorFlowM3s == 0.0)
         return false;
     int fault = 0;
     if (s.m_design.exhaustTempC == s.m_design.outdoorTempC)
         fault = kEqualTemperaturesText;
-    else if (plate.maxPressureDropPa <= 0.0)
+    else if (s.m_design.maxPressureDropPa <= 0.0)
         fault = kNoPressureDropText;
-    else if (plate.maxPressureDropPa > kHighestMaxPressureDropPa)
+    else if (s.m_design.maxPressureDropPa > kHighestMaxPressureDropPa)
         fault = kPressureDropTooHighText;
     else if (s.m_design.outdoorRelHumidityPct < 0.0 || s.m_design.outdoorRelHumidityPct > 100.0)
         fault = kOutdoorHumidityText;
-    else if (plate.minEfficiencyPct <= 0.0)
+    else if (s.m_design.minEfficiencyPct <= 0.0)
         fault = kNoEfficiencyText;
-    else if (plate.bypassWidthMm < 0)
+    else if (s.m_plate.bypassWidthMm < 0)
         fault = kBypassWidthText;
     if (fault == 0)
         return true;
@@ -315,7 +310,7 @@ bool PlateSelection::Calculate()
     m_refusal.clear();
     if (s.m_design.exhaustFlowM3s <= 0.0 || s.m_design.outdoorFlowM3s <= 0.0)
         m_refusal = InterfaceText(kNoFlowText);
-    const bool ready = s.m_bLoaded && s.m_pUnit && s.CheckReady() && CheckDesignData();
+    const bool ready = s.m_state.loaded && s.m_pUnit && s.CheckReady() && CheckDesignData();
     if (!ready) {
         ZeroRows();
         NotifySectionChanged();
@@ -334,7 +329,7 @@ bool PlateSelection::Calculate()
             m_rows.append(BuildRow(out, m_engine.RecModelInfo(j), row));
         }
     }
-    s.m_bLoaded = true;
+    s.m_state.loaded = true;
     OrderRows();
     if (m_keepChoice)
         ResizeFilter();
@@ -342,7 +337,7 @@ bool PlateSelection::Calculate()
         Choose(m_shown.front());
     if (m_shown.isEmpty()) {
         m_refusal = InterfaceText(kNoPackMeetsText)
-                        .arg(TypedNumberText(s.m_plate.minEfficiencyPct), TypedNumberText(s.m_plate.maxPressureDropPa));
+                        .arg(TypedNumberText(s.m_design.minEfficiencyPct), TypedNumberText(s.m_design.maxPressureDropPa));
     }
     NotifySectionChanged();
     return !m_shown.isEmpty();
@@ -389,16 +384,7 @@ bool PlateSelection::ChooseAgain()
 void PlateSelection::ResizeFilter()
 {
     CRecupStaticoSect& s = m_section;
-    CFiltriACellaRec& filter = s.m_filter1;
-    filter.m_dStoredHeight = s.m_plate.chosen.heightMm;
-    filter.m_dAirFlow = s.m_design.outdoorFlowM3s;
-    filter.SetPosition(s.GetPosition());
-    filter.m_nTipo = kCellFilterType;
-    filter.CalcFilterArrangement();
-    if (filter.m_dFaceArea == 0.0) {
-        filter.m_nTipo = kSecondFilterType;
-        filter.CalcFilterArrangement();
-    }
+    s.m_filter1->FitTo(s.m_plate.chosen.heightMm, s.m_design.outdoorFlowM3s, s.GetPosition());
 }
 
 void PlateSelection::UpdateWarning()
@@ -449,7 +435,7 @@ std::optional<int> PlateSelection::ArrangementFromFans() const
         if (!fan || fan->GetTypeCode() != SectionType::Fan || fan->IsReturnFan() != handFlag)
             continue;
         if (handFlag)
-            return fan->m_bOnTop == fan->HasSecondLayout() ? Plate::kArrangementLowerLeft : Plate::kArrangementUpperRight;
+            return fan->m_place.onTop == fan->HasSecondLayout() ? Plate::kArrangementLowerLeft : Plate::kArrangementUpperRight;
         return fan->HasSecondLayout() ? Plate::kArrangementOutside : Plate::kArrangementStandard;
     }
     return std::nullopt;

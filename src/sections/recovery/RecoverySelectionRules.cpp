@@ -22,7 +22,6 @@ constexpr double kBonusPerUnit = 3000.0;
 constexpr double kEcodesignMinimumPct = 73.0;
 constexpr int kEfficiencyWarningText = 95621;
 
-constexpr int kSupplyPart = 99;
 
 } // namespace
 
@@ -66,7 +65,7 @@ void WriteTreatmentAir(SectionUnit& offer, const CRecuperatoreSect& section)
     // an outdoor flow equal to the supply flow leaves no recirculated air. A flow stored in m³/s
     // to two decimals may come back above the supply flow (2.78 m³/s for 10 000 m³/h): the unit
     // then takes all its air outdoors, none is recirculated.
-    const double supplyM3h = offer.GetAirFlow(kSupplyPart);
+    const double supplyM3h = offer.GetAirFlow(SectionUnit::kSupplyPart);
     const double outdoorM3h =
         std::min(RoundToDecimals(section.m_design.outdoorFlowM3s * kSecondsPerHour, 2), supplyM3h);
     const double recircM3h = supplyM3h - outdoorM3h;

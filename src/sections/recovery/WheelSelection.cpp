@@ -52,9 +52,6 @@ constexpr double kUndividedRotor = 1.0;
 constexpr double kSegmentedRotor = 5.0;
 constexpr double kWiderCasing = 2.0;
 
-constexpr int kSupplyPart = 99;
-constexpr int kReturnPart = -1;
-constexpr int kOwnPanelCode = -1;
 
 constexpr int kCasingDepthMm = 290;
 constexpr int kRotorSpeedCode = 12;
@@ -105,8 +102,8 @@ RecSelInput WheelSelection::BuildInput(int diameterMm) const
     const CRecupRotativoSect& s = m_section;
     const SectionUnit& offer = *s.m_pUnit;
     const CGas gas;
-    const double panelMm = offer.PanelThicknessFromCode(kOwnPanelCode);
-    const double unitWidthMm = offer.GetWidth(kSupplyPart);
+    const double panelMm = offer.PanelThicknessFromCode(SectionUnit::kOwnPanelCode);
+    const double unitWidthMm = offer.GetWidth(SectionUnit::kSupplyPart);
     const double casingWidthMm = diameterMm + kCasingAllowanceMm;
     const bool largeWheel = diameterMm > kLargestUndividedWheelMm;
 
@@ -171,7 +168,7 @@ sRecup WheelSelection::BuildRow(const RecRecord& out, const QString& modelName) 
 
     sRecup row;
     row.diameterMm = TruncateToInt32(out[RecOut::SizeEcho]);
-    row.unitWidthMm = TruncateToInt32(s.m_pUnit->GetWidth(kSupplyPart));
+    row.unitWidthMm = TruncateToInt32(s.m_pUnit->GetWidth(SectionUnit::kSupplyPart));
     row.casingDepthMm = kCasingDepthMm;
     row.side2PressureDropPa = out[RecOut::SupplyPressureDropCopy];
     row.side3PressureDropPa = out[RecOut::ExhaustPressureDropCopy];
@@ -216,7 +213,7 @@ sRecup WheelSelection::BuildRow(const RecRecord& out, const QString& modelName) 
 bool WheelSelection::Calculate()
 {
     CRecupRotativoSect& s = m_section;
-    s.m_bLoaded = false;
+    s.m_state.loaded = false;
     m_refusal = RefusalOf(s);
     if (!s.m_pUnit || !m_refusal.isEmpty())
         return false;
@@ -245,7 +242,7 @@ bool WheelSelection::Calculate()
     if (chosen < 0 || chosen >= m_rows.size())
         chosen = m_priceOrder.front();
     Choose(chosen);
-    s.m_bLoaded = true;
+    s.m_state.loaded = true;
     NotifySectionChanged();
     return true;
 }

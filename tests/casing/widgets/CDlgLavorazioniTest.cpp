@@ -343,8 +343,8 @@ TEST_F(ConfirmedPanelTest, ADoorConfirmedOnTheSelectedPanelReachesThePanelListTh
     ASSERT_EQ(offer.UnitCasing().m_arrPanels.size(), 1) << "the panel list made anew";
     EXPECT_EQ(offer.UnitCasing().m_arrPanels[0].door, 1);
     const CBaseSect& section = *offer.GetSection(0);
-    EXPECT_EQ(section.m_doorFlags.laidOut, 0);
-    EXPECT_EQ(section.m_doorFlags.edited, 1);
+    EXPECT_EQ(section.m_casing.door.flags.laidOut, 0);
+    EXPECT_EQ(section.m_casing.door.flags.edited, 1);
     EXPECT_TRUE(offer.UnitCasing().m_arrModulePanels[0].drawings.isEmpty()) << "the drawing records built anew";
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 

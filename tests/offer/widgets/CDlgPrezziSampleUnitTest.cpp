@@ -76,7 +76,7 @@ TEST_P(PriceSheetSampleUnit, PricesASizedUnitAndNamesWhatIsNotPricedYet)
         section.LoadAccessoryCatalogue(theApp.m_pRsAccessories);
         section.LoadSheetMetalPieces();
         section.ComputeSheetMetalArea();
-        section.m_bHasDoorHandles = section.m_bHasHinges = true;
+        section.m_casing.door.hasHandles = section.m_casing.door.hasHinges = true;
         Currency price;
         section.ComputePrice(price);
         ASSERT_GT(price, Currency());

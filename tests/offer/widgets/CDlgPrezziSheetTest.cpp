@@ -195,7 +195,7 @@ TEST_P(PriceSheetTest, ExtraLinesRoundTripThroughSaveAndReopen)
 TEST_P(PriceSheetTest, SectionsDeletedSinceTheLastPricingAreNotNamed)
 {
     for (int i = 0; i < 3; ++i)
-        Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0))).m_bHasOwnPriceLines = false;
+        Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0))).m_price.hasOwnLines = false;
     ASSERT_TRUE(Offer().CheckSectionsComplete());
     Offer().CreateDetailDump();
     ASSERT_EQ(Offer().SectionsWithoutOwnPrice(), (QList<int>{0, 1, 2}));

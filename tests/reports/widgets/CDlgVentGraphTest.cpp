@@ -23,8 +23,7 @@ protected:
     // the dialog over the chosen fan, opened and shown at its own size
     void Open()
     {
-        dialog = std::make_unique<CDlgVentGraph>();
-        dialog->m_pFan = fan;
+        dialog = std::make_unique<CDlgVentGraph>(*fan, offer);
         ASSERT_TRUE(dialog->OnInitDialog());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));

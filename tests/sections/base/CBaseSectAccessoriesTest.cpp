@@ -91,21 +91,21 @@ TEST(SectionAccessories, ReplacingKeepsTheRestOfTheChoiceAndAddsNoKind)
 {
     CBaseSect section;
     EXPECT_EQ(section.ReplaceAccessoryValue(250, 662), -1);
-    EXPECT_FALSE(section.m_mapAccessories.contains(250));
+    EXPECT_FALSE(section.m_accessories.choices.contains(250));
 
     CAccessorioInfo choice;
     choice.value = 661;
     choice.defaultValue = 661;
     choice.priceCode = QStringLiteral("SERR661");
     choice.time = 12.0;
-    section.m_mapAccessories.insert(250, choice);
+    section.m_accessories.choices.insert(250, choice);
     EXPECT_TRUE(section.IsDefaultAccessoryValue(250));
 
     EXPECT_EQ(section.ReplaceAccessoryValue(250, 662), 0);
     EXPECT_EQ(section.GetAccessoryValue(250), 662);
     EXPECT_FALSE(section.IsDefaultAccessoryValue(250));
-    EXPECT_EQ(section.m_mapAccessories[250].priceCode, "SERR661");
-    EXPECT_EQ(section.m_mapAccessories[250].time, 12.0);
+    EXPECT_EQ(section.m_accessories.choices[250].priceCode, "SERR661");
+    EXPECT_EQ(section.m_accessories.choices[250].time, 12.0);
 }
 
 TEST(SectionAccessories, CatalogueRowsOfTheTypeFillTheMapsAndDefaultChoices)
@@ -129,15 +129,15 @@ TEST(SectionAccessories, CatalogueRowsOfTheTypeFillTheMapsAndDefaultChoices)
 
     EXPECT_EQ(fan.GetAccessoryValue(298), 827);
     EXPECT_TRUE(fan.IsDefaultAccessoryValue(298));
-    EXPECT_TRUE(fan.m_mapAccessories[298].printAlways);
-    EXPECT_TRUE(fan.m_mapAccessories[298].priceCode.isEmpty())
+    EXPECT_TRUE(fan.m_accessories.choices[298].printAlways);
+    EXPECT_TRUE(fan.m_accessories.choices[298].priceCode.isEmpty())
         << "the default choice carries no value data until it is applied";
     EXPECT_EQ(fan.GetAccessoryValue(52), -2);
     EXPECT_TRUE(fan.IsDefaultAccessoryValue(52));
     EXPECT_EQ(fan.GetAccessoryValue(250), -1) << "rows of other types are skipped";
     EXPECT_EQ(fan.GetAccessoryValue(83), -1);
 
-    const CValAccessorioInfo& only = fan.m_mapAccessoryValues[828];
+    const CValAccessorioInfo& only = fan.m_accessories.values[828];
     EXPECT_EQ(only.kind, 298);
     EXPECT_EQ(only.priceCode, "VONLY");
     EXPECT_EQ(only.enables, "52;0");
@@ -146,10 +146,10 @@ TEST(SectionAccessories, CatalogueRowsOfTheTypeFillTheMapsAndDefaultChoices)
     EXPECT_EQ((std::array<double, 4>{only.val1, only.val2, only.val3, only.val4}),
               (std::array<double, 4>{1.5, 2.5, 3.5, 4.5}));
     EXPECT_EQ(only.number, -1);
-    EXPECT_EQ(fan.m_mapAccessoryValues[820].check, 1);
-    EXPECT_EQ(fan.m_mapAccessoryValues[820].type, 1);
-    EXPECT_EQ(fan.m_mapAccessoryValues.size(), 6);
-    EXPECT_EQ(fan.m_mapAccessoryTexts.value(828), 500828);
+    EXPECT_EQ(fan.m_accessories.values[820].check, 1);
+    EXPECT_EQ(fan.m_accessories.values[820].type, 1);
+    EXPECT_EQ(fan.m_accessories.values.size(), 6);
+    EXPECT_EQ(fan.m_accessories.texts.value(828), 500828);
     EXPECT_TRUE(fan.notices.isEmpty()) << "filling the catalogue tells nothing";
 }
 
@@ -160,14 +160,14 @@ TEST(SectionAccessories, ReloadingTheCatalogueResetsChoicesToTheirDefaults)
     fan.ApplyAccessoryValue(298, 828, false);
     fan.LoadAccessoryCatalogue(FanCatalogue());
     EXPECT_EQ(fan.GetAccessoryValue(298), 827);
-    EXPECT_TRUE(fan.m_mapAccessories[298].priceCode.isEmpty());
+    EXPECT_TRUE(fan.m_accessories.choices[298].priceCode.isEmpty());
 }
 
 TEST(SectionAccessories, TypeWithoutCatalogueRowsHasNoKinds)
 {
     CBaseSectGrid lamp(32);
     EXPECT_TRUE(lamp.LoadAccessoryCatalogue(FanCatalogue()).isEmpty());
-    EXPECT_TRUE(lamp.m_mapAccessories.isEmpty());
+    EXPECT_TRUE(lamp.m_accessories.choices.isEmpty());
 }
 
 TEST(SectionAccessories, ApplyingAChoiceTakesTheValueDataBeforeTellingTheSection)
@@ -176,7 +176,7 @@ TEST(SectionAccessories, ApplyingAChoiceTakesTheValueDataBeforeTellingTheSection
     fan.LoadAccessoryCatalogue(FanCatalogue());
 
     fan.ApplyAccessoryValue(298, 828, true);
-    const CAccessorioInfo& choice = fan.m_mapAccessories[298];
+    const CAccessorioInfo& choice = fan.m_accessories.choices[298];
     EXPECT_EQ(choice.value, 828);
     EXPECT_EQ(choice.defaultValue, 827);
     EXPECT_TRUE(choice.printAlways);
@@ -188,8 +188,8 @@ TEST(SectionAccessories, ApplyingAChoiceTakesTheValueDataBeforeTellingTheSection
 
     fan.ApplyAccessoryValue(298, 999, false);
     EXPECT_EQ(fan.GetAccessoryValue(298), 999);
-    EXPECT_TRUE(fan.m_mapAccessories[298].priceCode.isEmpty()) << "unknown value: no data";
-    EXPECT_EQ(fan.m_mapAccessories[298].time, 0.0);
+    EXPECT_TRUE(fan.m_accessories.choices[298].priceCode.isEmpty()) << "unknown value: no data";
+    EXPECT_EQ(fan.m_accessories.choices[298].time, 0.0);
     EXPECT_EQ(fan.notices.size(), 1) << "no notice asked for";
 }
 
@@ -197,7 +197,7 @@ TEST(SectionAccessories, StoredChoicesAreToldInTheirStoredOrder)
 {
     RecordingSection fan(21);
     fan.LoadAccessoryCatalogue(FanCatalogue());
-    fan.m_mapAccessories[52].priceCode = QStringLiteral("KEPT");
+    fan.m_accessories.choices[52].priceCode = QStringLiteral("KEPT");
 
     fan.SetStoredAccessoryValue(296, 820);
     fan.SetStoredAccessoryValue(52, 4711);
@@ -207,11 +207,11 @@ TEST(SectionAccessories, StoredChoicesAreToldInTheirStoredOrder)
     EXPECT_EQ(fan.notices,
               (QList<std::pair<int, int>>{{296, 820}, {52, 4711}, {298, 828}, {7, -1}}));
     EXPECT_EQ(fan.seenValues, (QList<int>{820, 4711, 828, -1}));
-    EXPECT_EQ(fan.m_arrAccessoriesRead, (QList<qint32>{296, 52, 298, 7}));
-    EXPECT_EQ(fan.m_mapAccessories[298].priceCode, "VONLY");
-    EXPECT_EQ(fan.m_mapAccessories[52].priceCode, "KEPT")
+    EXPECT_EQ(fan.m_accessories.kindsRead, (QList<qint32>{296, 52, 298, 7}));
+    EXPECT_EQ(fan.m_accessories.choices[298].priceCode, "VONLY");
+    EXPECT_EQ(fan.m_accessories.choices[52].priceCode, "KEPT")
         << "a value the section does not know keeps the record's data";
-    EXPECT_EQ(fan.m_mapAccessories[7].defaultValue, -2) << "a new kind starts from a fresh record";
+    EXPECT_EQ(fan.m_accessories.choices[7].defaultValue, -2) << "a new kind starts from a fresh record";
 }
 
 TEST(SectionAccessories, NoticeReachesTheMainWindowUnlessTheOfferIsLoading)

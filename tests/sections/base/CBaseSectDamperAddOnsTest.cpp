@@ -36,7 +36,7 @@ Drawn Draw(const AddOnCall& setup)
     for (int i = 0; i < setup.sections; ++i)
         unit.Add(7);
     FakeSection& section = unit.At(setup.position);
-    infoSerranda& record = section.m_dampers[0];
+    infoSerranda& record = section.m_casing.dampers[0];
     record.sizeA = 800;
     record.sizeB = 500;
     record.openingOnly = setup.opening;
@@ -51,7 +51,7 @@ Drawn Draw(const AddOnCall& setup)
     }
     Drawn drawn;
     section.AddFrontDamperAddOns(drawn.module, section, X, 0, 500, setup.view, setup.inward, -1);
-    drawn.outletExtension = section.m_dDamperOutletExtension;
+    drawn.outletExtension = section.m_casing.damper.outletExtensionMm;
     return drawn;
 }
 

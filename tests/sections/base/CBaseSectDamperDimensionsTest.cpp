@@ -26,7 +26,7 @@ struct Chamber
     {
         unit.EditUnit().m_nPanelThicknessCode = 1;
         for (int i = 0; i < sections; ++i) {
-            infoSerranda& record = unit.Add(type).m_dampers[0];
+            infoSerranda& record = unit.Add(type).m_casing.dampers[0];
             record.sizeA = 800;
             record.sizeB = 500;
             record.offsetsA = {100};
@@ -39,12 +39,12 @@ struct Chamber
     }
 
     FakeSection& At(int position) { return unit.At(position); }
-    infoSerranda& Damper(int position) { return At(position).m_dampers[0]; }
+    infoSerranda& Damper(int position) { return At(position).m_casing.dampers[0]; }
     // the section's height, as the production drawing fixes it
     void FixHeight(int position, double height)
     {
         unit.EditSession().m_bProductionMode = true;
-        At(position).m_dFixedHeight = height;
+        At(position).m_casing.fixedHeightMm = height;
     }
     // the holder's accessories take 200 mm at the unit's end (a 200 mm hood)
     void WithHood(int position) { At(position).SetAccessoryValue(22, 53); }
@@ -170,7 +170,7 @@ TEST(CBaseSectDamperDimensions, ProductionGeometryEdges)
         for (const int unitKind : {0, 1}) {
             Chamber chamber;
             chamber.unit.EditRow().m_nUnitKind = unitKind;
-            chamber.At(2).m_bOnTop = onTop;
+            chamber.At(2).m_place.onTop = onTop;
             std::array<double, 4> rect{1000, 1500, -1, -1};
             chamber.At(2).BuildProductionGeometry(chamber.At(2), 1, rect, 1, 0);
             EXPECT_DOUBLE_EQ(rect[2], onTop && unitKind == 1 ? 325 : 350) << onTop << unitKind;
@@ -238,7 +238,7 @@ TEST(CBaseSectDamperDimensions, ChainAlongTheUnit)
         chamber.unit.EditUnit().m_bVertical = c.vertical;
         chamber.unit.EditUnit().m_nSplitIndex = c.split;
         FakeSection& section = chamber.At(c.position);
-        section.m_bDamperDownstream = c.downstream;
+        section.m_casing.damper.downstream = c.downstream;
         chamber.Damper(c.position).standardFlag = c.standard;
         chamber.WithHood(c.position);
         section.AddDimensionLines({1200, 1360, 300, 800}, c.view, section, false, chamber.module);
@@ -251,7 +251,7 @@ TEST(CBaseSectDamperDimensions, ChainAlongTheUnit)
         EXPECT_EQ(chain.layer, QString::fromLatin1(c.layer)) << c.label;
         EXPECT_EQ(chain.sectionPos, c.position) << c.label;
         EXPECT_EQ(chain.penScale, -1.0) << c.label;
-        EXPECT_EQ(section.m_dDamperInletExtension, c.inletExtension) << c.label;
+        EXPECT_EQ(section.m_casing.damper.inletExtensionMm, c.inletExtension) << c.label;
     }
 }
 
@@ -296,7 +296,7 @@ TEST(CBaseSectDamperDimensions, SideElevationTop)
         FakeSection other(27);
         other.m_pUnit = &chamber.unit;
         other.SetPosition(2);
-        other.m_dampers[0] = chamber.Damper(2);
+        other.m_casing.dampers[0] = chamber.Damper(2);
         CBaseSect& holder = c.otherHolder ? static_cast<CBaseSect&>(other) : section;
         section.AddDimensionLines({1200, 1360, c.y1, c.y1 + 500}, 1, holder, false, chamber.module);
         ExpectObjects(chamber.module.cadObjects, {{5, 940, 0, c.y1, c.y1 + 500, c.y3}}, c.label);
@@ -347,7 +347,7 @@ TEST(CBaseSectDamperDimensions, PlanByAlignment)
         chamber.unit.EditUnit().m_nProfileSeries = qint16(c.series);
         chamber.unit.EditUnit().m_nPanelThicknessCode = qint16(c.panelCode);
         FakeSection& section = chamber.At(2);
-        section.m_nDamperInset = c.inset;
+        section.m_casing.damper.insetMm = c.inset;
         infoSerranda& record = chamber.Damper(2);
         record.alignA = c.alignA;
         record.alignB = c.alignB;
@@ -430,7 +430,7 @@ TEST(CBaseSectDamperDimensions, StackedShift)
         unit.EditUnit().m_nConnectionSide = c.connectionSide;
         unit.UnitCasing().m_dExtraStackOffset = 300;
         FakeSection& section = chamber.At(2);
-        section.m_bLoaded = true;  // 1250 high
+        section.m_state.loaded = true;  // 1250 high
         infoSerranda& record = chamber.Damper(2);
         record.alignA = 6;
         record.standardFlag = 1;
@@ -546,9 +546,9 @@ TEST(CBaseSectDamperDimensions, TopDamperSideElevation)
         at(2).damperRect = {700, 0};
         at(3).damperRect = {900, 0};
         FakeSection& section = at(c.position);
-        section.m_sideBounds = {800, 1800, 0, 1250};
+        section.m_casing.sideBoundsMm = {800, 1800, 0, 1250};
         section.SetAccessoryValue(22, 53);
-        infoSerranda& record = section.m_dampers[0];
+        infoSerranda& record = section.m_casing.dampers[0];
         record.sizeB = 500;
         record.offsetsB = {300};
         record.drawY2 = 1250;
@@ -567,7 +567,7 @@ TEST(CBaseSectDamperDimensions, TopDamperSideElevation)
         EXPECT_EQ(objects[1].sectionPos, c.sectionPos) << c.label;
         EXPECT_EQ(objects[1].layer, c.sectionPos == -1 ? QStringLiteral("QUOTE") : QStringLiteral("int"))
             << c.label;
-        EXPECT_EQ(section.m_dDamperTopExtension, 200) << c.label;
+        EXPECT_EQ(section.m_casing.damper.topExtensionMm, 200) << c.label;
     }
 }
 
@@ -596,7 +596,7 @@ TEST(CBaseSectDamperDimensions, TopDamperPlan)
     for (const Case& c : cases) {
         Chamber chamber;
         FakeSection& section = chamber.At(c.position);
-        section.m_nDamperInset = 10;
+        section.m_casing.damper.insetMm = 10;
         infoSerranda& record = chamber.Damper(c.position);
         record.drawX = 900;
         record.sizeB = 600;
@@ -678,7 +678,7 @@ TEST(CBaseSectDamperDimensions, EndView)
         chamber.unit.EditUnit().m_bVertical = c.vertical;
         chamber.FixHeight(2, c.height);
         FakeSection& section = chamber.At(2);
-        section.m_nDamperInset = 10;
+        section.m_casing.damper.insetMm = 10;
         infoSerranda& record = chamber.Damper(2);
         record.alignB = c.alignB;
         record.standardFlag = c.standard;
@@ -715,9 +715,9 @@ TEST(CBaseSectDamperDimensions, CadObject)
 {
     Chamber chamber;
     FakeSection& section = chamber.At(2);
-    section.m_bLoaded = true;
-    section.m_sideBounds = {800, 1800, 0, 1250};
-    section.m_planBounds = {800, 1800, 0, 1350};
+    section.m_state.loaded = true;
+    section.m_casing.sideBoundsMm = {800, 1800, 0, 1250};
+    section.m_casing.planBoundsMm = {800, 1800, 0, 1350};
     section.AddCadObject(1000, 1, section, QStringLiteral("QUOTE"), chamber.module);
     const CArrayCad& objects = chamber.module.cadObjects;
     ExpectObjects(objects, {{5, 740, 0, 300, 800, 300}, {6, 740, 740, 300, 800}, {6, 740, 740, 800, 1250}},
@@ -737,7 +737,7 @@ TEST(CBaseSectDamperDimensions, CadObject)
     }
 
     Chamber plan;
-    plan.At(2).m_planBounds = {800, 1800, 0, 1350};
+    plan.At(2).m_casing.planBoundsMm = {800, 1800, 0, 1350};
     plan.At(2).AddCadObject(1000, 4, plan.At(2), QStringLiteral("QUOTE"), plan.module);
     ExpectObjects(plan.module.cadObjects, {{5, 740, 0, 300, 800, 1350}}, "plan");
     EXPECT_EQ(plan.module.cadObjects[0].view, 4);
@@ -759,8 +759,8 @@ TEST(CBaseSectDamperDimensions, Pictures)
     FakeSection& chamber = static_cast<FakeSection&>(*unit.GetSection(0));
     chamber.m_dLength = 1000;
     static_cast<FakeSection&>(*unit.GetSection(1)).m_dLength = 600;
-    chamber.m_sideBounds = {0, 1000, 0, 1200};
-    chamber.m_planBounds = {0, 1000, 0, 1350};
+    chamber.m_casing.sideBoundsMm = {0, 1000, 0, 1200};
+    chamber.m_casing.planBoundsMm = {0, 1000, 0, 1350};
     FakeSection sideDamper(28);
     FakeSection topDamper(27);
     for (FakeSection* part : {&sideDamper, &topDamper}) {
@@ -769,7 +769,7 @@ TEST(CBaseSectDamperDimensions, Pictures)
     }
     infoPannelliSezione module;
 
-    infoSerranda& front = chamber.m_dampers[0];
+    infoSerranda& front = chamber.m_casing.dampers[0];
     front.sizeA = 1000;
     front.sizeB = 600;
     front.offsetsA = {150};
@@ -787,7 +787,7 @@ TEST(CBaseSectDamperDimensions, Pictures)
     chamber.AddDimensionLines3(frontRect, chamber, module);
 
     // turned, so that sizeB is its height in the side elevation, on the side drawn in view 1
-    infoSerranda& side = sideDamper.m_dampers[0];
+    infoSerranda& side = sideDamper.m_casing.dampers[0];
     side.sizeA = 500;
     side.sizeB = 400;
     side.offsetsA = {0};
@@ -799,7 +799,7 @@ TEST(CBaseSectDamperDimensions, Pictures)
     sideRect = {side.drawX, side.drawWidth, side.drawY1, side.drawY2};
     chamber.AddDimensionLines(sideRect, 1, sideDamper, false, module);
 
-    infoSerranda& top = topDamper.m_dampers[0];
+    infoSerranda& top = topDamper.m_casing.dampers[0];
     top.sizeA = 800;
     top.sizeB = 500;
     top.offsetsA = {250};

@@ -236,7 +236,7 @@ TEST(CBaseSectDamperOutlines, DashedOutlines)
     FakeUnit unit;
     unit.Add(7);
     FakeSection& section = unit.Add(8);
-    section.m_strDamperLayer = QStringLiteral("DAMPERS");
+    section.m_casing.damper.layer = QStringLiteral("DAMPERS");
     const std::function<void(infoPannelliSezione&)> calls[] = {
         [&](infoPannelliSezione& m) { section.AddFrontDamperRecord(m, 0, 160, 0, 500, 1, 500, true, false, 5, nullptr); },
         [&](infoPannelliSezione& m) { section.AddFrontDamperRecord(m, 0, 160, 0, 500, 0, 500, true, false, -1, nullptr); },
@@ -333,8 +333,8 @@ TEST(CBaseSectDamperOutlines, ActuatorPositions)
             unit.UnitCasing().m_nSecondLayoutCode = c.layout;
             FakeSection& section = unit.Add(21);
             FakeSection& holder = unit.Add(7);
-            holder.m_dampers[0].alignA = c.alignA;
-            section.m_dampers[0].alignA = 4;
+            holder.m_casing.dampers[0].alignA = c.alignA;
+            section.m_casing.dampers[0].alignA = 4;
             section.actuator = actuator;
             section.noIndex = c.noIndex;
             infoPannelliSezione& module = actuator ? with : without;
@@ -374,8 +374,8 @@ TEST(CBaseSectDamperOutlines, ActuatorFollowsTheHoldersAlignment)
     FakeSection& section = unit.Add(21);
     FakeSection& holder = unit.Add(7);
     section.actuator = true;
-    section.m_dampers[0].alignA = 5;
-    holder.m_dampers[0].alignA = 4;
+    section.m_casing.dampers[0].alignA = 5;
+    holder.m_casing.dampers[0].alignA = 4;
     infoPannelliSezione own;
     section.AddFrontDamperRecord(own, 100, 160, 200, 0, 0, 600, true, false, -1, nullptr);
     ExpectShapes({Shapes(own, 4).last()}, {R(172.5, 15, 800, 950)}, "own alignment 5: above");

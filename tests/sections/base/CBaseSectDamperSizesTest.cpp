@@ -95,7 +95,7 @@ TEST(CBaseSectDamperSizes, SpansAndCountByWallAndType)
         unit.netHeight = c.netHeight;
         FakeSection& section = unit.Add(c.type, 800.0);
         section.ComputeDamperSizes(section, c.code, 1, c.callKind, 3600.0, false);
-        const infoSerranda& record = section.m_dampers[0];
+        const infoSerranda& record = section.m_casing.dampers[0];
         EXPECT_EQ(record.count, c.count) << c.label;
         EXPECT_EQ(record.spansA, QList<double>(c.count, c.spanA)) << c.label;
         EXPECT_EQ(record.spansB, QList<double>(c.count, c.spanB)) << c.label;
@@ -127,7 +127,7 @@ TEST(CBaseSectDamperSizes, StandardSizeAndText)
         DamperUnit unit;
         unit.netHeight = c.netHeight;
         FakeSection& section = unit.Add(7);
-        infoSerranda& record = section.m_dampers[0];
+        infoSerranda& record = section.m_casing.dampers[0];
         record.text = QStringLiteral("old");
         record.reserveValue = 9;
         record.offsetsA = {12, 13};
@@ -149,16 +149,16 @@ TEST(CBaseSectDamperSizes, FillsTheLinkedDamperFromTheWallsSection)
     FakeSection& chamber = unit.Add(7, 900.0);
     FakeSection linked(27, 300.0);
     chamber.ComputeDamperSizes(linked, 662, 1, 1, 1000.0, false);
-    EXPECT_EQ(linked.m_dampers[0].spansA, QList<double>{5002});
-    EXPECT_EQ(linked.m_dampers[0].spansB, QList<double>{900 - 50});
-    EXPECT_TRUE(chamber.m_dampers[0].text.isEmpty());
+    EXPECT_EQ(linked.m_casing.dampers[0].spansA, QList<double>{5002});
+    EXPECT_EQ(linked.m_casing.dampers[0].spansB, QList<double>{900 - 50});
+    EXPECT_TRUE(chamber.m_casing.dampers[0].text.isEmpty());
 }
 
 TEST(CBaseSectDamperSizes, OffsetsOnly)
 {
     DamperUnit unit;
     FakeSection& section = unit.Add(7);
-    infoSerranda& record = section.m_dampers[0];
+    infoSerranda& record = section.m_casing.dampers[0];
 
     // layout code by the width limit max(2400, 1960)
     struct Layout { double sizeA; double span; int code; };

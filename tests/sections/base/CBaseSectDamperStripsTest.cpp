@@ -203,7 +203,7 @@ TEST(CBaseSectDamperStrips, EachCallTakesOneGroupNumber)
     FakeSection& section = unit.Add(7);
     unit.Add(4);
     FakeSection& second = unit.At(2);
-    second.m_strDamperLayer = QStringLiteral("DAMPERS-2");
+    second.m_casing.damper.layer = QStringLiteral("DAMPERS-2");
     infoPannelliSezione module;
     section.AddDamperStripRecords(1, 500.0, 100, module, 200.0, 0);
     section.AddDamperStripRecordPairs(500.0, 100.0, module, 160.0, 130.0, false, false);

@@ -32,7 +32,7 @@ TEST(CBaseSectDimensions, LengthTakesTheModelLengthOverTheConfiguredOneAndAddsTh
     BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}, {13}});
     CBaseSect& middle = At(offer, 2);
     EXPECT_EQ(middle.GetLength(), 700.0);
-    middle.m_nCatalogueLength = 1234;
+    middle.m_catalogue.lengthMm = 1234;
     EXPECT_EQ(middle.GetLength(), 1234.0);
     middle.m_dExtraLength = 75.5;
     EXPECT_EQ(middle.GetLength(), 1309.5);
@@ -72,7 +72,7 @@ TEST(CBaseSectDimensions, UnloadedSectionHasNoLengthAndNoHeight)
     BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}});
     offer.EditUnit().m_dHeight = 1800.0;
     CBaseSect& section = At(offer, 1);
-    section.m_bLoaded = false;
+    section.m_state.loaded = false;
     section.m_dLength = 480.0;
     EXPECT_EQ(section.GetLength(), -1.0);
     EXPECT_EQ(section.m_dLength, 480.0) << "nothing is stored";
@@ -103,16 +103,16 @@ TEST(CBaseSectDimensions, ProductionModeTakesTheFixedSizes)
     offer.EditSession().m_bProductionMode = true;
     CBaseSect& section = At(offer, 1);
     const double stored = section.m_dLength;
-    section.m_dFixedLength = 0.0;
-    section.m_dFixedHeight = 0.0;
+    section.m_casing.fixedLengthMm = 0.0;
+    section.m_casing.fixedHeightMm = 0.0;
     EXPECT_EQ(section.GetLength(), 0.0);
     EXPECT_EQ(section.m_dLength, stored) << "nothing is stored";
     EXPECT_EQ(section.GetHeight(), 1900.0);
-    section.m_dFixedLength = 1250.0;
-    section.m_dFixedHeight = 1750.0;
+    section.m_casing.fixedLengthMm = 1250.0;
+    section.m_casing.fixedHeightMm = 1750.0;
     EXPECT_EQ(section.GetLength(), 1250.0);
     EXPECT_EQ(section.GetHeight(), 1750.0);
-    section.m_bLoaded = false;
+    section.m_state.loaded = false;
     EXPECT_EQ(section.GetLength(), -1.0);
     EXPECT_EQ(section.GetHeight(), 1750.0) << "the fixed height needs no catalogue data";
 }
@@ -180,7 +180,7 @@ TEST(CBaseSectDimensions, FaceMarginsAndCasing)
     EXPECT_DOUBLE_EQ(section.GetCasingArea(), 1.25);
     // the net width of the supply part: 1500 - 2 × 50 + 100
     EXPECT_EQ(section.GetOmegaWidth(), 1500.0);
-    section.m_bLoaded = false;
+    section.m_state.loaded = false;
     EXPECT_EQ(section.GetOmegaWidth(), 0.0);
 }
 
@@ -282,7 +282,7 @@ TEST_P(ModelLengthTest, PoslenChoosesTheColumnOfTheModelsRow)
         COffer offer;
         offer.EditUnit().m_nProfileSeries = 0;
         BuildSectionRow<CBaseSectGrid>(offer, {{13}});  // the base rule, not the filter's
-        At(offer, 1).m_nCatalogueLength = 55;
+        At(offer, 1).m_catalogue.lengthMm = 55;
         At(offer, 1).LoadMachineData(c.model);
         EXPECT_EQ(At(offer, 1).GetLength(), c.length) << "POSLEN " << c.poslen << ", model " << c.model;
     }
@@ -292,9 +292,9 @@ TEST_P(ModelLengthTest, PoslenChoosesTheColumnOfTheModelsRow)
 TEST(CBaseSectDimensions, SectionWithoutTypeLoadsNoModelLength)
 {
     CBaseSectGrid coil(0);
-    coil.m_nCatalogueLength = 55;
+    coil.m_catalogue.lengthMm = 55;
     EXPECT_NO_THROW(coil.LoadMachineData(3));
-    EXPECT_EQ(coil.m_nCatalogueLength, 0);
+    EXPECT_EQ(coil.m_catalogue.lengthMm, 0);
 }
 
 // The sample catalogue gives the fan and the recuperators the lengths of the model, never the silencer.
@@ -372,8 +372,8 @@ TEST_F(PressureDropTest, RuleOfTheTypeIsReadOnce)
         config[11].IDPERDITE = c.rule;
         CBaseSectGrid section(11);
         section.m_pUnit = &offer;
-        section.m_bLoaded = true;
-        section.m_nStoredPressureDrop = c.stored;
+        section.m_state.loaded = true;
+        section.m_catalogue.storedPressureDropPa = c.stored;
         EXPECT_EQ(section.GetPressureDrop(), c.drop) << "rule " << c.rule << ", stored " << c.stored;
     }
 }
@@ -381,9 +381,9 @@ TEST_F(PressureDropTest, RuleOfTheTypeIsReadOnce)
 TEST_F(PressureDropTest, IncompleteSectionHasNoPressureDrop)
 {
     offer.EditUnit().m_dFaceVelocity = 2.0;
-    Filter().m_bCalculated = false;
+    Filter().m_state.calculated = false;
     EXPECT_EQ(Filter().GetPressureDrop(), -1.0);
-    Filter().m_bCalculated = true;
-    Filter().m_bLoaded = false;
+    Filter().m_state.calculated = true;
+    Filter().m_state.loaded = false;
     EXPECT_EQ(Filter().GetPressureDrop(), -1.0);
 }

@@ -33,8 +33,8 @@ public:
     // the chosen value of a kind, with the FILE text of the value's record
     void Choose(int kind, int value, const QString& file = QString())
     {
-        m_mapAccessories[kind].value = value;
-        m_mapAccessoryValues[value].file = file;
+        m_accessories.choices[kind].value = value;
+        m_accessories.values[value].file = file;
     }
 
     bool reversed = false;
@@ -95,9 +95,9 @@ protected:
             const int index = offer.GetSectionCount();
             auto section = std::make_unique<SymbolSection>(placed.typeCode);
             section->m_pUnit = &offer;
-            section->m_bOnTop = placed.upper;
+            section->m_place.onTop = placed.upper;
             if (placed.typeCode == 8)
-                section->m_nGroupIndex = qint16(index); // a three-way chamber splits the unit
+                section->m_place.groupIndex = qint16(index); // a three-way chamber splits the unit
             offer.CreateSection(24, -1);
             offer.ReplaceSectionAt(index, std::move(section));
         }
@@ -155,8 +155,8 @@ TEST_F(SectionDrawingTest, SymbolNamesFromTheChosenValues)
         for (const auto& [fanKind, value] : c.fanChoices)
             section.Choose(fanKind, value);
         section.UpdateSymbolName(false);
-        EXPECT_EQ(section.m_strSymbolFileName, QString::fromLatin1(c.name)) << c.what;
-        EXPECT_TRUE(section.m_emfSymbol.IsLoaded()) << c.what;
+        EXPECT_EQ(section.m_symbol.fileName, QString::fromLatin1(c.name)) << c.what;
+        EXPECT_TRUE(section.m_symbol.picture.IsLoaded()) << c.what;
     }
 }
 
@@ -164,16 +164,16 @@ TEST_F(SectionDrawingTest, TypeWithoutConfigurationIsDrawnWithoutSymbol)
 {
     Build({{9}});
     SymbolSection& filter = At(1);
-    EXPECT_TRUE(filter.m_strSymbolBaseName.isEmpty());
+    EXPECT_TRUE(filter.m_symbol.baseName.isEmpty());
     QImage image = BlankImage();
     QPainter painter(&image);
-    filter.m_bOpeningDoor = false;
-    filter.m_bClosingDoor = false;
+    filter.m_symbol.openingDoor = false;
+    filter.m_symbol.closingDoor = false;
     filter.DrawSection(&painter, 10, 10, 0, 110, true);
     painter.end();
-    EXPECT_TRUE(filter.m_strSymbolFileName.isEmpty());
+    EXPECT_TRUE(filter.m_symbol.fileName.isEmpty());
     EXPECT_TRUE(IsBlank(image));
-    EXPECT_EQ(filter.m_rcSymbol.left(), 10);
+    EXPECT_EQ(filter.m_symbol.rect.left(), 10);
 }
 
 TEST_F(SectionDrawingTest, SymbolVariantBySplitLevelCutAndArrangement)
@@ -204,11 +204,11 @@ TEST_F(SectionDrawingTest, SymbolVariantBySplitLevelCutAndArrangement)
         offer.EditUnit().m_nVerticalCutPos = c.cut;
         offer.EditUnit().m_nArrangement = c.arrangement;
         SymbolSection& section = At(c.position);
-        section.m_bOnTop = c.upper;
-        section.m_nSymbolVariant = 5;
+        section.m_place.onTop = c.upper;
+        section.m_symbol.variant = 5;
         section.UpdateSymbolName(false);
-        EXPECT_EQ(section.m_nSymbolVariant, c.variant) << c.what;
-        section.m_bOnTop = false;
+        EXPECT_EQ(section.m_symbol.variant, c.variant) << c.what;
+        section.m_place.onTop = false;
     }
 }
 
@@ -216,12 +216,12 @@ TEST_F(SectionDrawingTest, WidthFromPercentageAspectRatioOrTheGivenWidth)
 {
     Build({{16}});
     SymbolSection& plenum = At(1);
-    plenum.m_bOpeningDoor = false;
-    plenum.m_nSymbolWidth = 150;
+    plenum.m_symbol.openingDoor = false;
+    plenum.m_symbol.widthPct = 150;
 
     g_bDrawScaled = false;
     EXPECT_EQ(plenum.DrawSection(nullptr, 10, 10, 0, 110, false), 150);
-    EXPECT_EQ(plenum.m_rcSymbol, QRect(QPoint(10, 10), QPoint(160, 110)));
+    EXPECT_EQ(plenum.m_symbol.rect, QRect(QPoint(10, 10), QPoint(160, 110)));
 
     // 240 x 200 px: 100 high is 120 wide
     g_bDrawScaled = true;
@@ -232,7 +232,7 @@ TEST_F(SectionDrawingTest, WidthFromPercentageAspectRatioOrTheGivenWidth)
     EXPECT_EQ(plenum.DrawSection(nullptr, 0, 10, 90, 110, false), 120) << "no left edge given";
     offer.EditDrawing().m_bRightToLeft = true;
     EXPECT_EQ(plenum.DrawSection(nullptr, 10, 10, 500, 110, false), 120) << "a right-to-left row";
-    EXPECT_EQ(plenum.m_rcSymbol, QRect(QPoint(380, 10), QPoint(500, 110)));
+    EXPECT_EQ(plenum.m_symbol.rect, QRect(QPoint(380, 10), QPoint(500, 110)));
 }
 
 TEST_F(SectionDrawingTest, MeasuringStoresTheRectangleAndPaintsNothing)
@@ -240,7 +240,7 @@ TEST_F(SectionDrawingTest, MeasuringStoresTheRectangleAndPaintsNothing)
     Build({{16}, {16}});
     SymbolSection& second = At(2);
     EXPECT_EQ(second.DrawSection(nullptr, 40, 10, 0, 110, false), 120);
-    EXPECT_EQ(second.m_rcSymbol, QRect(QPoint(40, 10), QPoint(160, 110)));
+    EXPECT_EQ(second.m_symbol.rect, QRect(QPoint(40, 10), QPoint(160, 110)));
 
     QImage image = BlankImage();
     QPainter painter(&image);
@@ -259,7 +259,7 @@ TEST_F(SectionDrawingTest, OpeningDoorMakesRoomLeftOfTheFirstSection)
     // the door, 30 x 200 px, is 15 wide at 100 high; the section moves right by 16, and its band
     // takes the 16 too, so the next section starts after it
     EXPECT_EQ(first.DrawSection(nullptr, 10, 10, 0, 110, false), 136);
-    EXPECT_EQ(first.m_rcSymbol, QRect(QPoint(26, 10), QPoint(146, 110)));
+    EXPECT_EQ(first.m_symbol.rect, QRect(QPoint(26, 10), QPoint(146, 110)));
 
     QImage image = BlankImage();
     QPainter painter(&image);
@@ -310,10 +310,10 @@ TEST_F(SectionDrawingTest, MirroringByTheFansOfTheUnit)
             At(c.reversedFan).reversed = true;
         for (int p = 1; p <= offer.GetSectionCount(); ++p) {
             SymbolSection& section = At(p);
-            section.m_bMirrored = c.startMirrored;
+            section.m_symbol.mirrored = c.startMirrored;
             section.DrawSection(nullptr, 200, 10, 0, 110, false);
-            EXPECT_EQ(section.m_bMirrored, c.mirrored[p - 1]) << c.what << ", position " << p;
-            EXPECT_LT(section.m_rcSymbol.left(), section.m_rcSymbol.right()) << c.what;
+            EXPECT_EQ(section.m_symbol.mirrored, c.mirrored[p - 1]) << c.what << ", position " << p;
+            EXPECT_LT(section.m_symbol.rect.left(), section.m_symbol.rect.right()) << c.what;
         }
     }
 }
@@ -355,9 +355,9 @@ TEST_F(SectionDrawingTest, OpeningAndClosingDoorDecisions)
 TEST_F(SectionDrawingTest, UpperSectionOnASplitUnitDropsItsOffsetForTheClosingDoor)
 {
     Build({{16, true}, {22}, {16}, {16, true}});
-    At(1).m_dDrawingOffset = 30.0;
+    At(1).m_symbol.drawingOffset = 30.0;
     EXPECT_FALSE(At(1).DrawClosingDoor(nullptr, {0, 0, 10, 10}, true)) << "not past the split";
-    EXPECT_EQ(At(1).m_dDrawingOffset, 0.0);
+    EXPECT_EQ(At(1).m_symbol.drawingOffset, 0.0);
 }
 
 TEST_F(SectionDrawingTest, DoorSymbolsDrawnOnlyWhenTheSectionShowsThem)
@@ -389,13 +389,13 @@ TEST_F(SectionDrawingTest, DoorSymbolsDrawnOnlyWhenTheSectionShowsThem)
         QImage image = BlankImage();
         QPainter painter(&image);
         EXPECT_TRUE(section.DrawDoorSymbols(&painter, rect, c.measure, false)) << c.what;
-        section.m_rcSymbol = QRect(QPoint(40, 10), QPoint(90, 110));
+        section.m_symbol.rect = QRect(QPoint(40, 10), QPoint(90, 110));
         EXPECT_TRUE(section.DrawClosingDoor(&painter, rect, false)) << c.what;
         painter.end();
         EXPECT_EQ(image.pixel(32, 60) == qRgb(0, 0, 0), c.drawn) << c.what << ": opening door";
         const bool closingDrawn = c.drawn || c.measure;
         EXPECT_EQ(image.pixel(97, 60) == qRgb(0, 0, 0), closingDrawn) << c.what << ": closing door";
-        EXPECT_EQ(section.m_rcSymbol.right(), closingDrawn ? 105 : 90) << c.what;
+        EXPECT_EQ(section.m_symbol.rect.right(), closingDrawn ? 105 : 90) << c.what;
     }
 }
 
@@ -418,8 +418,8 @@ TEST_F(SectionDrawingTest, SideAccessoryRecordsOfAPlainSection)
     Build({{16}});
     offer.EditUnit().m_dHeight = 1400.0;
     SymbolSection& section = At(1);
-    section.m_bSidePorthole = section.m_bSideFitting = section.m_bSideMicroSwitch = section.m_bSideLight = true;
-    section.m_dProductionY = 10.0;
+    section.m_casing.side.porthole = section.m_casing.side.fitting = section.m_casing.side.microSwitch = section.m_casing.side.light = true;
+    section.m_casing.drawingYMm = 10.0;
     infoPannelliSezione module;
     section.AddSideAccessoryDrawings(module, 100.0, 2000);
     ASSERT_EQ(module.drawings.size(), 4);
@@ -436,7 +436,7 @@ TEST_F(SectionDrawingTest, SideAccessoryRecordsOfAPlainSection)
         EXPECT_EQ(module.drawings[i].sectionPos, 1);
     }
 
-    section.m_bSideFitting = section.m_bSideLight = false;
+    section.m_casing.side.fitting = section.m_casing.side.light = false;
     infoPannelliSezione fewer;
     section.AddSideAccessoryDrawings(fewer, 100.0, 2000);
     ASSERT_EQ(fewer.drawings.size(), 2);
@@ -474,8 +474,8 @@ TEST_F(SectionDrawingTest, SideAccessoryRecordsFollowTheFan)
         SymbolSection& fan = At(c.fanPosition);
         fan.extraLength = 300.0;
         fan.arrangement = c.arrangement;
-        fan.m_bMirrored = c.mirrored;
-        fan.m_bSidePorthole = fan.m_bSideFitting = fan.m_bSideMicroSwitch = fan.m_bSideLight = true;
+        fan.m_symbol.mirrored = c.mirrored;
+        fan.m_casing.side.porthole = fan.m_casing.side.fitting = fan.m_casing.side.microSwitch = fan.m_casing.side.light = true;
         infoPannelliSezione module;
         fan.AddSideAccessoryDrawings(module, 100.0, 2000);
         ASSERT_EQ(module.drawings.size(), 4) << c.what;

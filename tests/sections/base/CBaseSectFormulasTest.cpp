@@ -45,8 +45,8 @@ TEST(CBaseSectFormulas, UnitValuesComeFromTheOffer)
     unit.EditUnit().m_nBaseType = 3;
     unit.EditUnit().m_nInnerMaterial = 5;
     unit.EditUnit().m_nOuterMaterial = 6;
-    section.m_mapAccessories[250].value = 661;
-    section.m_mapAccessories[0].value = 9;
+    section.m_accessories.choices[250].value = 661;
+    section.m_accessories.choices[0].value = 9;
 
     const struct { const char* name; double value; } cases[] = {
         {"IDOFFER", 77}, {"idoffer", 77}, {"IDRIGA", 501}, {"IDMAC", 12}, {"SECT", 21},

@@ -38,7 +38,7 @@ public:
         CreateSection(typeCode, -1);
         auto section = std::make_unique<FakeSection>(typeCode, length);
         section->m_pUnit = this;
-        section->m_bLoaded = true;
+        section->m_state.loaded = true;
         FakeSection& added = *section;
         ReplaceSectionAt(GetSectionCount() - 1, std::move(section));
         RebuildJunctionInspectionLists();
@@ -73,7 +73,7 @@ void SecondUnitBeside(ProfileUnit& unit, int unitKind, bool secondUnitSwitch, bo
 {
     unit.EditRow().m_nUnitKind = unitKind;
     unit.UnitCasing().m_bSecondUnitFaceShift = secondUnitSwitch;
-    unit.At(3).m_bDoubleUnit = split;
+    unit.At(3).m_place.doubleUnit = split;
     unit.EditUnit().m_nProfileSeries = 1;
 }
 
@@ -135,7 +135,7 @@ TEST(CBaseSectFrameProfiles, NeighbourProfiles)
         for (int type : c.row)
             unit.Add(type);
         infoPannelliSezione module = ModuleAt(1000.0);
-        unit.At(c.position).m_dModuleStartX = 1000.0;
+        unit.At(c.position).m_casing.moduleStartXMm = 1000.0;
         unit.At(c.position).AddNeighbourProfiles(module, c.a);
         if (c.expectedX < 0.0) {
             EXPECT_TRUE(Profiles(module).empty()) << c.what;
@@ -406,7 +406,7 @@ TEST_F(FrameProfiles, RuleRows)
         {"the upper row has no bottom profile", {{5, "100"}, {6, "200"}}, {{4, 1100, 0, 1400, V}},
          {{10, 500}, {13, 500}, {11, 500}}, 2, [](ProfileUnit& u) {
              for (int p = 1; p <= 3; ++p)
-                 u.At(p).m_bOnTop = true;
+                 u.At(p).m_place.onTop = true;
          }},
         {"start after a section without end profile", {{2, "-1"}, {-1, "-1"}, {-2, "-1"}},
          {{1, 1000, 0, 2500, V}, {1, 1000, 0, 2500, V}}},
@@ -498,7 +498,7 @@ TEST_F(FrameProfiles, CompanionModuleSlotIsLeftUnused)
     unit.At(2).ComputeFrameProfiles(module);
     EXPECT_EQ(module.inUse, 0);
     EXPECT_TRUE(Profiles(module).empty());
-    EXPECT_EQ(unit.At(2).m_dModuleStartX, 1000.0);
+    EXPECT_EQ(unit.At(2).m_casing.moduleStartXMm, 1000.0);
 }
 
 // --- Inspection door ----------------------------------------------------------------------------------
@@ -545,7 +545,7 @@ TEST_F(FrameProfiles, DoorJambsAndHeader)
          [](ProfileUnit& u) { u.At(3).neighbourKinds[1] = 2; }},
         {"a stored width that does not fit before a junction", {{10, 500}, {13, 500}, {25, 100}}, 2,
          {{1, 1000, 0, 2500, V}, {1, 1050, 1870, 450, H}}, 450, 1870, 0, -1,
-         [](ProfileUnit& u) { u.At(2).m_dStoredDimension = 480.0; }},
+         [](ProfileUnit& u) { u.At(2).m_casing.storedDimensionMm = 480.0; }},
         {"below the door limit", {{10, 500}, {13, 500}, {11, 500}}, 2,
          {{1, 1000, 0, 1800, V}, {1, 1500, 0, 1800, V}}, 450, 1800, 0, 500,
          [](ProfileUnit& u) { u.netHeight = 1800.0; }},
@@ -559,13 +559,13 @@ TEST_F(FrameProfiles, DoorJambsAndHeader)
         if (c.adjust)
             c.adjust(unit);
         EXPECT_EQ(Profiles(Compute(unit, c.position)), c.expected) << c.what;
-        EXPECT_EQ(door.m_dDoorWidth, c.width) << c.what;
-        EXPECT_EQ(door.m_dDoorHeight, c.height) << c.what;
-        EXPECT_EQ(door.m_nDoorStart, c.start) << c.what;
-        EXPECT_EQ(door.m_nDoorEnd, c.end) << c.what;
+        EXPECT_EQ(door.m_casing.door.widthMm, c.width) << c.what;
+        EXPECT_EQ(door.m_casing.door.heightMm, c.height) << c.what;
+        EXPECT_EQ(door.m_casing.door.startMm, c.start) << c.what;
+        EXPECT_EQ(door.m_casing.door.endMm, c.end) << c.what;
         // a unit 2099 mm high
-        EXPECT_EQ(door.m_nDoorHandles, 3) << c.what;
-        EXPECT_TRUE(door.m_bHasDoorHandles && door.m_bHasHinges) << c.what;
+        EXPECT_EQ(door.m_casing.door.handleCount, 3) << c.what;
+        EXPECT_TRUE(door.m_casing.door.hasHandles && door.m_casing.door.hasHinges) << c.what;
     }
 }
 
@@ -579,8 +579,8 @@ TEST_F(FrameProfiles, NarrowDoor)
         door.partitionedAtEnd = true;
         unit.Add(11);
         Compute(unit, 2);
-        EXPECT_EQ(door.m_dDoorWidth, width);
-        EXPECT_EQ(door.m_bNarrowDoor, width == 300.0) << width;
+        EXPECT_EQ(door.m_casing.door.widthMm, width);
+        EXPECT_EQ(door.m_casing.door.narrow, width == 300.0) << width;
     }
 }
 
@@ -611,7 +611,7 @@ TEST_F(FrameProfiles, DoorInnerFrame)
         door.partitionedAtEnd = true;
         unit.Add(11);
         EXPECT_EQ(Profiles(Compute(unit, 2)), c.expected) << c.netHeight;
-        EXPECT_EQ(door.m_dDoorHeight, c.height) << c.netHeight;
+        EXPECT_EQ(door.m_casing.door.heightMm, c.height) << c.netHeight;
     }
 }
 
@@ -702,9 +702,9 @@ TEST_F(FrameProfiles, SampleModuleWithADoor)
     // a section of 1000 mm is at the full-length limit: the default door of 560 mm, from a
     // jamb at the recuperator's end
     const FakeSection& door = unit.At(2);
-    EXPECT_EQ(door.m_nDoorStart, 0);
-    EXPECT_EQ(door.m_dDoorWidth, 560.0);
-    EXPECT_EQ(door.m_dDoorHeight, 1870.0);
+    EXPECT_EQ(door.m_casing.door.startMm, 0);
+    EXPECT_EQ(door.m_casing.door.widthMm, 560.0);
+    EXPECT_EQ(door.m_casing.door.heightMm, 1870.0);
     const std::vector<Profile> all = Profiles(module);
     const auto has = [&all](const Profile& p) { return std::find(all.begin(), all.end(), p) != all.end(); };
     EXPECT_TRUE(has({1, 1500, 0, 2100, V})) << "the jamb before the door";
@@ -720,8 +720,8 @@ TEST_F(FrameProfiles, SampleModuleWithADoor)
 TEST(CBaseSectFrameProfiles, PanelDivisionsDrawTheSideAccessories)
 {
     ProfileUnit unit;
-    unit.Add(13, 1500.0).m_dStoredDimension = 600.0;
-    unit.Add(13, 1500.0).m_dStoredDimension = 600.0;
+    unit.Add(13, 1500.0).m_casing.storedDimensionMm = 600.0;
+    unit.Add(13, 1500.0).m_casing.storedDimensionMm = 600.0;
     unit.Add(15, 500.0);
     infoPannelliSezione module = ModuleAt(1000.0);
     FakeSection& first = unit.At(1);
@@ -732,11 +732,11 @@ TEST(CBaseSectFrameProfiles, PanelDivisionsDrawTheSideAccessories)
 
     // inside the module the door side follows a, and then holds
     EXPECT_EQ(second.AddPanelDivisions(module, 0x101, 0), 0);
-    EXPECT_EQ(second.m_nDoorSide, 0x100);
-    second.m_nDoorSide = 0;
+    EXPECT_EQ(second.m_casing.door.side, 0x100);
+    second.m_casing.door.side = 0;
     EXPECT_EQ(second.AddPanelDivisions(module, 0x100, 0), 0);
-    EXPECT_EQ(second.m_nDoorSide, 0);
-    second.m_nDoorSide = 1;
+    EXPECT_EQ(second.m_casing.door.side, 0);
+    second.m_casing.door.side = 1;
     EXPECT_EQ(second.AddPanelDivisions(module, 0x101, 0), 0);
     EXPECT_EQ(second.sideAccessoryCalls,
               (QList<std::pair<double, int>>{{1050.0, 600}, {1050.0, 600}, {1050.0, 600}}));
@@ -746,9 +746,9 @@ TEST(CBaseSectFrameProfiles, PanelDivisionsDrawTheSideAccessories)
     EXPECT_EQ(first.GetMinPanelDifference(&module), 0);
     EXPECT_EQ(first.AddPanelDivisions(module, 0x101, 0), 0);
     EXPECT_EQ(first.sideAccessoryCalls, (QList<std::pair<double, int>>{{1050.0, 600}}));
-    EXPECT_EQ(first.m_nDoorSide, 1);
+    EXPECT_EQ(first.m_casing.door.side, 1);
 
-    first.m_dStoredDimension = 0.0;
+    first.m_casing.storedDimensionMm = 0.0;
     first.sideAccessoryCalls.clear();
     EXPECT_EQ(first.AddPanelDivisions(module, 0x101, 0), 0);
     EXPECT_TRUE(first.sideAccessoryCalls.isEmpty()) << "no stored dimension";

@@ -30,7 +30,7 @@ struct DamperUnit
         unit.EditUnit().m_nPanelThicknessCode = qint16(panelCode);
         for (int i = 0; i < sections; ++i) {
             FakeSection& section = unit.Add(type);
-            infoSerranda& record = section.m_dampers[0];
+            infoSerranda& record = section.m_casing.dampers[0];
             record.sizeA = 800;
             record.sizeB = 500;
             record.offsetsA = {100};
@@ -42,7 +42,7 @@ struct DamperUnit
     }
 
     FakeSection& At(int position) { return unit.At(position); }
-    infoSerranda& Damper(int position) { return At(position).m_dampers[0]; }
+    infoSerranda& Damper(int position) { return At(position).m_casing.dampers[0]; }
     void Build(int position, bool inward = false)
     {
         At(position).BuildFrontDamperParts(module, At(position), kX0, inward, -1);
@@ -151,7 +151,7 @@ TEST(CBaseSectFrontDampers, WallPlaces)
             unit.unit.UnitCasing().m_nSecondRowMarkerPos = c.markerPos;
         }
         FakeSection& section = unit.At(c.position);
-        section.m_bDamperDownstream = c.downstream;
+        section.m_casing.damper.downstream = c.downstream;
         const FrontDamperWall wall =
             FrontDamperWallAt(section, unit.module, section, kX0, c.inward, c.position);
         EXPECT_DOUBLE_EQ(wall.x, c.x) << c.label;
@@ -178,13 +178,13 @@ TEST(CBaseSectFrontDampers, SideElevationAndPlan)
     const infoSerranda& record = unit.Damper(2);
     EXPECT_EQ((std::array<double, 4>{record.drawX, record.drawWidth, record.drawY1, record.drawY2}),
               (std::array<double, 4>{x, d, 150, 650}));
-    EXPECT_EQ(unit.At(2).m_dDamperInletExtension, 0);
+    EXPECT_EQ(unit.At(2).m_casing.damper.inletExtensionMm, 0);
 
     // at the inlet the section reaches a damper depth further in, unless the damper is inward
     for (const bool inward : {false, true}) {
         DamperUnit inlet(3);
         inlet.Build(1, inward);
-        EXPECT_EQ(inlet.At(1).m_dDamperInletExtension, inward ? 0 : d) << inward;
+        EXPECT_EQ(inlet.At(1).m_casing.damper.inletExtensionMm, inward ? 0 : d) << inward;
     }
 }
 
@@ -310,7 +310,7 @@ TEST(CBaseSectFrontDampers, StackedUnitShift)
         unit.unit.UnitCasing().m_nStackOffsetSwitch = c.offsetSwitch;
         unit.unit.UnitCasing().m_nSecondLayoutCode = c.layoutCode;
         unit.unit.UnitCasing().m_dExtraStackOffset = 300;
-        unit.At(c.position).m_bLoaded = true;  // its height 2000 + P + 50
+        unit.At(c.position).m_state.loaded = true;  // its height 2000 + P + 50
         unit.Build(c.position);
         const QList<CadShape> plan = DamperBodies(unit.module, 4);
         ASSERT_EQ(plan.size(), 1) << c.label;
@@ -332,7 +332,7 @@ TEST(CBaseSectFrontDampers, EndView)
     };
     for (const Case& c : cases) {
         DamperUnit unit(3);
-        unit.At(c.position).m_bDamperDownstream = c.downstream;
+        unit.At(c.position).m_casing.damper.downstream = c.downstream;
         unit.Build(c.position);
         const int other = c.view == 0 ? 2 : 0;
         EXPECT_TRUE(Rectangles(unit.module, other).isEmpty()) << c.label;
@@ -364,7 +364,7 @@ TEST(CBaseSectFrontDampers, EndViewDimensions)
     for (const Case& c : cases) {
         DamperUnit unit(3);
         unit.Damper(1).alignB = c.alignB;
-        unit.At(1).m_bLoaded = c.fullHeight;
+        unit.At(1).m_state.loaded = c.fullHeight;
         unit.Build(1);
         const QList<const infoOggettiCad*> found = Dimensions(unit.module, 0);
         ASSERT_EQ(found.size(), c.expected.size()) << c.label;
@@ -482,7 +482,7 @@ TEST(CBaseSectFrontDampers, Pictures)
         unit.Add(6);
     infoPannelliSezione module;
     for (const int position : {1, 3}) {
-        infoSerranda& record = unit.At(position).m_dampers[0];
+        infoSerranda& record = unit.At(position).m_casing.dampers[0];
         record.sizeA = 1000;
         record.sizeB = 800;
         record.offsetsA = {150};
@@ -498,5 +498,5 @@ TEST(CBaseSectFrontDampers, Pictures)
         WritePicture(module, view, QStringLiteral("damper-front-unit-view%1.svg").arg(view));
     EXPECT_EQ(Rectangles(module, 0).size(), 2);
     EXPECT_EQ(Rectangles(module, 2).size(), 2);
-    EXPECT_GT(unit.At(3).m_dDamperOutletExtension, 0);
+    EXPECT_GT(unit.At(3).m_casing.damper.outletExtensionMm, 0);
 }

@@ -104,7 +104,7 @@ TEST(CBaseSectNeighbours, ProfileTowardTheFans)
             At(offer, fan.position).reversed = fan.reversed;
         }
         RuleSection& section = At(offer, c.position);
-        section.m_dProfileLength = 640.0;
+        section.m_casing.profileLengthMm = 640.0;
         section.partitioned = true;
         EXPECT_EQ(section.NeedsProfile(), c.expected) << c.what;
         EXPECT_EQ(section.GetProfileLength({}), c.expected ? 640.0 : 0.0) << c.what;
@@ -161,8 +161,8 @@ TEST_F(PanelDifference, LongSectionsKeepAPanelBesideTheDoor)
     EXPECT_EQ(At(offer, 2).GetMinPanelDifference(nullptr), 1500 - 560 - 50) << "before a junction";
     EXPECT_EQ(At(offer, 4).GetMinPanelDifference(nullptr), 890) << "closes its module";
     offer.EditSession().m_bProductionMode = true;
-    At(offer, 1).m_dFixedLength = 1200.0;
-    At(offer, 2).m_dFixedLength = 1500.0;
+    At(offer, 1).m_casing.fixedLengthMm = 1200.0;
+    At(offer, 2).m_casing.fixedLengthMm = 1500.0;
     EXPECT_EQ(At(offer, 1).GetMinPanelDifference(nullptr), 1200 - 560 - 100) << "the fixed length";
 }
 
@@ -213,8 +213,8 @@ TEST(CBaseSectNeighbours, ModuleRange)
         BuildSectionRow<RuleSection>(offer, c.row);
         for (int i = 0; i < offer.GetSectionCount(); ++i) {
             CBaseSect& section = *offer.GetSection(i);
-            section.m_sideBounds = {10.0 * i, 510.0 + 10.0 * i, 7.0 + 10.0 * i, 2100.0};
-            section.m_planBounds = {10.0 * i, 510.0 + 10.0 * i, 9.0 + 10.0 * i, 1400.0};
+            section.m_casing.sideBoundsMm = {10.0 * i, 510.0 + 10.0 * i, 7.0 + 10.0 * i, 2100.0};
+            section.m_casing.planBoundsMm = {10.0 * i, 510.0 + 10.0 * i, 9.0 + 10.0 * i, 1400.0};
         }
         if (c.damperAt)
             At(offer, c.damperAt).damper = 300.0;
@@ -310,7 +310,7 @@ TEST_F(NeighbourKinds, RuleRows)
         {"end of the unit", {{5}, {15}}, 2, 2, 0},
         {"before a junction", {{5}, {15}, {25}, {5}}, 2, 2, 0},
         {"before an incomplete section", {{5}, {15}, {5}}, 2, 2, 0,
-         [](COffer& offer, RuleSection&) { At(offer, 3).m_bCalculated = false; }},
+         [](COffer& offer, RuleSection&) { At(offer, 3).m_state.calculated = false; }},
         {"before an empty section at the end", {{5}, {15}, {16}}, 2, 2, 0},
         {"before an empty section", {{5}, {15}, {16}, {5}}, 2, 2, 1},
         {"the condition fails", {{15}, {5}}, 1, 2, 0},
@@ -349,8 +349,8 @@ TEST_F(NeighbourKinds, PartitionedSectionWithoutRules)
     const auto partitioned = [](int doorStart, int doorEnd) {
         return [doorStart, doorEnd](COffer&, RuleSection& section) {
             section.partitioned = true;
-            section.m_nDoorStart = doorStart;
-            section.m_nDoorEnd = doorEnd;
+            section.m_casing.door.startMm = doorStart;
+            section.m_casing.door.endMm = doorEnd;
         };
     };
     const auto fan = [](bool reversed, int arrangement, int doorStart) {
@@ -358,7 +358,7 @@ TEST_F(NeighbourKinds, PartitionedSectionWithoutRules)
             section.partitioned = true;
             section.reversed = reversed;
             section.arrangement = arrangement;
-            section.m_nDoorStart = doorStart;
+            section.m_casing.door.startMm = doorStart;
         };
     };
     ExpectNeighbourKinds({
@@ -390,8 +390,8 @@ TEST_F(NeighbourKinds, FormulasAskTheNeighboursRules)
     };
     for (const auto& c : cases)
         EXPECT_EQ(owner.EvaluateFormula(QString::fromLatin1(c.formula)), c.value) << c.formula;
-    At(offer, 1).m_bCalculated = false;
+    At(offer, 1).m_state.calculated = false;
     EXPECT_EQ(owner.EvaluateFormula(QStringLiteral("ISOMEGA(0)")), 2) << "the previous section's own rule";
-    owner.m_bCalculated = false;
+    owner.m_state.calculated = false;
     EXPECT_EQ(owner.EvaluateFormula(QStringLiteral("ISOMEGA(-2)")), 1) << "no joint before an incomplete section";
 }

@@ -117,7 +117,7 @@ std::vector<Profile> AddOpening(Opening opening, const OpeningCase& c, bool& res
         unit.Add(type, type == 25 ? 100.0 : 500.0);
     FakeSection& section = unit.At(c.position);
     section.m_dLength = 1200.0;
-    section.m_dModuleStartX = c.moduleStart;
+    section.m_casing.moduleStartXMm = c.moduleStart;
     section.m_dExtraLength = c.extraLength;
     section.dimensionAdjustment = c.adjust;
     section.partitionedAtEnd = c.partitioned;
@@ -554,7 +554,7 @@ TEST(CBaseSectOpeningProfiles, SampleMixingChamberAndPlateRecuperator)
     recuperatorUnit.Add(10);
     FakeSection& recuperator = recuperatorUnit.Add(22, 1500.0);
     recuperatorUnit.Add(11);
-    recuperator.m_dModuleStartX = 500.0;
+    recuperator.m_casing.moduleStartXMm = 500.0;
     infoPannelliSezione recuperatorModule;
     recuperatorModule.width = 2500.0;
     top.sizeB = 600.0;

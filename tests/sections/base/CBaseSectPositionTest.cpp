@@ -340,10 +340,10 @@ TEST(CBaseSectPosition, AccessoryOffsetAtTheUnitEnd)
         asked.m_pUnit = &offer;
         for (const auto& [kind, value] : c.choices)
             asked.SetAccessoryValue(kind, value);
-        asked.m_bSidePorthole = c.sideFlags[0];
-        asked.m_bSideFitting = c.sideFlags[1];
-        asked.m_bSideMicroSwitch = c.sideFlags[2];
-        asked.m_bSideLight = c.sideFlags[3];
+        asked.m_casing.side.porthole = c.sideFlags[0];
+        asked.m_casing.side.fitting = c.sideFlags[1];
+        asked.m_casing.side.microSwitch = c.sideFlags[2];
+        asked.m_casing.side.light = c.sideFlags[3];
         CBaseSect& asking = *offer.GetSection(c.askedFromSupply ? 2 : 0);
         EXPECT_EQ(asking.GetAccessoryOffset(&asked), c.expected) << c.what;
     }
@@ -426,9 +426,9 @@ TEST(CBaseSectPosition, ComponentOffset)
     EXPECT_EQ(second.GetComponentOffset(module), 750.0);
     second.neighbourKinds[1] = 1;
     EXPECT_EQ(second.GetComponentOffset(module), 800.0);
-    EXPECT_EQ(second.m_dComponentOffset, 750.0);
+    EXPECT_EQ(second.m_casing.componentOffsetMm, 750.0);
 
-    second.m_bComputeComponentOffset = false;
+    second.m_casing.computeComponentOffset = false;
     module.length = 0.0;
     second.neighbourKinds[1] = 0;
     EXPECT_EQ(second.GetComponentOffset(module), 800.0);

@@ -22,7 +22,7 @@ namespace {
 class DumpSection : public FakeSection
 {
 public:
-    DumpSection() : FakeSection(6, 1250.0) { m_bLoaded = true; }
+    DumpSection() : FakeSection(6, 1250.0) { m_state.loaded = true; }
 
     double GetHeight() override { return height; }
     double GetWeight() override { return weight; }
@@ -35,9 +35,9 @@ public:
         choice.value = 1000 + kind;
         choice.priceCode = code;
         choice.time = minutes;
-        m_mapAccessories.insert(kind, choice);
+        m_accessories.choices.insert(kind, choice);
         if (textNumber > 0)
-            m_mapAccessoryTexts.insert(choice.value, textNumber);
+            m_accessories.texts.insert(choice.value, textNumber);
     }
     // a price line of the accessory list, its price in whole euros
     void AddLine(int euros, const QString& description)
@@ -45,7 +45,7 @@ public:
         priceInfo line;
         line.price = Currency(euros, 0);
         line.description = description;
-        m_arrAccessoryPrices.append(line);
+        m_price.accessoryLines.append(line);
     }
     tempi& AddCycle(QList<tempi>& cycles, int number, double minutes)
     {
@@ -116,8 +116,8 @@ protected:
 // interface language, all bold; the seventh stays empty.
 TEST_F(SectionPriceDump, GeneralDataFillsSixRowsAndLeavesTheSeventhEmpty)
 {
-    section.m_dWorkMinutes = 135.0;
-    section.m_bOnTop = true;
+    section.m_price.workMinutes = 135.0;
+    section.m_place.onTop = true;
     section.FillGeneralDataGrid(grid);
 
     ASSERT_EQ(grid.GetRowCount(), 7);
@@ -143,7 +143,7 @@ TEST_F(SectionPriceDump, GeneralDataFillsSixRowsAndLeavesTheSeventhEmpty)
     EXPECT_FALSE(Bold(7, 3));
 
     // a second section's block follows, and a section below the top row prints no "Top"
-    section.m_bOnTop = false;
+    section.m_place.onTop = false;
     section.FillGeneralDataGrid(grid);
     EXPECT_EQ(grid.GetRowCount(), 14);
     EXPECT_EQ(Cells(grid, 8, {1, 13}), QStringList({"3", ""}));
@@ -154,7 +154,7 @@ TEST_F(SectionPriceDump, GeneralDataFillsSixRowsAndLeavesTheSeventhEmpty)
 TEST_F(SectionPriceDump, ProductionBlockListsPiecesCyclesTotalAndBands)
 {
     const auto addPiece = [this](const QString& code, double count, bool included) -> CQuotaLamiera& {
-        CQuotaLamiera& piece = section.m_arrSheetMetal.emplace_back(CQuotaLamiera::ForCatalogue());
+        CQuotaLamiera& piece = section.m_price.sheetMetal.emplace_back(CQuotaLamiera::ForCatalogue());
         piece.priceCode = code;
         piece.included = included;
         piece.Value(15) = count;
@@ -175,13 +175,13 @@ TEST_F(SectionPriceDump, ProductionBlockListsPiecesCyclesTotalAndBands)
     sheet.thickness = 1.5;
     sheet.weight = 6.64;
 
-    section.AddCycle(section.m_arrWorkCycles, 1, 12.0);
-    section.AddCycle(section.m_arrWorkCycles, 3, 5.0);
-    section.AddCycle(section.m_arrComputedWorkCycles, 3, 2.5);
-    section.AddCycle(section.m_arrComputedWorkCycles, 2, 0.0); // a total of 0: no row
+    section.AddCycle(section.m_price.workCycles, 1, 12.0);
+    section.AddCycle(section.m_price.workCycles, 3, 5.0);
+    section.AddCycle(section.m_price.computedWorkCycles, 3, 2.5);
+    section.AddCycle(section.m_price.computedWorkCycles, 2, 0.0); // a total of 0: no row
     section.Choose(1, QStringLiteral("T-5"), 4.0);
     section.Choose(2, QStringLiteral("T-6"), 1.5);
-    section.m_curTotalPrice = Currency(321, 0);
+    section.m_price.total = Currency(321, 0);
     section.m_bands = {1.0, 2.5, 3.5, 4.0, 5.0, 6.0, 7.0, 0.0};
 
     grid.InsertRows(1, 1);
@@ -207,7 +207,7 @@ TEST_F(SectionPriceDump, ProductionBlockListsPiecesCyclesTotalAndBands)
 // Without choices no cycle 7; a cycle without number has no row of its own.
 TEST_F(SectionPriceDump, ProductionBlockOfABareSection)
 {
-    section.AddCycle(section.m_arrWorkCycles, 0, 9.0);
+    section.AddCycle(section.m_price.workCycles, 0, 9.0);
     section.FillProductionGrid(grid);
     EXPECT_EQ(Rows(grid, {3, 18}),
               QList<QStringList>({{"Section total price", Euros(0)},
@@ -259,14 +259,14 @@ TEST_F(SectionPriceDump, AccessoryRowsFollowTheLinesOrder)
         for (int kind = 0; kind < c.choices.size(); ++kind)
             dumped.Choose(kind + 1, c.choices[kind].first, 0.0, c.choices[kind].second);
         for (int i = 0; i < c.pieces; ++i) {
-            CQuotaLamiera& piece = dumped.m_arrSheetMetal.emplace_back();
+            CQuotaLamiera& piece = dumped.m_price.sheetMetal.emplace_back();
             piece.included = true;
         }
-        dumped.m_arrSheetMetal.emplace_back().kind = 2; // never priced: no line
-        dumped.m_bHasDoorHandles = c.handles;
-        dumped.m_bHasHinges = c.hinges;
-        dumped.m_nDoorHandles = 2;
-        dumped.m_nHinges = 3;
+        dumped.m_price.sheetMetal.emplace_back().kind = 2; // never priced: no line
+        dumped.m_casing.door.hasHandles = c.handles;
+        dumped.m_casing.door.hasHinges = c.hinges;
+        dumped.m_casing.door.handleCount = 2;
+        dumped.m_casing.door.hingeCount = 3;
         for (int i = 0; i < c.lines.size(); ++i)
             dumped.AddLine(10 * (i + 1), c.lines[i]);
 

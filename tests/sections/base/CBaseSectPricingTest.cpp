@@ -33,16 +33,16 @@ public:
 class PricedSection : public FakeSection
 {
 public:
-    PricedSection() : FakeSection(6) { m_bLoaded = true; }
+    PricedSection() : FakeSection(6) { m_state.loaded = true; }
 
     void BuildPriceItems() override
     {
-        m_arrPrices.clear();
+        m_price.lines.clear();
         QStringList codes;
         for (const auto& [code, quantity] : ownLines) {
             codes.append(code);
-            m_arrPrices.append(priceInfo());
-            m_arrPrices.last().quantity = quantity;
+            m_price.lines.append(priceInfo());
+            m_price.lines.last().quantity = quantity;
         }
         LookupPriceCodes(codes, false);
         // LookupPriceCodes sets "-1" lines to quantity 0; the others keep the kind's quantity
@@ -61,14 +61,14 @@ public:
         value.kind = kind;
         value.priceCode = code;
         value.number = number;
-        m_mapAccessoryValues.insert(value.valueId, value);
+        m_accessories.values.insert(value.valueId, value);
         ApplyAccessoryValue(kind, value.valueId, false);
     }
 
     // a sheet-metal piece priced by its code; the reference holds until the next piece is added
     CQuotaLamiera& AddPiece(const QString& code, double quantity, int kind = 1, const QString& condition = {})
     {
-        CQuotaLamiera& piece = m_arrSheetMetal.emplace_back();
+        CQuotaLamiera& piece = m_price.sheetMetal.emplace_back();
         piece.kind = kind;
         piece.priceCode = code;
         piece.quantity = quantity;
@@ -144,7 +144,7 @@ protected:
     {
         Currency total;
         section->ComputePrice(total);
-        EXPECT_EQ(total, section->m_curTotalPrice) << "the section keeps its total";
+        EXPECT_EQ(total, section->m_price.total) << "the section keeps its total";
         return total;
     }
 
@@ -182,7 +182,7 @@ TEST_F(SectionPricing, EachCodeFillsItsLineFromThePriceTable)
         {"T-NULL", Currency(7, 0), 4.0, "", {0, 0, 0}, -1, -1},
         {"T-10.01", Currency(10, 100), 4.0, "Ten", {0, 0, 0}, -1, -1},  // text number 0: none
     };
-    section->m_dAutoPrice = 123.456;
+    section->m_price.autoPrice = 123.456;
     for (const auto& c : cases) {
         priceInfo line;
         line.price = Currency(3, 0);
@@ -191,9 +191,9 @@ TEST_F(SectionPricing, EachCodeFillsItsLineFromThePriceTable)
         line.values = {9, 9, 9};
         line.textFlag = 7;
         line.descriptionText = 11;
-        section->m_arrAccessoryPrices = {line};
+        section->m_price.accessoryLines = {line};
         section->LookupPriceCodes({QString::fromUtf8(c.code)}, true);
-        const priceInfo& filled = section->m_arrAccessoryPrices.at(0);
+        const priceInfo& filled = section->m_price.accessoryLines.at(0);
         EXPECT_EQ(filled.price, c.price) << c.code;
         EXPECT_EQ(filled.quantity, c.quantity) << c.code;
         EXPECT_EQ(filled.description, c.description) << c.code;
@@ -205,9 +205,9 @@ TEST_F(SectionPricing, EachCodeFillsItsLineFromThePriceTable)
     EXPECT_EQ(Currency(-1, -1), Currency::fromDouble(-1.0001));
 
     section->adjustFactor = 1.5;
-    section->m_arrAccessoryPrices = {priceInfo()};
+    section->m_price.accessoryLines = {priceInfo()};
     section->LookupPriceCodes({QStringLiteral("T-10.01")}, true);
-    EXPECT_EQ(section->m_arrAccessoryPrices[0].price, Currency(15, 100)) << "10.01 × 1.5 = 15.015";
+    EXPECT_EQ(section->m_price.accessoryLines[0].price, Currency(15, 100)) << "10.01 × 1.5 = 15.015";
 }
 
 // The selector chooses the list; codes and lines are paired as far as both reach.
@@ -215,18 +215,18 @@ TEST_F(SectionPricing, CodesFillOnlyTheLinesTheyReach)
 {
     priceInfo kept;
     kept.price = Currency(42, 0);
-    section->m_arrPrices.append({kept, kept, kept});
-    section->m_arrAccessoryPrices = {kept};
+    section->m_price.lines.append({kept, kept, kept});
+    section->m_price.accessoryLines = {kept};
     section->LookupPriceCodes({QStringLiteral("T-5"), QStringLiteral("T-10.01")}, false);
-    EXPECT_EQ(section->m_arrPrices[0].price, Currency(5, 0));
-    EXPECT_EQ(section->m_arrPrices[1].price, Currency(10, 100));
-    EXPECT_EQ(section->m_arrPrices[2].price, Currency(42, 0)) << "a line beyond the codes keeps its price";
-    EXPECT_EQ(section->m_arrAccessoryPrices[0].price, Currency(42, 0)) << "the other list is not touched";
+    EXPECT_EQ(section->m_price.lines[0].price, Currency(5, 0));
+    EXPECT_EQ(section->m_price.lines[1].price, Currency(10, 100));
+    EXPECT_EQ(section->m_price.lines[2].price, Currency(42, 0)) << "a line beyond the codes keeps its price";
+    EXPECT_EQ(section->m_price.accessoryLines[0].price, Currency(42, 0)) << "the other list is not touched";
 
-    section->m_arrPrices.resize(1);
+    section->m_price.lines.resize(1);
     section->LookupPriceCodes({QStringLiteral("T-10.01"), QStringLiteral("T-MISSING")}, false);
-    EXPECT_EQ(section->m_arrPrices.size(), 1) << "codes beyond the lines add none";
-    EXPECT_EQ(section->m_arrPrices[0].price, Currency(10, 100));
+    EXPECT_EQ(section->m_price.lines.size(), 1) << "codes beyond the lines add none";
+    EXPECT_EQ(section->m_price.lines[0].price, Currency(10, 100));
 }
 
 // --- The section's total --------------------------------------------------------------------------
@@ -251,7 +251,7 @@ TEST_F(SectionPricing, TheTotalAddsEveryLineAtItsPriceTimesItsQuantity)
         {"a missing first line", {{"T-MISSING", 1.0}, {"T-5", 1.0}}, Currency(-1, -1)},
         {"no lines", {}, Currency()},
     };
-    section->m_dAutoPrice = 99.99;
+    section->m_price.autoPrice = 99.99;
     for (const auto& c : cases) {
         section->ownLines = c.lines;
         EXPECT_EQ(Price(), c.total) << c.name;
@@ -267,7 +267,7 @@ TEST_F(SectionPricing, TheAccessoryLinesCountAfterTheOwnLines)
     EXPECT_EQ(Price(), Currency(15, 100));
     section->Choose(2, QStringLiteral("T-MISSING"));
     EXPECT_EQ(Price(), Currency(-1, -1));
-    EXPECT_EQ(Codes(section->m_arrAccessoryPrices), (QStringList{"T-5", "T-MISSING"}));
+    EXPECT_EQ(Codes(section->m_price.accessoryLines), (QStringList{"T-5", "T-MISSING"}));
 }
 
 // An incomplete section costs nothing and builds no lines: the lines of the last pricing stay.
@@ -276,13 +276,13 @@ TEST_F(SectionPricing, AnIncompleteSectionCostsNothing)
     section->ownLines = {{"T-10.01", 1.0}};
     section->Choose(1, QStringLiteral("T-MISSING"));
     for (const auto& [loaded, calculated] : {std::pair{false, true}, std::pair{true, false}}) {
-        section->m_bLoaded = loaded;
-        section->m_bCalculated = calculated;
-        section->m_curTotalPrice = Currency(77, 0);
-        section->m_arrAccessoryPrices = {priceInfo()};
+        section->m_state.loaded = loaded;
+        section->m_state.calculated = calculated;
+        section->m_price.total = Currency(77, 0);
+        section->m_price.accessoryLines = {priceInfo()};
         EXPECT_EQ(Price(), Currency());
-        EXPECT_TRUE(section->m_arrPrices.isEmpty());
-        EXPECT_EQ(section->m_arrAccessoryPrices.size(), 1);
+        EXPECT_TRUE(section->m_price.lines.isEmpty());
+        EXPECT_EQ(section->m_price.accessoryLines.size(), 1);
     }
 }
 
@@ -302,11 +302,11 @@ TEST_F(SectionPricing, DoorHardwareFollowsTheUnitHeightAndPanelThickness)
         for (const auto& p : panels) {
             unit.height = h.height;
             unit.EditUnit().m_nPanelThicknessCode = p.panelCode;
-            section->m_strDoorHandleCode = QStringLiteral("BEFORE");
+            section->m_casing.door.handleCode = QStringLiteral("BEFORE");
             section->SelectDoorHardware();
-            EXPECT_EQ(section->m_nDoorHandles, h.handles) << h.height;
-            EXPECT_EQ(section->m_nHinges, h.hinges) << h.height;
-            EXPECT_EQ(section->m_strDoorHandleCode, QString::fromUtf8(p.handleCode)) << p.panelCode;
+            EXPECT_EQ(section->m_casing.door.handleCount, h.handles) << h.height;
+            EXPECT_EQ(section->m_casing.door.hingeCount, h.hinges) << h.height;
+            EXPECT_EQ(section->m_casing.door.handleCode, QString::fromUtf8(p.handleCode)) << p.panelCode;
         }
     }
 }
@@ -315,10 +315,10 @@ TEST_F(SectionPricing, DoorHardwareFollowsTheUnitHeightAndPanelThickness)
 
 TEST_F(SectionPricing, NothingChosenGivesNoAccessoryLines)
 {
-    section->m_arrAccessoryPrices = {priceInfo()};
+    section->m_price.accessoryLines = {priceInfo()};
     section->AddHinges();
-    EXPECT_TRUE(section->m_arrAccessoryPrices.isEmpty());
-    EXPECT_EQ(section->m_nHinges, 0) << "no door, no hardware chosen";
+    EXPECT_TRUE(section->m_price.accessoryLines.isEmpty());
+    EXPECT_EQ(section->m_casing.door.hingeCount, 0) << "no door, no hardware chosen";
 }
 
 // The hinge line alone, and the handle line before it: each takes its count.
@@ -333,11 +333,11 @@ TEST_F(SectionPricing, DoorFlagsGiveHandleAndHingeLinesWithTheirCounts)
     };
     for (const auto& c : cases) {
         unit.height = c.height;
-        section->m_bHasDoorHandles = c.handles;
-        section->m_bHasHinges = c.hinges;
+        section->m_casing.door.hasHandles = c.handles;
+        section->m_casing.door.hasHinges = c.hinges;
         EXPECT_EQ(Price(), c.total) << c.height;
-        EXPECT_EQ(Codes(section->m_arrAccessoryPrices), c.codes) << c.height;
-        EXPECT_EQ(Quantities(section->m_arrAccessoryPrices), c.quantities) << c.height;
+        EXPECT_EQ(Codes(section->m_price.accessoryLines), c.codes) << c.height;
+        EXPECT_EQ(Quantities(section->m_price.accessoryLines), c.quantities) << c.height;
     }
 }
 
@@ -355,19 +355,19 @@ TEST_F(SectionPricing, AccessoryLinesComeInKindOrderBeforeTheDoorLines)
     section->Choose(5, QString());
     section->Choose(35, QStringLiteral("-1"));
     section->AddPiece(QStringLiteral("T-10.01"), 2.0);
-    section->m_bHasDoorHandles = section->m_bHasHinges = true;
+    section->m_casing.door.hasHandles = section->m_casing.door.hasHinges = true;
     unit.height = 1200;
 
     // 5 + 10.01 + 0 + 2 × 10.01 + 2 × 8 + 2 × 4 + 10 + 3 × 12.34
     EXPECT_EQ(Price(), Currency(106, 500));
-    EXPECT_EQ(Codes(section->m_arrAccessoryPrices),
+    EXPECT_EQ(Codes(section->m_price.accessoryLines),
               (QStringList{"T-5", "T-10.01", "-1", "T-10.01", "MAN50", "CERNIERA", "", ""}));
-    EXPECT_EQ(Quantities(section->m_arrAccessoryPrices), (QList<double>{1, 1, 0, 2, 2, 2, 1, 3}));
-    const priceInfo& formula = section->m_arrAccessoryPrices[6];
+    EXPECT_EQ(Quantities(section->m_price.accessoryLines), (QList<double>{1, 1, 0, 2, 2, 2, 1, 3}));
+    const priceInfo& formula = section->m_price.accessoryLines[6];
     EXPECT_EQ(formula.price, Currency(10, 0));
     EXPECT_EQ(formula.description, u"Mixing chamber");
     EXPECT_EQ(formula.textFlag, -1);
-    EXPECT_EQ(section->m_arrAccessoryPrices[7].price, Currency(12, 3400)) << "cut to cents";
+    EXPECT_EQ(section->m_price.accessoryLines[7].price, Currency(12, 3400)) << "cut to cents";
 }
 
 // A piece's line takes its quantity; the piece takes the line's description, the price of its
@@ -381,15 +381,15 @@ TEST_F(SectionPricing, PricedPiecesTakeTheirLinesPriceDescriptionAndWeight)
     section->AddPiece(QStringLiteral("T-5"), 3.0);
     section->conditions.insert(QStringLiteral("LUGCODE"), QStringLiteral("T-5"));
     section->AddPiece(QStringLiteral("=LUGCODE"), 1.0);
-    const CQuotaLamiera& flange = section->m_arrSheetMetal[0];
-    const CQuotaLamiera& unpriced = section->m_arrSheetMetal[1];
-    const CQuotaLamiera& lug = section->m_arrSheetMetal[2];
-    const CQuotaLamiera& byCondition = section->m_arrSheetMetal[3];
+    const CQuotaLamiera& flange = section->m_price.sheetMetal[0];
+    const CQuotaLamiera& unpriced = section->m_price.sheetMetal[1];
+    const CQuotaLamiera& lug = section->m_price.sheetMetal[2];
+    const CQuotaLamiera& byCondition = section->m_price.sheetMetal[3];
 
     // 5 + 2.5 × 10.01 + 3 × 5 + 5 + 1
     EXPECT_EQ(Price(), Currency(51, 200));
-    EXPECT_EQ(Codes(section->m_arrAccessoryPrices), (QStringList{"T-5", "T-10.01", "T-5", "T-5", ""}));
-    EXPECT_EQ(Quantities(section->m_arrAccessoryPrices), (QList<double>{1, 2.5, 3, 1, 1}));
+    EXPECT_EQ(Codes(section->m_price.accessoryLines), (QStringList{"T-5", "T-10.01", "T-5", "T-5", ""}));
+    EXPECT_EQ(Quantities(section->m_price.accessoryLines), (QList<double>{1, 2.5, 3, 1, 1}));
 
     EXPECT_EQ(flange.price, Currency(25, 200));
     EXPECT_EQ(flange.description, u"Ten");
@@ -409,8 +409,8 @@ TEST_F(SectionPricing, APieceLeftOutByItsConditionKeepsItsLastPrice)
     section->variables.insert(QStringLiteral("WITHLUG"), 0.0);
     section->AddPiece(QStringLiteral("T-5"), 2.0, 1, QStringLiteral("@WITHLUG@"));
     section->AddPiece(QStringLiteral("T-10.01"), 1.0, 1, QStringLiteral("@WITHLUG"));
-    CQuotaLamiera& lug = section->m_arrSheetMetal[0];
-    const CQuotaLamiera& broken = section->m_arrSheetMetal[1];
+    CQuotaLamiera& lug = section->m_price.sheetMetal[0];
+    const CQuotaLamiera& broken = section->m_price.sheetMetal[1];
     lug.price = Currency(33, 0);
     lug.weight = 4.0;
     lug.description = QStringLiteral("before");
@@ -426,7 +426,7 @@ TEST_F(SectionPricing, APieceLeftOutByItsConditionKeepsItsLastPrice)
     section->variables.insert(QStringLiteral("WITHLUG"), 1.0);
     EXPECT_EQ(Price(), Currency(20, 100));
     EXPECT_EQ(lug.price, Currency(10, 0));
-    EXPECT_EQ(Codes(section->m_arrAccessoryPrices), (QStringList{"T-5", "T-10.01"}));
+    EXPECT_EQ(Codes(section->m_price.accessoryLines), (QStringList{"T-5", "T-10.01"}));
 }
 
 // Formula lines come after the hinge line; the handle and hinge counts still reach their own lines.
@@ -435,17 +435,17 @@ TEST_F(SectionPricing, FormulaLinesFollowTheDoorLines)
 {
     section->Choose(1, QStringLiteral("=2*3.5"));
     section->Choose(2, QStringLiteral("=10"), 2);
-    section->m_bHasDoorHandles = section->m_bHasHinges = true;
+    section->m_casing.door.hasHandles = section->m_casing.door.hasHinges = true;
     unit.height = 1800;
     unit.EditUnit().m_nPanelThicknessCode = 1;
 
     // 3 × 6 + 3 × 4 + 7 + 2 × 10
     EXPECT_EQ(Price(), Currency(57, 0));
-    EXPECT_EQ(Codes(section->m_arrAccessoryPrices), (QStringList{"MAN35", "CERNIERA", "", ""}));
-    EXPECT_EQ(Quantities(section->m_arrAccessoryPrices), (QList<double>{3, 3, 1, 2}));
+    EXPECT_EQ(Codes(section->m_price.accessoryLines), (QStringList{"MAN35", "CERNIERA", "", ""}));
+    EXPECT_EQ(Quantities(section->m_price.accessoryLines), (QList<double>{3, 3, 1, 2}));
 
     section->Choose(3, QStringLiteral("=@BROKEN"));
     EXPECT_EQ(Price(), Currency(-1, -1));
-    EXPECT_EQ(section->m_arrAccessoryPrices.last().price, Currency(-999, 0));
+    EXPECT_EQ(section->m_price.accessoryLines.last().price, Currency(-999, 0));
     EXPECT_FALSE(capture.texts().isEmpty());
 }

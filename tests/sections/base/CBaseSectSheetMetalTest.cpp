@@ -145,11 +145,11 @@ TEST(CBaseSectSheetMetal, DevelopsEachPieceAsTheHandCalculation)
     for (const auto& c : cases) {
         FakeUnit unit;
         FakeSection& section = unit.Add(3, 400.0);
-        section.m_bLoaded = true;
-        section.m_arrSheetMetal = {c.piece};
+        section.m_state.loaded = true;
+        section.m_price.sheetMetal = {c.piece};
         EXPECT_NEAR(section.ComputeSheetMetalArea(), c.area, 1e-9) << c.name;
-        EXPECT_NEAR(section.m_dSheetMetalArea, c.area, 1e-9) << c.name;
-        const CQuotaLamiera& piece = section.m_arrSheetMetal.at(0);
+        EXPECT_NEAR(section.m_price.sheetMetalAreaM2, c.area, 1e-9) << c.name;
+        const CQuotaLamiera& piece = section.m_price.sheetMetal.at(0);
         EXPECT_NEAR(piece.value3, c.value3, 1e-9) << c.name;
         EXPECT_NEAR(piece.value4, c.value4, 1e-9) << c.name;
         EXPECT_NEAR(piece.quantity, c.quantity, 1e-9) << c.name;
@@ -161,15 +161,15 @@ TEST(CBaseSectSheetMetal, TheHalvedPieceCountsTwiceAndTheFirstPieceWeighsSixKilo
 {
     FakeUnit unit;
     FakeSection& section = unit.Add(3);
-    section.m_bLoaded = true;
-    section.m_arrSheetMetal = {Piece({{1, "3000"}, {2, "1000"}, {15, "2"}}, "1", 1.0),
+    section.m_state.loaded = true;
+    section.m_price.sheetMetal = {Piece({{1, "3000"}, {2, "1000"}, {15, "2"}}, "1", 1.0),
                                Piece({{1, "1000"}, {2, "500"}, {3, "20"}, {4, "20"}, {15, "1"}})};
     section.ComputeSheetMetalArea();
-    EXPECT_EQ(section.m_arrSheetMetal[0].Value(1), 1500.0);
-    EXPECT_EQ(section.m_arrSheetMetal[0].Value(15), 4.0);
-    EXPECT_NEAR(section.m_arrSheetMetal[0].quantity, 6.0, 1e-12);
+    EXPECT_EQ(section.m_price.sheetMetal[0].Value(1), 1500.0);
+    EXPECT_EQ(section.m_price.sheetMetal[0].Value(15), 4.0);
+    EXPECT_NEAR(section.m_price.sheetMetal[0].quantity, 6.0, 1e-12);
     section.GetSheetMetalWeight();
-    EXPECT_NEAR(section.m_arrSheetMetal[1].weight, 6.05, 0.005);
+    EXPECT_NEAR(section.m_price.sheetMetal[1].weight, 6.05, 0.005);
 }
 
 // A piece with a price code is counted, not developed; a condition of 0 leaves a piece out.
@@ -177,7 +177,7 @@ TEST(CBaseSectSheetMetal, PricedPiecesCountAndConditionsLeavePiecesOut)
 {
     FakeUnit unit;
     FakeSection& section = unit.Add(3);
-    section.m_bLoaded = true;
+    section.m_state.loaded = true;
     CQuotaLamiera priced = Piece({{1, "1000"}, {2, "1000"}, {15, "4.5"}}, "1", 1.5, "FLANGIA9");
     priced.weight = 1.25;  // as its price line left it
     CQuotaLamiera excluded = Piece({{1, "1000"}, {2, "1000"}, {15, "1"}}, "1", 1.0);
@@ -185,18 +185,18 @@ TEST(CBaseSectSheetMetal, PricedPiecesCountAndConditionsLeavePiecesOut)
     excluded.weight = 9.0;
     CQuotaLamiera kept = Piece({{1, "1000"}, {2, "1000"}, {15, "1"}}, "1", 1.0);
     kept.condition = QStringLiteral("1");
-    section.m_arrSheetMetal = {priced, excluded, kept};
+    section.m_price.sheetMetal = {priced, excluded, kept};
 
     EXPECT_NEAR(section.ComputeSheetMetalArea(), 1.0, 1e-12) << "only the kept piece has an area";
-    EXPECT_EQ(section.m_arrSheetMetal[0].quantity, 4.5);
-    EXPECT_EQ(section.m_arrSheetMetal[0].value3, 0.0);
-    EXPECT_EQ(section.m_arrSheetMetal[1].Value(15), 0.0);
-    EXPECT_EQ(section.m_arrSheetMetal[1].quantity, 0.0);
+    EXPECT_EQ(section.m_price.sheetMetal[0].quantity, 4.5);
+    EXPECT_EQ(section.m_price.sheetMetal[0].value3, 0.0);
+    EXPECT_EQ(section.m_price.sheetMetal[1].Value(15), 0.0);
+    EXPECT_EQ(section.m_price.sheetMetal[1].quantity, 0.0);
     // the priced piece adds its stored weight, the excluded one nothing, the kept one 1 m² of 1 mm
     EXPECT_NEAR(section.GetSheetMetalWeight(), 1.25 + 7.8, 1e-12);
-    EXPECT_EQ(section.m_arrSheetMetal[0].weight, 1.25);
+    EXPECT_EQ(section.m_price.sheetMetal[0].weight, 1.25);
 
-    section.m_bLoaded = false;
+    section.m_state.loaded = false;
     EXPECT_EQ(section.GetSheetMetalWeight(), 0.0);
 }
 
@@ -207,10 +207,10 @@ TEST(CBaseSectSheetMetal, FoldAllowanceIsWrittenIntoTheFormula)
         FakeUnit unit;
         RecordingSection section;
         section.m_pUnit = &unit;
-        section.m_arrSheetMetal = {Piece({{1, "@PG@+@PG@*2"}, {15, "1"}}, "1", c.thickness)};
+        section.m_price.sheetMetal = {Piece({{1, "@PG@+@PG@*2"}, {15, "1"}}, "1", c.thickness)};
         section.ComputeSheetMetalArea();
         EXPECT_TRUE(section.evaluated.contains(QString::fromUtf8(c.written))) << section.evaluated.join(u' ').toStdString();
-        EXPECT_EQ(section.m_arrSheetMetal[0].Value(1), 3 * 2 * c.thickness);
+        EXPECT_EQ(section.m_price.sheetMetal[0].Value(1), 3 * 2 * c.thickness);
     }
 }
 
@@ -220,7 +220,7 @@ TEST(CBaseSectSheetMetal, AnAllowanceThatIsNotClosedIsRefused)
         platform::MessageCapture capture;
         FakeUnit unit;
         FakeSection& section = unit.Add(3);
-        section.m_arrSheetMetal = {Piece({{1, formula}, {15, "1"}}, "1", 1.5)};
+        section.m_price.sheetMetal = {Piece({{1, formula}, {15, "1"}}, "1", 1.5)};
         EXPECT_EQ(section.ComputeSheetMetalArea(), -999.0) << formula;
         ASSERT_EQ(capture.messages().size(), 1) << formula;
         EXPECT_TRUE(capture.texts().at(0).startsWith(u"Error evaluating variable in formula ")) << formula;
@@ -235,7 +235,7 @@ TEST(CBaseSectSheetMetal, APieceWithFewerThanFifteenValuesIsRefused)
     piece.formulas = QStringList(10, QStringLiteral("1"));
     piece.materialFormula = QStringLiteral("1");
     piece.thickness = 1.0;
-    section.m_arrSheetMetal = {piece};
+    section.m_price.sheetMetal = {piece};
     EXPECT_THROW(section.ComputeSheetMetalArea(), std::out_of_range);
 }
 
@@ -244,7 +244,7 @@ TEST(CBaseSectSheetMetal, SheetMassOfALoadedSection)
     FakeUnit unit;
     FakeSection& section = unit.Add(3);
     EXPECT_EQ(section.GetSheetMass(2.0, 1, 1.5), 0.0) << "not loaded";
-    section.m_bLoaded = true;
+    section.m_state.loaded = true;
     const struct { double area; int material; double thickness, mass; } cases[] = {
         {2.0, 2, 1.5, 2.0 * 1.5 * 2.7}, {2.0, 1, 1.5, 2.0 * 1.5 * 7.8}, {1.0, 5, 0.8, 0.8 * 7.8}, {3.0, 0, 1.0, 3.0 * 7.8},
     };
@@ -260,19 +260,19 @@ TEST(CBaseSectSheetMetal, CostOfTheUnpricedPiecesAtTheSheetPrices)
     g_SheetMetalPrices = {Currency(2, 1000), Currency(6, 4000), Currency(7, 9000), Currency(3, 2000), Currency(2, 9000)};
     FakeUnit unit;
     FakeSection& section = unit.Add(3);
-    section.m_bLoaded = true;
-    section.m_arrSheetMetal = {Piece({{1, "1000"}, {2, "500"}, {3, "20"}, {4, "20"}, {15, "1"}}),
+    section.m_state.loaded = true;
+    section.m_price.sheetMetal = {Piece({{1, "1000"}, {2, "500"}, {3, "20"}, {4, "20"}, {15, "1"}}),
                                Piece({{1, "1000"}, {2, "1000"}, {15, "1"}}, "2"),
                                Piece({{15, "3"}}, "1", 1.5, "FLANGIA9")};
     section.ComputeSheetMetalArea();
     // 0.517 m² × 1.5 mm × 7.8 = 6.0489 kg at 2.10 = 12.70; 1 m² × 2 mm × 2.7 = 5.4 kg at 6.40 = 34.56
     const Currency cost = section.ComputeSheetMetalPrice();
     g_SheetMetalPrices = saved;
-    EXPECT_EQ(section.m_arrSheetMetal[0].price, Currency(12, 7000));
-    EXPECT_EQ(section.m_arrSheetMetal[1].price, Currency(34, 5600));
-    EXPECT_EQ(section.m_arrSheetMetal[2].price, Currency()) << "a priced piece is priced by its line";
+    EXPECT_EQ(section.m_price.sheetMetal[0].price, Currency(12, 7000));
+    EXPECT_EQ(section.m_price.sheetMetal[1].price, Currency(34, 5600));
+    EXPECT_EQ(section.m_price.sheetMetal[2].price, Currency()) << "a priced piece is priced by its line";
     EXPECT_EQ(cost, Currency(47, 2600));
-    EXPECT_EQ(section.m_curSheetMetalCost, cost);
+    EXPECT_EQ(section.m_price.sheetMetalCost, cost);
 
     FakeSection orphan(3);
     EXPECT_EQ(orphan.ComputeSheetMetalPrice(), Currency(-1, -1));
@@ -285,14 +285,14 @@ TEST(CBaseSectSheetMetal, WorkCyclesCountWhereTheirConditionHolds)
     FakeFormulaTables tables;
     FakeUnit unit;
     FakeSection& section = unit.Add(3);
-    section.m_bLoaded = true;
-    section.m_arrWorkCycles = {Cycle("30"), Cycle("12", "0"), Cycle("5*2", "1")};
+    section.m_state.loaded = true;
+    section.m_price.workCycles = {Cycle("30"), Cycle("12", "0"), Cycle("5*2", "1")};
     EXPECT_DOUBLE_EQ(section.ComputeWorkHours(), 40.0 / 60.0);
-    EXPECT_EQ(section.m_arrWorkCycles[1].minutes, 0.0);
-    EXPECT_EQ(section.m_arrWorkCycles[2].minutes, 10.0);
-    EXPECT_EQ(section.m_dWorkMinutes, 40.0);
+    EXPECT_EQ(section.m_price.workCycles[1].minutes, 0.0);
+    EXPECT_EQ(section.m_price.workCycles[2].minutes, 10.0);
+    EXPECT_EQ(section.m_price.workMinutes, 40.0);
 
-    section.m_bCalculated = false;
+    section.m_state.calculated = false;
     EXPECT_EQ(section.ComputeWorkHours(), 0.0);
 }
 
@@ -304,42 +304,42 @@ TEST(CBaseSectSheetMetal, PiecesAddTheirComponentTimesForFourCycles)
     tables.known = {QStringLiteral("Tray"), QStringLiteral("Cover")};
     FakeUnit unit;
     FakeSection& section = unit.Add(3);
-    section.m_bLoaded = true;
+    section.m_state.loaded = true;
     CQuotaLamiera tray = Piece({{1, "1000"}, {2, "500"}, {15, "2"}});
     CQuotaLamiera cover = Piece({{1, "3000"}, {2, "500"}, {15, "1"}});
     CQuotaLamiera none = Piece({{1, "1000"}, {2, "500"}, {15, "0"}});
     tray.catalogueDescription = QStringLiteral("Tray");
     cover.catalogueDescription = QStringLiteral("Cover");
     none.catalogueDescription = QStringLiteral("Tray");
-    section.m_arrSheetMetal = {tray, cover, none};
+    section.m_price.sheetMetal = {tray, cover, none};
     tempi last = Cycle("5");
     last.text3 = QStringLiteral("LAST");
     last.number = 4;
     last.number2 = 6;
-    section.m_arrWorkCycles = {Cycle("20"), last};
-    section.m_mapAccessories[10].time = 15.0;
-    section.m_mapAccessories[11].time = -5.0;
+    section.m_price.workCycles = {Cycle("20"), last};
+    section.m_accessories.choices[10].time = 15.0;
+    section.m_accessories.choices[11].time = -5.0;
     section.ComputeSheetMetalArea();
 
     // tray: 2 × (2 + 3 + 7 + 8) at 1000 mm; cover, two halves of 1500: 2 × (2.5 + 3.5 + 7.5 + 8.5)
     const double pieces = 2 * 20.0 + 2 * 22.0;
     EXPECT_DOUBLE_EQ(section.ComputeWorkHours(), (25.0 + pieces + 10.0) / 60.0);
-    ASSERT_EQ(section.m_arrComputedWorkCycles.size(), 8);
+    ASSERT_EQ(section.m_price.computedWorkCycles.size(), 8);
     const int codes[] = {1, 2, 6, 7, 1, 2, 6, 7};
     for (int i = 0; i < 8; ++i) {
-        const tempi& cycle = section.m_arrComputedWorkCycles[i];
+        const tempi& cycle = section.m_price.computedWorkCycles[i];
         EXPECT_EQ(cycle.cycleCode, codes[i]);
         EXPECT_EQ(cycle.text3, u"LAST");
         EXPECT_EQ(cycle.number, 4);
         EXPECT_EQ(cycle.number2, 6);
     }
-    EXPECT_DOUBLE_EQ(section.m_arrComputedWorkCycles[2].minutes, 2 * 7.0);
-    EXPECT_DOUBLE_EQ(section.m_arrComputedWorkCycles[7].minutes, 2 * 8.5);
+    EXPECT_DOUBLE_EQ(section.m_price.computedWorkCycles[2].minutes, 2 * 7.0);
+    EXPECT_DOUBLE_EQ(section.m_price.computedWorkCycles[7].minutes, 2 * 8.5);
     EXPECT_EQ(tables.requests.first(), u"TM Tray|1000|1");
     EXPECT_EQ(tables.requests.last(), u"TM Cover|1500|7");
 
     // the price lines write their own text into the description: the times stay
-    section.m_arrSheetMetal[0].description = QStringLiteral("Stainless drip tray, article 123");
+    section.m_price.sheetMetal[0].description = QStringLiteral("Stainless drip tray, article 123");
     EXPECT_DOUBLE_EQ(section.ComputeWorkHours(), (25.0 + pieces + 10.0) / 60.0);
 }
 
@@ -349,16 +349,16 @@ TEST(CBaseSectSheetMetal, PiecesOfAKindWithoutWorkCyclesStillTakeTime)
     tables.known = {QStringLiteral("Tray")};
     FakeUnit unit;
     FakeSection& section = unit.Add(3);
-    section.m_bLoaded = true;
+    section.m_state.loaded = true;
     CQuotaLamiera tray = Piece({{1, "500"}, {2, "500"}, {15, "1"}});
     tray.catalogueDescription = QStringLiteral("Tray");
-    section.m_arrSheetMetal = {tray};
+    section.m_price.sheetMetal = {tray};
     section.ComputeSheetMetalArea();
     // (1 + 2 + 6 + 7) + 4 × 0.5
     EXPECT_DOUBLE_EQ(section.ComputeWorkHours(), 18.0 / 60.0);
-    ASSERT_EQ(section.m_arrComputedWorkCycles.size(), 4);
-    EXPECT_TRUE(section.m_arrComputedWorkCycles[0].timeFormula.isEmpty());
-    EXPECT_EQ(section.m_arrComputedWorkCycles[0].number, 0);
+    ASSERT_EQ(section.m_price.computedWorkCycles.size(), 4);
+    EXPECT_TRUE(section.m_price.computedWorkCycles[0].timeFormula.isEmpty());
+    EXPECT_EQ(section.m_price.computedWorkCycles[0].number, 0);
 }
 
 TEST(CBaseSectSheetMetal, AccessoryWorkHours)
@@ -368,7 +368,7 @@ TEST(CBaseSectSheetMetal, AccessoryWorkHours)
     WidthUnit unit;
     unit.UnitCasing().m_arrStructureTimes[10].time = 12.0;
     FakeSection& section = unit.Add(3);
-    section.m_bLoaded = true;
+    section.m_state.loaded = true;
     unit.EditUnit().m_nExecution = 1;
     EXPECT_EQ(section.GetAccessoryWorkHours(), 0.0) << "nothing chosen, even with execution 1";
 
@@ -381,8 +381,8 @@ TEST(CBaseSectSheetMetal, AccessoryWorkHours)
         {true, true, 3, 2401, 10},
     };
     for (const auto& c : cases) {
-        section.m_bHasDoorHandles = c.handles;
-        section.m_bHasHinges = c.hinges;
+        section.m_casing.door.hasHandles = c.handles;
+        section.m_casing.door.hasHinges = c.hinges;
         unit.EditUnit().m_nExecution = qint16(c.execution);
         unit.width = c.width;
         EXPECT_DOUBLE_EQ(section.GetAccessoryWorkHours(), RoundToDecimals(c.minutes / 60.0, 2))
@@ -390,16 +390,16 @@ TEST(CBaseSectSheetMetal, AccessoryWorkHours)
     }
 
     // accessory times above 0 count
-    section.m_bHasDoorHandles = section.m_bHasHinges = false;
+    section.m_casing.door.hasHandles = section.m_casing.door.hasHinges = false;
     unit.EditUnit().m_nExecution = 0;
-    section.m_mapAccessories[10].time = 30.0;
-    section.m_mapAccessories[11].time = -6.0;
+    section.m_accessories.choices[10].time = 30.0;
+    section.m_accessories.choices[11].time = -6.0;
     EXPECT_DOUBLE_EQ(section.GetAccessoryWorkHours(), 0.5);
 
     unit.EditUnit().m_nExecution = 2;
     unit.UnitCasing().m_arrStructureTimes.resize(10);
     EXPECT_THROW(section.GetAccessoryWorkHours(), std::out_of_range);
 
-    section.m_bLoaded = false;
+    section.m_state.loaded = false;
     EXPECT_EQ(section.GetAccessoryWorkHours(), 0.0);
 }

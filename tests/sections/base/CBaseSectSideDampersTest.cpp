@@ -36,7 +36,7 @@ struct UnitOf
     }
 
     FakeSection& Section() { return unit.At(2); }
-    infoSerranda& Damper() { return Section().m_dampers[0]; }
+    infoSerranda& Damper() { return Section().m_casing.dampers[0]; }
     void Build(bool farSide, bool inward = false)
     {
         Section().BuildSideDamperParts(module, Section(), 1000, inward, farSide);
@@ -153,13 +153,13 @@ TEST(CBaseSectSideDampers, AddOns)
         for (const CadShape& shape : Shapes(unit.module, 4))
             planStrips += shape.kind == 2 && std::abs(shape.v[3] - shape.v[2]) == 20;
         EXPECT_EQ(planStrips, 1);
-        EXPECT_EQ(unit.Section().m_dDamperOutletExtension, 20);
+        EXPECT_EQ(unit.Section().m_casing.damper.outletExtensionMm, 20);
     }
     {
         DamperUnit unit;
         unit.Damper().addOn2 = 1;
         unit.Build(true);
-        EXPECT_EQ(unit.Section().m_dDamperOutletExtension, 20) << "far side: view 2";
+        EXPECT_EQ(unit.Section().m_casing.damper.outletExtensionMm, 20) << "far side: view 2";
     }
     for (const bool inward : {false, true}) {
         DamperUnit unit;
@@ -179,7 +179,7 @@ TEST(CBaseSectSideDampers, AddOns)
     EXPECT_EQ(CountRectangles(unit.module, 1, 500), 0);
     EXPECT_EQ(CountRectangles(unit.module, 0, d), 0);
     EXPECT_FALSE(Shapes(unit.module, 4).isEmpty()) << "the louvre in the plan";
-    EXPECT_EQ(unit.Section().m_dDamperOutletExtension, 160) << "the louvre in view 0";
+    EXPECT_EQ(unit.Section().m_casing.damper.outletExtensionMm, 160) << "the louvre in view 0";
 }
 
 // A picture of a mixing chamber with a near and a far side damper and every add-on.

@@ -31,7 +31,7 @@ TEST(CBaseSect, GroupIndexMeansNoneOnlyForMinusOneAndMinusTwo)
     const struct { qint16 index; bool has; } cases[] = {{-1, false}, {-2, false}, {0, true},
                                                          {3, true}, {-3, true}};
     for (const auto& c : cases) {
-        section.m_nGroupIndex = c.index;
+        section.m_place.groupIndex = c.index;
         EXPECT_EQ(section.HasGroupIndex(), c.has) << c.index;
     }
 }
@@ -40,9 +40,9 @@ TEST(CBaseSect, CompleteNeedsBothTheLoadedAndTheCalculatedFlag)
 {
     CBaseSect section;
     EXPECT_FALSE(section.IsComplete()) << "a new section has no catalogue data";
-    section.m_bLoaded = true;
+    section.m_state.loaded = true;
     EXPECT_TRUE(section.IsComplete());
-    section.m_bCalculated = false;
+    section.m_state.calculated = false;
     EXPECT_FALSE(section.IsComplete());
 }
 
@@ -59,8 +59,8 @@ TEST(CBaseSect, SideExtraOneNeedsAnOwner)
 TEST(CBaseSect, ProductionValuesCountOnlyInProductionMode)
 {
     CBaseSect section;
-    section.m_dProductionValueA = 12.5;
-    section.m_dProductionValueB = 7.0;
+    section.m_casing.editedValueA = 12.5;
+    section.m_casing.editedValueB = 7.0;
     EXPECT_EQ(section.GetOptionalValueA(), 0.0) << "no owner";
     COffer offer;
     section.m_pUnit = &offer;
@@ -91,8 +91,8 @@ TEST_F(SectionConfigTest, GridSectionTakesLayoutAndSymbolFromItsTypeCode)
     CBaseSectGrid fan(21);
     EXPECT_EQ(fan.GetTypeCode(), 21);
     EXPECT_EQ(fan.m_strLayoutFile, "21.ogl");
-    EXPECT_EQ(fan.m_strSymbolBaseName, "sym21");
-    EXPECT_EQ(fan.m_strSymbolFileName, "sym21");
+    EXPECT_EQ(fan.m_symbol.baseName, "sym21");
+    EXPECT_EQ(fan.m_symbol.fileName, "sym21");
     QString cad;
     fan.GetCadFileName(cad);
     EXPECT_EQ(cad, "21.tcw");
@@ -102,15 +102,15 @@ TEST_F(SectionConfigTest, SymbolBaseNameKeepsTwentyFiveCharacters)
 {
     g_SectionConfig[4].FILEGEN = QString(30, u'a');
     CBaseSectGrid section(5);
-    EXPECT_EQ(section.m_strSymbolBaseName, QString(25, u'a'));
+    EXPECT_EQ(section.m_symbol.baseName, QString(25, u'a'));
 }
 
 TEST_F(SectionConfigTest, TypeWithoutConfigurationHasNoSymbol)
 {
     CBaseSectGrid section(40);
-    EXPECT_TRUE(section.m_strSymbolBaseName.isEmpty());
+    EXPECT_TRUE(section.m_symbol.baseName.isEmpty());
     CBaseSectGrid none(0);
-    EXPECT_TRUE(none.m_strSymbolBaseName.isEmpty());
+    EXPECT_TRUE(none.m_symbol.baseName.isEmpty());
 }
 
 TEST_F(SectionConfigTest, OnlyTypeEightIsAMixingChamber)

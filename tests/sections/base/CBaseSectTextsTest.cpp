@@ -81,22 +81,22 @@ TEST_F(SectionTextsTest, TextCodesOfTheBaseAndOfTheGridKinds)
     chamber.SetPosition(4);
     // accessory 250: value 473 chosen (text 510473), 62 the default (text 510062); 227 holds a
     // value without text; 252 keeps its default but is printed always
-    chamber.m_mapAccessoryTexts = {{473, 510473}, {62, 510062}, {843, 510843}};
+    chamber.m_accessories.texts = {{473, 510473}, {62, 510062}, {843, 510843}};
     CAccessorioInfo damper;
     damper.value = 473;
     damper.defaultValue = 62;
-    chamber.m_mapAccessories.insert(250, damper);
+    chamber.m_accessories.choices.insert(250, damper);
     CAccessorioInfo withoutText;
     withoutText.value = 999;
     withoutText.defaultValue = 605;
-    chamber.m_mapAccessories.insert(227, withoutText);
+    chamber.m_accessories.choices.insert(227, withoutText);
     CAccessorioInfo printed;
     printed.value = printed.defaultValue = 843;
     printed.printAlways = true;
-    chamber.m_mapAccessories.insert(252, printed);
+    chamber.m_accessories.choices.insert(252, printed);
     CAccessorioInfo silent;
     silent.value = silent.defaultValue = 829;
-    chamber.m_mapAccessories.insert(298, silent);
+    chamber.m_accessories.choices.insert(298, silent);
 
     const struct
     {

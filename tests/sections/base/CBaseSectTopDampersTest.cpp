@@ -30,7 +30,7 @@ struct UnitOf
     }
 
     FakeSection& Section() { return unit.At(2); }
-    infoSerranda& Damper() { return Section().m_dampers[0]; }
+    infoSerranda& Damper() { return Section().m_casing.dampers[0]; }
     void Build(bool inward = false, double topY = 1800)
     {
         Section().BuildTopDamperParts(module, Section(), 1000, inward, topY, 4, -1);
@@ -67,7 +67,7 @@ TEST(CBaseSectTopDampers, PlanByAlignment)
     };
     for (const Case& c : cases) {
         DamperUnit unit;
-        unit.Section().m_nDamperInset = 40;
+        unit.Section().m_casing.damper.insetMm = 40;
         unit.Damper().alignA = c.alignA;
         unit.Damper().standardFlag = c.standard;
         unit.Build();
@@ -91,7 +91,7 @@ TEST(CBaseSectTopDampers, SideElevationStrip)
     };
     for (const Case& c : cases) {
         DamperUnit unit;
-        unit.Section().m_bLoaded = true;
+        unit.Section().m_state.loaded = true;
         unit.module.topValue = c.moduleTop;
         unit.Build(c.inward, c.topY);
         ExpectShapes({*FirstRectangle(unit.module, 1)}, {R(1000, 500, c.y1, c.y1 + d)}, c.label);
@@ -99,7 +99,7 @@ TEST(CBaseSectTopDampers, SideElevationStrip)
         EXPECT_EQ((std::array<double, 4>{record.drawX, record.drawWidth, record.drawY1, record.drawY2}),
                   (std::array<double, 4>{1000, 1500, c.y1, c.y1 + d}))
             << c.label;
-        EXPECT_EQ(unit.Section().m_dDamperTopExtension, c.extension) << c.label;
+        EXPECT_EQ(unit.Section().m_casing.damper.topExtensionMm, c.extension) << c.label;
     }
 }
 
@@ -146,7 +146,7 @@ TEST(CBaseSectTopDampers, PlainOpening)
         for (const CadShape& shape : Shapes(unit.module, 1))
             bodies += shape.kind == 2 && shape.v[0] == 1000 && shape.v[1] == 500 && shape.v[2] == 1800;
         EXPECT_EQ(bodies, opening ? 0 : 1) << opening;
-        EXPECT_EQ(unit.Section().m_dDamperTopExtension, opening ? 0 : d) << opening;
+        EXPECT_EQ(unit.Section().m_casing.damper.topExtensionMm, opening ? 0 : d) << opening;
         int planRectangles = 0;
         for (const CadShape& shape : Shapes(unit.module, 4))
             planRectangles += shape.kind == 2;

@@ -278,7 +278,7 @@ TEST(CFormulaParser, PlenumTestCountsFrontChambersOut)
         FakeSection& owner = unit.Add(26);
         FakeSection& next = unit.Add(c.type);
         if (c.accessory250 >= 0)
-            next.m_mapAccessories[250].value = c.accessory250;
+            next.m_accessories.choices[250].value = c.accessory250;
         CFormulaParser parser;
         parser.SetOwner(&owner);
         int position = 0;

@@ -57,7 +57,7 @@ TEST(DamperWallRules, PlainOpeningByRoutineAndType)
     // the record's own flag makes every wall a plain opening, for every routine
     FakeSection section(21);
     FakeSection holder(27);
-    holder.m_dampers[0].openingOnly = 1;
+    holder.m_casing.dampers[0].openingOnly = 1;
     for (const R routine : {R::FrontBuilder, R::SideBuilder, R::TopBuilder, R::FrontAddOns,
                             R::SideAddOns, R::TopAddOns})
         EXPECT_TRUE(IsPlainOpening(routine, section, holder));
@@ -91,7 +91,7 @@ TEST(DamperWallRules, AddOnsByWall)
         FakeSection holder(27);
         if (c.choice.kind)
             holder.SetAccessoryValue(c.choice.kind, c.choice.value);
-        infoSerranda& record = holder.m_dampers[0];
+        infoSerranda& record = holder.m_casing.dampers[0];
         record.addOn1 = c.flag == 1;
         record.addOn2 = c.flag == 2;
         record.addOn3 = c.flag == 3;
@@ -119,7 +119,7 @@ TEST(DamperWallRules, LineElement)
     for (const Case& c : cases) {
         FakeSection section(c.type);
         FakeSection holder(27);
-        holder.m_dampers[0].tailMark = c.mark;
+        holder.m_casing.dampers[0].tailMark = c.mark;
         if (c.accessory)
             holder.SetAccessoryValue(99999, 0);
         EXPECT_EQ(HasDamperAddOn(c.wall, DamperAddOn::LineElement, section, holder, c.inward), c.present)

@@ -85,7 +85,7 @@ TEST_P(SampleCatalogueAccessoriesTest, KindsSharingAnOrderStayWhole)
     EXPECT_EQ(chamber.GetAccessoryValue(250), 62);
     EXPECT_EQ(chamber.GetAccessoryValue(227), -1);
     EXPECT_TRUE(chamber.IsDefaultAccessoryValue(250));
-    EXPECT_EQ(chamber.m_mapAccessoryTexts.value(662), 510662);
+    EXPECT_EQ(chamber.m_accessories.texts.value(662), 510662);
     EXPECT_EQ(accessories.GetFilter(), "IDSEZIONE = 6");
 }
 
@@ -102,19 +102,19 @@ TEST_F(SampleCatalogueAccessories, FanChoicesAndValueLookups)
     EXPECT_EQ(diaphragm.tickedValue, 820);
     EXPECT_EQ(diaphragm.clearedValue, diaphragm.defaultValue);
     EXPECT_GE(diaphragm.defaultValue, 9001) << "a value of its own, no longer 819";
-    EXPECT_EQ(fan.m_mapAccessoryValues.value(diaphragm.defaultValue).priceCode, "DIAFRAMMA");
-    EXPECT_EQ(fan.m_mapAccessoryValues.value(820).priceCode, "-1");
-    EXPECT_TRUE(fan.m_mapAccessories[296].printAlways);
-    EXPECT_FALSE(fan.m_mapAccessories[298].printAlways);
+    EXPECT_EQ(fan.m_accessories.values.value(diaphragm.defaultValue).priceCode, "DIAFRAMMA");
+    EXPECT_EQ(fan.m_accessories.values.value(820).priceCode, "-1");
+    EXPECT_TRUE(fan.m_accessories.choices[296].printAlways);
+    EXPECT_FALSE(fan.m_accessories.choices[298].printAlways);
 
     const int completeFan = fan.GetAccessoryValue(298);
     EXPECT_GE(completeFan, 9001) << "a value of its own, no longer 829";
-    EXPECT_EQ(fan.m_mapAccessoryValues.value(completeFan).enables, "296");
+    EXPECT_EQ(fan.m_accessories.values.value(completeFan).enables, "296");
     fan.ApplyAccessoryValue(298, 828, false);
     EXPECT_EQ(fan.GetAccessoryValue(298), 828);
     EXPECT_FALSE(fan.IsDefaultAccessoryValue(298));
-    EXPECT_EQ(fan.m_mapAccessoryValues.value(828).disables, "296");
-    EXPECT_EQ(fan.m_mapAccessoryValues.value(820).check, 1);
+    EXPECT_EQ(fan.m_accessories.values.value(828).disables, "296");
+    EXPECT_EQ(fan.m_accessories.values.value(820).check, 1);
     EXPECT_EQ(fan.ReplaceAccessoryValue(296, 820), 0);
     EXPECT_EQ(fan.GetAccessoryValue(296), 820);
     EXPECT_EQ(fan.GetAccessoryValue(250), -1) << "a chamber's kind is not the fan's";
@@ -160,16 +160,16 @@ TEST_F(SampleCatalogueAccessories, TheFanHasTheKindsAndValuesItsCodeNames)
         }
         for (qint32 value : row.values) {
             EXPECT_TRUE(k.named.contains(value) || value >= 9001) << k.kind << " " << value;
-            EXPECT_EQ(fan.m_mapAccessoryTexts.value(value), 510000 + value) << value;
+            EXPECT_EQ(fan.m_accessories.texts.value(value), 510000 + value) << value;
         }
     }
     // the costly values are never a default: a default carries no price code into the section
     for (int costly : {157, 159, 816}) {
-        EXPECT_NE(fan.m_mapAccessoryValues.value(costly).priceCode, "-1") << costly;
-        EXPECT_NE(kinds[fan.m_mapAccessoryValues.value(costly).kind].defaultValue, costly) << costly;
+        EXPECT_NE(fan.m_accessories.values.value(costly).priceCode, "-1") << costly;
+        EXPECT_NE(kinds[fan.m_accessories.values.value(costly).kind].defaultValue, costly) << costly;
     }
-    EXPECT_EQ(fan.m_mapAccessoryValues.value(683).priceCode, "-1") << "the fan prices its inverter with the motor";
-    EXPECT_EQ(fan.m_mapAccessoryValues.value(684).priceCode, "-1");
+    EXPECT_EQ(fan.m_accessories.values.value(683).priceCode, "-1") << "the fan prices its inverter with the motor";
+    EXPECT_EQ(fan.m_accessories.values.value(684).priceCode, "-1");
 }
 
 TEST_F(SampleCatalogueAccessories, HumidifierVariantsAndTheLampAndJunctionOptions)
@@ -200,7 +200,7 @@ TEST_F(SampleCatalogueAccessories, HumidifierVariantsAndTheLampAndJunctionOption
         QList<std::pair<qint32, qint32>> found;
         for (const AccessoryKindRow& kind : section.LoadAccessoryCatalogue(accessories)) {
             found.append({kind.kind, section.GetAccessoryValue(kind.kind)});
-            EXPECT_TRUE(section.m_mapAccessoryValues.value(kind.defaultValue).priceCode.isEmpty()) << kind.kind;
+            EXPECT_TRUE(section.m_accessories.values.value(kind.defaultValue).priceCode.isEmpty()) << kind.kind;
         }
         EXPECT_EQ(found, expected) << type;
     }
@@ -220,8 +220,8 @@ TEST_F(SampleCatalogueAccessories, ChamberSymbolNamesFromTheCatalogue)
         for (const auto& [value, suffix] : {std::pair{62, ""}, std::pair{661, "F"}, std::pair{662, "T"}}) {
             chamber.ApplyAccessoryValue(250, value, false);
             chamber.UpdateSymbolName(false);
-            EXPECT_EQ(chamber.m_strSymbolFileName, base + QLatin1String(suffix) + QStringLiteral(".emf"));
-            EXPECT_TRUE(chamber.m_emfSymbol.IsLoaded()) << qPrintable(chamber.m_strSymbolFileName);
+            EXPECT_EQ(chamber.m_symbol.fileName, base + QLatin1String(suffix) + QStringLiteral(".emf"));
+            EXPECT_TRUE(chamber.m_symbol.picture.IsLoaded()) << qPrintable(chamber.m_symbol.fileName);
         }
     }
     CBaseSectGrid damperPart(27);

@@ -108,7 +108,7 @@ TEST_F(SampleCataloguePricing, ASampleFanAndFilterArePricedEndToEnd)
         section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
         section->LoadSheetMetalPieces();
         section->ComputeSheetMetalArea();
-        section->m_bHasDoorHandles = section->m_bHasHinges = true;
+        section->m_casing.door.hasHandles = section->m_casing.door.hasHinges = true;
     }
     fan.ApplyAccessoryValue(296, 9015, false);
     fan.ApplyAccessoryValue(56, 157, false);
@@ -126,8 +126,8 @@ TEST_F(SampleCataloguePricing, ASampleFanAndFilterArePricedEndToEnd)
     EXPECT_EQ(fan.Run(), 1);
     const Currency fanAccessories = SamplePrice(QStringLiteral("DIAFRAMMA")).price
         + SamplePrice(QStringLiteral("GIUNTOVENT")).price + SamplePrice(QStringLiteral("SERRVENT")).price;
-    EXPECT_EQ(fan.m_curTotalPrice, fanAccessories + lug.price * 4 + door);
-    const CQuotaLamiera& lugs = fan.m_arrSheetMetal[2];
+    EXPECT_EQ(fan.m_price.total, fanAccessories + lug.price * 4 + door);
+    const CQuotaLamiera& lugs = fan.m_price.sheetMetal[2];
     ASSERT_EQ(lugs.priceCode, u"GOLFARE");
     EXPECT_EQ(lugs.price, lug.price * 4);
     EXPECT_DOUBLE_EQ(lugs.weight, 4 * lug.kgEach);
@@ -153,15 +153,15 @@ TEST_F(SampleCataloguePricing, TheSteamHumidifierAndTheUvLampChargeTheirArticles
     BuildSectionRow(offer, {{17}, {32}});
     CBaseSect& humidifier = *offer.GetSection(0);
     CBaseSect& lamp = *offer.GetSection(1);
-    lamp.m_bLoaded = false;
+    lamp.m_state.loaded = false;
     lamp.LoadMachineData(3);
     for (CBaseSect* section : {&humidifier, &lamp}) {
         SaveChoicesAsTheForm(*section, section->LoadAccessoryCatalogue(theApp.m_pRsAccessories));
         section->ComputeSheetMetalArea();
-        section->m_bCalculated = true;
+        section->m_state.calculated = true;
     }
     // an atomiser is complete, and priced, only with its nozzle design done
-    dynamic_cast<CUmidifVapore&>(humidifier).design.progettoValido = true;
+    dynamic_cast<CUmidifVapore&>(humidifier).design.valid = true;
     struct Case
     {
         const char* what;
@@ -238,7 +238,7 @@ TEST_F(SampleCataloguePricing, ThePackHumidifierChargesItsPackSeparatorAndPump)
     CBaseSect& humidifier = *offer.GetSection(0);
     SaveChoicesAsTheForm(humidifier, humidifier.LoadAccessoryCatalogue(theApp.m_pRsAccessories));
     humidifier.ComputeSheetMetalArea();
-    humidifier.m_bCalculated = true;
+    humidifier.m_state.calculated = true;
     ASSERT_TRUE(humidifier.IsComplete());
 
     const Currency pump(240, 0);

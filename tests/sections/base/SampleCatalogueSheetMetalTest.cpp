@@ -96,9 +96,9 @@ TEST_P(SampleSheetMetal, LoadingTakesTheRowsOfTheFilterInCatalogueOrder)
     };
     for (const auto& c : cases) {
         CBaseSect& section = Unit(c.type, c.model, 1000, 800, 900, 700);
-        section.m_arrSheetMetal = {CQuotaLamiera()};
+        section.m_price.sheetMetal = {CQuotaLamiera()};
         section.LoadSheetMetalPieces();
-        EXPECT_EQ(Descriptions(section.m_arrSheetMetal), c.pieces) << c.type << " on " << c.model;
+        EXPECT_EQ(Descriptions(section.m_price.sheetMetal), c.pieces) << c.type << " on " << c.model;
 
         offer.EditRow().m_arrSheetMetal = {CQuotaLamiera()};
         offer.LoadPanelDrawings(nullptr, c.type, false, QString());
@@ -106,7 +106,7 @@ TEST_P(SampleSheetMetal, LoadingTakesTheRowsOfTheFilterInCatalogueOrder)
         EXPECT_EQ(Descriptions(offer.Row().m_arrSheetMetal.mid(1)), c.panelDrawings) << c.type << " on " << c.model;
         // the extra text narrows the rows of both models: here to kind 2
         offer.LoadPanelDrawings(&section, -1, true, QStringLiteral(" AND TIPO = 2"));
-        EXPECT_EQ(section.m_arrSheetMetal.size(), c.neverPriced) << c.type << " on " << c.model;
+        EXPECT_EQ(section.m_price.sheetMetal.size(), c.neverPriced) << c.type << " on " << c.model;
         offer.ClearSections();
     }
 }
@@ -130,8 +130,8 @@ TEST_P(SampleSheetMetal, RowsAreCopiedByColumnAndNullTextsKeepThePreviousRowsTex
 
     CBaseSect& section = Unit(26, 5, 1000, 800, 900, 700);
     section.LoadSheetMetalPieces();
-    ASSERT_EQ(section.m_arrSheetMetal.size(), 2);
-    const CQuotaLamiera& first = section.m_arrSheetMetal[0];
+    ASSERT_EQ(section.m_price.sheetMetal.size(), 2);
+    const CQuotaLamiera& first = section.m_price.sheetMetal[0];
     EXPECT_EQ(first.kind, 2);
     EXPECT_EQ(first.description, u"First");
     EXPECT_EQ(first.catalogueDescription, u"First");
@@ -147,7 +147,7 @@ TEST_P(SampleSheetMetal, RowsAreCopiedByColumnAndNullTextsKeepThePreviousRowsTex
     EXPECT_EQ(first.condition, u"A>0");
     EXPECT_EQ(first.values, QList<double>(19, 0.0));
 
-    const CQuotaLamiera& second = section.m_arrSheetMetal[1];
+    const CQuotaLamiera& second = section.m_price.sheetMetal[1];
     EXPECT_EQ(second.description, u"First");
     EXPECT_EQ(second.formulas[0], u"A1");
     EXPECT_EQ(second.formulas[1], u"B2");
@@ -161,10 +161,10 @@ TEST_P(SampleSheetMetal, RowsAreCopiedByColumnAndNullTextsKeepThePreviousRowsTex
     EXPECT_EQ(second.code2, u"");
 
     offer.LoadPanelDrawings(&section, -1, true, QString());
-    ASSERT_EQ(section.m_arrSheetMetal.size(), 2);
-    EXPECT_EQ(section.m_arrSheetMetal[1].description, u"");
-    EXPECT_EQ(section.m_arrSheetMetal[1].formulas[0], u"");
-    EXPECT_EQ(section.m_arrSheetMetal[1].formulas[1], u"B2");
+    ASSERT_EQ(section.m_price.sheetMetal.size(), 2);
+    EXPECT_EQ(section.m_price.sheetMetal[1].description, u"");
+    EXPECT_EQ(section.m_price.sheetMetal[1].formulas[0], u"");
+    EXPECT_EQ(section.m_price.sheetMetal[1].formulas[1], u"B2");
 }
 
 // The water coil of SAMPLE 03 (inner width 780 mm, 400 mm long; unit execution 0): the drip tray
@@ -177,19 +177,19 @@ TEST_F(SampleSheetMetalFigures, TheSampleWaterCoilHasItsAreaWeightCostAndHours)
     offer.EditUnit().m_nProfileSeries = 0;
     CBaseSect& coil = Unit(3, 3, 880, 720, 780, 520);
     coil.LoadSheetMetalPieces();
-    ASSERT_EQ(coil.m_arrSheetMetal.size(), 4);
+    ASSERT_EQ(coil.m_price.sheetMetal.size(), 4);
 
     const double tray = 0.848 * 0.474;
     const double cover = 0.798 * 0.418;
     EXPECT_NEAR(coil.ComputeSheetMetalArea(), tray + cover, 1e-9);
-    const CQuotaLamiera& drip = coil.m_arrSheetMetal[0];
+    const CQuotaLamiera& drip = coil.m_price.sheetMetal[0];
     EXPECT_EQ(drip.Value(1), 774.0);
     EXPECT_EQ(drip.value3, 848.0);
     EXPECT_EQ(drip.value4, 474.0);
-    EXPECT_EQ(coil.m_arrSheetMetal[1].Value(15), 0.0);
-    EXPECT_NEAR(coil.m_arrSheetMetal[2].quantity, 3.2, 1e-9);
-    EXPECT_EQ(coil.m_arrSheetMetal[3].value3, 798.0);
-    EXPECT_EQ(coil.m_arrSheetMetal[3].value4, 418.0);
+    EXPECT_EQ(coil.m_price.sheetMetal[1].Value(15), 0.0);
+    EXPECT_NEAR(coil.m_price.sheetMetal[2].quantity, 3.2, 1e-9);
+    EXPECT_EQ(coil.m_price.sheetMetal[3].value3, 798.0);
+    EXPECT_EQ(coil.m_price.sheetMetal[3].value4, 418.0);
 
     const double trayKg = tray * 1.5 * 7.8;   // 4.703 kg
     const double coverKg = cover * 1.0 * 7.8;  // 2.602 kg
@@ -197,17 +197,17 @@ TEST_F(SampleSheetMetalFigures, TheSampleWaterCoilHasItsAreaWeightCostAndHours)
 
     // 4.703 kg at 7.90 = 37.15; 2.602 kg at 2.10 = 5.46
     EXPECT_EQ(coil.ComputeSheetMetalPrice(), Currency(42, 6100));
-    EXPECT_EQ(coil.m_arrSheetMetal[0].price, Currency(37, 1500));
-    EXPECT_EQ(coil.m_arrSheetMetal[3].price, Currency(5, 4600));
+    EXPECT_EQ(coil.m_price.sheetMetal[0].price, Currency(37, 1500));
+    EXPECT_EQ(coil.m_price.sheetMetal[3].price, Currency(5, 4600));
 
     // drip tray at 774 mm: 4 + 0.274 × 2, 6 + 0.274 × 3, 10 + 0.274 × 5, 3 + 0.274 × 1;
     // cover at 780 mm: 3 + 0.28 × 2, 2 + 0.28, 5 + 0.28 × 3, 1 + 0.28; the flange has no times
     const double minutes = 26.014 + 12.96;
     EXPECT_NEAR(coil.ComputeWorkHours(), minutes / 60.0, 1e-9);
-    ASSERT_EQ(coil.m_arrComputedWorkCycles.size(), 12);
-    EXPECT_NEAR(coil.m_arrComputedWorkCycles[2].minutes, 11.37, 1e-9);
+    ASSERT_EQ(coil.m_price.computedWorkCycles.size(), 12);
+    EXPECT_NEAR(coil.m_price.computedWorkCycles[2].minutes, 11.37, 1e-9);
     // the price lines' descriptions do not change the hours
-    for (CQuotaLamiera& piece : coil.m_arrSheetMetal)
+    for (CQuotaLamiera& piece : coil.m_price.sheetMetal)
         piece.description = QStringLiteral("Priced as article 42");
     EXPECT_NEAR(coil.ComputeWorkHours(), minutes / 60.0, 1e-9);
 
@@ -215,7 +215,7 @@ TEST_F(SampleSheetMetalFigures, TheSampleWaterCoilHasItsAreaWeightCostAndHours)
     offer.EditUnit().m_nExecution = 1;
     EXPECT_NEAR(coil.ComputeSheetMetalArea(), tray + cover + 0.543 * 0.421, 1e-9);
     // its door handles take fixed time 8 of the sample (6 min); the drain-pan time is still 0
-    coil.m_bHasDoorHandles = true;
+    coil.m_casing.door.hasHandles = true;
     EXPECT_DOUBLE_EQ(coil.GetAccessoryWorkHours(), 0.1);
 }
 
@@ -225,9 +225,9 @@ TEST_F(SampleSheetMetalFigures, AWidePieceOfTheSampleIsMadeOfTwoHalves)
     CBaseSect& coil = Unit(3, 20, 2840, 2030, 2740, 1830);
     const double length = coil.GetLength();
     coil.LoadSheetMetalPieces();
-    ASSERT_EQ(coil.m_arrSheetMetal.size(), 3);
+    ASSERT_EQ(coil.m_price.sheetMetal.size(), 3);
     coil.ComputeSheetMetalArea();
-    const CQuotaLamiera& sheet = coil.m_arrSheetMetal[2];
+    const CQuotaLamiera& sheet = coil.m_price.sheetMetal[2];
     EXPECT_EQ(sheet.Value(1), 1520.0);
     EXPECT_EQ(sheet.Value(15), 2.0);
     EXPECT_NEAR(sheet.quantity, 1.520 * length / 1000.0 * 2, 1e-9);

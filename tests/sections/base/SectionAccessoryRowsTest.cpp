@@ -24,7 +24,7 @@ void Choose(CBaseSect& section, int kind, int value, int defaultValue)
     CAccessorioInfo choice;
     choice.value = value;
     choice.defaultValue = defaultValue;
-    section.m_mapAccessories.insert(kind, choice);
+    section.m_accessories.choices.insert(kind, choice);
 }
 
 // A section's accessory rows are written and read back in the offers database, on SQLite and
@@ -97,11 +97,11 @@ TEST_P(SectionAccessoryRowsTest, ChoicesComeBackInTheOrderWrittenSectionBySectio
     ASSERT_TRUE(chamberBack.LoadFromOffer(rows, 1, chamberKey));
     EXPECT_FALSE(rows.hasRow()) << "the other unit's rows are not in the unit's rows";
 
-    EXPECT_EQ(fanBack.m_arrAccessoriesRead, (QList<qint32>{7, 296, 298}));
+    EXPECT_EQ(fanBack.m_accessories.kindsRead, (QList<qint32>{7, 296, 298}));
     EXPECT_EQ(fanBack.notices, (QList<std::pair<int, int>>{{7, -1}, {296, 820}, {298, 828}}));
     EXPECT_EQ(fanBack.GetAccessoryValue(52), 149);
     EXPECT_EQ(chamberBack.GetAccessoryValue(250), 662);
-    EXPECT_EQ(chamberBack.m_arrAccessoriesRead, QList<qint32>{250});
+    EXPECT_EQ(chamberBack.m_accessories.kindsRead, QList<qint32>{250});
 }
 
 TEST_P(SectionAccessoryRowsTest, RowsOfASectionAreReadInTheOrderTheyWereWritten)
@@ -115,7 +115,7 @@ TEST_P(SectionAccessoryRowsTest, RowsOfASectionAreReadInTheOrderTheyWereWritten)
     CRowset rows = UnitRows(7);
     LoadedSection section(21);
     section.LoadFromOffer(rows, 1, key);
-    EXPECT_EQ(section.m_arrAccessoriesRead, (QList<qint32>{300, 10, 150}));
+    EXPECT_EQ(section.m_accessories.kindsRead, (QList<qint32>{300, 10, 150}));
 }
 
 TEST_P(SectionAccessoryRowsTest, ChoicesAllAtTheirDefaultsWriteNothing)
@@ -131,7 +131,7 @@ TEST_P(SectionAccessoryRowsTest, ChoicesAllAtTheirDefaultsWriteNothing)
     LoadedSection back(21);
     EXPECT_TRUE(back.LoadFromOffer(rows, 1, 41));
     EXPECT_TRUE(back.notices.isEmpty());
-    EXPECT_TRUE(back.m_arrAccessoriesRead.isEmpty());
+    EXPECT_TRUE(back.m_accessories.kindsRead.isEmpty());
 }
 
 TEST_P(SectionAccessoryRowsTest, AFailedInsertStopsTheSaveAndKeepsTheOldKey)
@@ -158,7 +158,7 @@ TEST(SectionAccessoryRows, LoadingStopsAtTheEndOfTheRows)
 {
     CRowset empty;
     LoadedSection section(21);
-    section.m_arrAccessoriesRead = {5};
+    section.m_accessories.kindsRead = {5};
     EXPECT_TRUE(section.LoadFromOffer(empty, 1, 41));
-    EXPECT_TRUE(section.m_arrAccessoriesRead.isEmpty());
+    EXPECT_TRUE(section.m_accessories.kindsRead.isEmpty());
 }

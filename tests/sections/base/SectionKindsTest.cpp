@@ -68,7 +68,7 @@ TEST(SectionKinds, OneRowPerKindAndTheFactoryMakesIt)
         if (!waterCoil) {
             EXPECT_EQ(section->m_nNameText, kind.nameText);
             EXPECT_EQ(section->m_strLayoutFile, QString::fromLatin1(kind.layoutFile));
-            EXPECT_EQ(section->m_nSymbolWidth, kind.symbolWidth);
+            EXPECT_EQ(section->m_symbol.widthPct, kind.symbolWidth);
         }
         EXPECT_TRUE(kind.viewClass && *kind.viewClass) << "every kind names its form view";
     }

@@ -52,18 +52,18 @@ TEST_F(SampleMultizoneTest, ANewSectionAndItsCoilsTakeTheModel)
 {
     CMultizonaSect& section = AddMultizone();
     EXPECT_EQ(section.GetTypeCode(), 15);
-    EXPECT_EQ(section.m_dDrawingOffset, 38.0);
-    EXPECT_FALSE(section.m_bClosingDoor);
+    EXPECT_EQ(section.m_symbol.drawingOffset, 38.0);
+    EXPECT_FALSE(section.m_symbol.closingDoor);
     EXPECT_EQ(section.outlets, 2);
     EXPECT_EQ(section.GetAccessoryCount(), 2);
     EXPECT_FALSE(section.IsSingleCoilArrangement()) << "the sample's defaults need both coils";
-    EXPECT_TRUE(section.m_bLoaded);
+    EXPECT_TRUE(section.m_state.loaded);
     EXPECT_EQ(section.GetHeight(), kSampleHeightMm);
     EXPECT_EQ(section.m_dHeight, kSampleHeightMm);
     for (CBatteriaSect* coil : {&section.HeatingCoil(), &section.CoolingCoil()}) {
         EXPECT_EQ(coil->m_pUnit, &offer);
-        EXPECT_TRUE(coil->m_bLoaded) << "the coil has the part's face";
-        EXPECT_EQ(coil->port, 10800.0);
+        EXPECT_TRUE(coil->m_state.loaded) << "the coil has the part's face";
+        EXPECT_EQ(coil->inputs.airFlowM3h, 10800.0);
         EXPECT_EQ(coil->GetPosition(), 1);
     }
     EXPECT_EQ(section.HeatingCoil().GetTypeCode(), 4);
@@ -71,7 +71,7 @@ TEST_F(SampleMultizoneTest, ANewSectionAndItsCoilsTakeTheModel)
 
     // a model without a multi-zone row: not loaded, no height, never complete
     section.LoadMachineData(77);
-    EXPECT_FALSE(section.m_bLoaded);
+    EXPECT_FALSE(section.m_state.loaded);
     EXPECT_EQ(section.GetHeight(), 0.0);
     Rate(section.HeatingCoil(), 2, 40.0, 80.0, 1000.0);
     Rate(section.CoolingCoil(), 6, 100.0, 150.0, 2000.0);
@@ -135,7 +135,7 @@ TEST_F(SampleMultizoneTest, PressureDropAndWeightTakeBothCoils)
 
     // the single-coil arrangement with an unrated heating coil: the cooling coil's drop alone
     ChooseSingleCoil(section);
-    section.HeatingCoil().Ranghi = 0;
+    section.HeatingCoil().rating.rows = 0;
     ASSERT_TRUE(section.IsComplete());
     EXPECT_EQ(section.GetPressureDrop(), 100.0);
 }
@@ -143,10 +143,10 @@ TEST_F(SampleMultizoneTest, PressureDropAndWeightTakeBothCoils)
 TEST_F(SampleMultizoneTest, TechnicalFieldsOfTheSectionAndOfEachCoil)
 {
     CMultizonaSect& section = AddMultizone();
-    section.HeatingCoil().Tgin = -12.5;
-    section.CoolingCoil().Tgin = 31.5;
-    section.HeatingCoil().Sigla = QStringLiteral("HEATING 2R");
-    section.CoolingCoil().Sigla = QStringLiteral("COOLING 6R");
+    section.HeatingCoil().inputs.inletAirTempC = -12.5;
+    section.CoolingCoil().inputs.inletAirTempC = 31.5;
+    section.HeatingCoil().rating.designation = QStringLiteral("HEATING 2R");
+    section.CoolingCoil().rating.designation = QStringLiteral("COOLING 6R");
     EXPECT_EQ(Field(section, 1005), QStringLiteral("-12.5"));
     EXPECT_EQ(Field(section, 2005), QStringLiteral("31.5"));
     EXPECT_EQ(Field(section, 1035), QStringLiteral("HEATING 2R"));
@@ -169,16 +169,16 @@ TEST_F(SampleMultizoneTest, PriceLinesAreTheCoilsPricesByTheFourFactors)
     Rate(section.CoolingCoil(), 6, 100.0, 150.0, 2500.0);
     Currency total;
     section.ComputePrice(total);
-    ASSERT_EQ(section.m_arrPrices.size(), 2);
+    ASSERT_EQ(section.m_price.lines.size(), 2);
     // 1.1 × 1.2 × 0.5 × 2.0 = 1.32
-    EXPECT_EQ(section.m_arrPrices[0].price, DoubleToCurrency(1320.0));
-    EXPECT_EQ(section.m_arrPrices[1].price, DoubleToCurrency(3300.0));
+    EXPECT_EQ(section.m_price.lines[0].price, DoubleToCurrency(1320.0));
+    EXPECT_EQ(section.m_price.lines[1].price, DoubleToCurrency(3300.0));
     EXPECT_TRUE(section.HasOwnPriceLines());
-    EXPECT_GT(section.HeatingCoil().m_curTotalPrice, Currency()) << "each coil priced itself";
-    EXPECT_GT(section.CoolingCoil().m_curTotalPrice, Currency());
+    EXPECT_GT(section.HeatingCoil().m_price.total, Currency()) << "each coil priced itself";
+    EXPECT_GT(section.CoolingCoil().m_price.total, Currency());
     // the top damper it carries is sized: one standard damper in the top
-    EXPECT_EQ(section.DamperHolder().m_dampers[0].count, 1);
-    EXPECT_GT(section.DamperHolder().m_dampers[0].sizeA, 0.0);
+    EXPECT_EQ(section.DamperHolder().m_casing.dampers[0].count, 1);
+    EXPECT_GT(section.DamperHolder().m_casing.dampers[0].sizeA, 0.0);
 }
 
 TEST_F(SampleMultizoneTest, TheSeparatorDrainTrayFollowsTheCoolingCoilsSeparator)
@@ -191,7 +191,7 @@ TEST_F(SampleMultizoneTest, TheSeparatorDrainTrayFollowsTheCoolingCoilsSeparator
     EXPECT_EQ(section.GetFormulaVariable(QStringLiteral("tiposep")), 0.0);
 
     // the first pricing after the choice already counts the tray (sample price 48)
-    section.CoolingCoil().Separatore = 4;
+    section.CoolingCoil().options.separatorKind = 4;
     Currency with;
     section.ComputePrice(with);
     EXPECT_EQ(section.GetFormulaVariable(QStringLiteral("TipoSep")), 4.0);
@@ -249,20 +249,20 @@ TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
     CMultizonaSect& section = AddMultizone();
     offer.EditUnit().m_nDamperMaterial = 1;
     const auto rated = [](CBatteriaSect& coil, const char* designation, double inletC, double outletC) {
-        Rate(coil, coil.CoilFunction == 1 ? 2 : 6, coil.CoilFunction == 1 ? 38.0 : 112.0, 95.0, 1800.0);
-        coil.Sigla = QString::fromLatin1(designation);
-        coil.Tgin = inletC;
-        coil.Tgout = outletC;
-        coil.UMGIN1 = 50.0;
-        coil.Umgout = 90.0;
-        coil.Potenza = 64500;
-        coil.Velgas = 2.6;
-        coil.PortataLiq = 5540.0;
-        coil.DpLiq = 21.5;
-        coil.Velliq = 1.1;
-        coil.Superficie = 96.0;
-        coil.NCircuiti = 12;
-        coil.ConnectionSize = QStringLiteral("2\"");
+        Rate(coil, coil.inputs.function == 1 ? 2 : 6, coil.inputs.function == 1 ? 38.0 : 112.0, 95.0, 1800.0);
+        coil.rating.designation = QString::fromLatin1(designation);
+        coil.inputs.inletAirTempC = inletC;
+        coil.rating.outletAirTempC = outletC;
+        coil.rating.inletRhPct = 50.0;
+        coil.rating.outletRhPct = 90.0;
+        coil.rating.capacity = 64500;
+        coil.rating.faceVelocityMs = 2.6;
+        coil.rating.fluidFlowLh = 5540.0;
+        coil.rating.fluidDropKpa = 21.5;
+        coil.rating.fluidVelocityMs = 1.1;
+        coil.rating.surfaceM2 = 96.0;
+        coil.rating.circuits = 12;
+        coil.rating.connectionSize = QStringLiteral("2\"");
     };
     rated(section.HeatingCoil(), "H 94-2R-900x600 (sample)", -5.0, 22.0);
     rated(section.CoolingCoil(), "C 94-6R-900x600 (sample)", 28.0, 14.0);
@@ -283,8 +283,8 @@ TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
                 }
             }
         }
-        EXPECT_TRUE(HasRowOf(section.ReportGrid(0), section.HeatingCoil().Sigla)) << "the heating coil's sheet";
-        EXPECT_TRUE(HasRowOf(section.ReportGrid(1), section.CoolingCoil().Sigla)) << "the cooling coil's sheet";
+        EXPECT_TRUE(HasRowOf(section.ReportGrid(0), section.HeatingCoil().rating.designation)) << "the heating coil's sheet";
+        EXPECT_TRUE(HasRowOf(section.ReportGrid(1), section.CoolingCoil().rating.designation)) << "the cooling coil's sheet";
 
         RecordingDataSheetRows recorded;
         section.PrintDataGrid(&recorded);
@@ -329,7 +329,7 @@ TEST_F(SampleMultizoneTest, TheSymbolShowsTheHeatingAndTheCoolingCoil)
     section.DrawSection(&painter, 100, 100, 0, 480, true);
     painter.end();
     g_DrawingsPath = savedPath;
-    const QRect symbol = section.m_rcSymbol.normalized();
+    const QRect symbol = section.m_symbol.rect.normalized();
     ASSERT_GT(symbol.width(), 100);
     const QImage drawn = image.copy(symbol);
     EXPECT_GT(CountPixelsOfColour(drawn, QColor(0xc0, 0x39, 0x2b)), 0) << "the heating coil's fins";

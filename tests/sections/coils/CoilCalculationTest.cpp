@@ -151,9 +151,9 @@ protected:
     {
         BuildSectionRow(*offer, row);
         auto& coil = dynamic_cast<Coil&>(*offer->GetSection(coilPosition - 1));
-        coil.port = offer->GetAirFlow(coilPosition);
-        coil.BASE = 1200;
-        coil.ALT = 900;
+        coil.inputs.airFlowM3h = offer->GetAirFlow(coilPosition);
+        coil.inputs.finnedLengthMm = 1200;
+        coil.inputs.finnedHeightMm = 900;
         return coil;
     }
 
@@ -161,14 +161,14 @@ protected:
     CBatteriaSect& HeatingCoil(bool fanBefore = true)
     {
         CBatteriaSect& coil = fanBefore ? Unit({{Fan}, {HeatingWaterCoil}}, 2) : Unit({{HeatingWaterCoil}, {Fan}}, 1);
-        coil.Tgin = -5.0;
-        coil.Umgin = 80.0;
-        coil.TipoPotenza = 2;
-        coil.DesignValue = 30.0;
-        coil.Tlin = 70.0;
-        coil.Tlout = 50.0;
-        coil.TipoTubo = 4;   // tinned copper 0.35 mm
-        coil.PassoAlette = 2.0;
+        coil.inputs.inletAirTempC = -5.0;
+        coil.inputs.inletHumidity = 80.0;
+        coil.inputs.dutyKind = 2;
+        coil.inputs.dutyValue = 30.0;
+        coil.inputs.fluidInletTempC = 70.0;
+        coil.inputs.fluidSideValue = 50.0;
+        coil.options.tubeKind = 4;   // tinned copper 0.35 mm
+        coil.options.finPitchMm = 2.0;
         form.ShowCoil(coil);
         return coil;
     }
@@ -177,13 +177,13 @@ protected:
     CBatteriaSect& CoolingCoil()
     {
         CBatteriaSect& coil = Unit({{CoolingWaterCoil}, {Fan}}, 1);
-        coil.Tgin = 27.0;
-        coil.Umgin = 50.0;
-        coil.TipoPotenza = 2;
-        coil.DesignValue = 13.0;
-        coil.Tlin = 7.0;
-        coil.Tlout = 12.0;
-        coil.PassoAlette = 2.5;
+        coil.inputs.inletAirTempC = 27.0;
+        coil.inputs.inletHumidity = 50.0;
+        coil.inputs.dutyKind = 2;
+        coil.inputs.dutyValue = 13.0;
+        coil.inputs.fluidInletTempC = 7.0;
+        coil.inputs.fluidSideValue = 12.0;
+        coil.options.finPitchMm = 2.5;
         form.ShowCoil(coil);
         return coil;
     }
@@ -192,13 +192,13 @@ protected:
     CBatteriaCondSect& Condenser()
     {
         auto& coil = Unit<CBatteriaCondSect>({{CondenserCoil}, {Fan}}, 1);
-        coil.Tgin = 30.0;
-        coil.Umgin = 40.0;
-        coil.TipoPotenza = 3;
-        coil.DesignValue = 3.0;
-        coil.TipoLiq = 16;
-        coil.Tlin = 45.0;
-        coil.TipoTubo = 1;
+        coil.inputs.inletAirTempC = 30.0;
+        coil.inputs.inletHumidity = 40.0;
+        coil.inputs.dutyKind = 3;
+        coil.inputs.dutyValue = 3.0;
+        coil.inputs.fluidCode = 16;
+        coil.inputs.fluidInletTempC = 45.0;
+        coil.options.tubeKind = 1;
         form.ShowCoil(coil);
         return coil;
     }
@@ -207,13 +207,13 @@ protected:
     CBatteriaEvapSect& Evaporator()
     {
         auto& coil = Unit<CBatteriaEvapSect>({{DirectExpansionCoil}, {Fan}}, 1);
-        coil.Tgin = 27.0;
-        coil.Umgin = 50.0;
-        coil.TipoPotenza = 2;
-        coil.DesignValue = 14.0;
-        coil.TipoLiq = 16;
-        coil.Tlin = 5.0;
-        coil.TipoTubo = 2;   // the evaporator's first tube
+        coil.inputs.inletAirTempC = 27.0;
+        coil.inputs.inletHumidity = 50.0;
+        coil.inputs.dutyKind = 2;
+        coil.inputs.dutyValue = 14.0;
+        coil.inputs.fluidCode = 16;
+        coil.inputs.fluidInletTempC = 5.0;
+        coil.options.tubeKind = 2;   // the evaporator's first tube
         form.ShowCoil(coil);
         return coil;
     }
@@ -245,7 +245,7 @@ protected:
 TEST_F(CoilCalculationTest, ARatedWaterCoilIsStoredShownAndAnnounced)
 {
     CBatteriaSect& coil = HeatingCoil();
-    coil.TOLLERANZA = 2;
+    coil.options.toleranceClass = 2;
 
     CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
@@ -253,10 +253,10 @@ TEST_F(CoilCalculationTest, ARatedWaterCoilIsStoredShownAndAnnounced)
     ASSERT_EQ(engine.calls.size(), 1u);
     EXPECT_EQ(engine.calls[0][CoilIn::Circuits], 0.0);
     EXPECT_EQ(engine.calls[0][CoilIn::MaxFluidPressureDrop], 10.0);
-    EXPECT_EQ(coil.Ranghi, 4);
-    EXPECT_EQ(coil.Sigla, QStringLiteral("SCRIPTED-2"));
-    EXPECT_EQ(coil.Potenza, 43000);
-    EXPECT_DOUBLE_EQ(coil.Velgas, 2.06);
+    EXPECT_EQ(coil.rating.rows, 4);
+    EXPECT_EQ(coil.rating.designation, QStringLiteral("SCRIPTED-2"));
+    EXPECT_EQ(coil.rating.capacity, 43000);
+    EXPECT_DOUBLE_EQ(coil.rating.faceVelocityMs, 2.06);
     EXPECT_EQ(form.rows, QStringLiteral("NR 4 (6.5%)"));
     EXPECT_EQ(form.log, (QStringList{"wait", "ready", "check page"}));
     EXPECT_GT(form.shown, 0);
@@ -281,16 +281,16 @@ TEST_F(CoilCalculationTest, TheRowsAndTheirMarginAreShownInTheUsersNumbers)
 TEST_F(CoilCalculationTest, NothingHappensWhileTheOfferIsLoading)
 {
     CBatteriaSect& coil = HeatingCoil();
-    coil.Ranghi = 4;
-    coil.RatingWarning = 1140650;
+    coil.rating.rows = 4;
+    coil.rating.warningTextNumber = 1140650;
     offer->EditSession().m_bLoading = true;
 
     CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
     EXPECT_TRUE(capture.texts().isEmpty());
     EXPECT_TRUE(engine.calls.empty());
-    EXPECT_EQ(coil.Ranghi, 0);
-    EXPECT_EQ(coil.RatingWarning, 0);
+    EXPECT_EQ(coil.rating.rows, 0);
+    EXPECT_EQ(coil.rating.warningTextNumber, 0);
     EXPECT_EQ(sectionChanged, 0);
     EXPECT_TRUE(views.hints.isEmpty());
 }
@@ -328,29 +328,29 @@ TEST_F(CoilCalculationTest, WithRowsGivenTheCircuitsAreHalvedWhileTheFluidDropSt
         SCOPED_TRACE(c.what);
         NextCase();
         CBatteriaSect& coil = CoolingCoil();
-        coil.TipoBatt = c.geometry;
+        coil.options.geometry = c.geometry;
         form.ShowCoil(coil);
-        coil.ALT = c.heightMm;
-        coil.TipoPotenza = 3;
-        coil.DesignValue = c.rows;
-        coil.CIRCUITIDPMAX = 10.0;
+        coil.inputs.finnedHeightMm = c.heightMm;
+        coil.inputs.dutyKind = 3;
+        coil.inputs.dutyValue = c.rows;
+        coil.inputs.fluidLimit = 10.0;
         engine.answer = [&](const CoilRatingInput& in) { return c.answer(in[CoilIn::Circuits]); };
 
         CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
         EXPECT_EQ(engine.sent(CoilIn::Circuits), c.circuits);
         EXPECT_EQ(engine.sent(CoilIn::MaxFluidPressureDrop), std::vector<double>(c.circuits.size(), 0.0));
-        EXPECT_EQ(coil.Ranghi, 4);
+        EXPECT_EQ(coil.rating.rows, 4);
     }
 }
 
 TEST_F(CoilCalculationTest, WithTheCircuitsGivenTheCoilIsRatedOnce)
 {
     CBatteriaSect& coil = CoolingCoil();
-    coil.TipoPotenza = 3;
-    coil.DesignValue = 4.0;
-    coil.TipoCircuiti = 1;
-    coil.CIRCUITIDPMAX = 12.0;
+    coil.inputs.dutyKind = 3;
+    coil.inputs.dutyValue = 4.0;
+    coil.inputs.fluidLimitKind = 1;
+    coil.inputs.fluidLimit = 12.0;
 
     CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
@@ -381,7 +381,7 @@ TEST_F(CoilCalculationTest, InTheStandardRangeAnOddRowCountIsRatedAgainWithALarg
         SCOPED_TRACE(c.what);
         NextCase();
         CBatteriaSect& coil = CoolingCoil();
-        coil.TIPOSELEZIONE = c.selection;
+        coil.options.selectionKind = c.selection;
         engine.answer = [&](const CoilRatingInput&) {
             Answer a;
             a.rows = c.rows[std::min(engine.calls.size(), c.rows.size()) - 1];
@@ -391,7 +391,7 @@ TEST_F(CoilCalculationTest, InTheStandardRangeAnOddRowCountIsRatedAgainWithALarg
         CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
         EXPECT_EQ(engine.sent(CoilIn::ExtraMargin), c.margins);
-        EXPECT_EQ(coil.Ranghi, c.stored);
+        EXPECT_EQ(coil.rating.rows, c.stored);
         EXPECT_EQ(form.rows, QStringLiteral("NR %1 (6.5%)").arg(c.stored));
     }
 }
@@ -413,13 +413,13 @@ TEST_F(CoilCalculationTest, TheStandardRangeRatesP3012WithThePitchTheRefilledLis
         SCOPED_TRACE(c.what);
         NextCase();
         CBatteriaSect& coil = CoolingCoil();
-        coil.TipoBatt = kP40;
-        coil.PassoAlette = 3.0;
-        coil.TipoTubo = 2;
+        coil.options.geometry = kP40;
+        coil.options.finPitchMm = 3.0;
+        coil.options.tubeKind = 2;
         form.ShowCoil(coil);
         if (c.makerChanged)
-            form.lists.OnMakerChanged(coil.MARCA);
-        coil.TIPOSELEZIONE = 1;
+            form.lists.OnMakerChanged(coil.options.maker);
+        coil.options.selectionKind = 1;
 
         CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
@@ -429,8 +429,8 @@ TEST_F(CoilCalculationTest, TheStandardRangeRatesP3012WithThePitchTheRefilledLis
         // the first tube of P3012, copper 0.35 mm
         EXPECT_EQ(engine.calls[0][CoilIn::TubeMaterial], 0.0);
         EXPECT_DOUBLE_EQ(engine.calls[0][CoilIn::TubeWall], 0.35);
-        EXPECT_EQ(coil.TipoBatt, kP3012);
-        EXPECT_EQ(coil.SELTUBO, Item(0, 350));
+        EXPECT_EQ(coil.options.geometry, kP3012);
+        EXPECT_EQ(coil.options.chosenTube, Item(0, 350));
     }
 }
 
@@ -463,7 +463,7 @@ TEST_F(CoilCalculationTest, TheEnginesFailuresStopTheWaterCoilOrLeaveUsableResul
         CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
         EXPECT_EQ(capture.texts(), c.messages);
-        EXPECT_EQ(coil.Ranghi, c.rows);
+        EXPECT_EQ(coil.rating.rows, c.rows);
         const bool goesOn = c.rows != 0;
         EXPECT_EQ(sectionChanged, goesOn ? 1 : 0);
         EXPECT_EQ(views.hints.size(), goesOn ? 1 : 0);
@@ -493,13 +493,13 @@ TEST_F(CoilCalculationTest, AfterTheRatingTooManyRowsHotOutletAirAndTheEnginesRe
         SCOPED_TRACE(c.what);
         NextCase();
         CBatteriaSect& coil = HeatingCoil(c.fanBefore);
-        coil.DesignValue = 40.0;
+        coil.inputs.dutyValue = 40.0;
         engine.answer = [&](const CoilRatingInput&) { return c.answer; };
 
         CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
         EXPECT_EQ(capture.texts(), c.messages);
-        EXPECT_EQ(coil.Ranghi, c.rows);
+        EXPECT_EQ(coil.rating.rows, c.rows);
         EXPECT_EQ(coil.GetCalcError(), c.calcError);
         EXPECT_EQ(form.log.contains(QStringLiteral("title")), c.calcError != 0);
     }
@@ -534,7 +534,7 @@ TEST_F(CoilCalculationTest, ARemarkOfAnEarlierRatingGoesWhenTheCoilIsRatedWithou
         CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
         EXPECT_EQ(coil.GetCalcError(), c.errorAfter);
-        EXPECT_EQ(coil.Ranghi, 6);
+        EXPECT_EQ(coil.rating.rows, 6);
         EXPECT_EQ(form.log.contains(QStringLiteral("title")), c.errorBefore != c.errorAfter || c.warning != 0);
     }
 }
@@ -542,23 +542,23 @@ TEST_F(CoilCalculationTest, ARemarkOfAnEarlierRatingGoesWhenTheCoilIsRatedWithou
 TEST_F(CoilCalculationTest, ACoilOfTheSecondMakerIsNotRatedAndKeepsItsFaceVelocityAndArea)
 {
     CBatteriaSect& coil = HeatingCoil();
-    coil.MARCA = 2;
-    coil.Potenza = 50000;
-    coil.Sigla = QStringLiteral("OLD-1");
-    coil.Tgout = 31.0;
+    coil.options.maker = 2;
+    coil.rating.capacity = 50000;
+    coil.rating.designation = QStringLiteral("OLD-1");
+    coil.rating.outletAirTempC = 31.0;
 
     CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
     EXPECT_TRUE(engine.calls.empty());
     EXPECT_TRUE(capture.texts().isEmpty());
-    EXPECT_EQ(coil.Potenza, 0);
-    EXPECT_EQ(coil.Tgout, 0.0);
-    EXPECT_TRUE(coil.Sigla.isEmpty());
+    EXPECT_EQ(coil.rating.capacity, 0);
+    EXPECT_EQ(coil.rating.outletAirTempC, 0.0);
+    EXPECT_TRUE(coil.rating.designation.isEmpty());
     EXPECT_TRUE(form.log.contains(QStringLiteral("clear designation")));
-    EXPECT_DOUBLE_EQ(coil.Velgas, 2.06);
+    EXPECT_DOUBLE_EQ(coil.rating.faceVelocityMs, 2.06);
     // 900 mm inside x 1300 mm wide: 1.17 m²
-    EXPECT_DOUBLE_EQ(coil.Superficie, 1.2);
-    EXPECT_EQ(coil.Ranghi, 0);
+    EXPECT_DOUBLE_EQ(coil.rating.surfaceM2, 1.2);
+    EXPECT_EQ(coil.rating.rows, 0);
     EXPECT_EQ(sectionChanged, 1);
 }
 
@@ -582,34 +582,34 @@ TEST_F(CoilCalculationTest, AWaterCoilThatFailsACheckIsNotRatedAndLosesItsDesign
         CheckCase check;
     } cases[] = {
         {false, {"passes", [](CBatteriaSect&, FakeForm&) {}, 0}},
-        {false, {"no finned face", [](CBatteriaSect& c, FakeForm&) { c.m_bLoaded = false; }, 47480}},
+        {false, {"no finned face", [](CBatteriaSect& c, FakeForm&) { c.m_state.loaded = false; }, 47480}},
         {false, {"no geometry", [](CBatteriaSect&, FakeForm& f) { f.lists.geometry.select(-1); }, 1100000}},
-        {false, {"P30", [](CBatteriaSect& c, FakeForm&) { c.TipoBatt = 13; }, 1000001}},
-        {false, {"no pressure drop", [](CBatteriaSect& c, FakeForm&) { c.CIRCUITIDPMAX = 0.0; }, 47560}},
-        {false, {"51 % glycol", [](CBatteriaSect& c, FakeForm&) { c.PercGlicole = 51.0; }, 47580}},
-        {false, {"50 % glycol", [](CBatteriaSect& c, FakeForm&) { c.PercGlicole = 50.0; }, 0}},
-        {false, {"no air flow", [](CBatteriaSect& c, FakeForm&) { c.port = 0.0; }, 47620}},
-        {false, {"outlet not above the inlet", [](CBatteriaSect& c, FakeForm&) { c.DesignValue = -5.0; }, 47470}},
-        {false, {"inlet above the water", [](CBatteriaSect& c, FakeForm&) { c.TipoPotenza = 1; c.Tgin = 71.0; }, 47470}},
-        {false, {"outlet not below the water", [](CBatteriaSect& c, FakeForm&) { c.DesignValue = 55.0; c.Tlin = 55.0; c.Tlout = 40.0; }, 47470}},
-        {false, {"water leaving warmer than it enters", [](CBatteriaSect& c, FakeForm&) { c.Tlout = 70.0; }, 47490}},
-        {false, {"... when its flow is given", [](CBatteriaSect& c, FakeForm&) { c.Tlout = 3000.0; c.TipoPortLiq = 4; }, 0}},
-        {false, {"first tube at 99 °C", [](CBatteriaSect& c, FakeForm& f) { f.lists.tube.select(0); f.lists.Store(CoilListFields::Of(c)); c.Tlin = 99.0; }, 30180}},
-        {false, {"second tube at 140 °C", [](CBatteriaSect& c, FakeForm& f) { f.lists.tube.select(1); f.lists.Store(CoilListFields::Of(c)); c.Tlin = 140.0; }, 30190}},
-        {false, {"water above 180 °C", [](CBatteriaSect& c, FakeForm& f) { c.TipoBatt = kP40; f.ShowCoil(c); f.lists.tube.select(6); f.lists.Store(CoilListFields::Of(c)); c.Tlin = 181.0; c.Tlout = 150.0; }, 47490}},
+        {false, {"P30", [](CBatteriaSect& c, FakeForm&) { c.options.geometry = 13; }, 1000001}},
+        {false, {"no pressure drop", [](CBatteriaSect& c, FakeForm&) { c.inputs.fluidLimit = 0.0; }, 47560}},
+        {false, {"51 % glycol", [](CBatteriaSect& c, FakeForm&) { c.inputs.glycolPct = 51.0; }, 47580}},
+        {false, {"50 % glycol", [](CBatteriaSect& c, FakeForm&) { c.inputs.glycolPct = 50.0; }, 0}},
+        {false, {"no air flow", [](CBatteriaSect& c, FakeForm&) { c.inputs.airFlowM3h = 0.0; }, 47620}},
+        {false, {"outlet not above the inlet", [](CBatteriaSect& c, FakeForm&) { c.inputs.dutyValue = -5.0; }, 47470}},
+        {false, {"inlet above the water", [](CBatteriaSect& c, FakeForm&) { c.inputs.dutyKind = 1; c.inputs.inletAirTempC = 71.0; }, 47470}},
+        {false, {"outlet not below the water", [](CBatteriaSect& c, FakeForm&) { c.inputs.dutyValue = 55.0; c.inputs.fluidInletTempC = 55.0; c.inputs.fluidSideValue = 40.0; }, 47470}},
+        {false, {"water leaving warmer than it enters", [](CBatteriaSect& c, FakeForm&) { c.inputs.fluidSideValue = 70.0; }, 47490}},
+        {false, {"... when its flow is given", [](CBatteriaSect& c, FakeForm&) { c.inputs.fluidSideValue = 3000.0; c.inputs.fluidSideKind = 4; }, 0}},
+        {false, {"first tube at 99 °C", [](CBatteriaSect& c, FakeForm& f) { f.lists.tube.select(0); f.lists.Store(CoilListFields::Of(c)); c.inputs.fluidInletTempC = 99.0; }, 30180}},
+        {false, {"second tube at 140 °C", [](CBatteriaSect& c, FakeForm& f) { f.lists.tube.select(1); f.lists.Store(CoilListFields::Of(c)); c.inputs.fluidInletTempC = 140.0; }, 30190}},
+        {false, {"water above 180 °C", [](CBatteriaSect& c, FakeForm& f) { c.options.geometry = kP40; f.ShowCoil(c); f.lists.tube.select(6); f.lists.Store(CoilListFields::Of(c)); c.inputs.fluidInletTempC = 181.0; c.inputs.fluidSideValue = 150.0; }, 47490}},
         {true, {"passes", [](CBatteriaSect&, FakeForm&) {}, 0}},
-        {true, {"outlet not below the inlet", [](CBatteriaSect& c, FakeForm&) { c.DesignValue = 27.0; }, 47470}},
-        {true, {"water warmer than the air", [](CBatteriaSect& c, FakeForm&) { c.TipoPotenza = 1; c.Tlin = 28.0; c.Tlout = 33.0; }, 47470}},
-        {true, {"60 °C air with no fan before", [](CBatteriaSect& c, FakeForm&) { c.Tgin = 60.0; c.DesignValue = 30.0; }, 30130}},
-        {true, {"outlet not above the water", [](CBatteriaSect& c, FakeForm&) { c.DesignValue = 7.0; }, 47470}},
-        {true, {"water leaving colder than it enters", [](CBatteriaSect& c, FakeForm&) { c.Tlout = 7.0; }, 47490}},
+        {true, {"outlet not below the inlet", [](CBatteriaSect& c, FakeForm&) { c.inputs.dutyValue = 27.0; }, 47470}},
+        {true, {"water warmer than the air", [](CBatteriaSect& c, FakeForm&) { c.inputs.dutyKind = 1; c.inputs.fluidInletTempC = 28.0; c.inputs.fluidSideValue = 33.0; }, 47470}},
+        {true, {"60 °C air with no fan before", [](CBatteriaSect& c, FakeForm&) { c.inputs.inletAirTempC = 60.0; c.inputs.dutyValue = 30.0; }, 30130}},
+        {true, {"outlet not above the water", [](CBatteriaSect& c, FakeForm&) { c.inputs.dutyValue = 7.0; }, 47470}},
+        {true, {"water leaving colder than it enters", [](CBatteriaSect& c, FakeForm&) { c.inputs.fluidSideValue = 7.0; }, 47490}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.cooling ? "cooling: " : "heating: ") + c.check.what);
         NextCase();
         CBatteriaSect& coil = c.cooling ? CoolingCoil() : HeatingCoil(false);
-        coil.Ranghi = 4;
-        coil.CIRCUITIDPMAX = 10.0;
+        coil.rating.rows = 4;
+        coil.inputs.fluidLimit = 10.0;
         c.check.change(coil, form);
 
         CoilCalculation::RateWaterCoil(coil, form, engine.function());
@@ -621,7 +621,7 @@ TEST_F(CoilCalculationTest, AWaterCoilThatFailsACheckIsNotRatedAndLosesItsDesign
         }
         EXPECT_EQ(capture.texts(), Texts({c.check.text}));
         EXPECT_TRUE(engine.calls.empty());
-        EXPECT_EQ(coil.Ranghi, 0);
+        EXPECT_EQ(coil.rating.rows, 0);
         EXPECT_EQ(form.log, QStringList{"clear designation"});
         EXPECT_EQ(sectionChanged, 1);
     }
@@ -630,13 +630,13 @@ TEST_F(CoilCalculationTest, AWaterCoilThatFailsACheckIsNotRatedAndLosesItsDesign
 TEST_F(CoilCalculationTest, AHeatingCoilWithAnOutletOf60WithNoFanBeforeIsRefused)
 {
     CBatteriaSect& coil = HeatingCoil(false);
-    coil.DesignValue = 60.0;
+    coil.inputs.dutyValue = 60.0;
     CoilCalculation::RateWaterCoil(coil, form, engine.function());
     EXPECT_EQ(capture.texts(), Texts({30120}));
 
     NextCase();
     CBatteriaSect& afterFan = HeatingCoil(true);
-    afterFan.DesignValue = 60.0;
+    afterFan.inputs.dutyValue = 60.0;
     CoilCalculation::RateWaterCoil(afterFan, form, engine.function());
     EXPECT_TRUE(capture.texts().isEmpty());
     EXPECT_EQ(engine.calls.size(), 1u);
@@ -645,12 +645,12 @@ TEST_F(CoilCalculationTest, AHeatingCoilWithAnOutletOf60WithNoFanBeforeIsRefused
 TEST_F(CoilCalculationTest, WaterAbove180DegreesClearsTheStatusFlag)
 {
     CBatteriaSect& coil = HeatingCoil();
-    coil.TipoBatt = kP40;
+    coil.options.geometry = kP40;
     form.ShowCoil(coil);
     form.lists.tube.select(6);
     form.lists.Store(CoilListFields::Of(coil));
-    coil.Tlin = 185.0;
-    coil.Tlout = 150.0;
+    coil.inputs.fluidInletTempC = 185.0;
+    coil.inputs.fluidSideValue = 150.0;
     coil.SetStatusFlag(1);
 
     CoilCalculation::RateWaterCoil(coil, form, engine.function());
@@ -690,23 +690,23 @@ TEST_F(CoilCalculationTest, HotWaterTakesAStrongerTubeByGeometry)
         SCOPED_TRACE(c.what);
         NextCase();
         CBatteriaSect& coil = HeatingCoil();
-        coil.TipoBatt = c.geometry;
+        coil.options.geometry = c.geometry;
         form.ShowCoil(coil);
         form.lists.tube.select(c.tube);
         form.lists.Store(CoilListFields::Of(coil));
-        coil.Tlin = c.waterC;
-        coil.Tlout = c.waterC - 20.0;
+        coil.inputs.fluidInletTempC = c.waterC;
+        coil.inputs.fluidSideValue = c.waterC - 20.0;
 
         CoilCalculation::RateWaterCoil(coil, form, engine.function());
 
-        EXPECT_EQ(coil.TipoTubo, c.tubeKind);
+        EXPECT_EQ(coil.options.tubeKind, c.tubeKind);
         if (c.rated == 0) {
             EXPECT_EQ(capture.texts(), Texts({47490}));
             EXPECT_TRUE(engine.calls.empty());
             continue;
         }
         EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
-        EXPECT_EQ(coil.SELTUBO, c.rated);
+        EXPECT_EQ(coil.options.chosenTube, c.rated);
         ASSERT_EQ(engine.calls.size(), 1u);
         EXPECT_EQ(engine.calls[0][CoilIn::TubeMaterial], CoilItemMaterial(c.rated));
         EXPECT_DOUBLE_EQ(engine.calls[0][CoilIn::TubeWall], CoilItemThicknessUm(c.rated) / 1000.0);
@@ -725,18 +725,18 @@ TEST_F(CoilCalculationTest, ACondenserThatFailsACheckIsNotRatedAndKeepsItsDesign
         int text;
     } cases[] = {
         {"passes", [](CBatteriaCondSect&, FakeForm&) {}, 0},
-        {"no finned face", [](CBatteriaCondSect& c, FakeForm&) { c.m_bLoaded = false; }, 47480},
+        {"no finned face", [](CBatteriaCondSect& c, FakeForm&) { c.m_state.loaded = false; }, 47480},
         {"no geometry", [](CBatteriaCondSect&, FakeForm& f) { f.lists.geometry.select(-1); }, 1100000},
-        {"P30", [](CBatteriaCondSect& c, FakeForm&) { c.TipoBatt = 13; }, 1000001},
-        {"outlet not above the inlet", [](CBatteriaCondSect& c, FakeForm&) { c.TipoPotenza = 2; c.DesignValue = 30.0; }, 47470},
-        {"... with a condensing pressure", [](CBatteriaCondSect& c, FakeForm&) { c.TipoPotenza = 2; c.DesignValue = 30.0; c.TloutCond = 27.0; }, 0},
-        {"no condensing temperature or pressure", [](CBatteriaCondSect& c, FakeForm&) { c.Tlin = 0.0; }, 47510},
-        {"outlet above the condensing temperature", [](CBatteriaCondSect& c, FakeForm&) { c.TipoPotenza = 2; c.DesignValue = 46.0; }, 47515},
-        {"no air flow", [](CBatteriaCondSect& c, FakeForm&) { c.port = 0.0; }, 47620},
-        {"steam above 85.88 bar", [](CBatteriaCondSect& c, FakeForm&) { c.TipoLiq = 9; c.TloutCond = 86.0; }, 47490},
-        {"steam above 300 °C", [](CBatteriaCondSect& c, FakeForm&) { c.TipoLiq = 9; c.Tlin = 301.0; }, 47490},
-        {"steam with air below -40 °C", [](CBatteriaCondSect& c, FakeForm&) { c.TipoLiq = 9; c.Tlin = 150.0; c.Tgin = -41.0; }, 47490},
-        {"a refrigerant with air below -40 °C", [](CBatteriaCondSect& c, FakeForm&) { c.Tgin = -41.0; }, 0},
+        {"P30", [](CBatteriaCondSect& c, FakeForm&) { c.options.geometry = 13; }, 1000001},
+        {"outlet not above the inlet", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.dutyKind = 2; c.inputs.dutyValue = 30.0; }, 47470},
+        {"... with a condensing pressure", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.dutyKind = 2; c.inputs.dutyValue = 30.0; c.TloutCond = 27.0; }, 0},
+        {"no condensing temperature or pressure", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidInletTempC = 0.0; }, 47510},
+        {"outlet above the condensing temperature", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.dutyKind = 2; c.inputs.dutyValue = 46.0; }, 47515},
+        {"no air flow", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.airFlowM3h = 0.0; }, 47620},
+        {"steam above 85.88 bar", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidCode = 9; c.TloutCond = 86.0; }, 47490},
+        {"steam above 300 °C", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 301.0; }, 47490},
+        {"steam with air below -40 °C", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 150.0; c.inputs.inletAirTempC = -41.0; }, 47490},
+        {"a refrigerant with air below -40 °C", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.inletAirTempC = -41.0; }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -753,7 +753,7 @@ TEST_F(CoilCalculationTest, ACondenserThatFailsACheckIsNotRatedAndKeepsItsDesign
         }
         EXPECT_EQ(capture.texts(), Texts({c.text}));
         EXPECT_TRUE(engine.calls.empty());
-        EXPECT_EQ(coil.Ranghi, 0);
+        EXPECT_EQ(coil.rating.rows, 0);
         EXPECT_FALSE(form.log.contains(QStringLiteral("clear designation")));
         EXPECT_EQ(sectionChanged, 1);
     }
@@ -781,31 +781,31 @@ TEST_F(CoilCalculationTest, ACondenserThatHeatsPastItsTargetSaysSo)
         SCOPED_TRACE(c.what);
         NextCase(CoilForm::Condenser);
         CBatteriaCondSect& coil = Condenser();
-        coil.TipoLiq = c.fluid;
-        coil.Tlin = c.fluid == 9 ? 120.0 : 45.0;
-        coil.TipoPotenza = 2;
-        coil.DesignValue = 35.0;
+        coil.inputs.fluidCode = c.fluid;
+        coil.inputs.fluidInletTempC = c.fluid == 9 ? 120.0 : 45.0;
+        coil.inputs.dutyKind = 2;
+        coil.inputs.dutyValue = 35.0;
         engine.answer = [&c](const CoilRatingInput&) {
             Answer a;
             a.outletC = c.outletC;
             return a;
         };
         CoilCalculation::RateCondenser(coil, form, engine.function(), 1, 0.0);
-        EXPECT_EQ(coil.Tgout, c.outletC);
+        EXPECT_EQ(coil.rating.outletAirTempC, c.outletC);
         EXPECT_EQ(coil.GetCalcError(), c.said ? 908606 : 0);
         if (c.said)
             EXPECT_TRUE(form.log.contains(QStringLiteral("title")));
 
         // rated again near the target, the word goes; the scripted rating gave no condensing
         // temperature back
-        coil.Tlin = c.fluid == 9 ? 120.0 : 45.0;
+        coil.inputs.fluidInletTempC = c.fluid == 9 ? 120.0 : 45.0;
         engine.answer = [](const CoilRatingInput&) {
             Answer a;
             a.outletC = 35.5;
             return a;
         };
         CoilCalculation::RateCondenser(coil, form, engine.function(), 1, 0.0);
-        EXPECT_EQ(coil.Tgout, 35.5);
+        EXPECT_EQ(coil.rating.outletAirTempC, 35.5);
         EXPECT_EQ(coil.GetCalcError(), 0);
         EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     }
@@ -823,9 +823,9 @@ TEST_F(CoilCalculationTest, ACondenserTakesSteelTubesWhenHotAndMaterial2ForSteam
         {"R410A at 45 °C", [](CBatteriaCondSect&) {}, Item(0, 400)},
         {"47 bar", [](CBatteriaCondSect& c) { c.TloutCond = 47.0; }, Item(4, 1500)},
         {"46.92 bar", [](CBatteriaCondSect& c) { c.TloutCond = 46.92; }, Item(0, 400)},
-        {"steam at 261 °C", [](CBatteriaCondSect& c) { c.TipoLiq = 9; c.Tlin = 261.0; }, Item(4, 1500)},
-        {"steam with air at -21 °C", [](CBatteriaCondSect& c) { c.TipoLiq = 9; c.Tlin = 150.0; c.Tgin = -21.0; }, Item(2, 600)},
-        {"R410A with air at -21 °C", [](CBatteriaCondSect& c) { c.Tgin = -21.0; }, Item(0, 400)},
+        {"steam at 261 °C", [](CBatteriaCondSect& c) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 261.0; }, Item(4, 1500)},
+        {"steam with air at -21 °C", [](CBatteriaCondSect& c) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 150.0; c.inputs.inletAirTempC = -21.0; }, Item(2, 600)},
+        {"R410A with air at -21 °C", [](CBatteriaCondSect& c) { c.inputs.inletAirTempC = -21.0; }, Item(0, 400)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -836,7 +836,7 @@ TEST_F(CoilCalculationTest, ACondenserTakesSteelTubesWhenHotAndMaterial2ForSteam
         CoilCalculation::RateCondenser(coil, form, engine.function(), 1, 0.0);
 
         EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
-        EXPECT_EQ(coil.SELTUBO, c.rated);
+        EXPECT_EQ(coil.options.chosenTube, c.rated);
         ASSERT_EQ(engine.calls.size(), 1u);
         EXPECT_EQ(engine.calls[0][CoilIn::TubeMaterial], CoilItemMaterial(c.rated));
     }
@@ -853,15 +853,15 @@ TEST_F(CoilCalculationTest, AnEvaporatorThatFailsACheckIsNotRated)
     } cases[] = {
         {"passes", [](CBatteriaEvapSect&, FakeForm&) {}, 0},
         {"no geometry", [](CBatteriaEvapSect&, FakeForm& f) { f.lists.geometry.select(-1); }, 1100000},
-        {"no geometry and no finned face", [](CBatteriaEvapSect& c, FakeForm& f) { f.lists.geometry.select(-1); c.m_bLoaded = false; }, 1100000},
-        {"P30", [](CBatteriaEvapSect& c, FakeForm&) { c.TipoBatt = 13; }, 1000001},
-        {"no finned face", [](CBatteriaEvapSect& c, FakeForm&) { c.m_bLoaded = false; }, 47480},
-        {"outlet not below the inlet", [](CBatteriaEvapSect& c, FakeForm&) { c.DesignValue = 27.0; }, 47470},
-        {"evaporating above the air", [](CBatteriaEvapSect& c, FakeForm&) { c.TipoPotenza = 3; c.DesignValue = 4.0; c.Tlin = 28.0; }, 47470},
-        {"outlet not above the evaporating", [](CBatteriaEvapSect& c, FakeForm&) { c.DesignValue = 5.0; }, 47470},
+        {"no geometry and no finned face", [](CBatteriaEvapSect& c, FakeForm& f) { f.lists.geometry.select(-1); c.m_state.loaded = false; }, 1100000},
+        {"P30", [](CBatteriaEvapSect& c, FakeForm&) { c.options.geometry = 13; }, 1000001},
+        {"no finned face", [](CBatteriaEvapSect& c, FakeForm&) { c.m_state.loaded = false; }, 47480},
+        {"outlet not below the inlet", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyValue = 27.0; }, 47470},
+        {"evaporating above the air", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyKind = 3; c.inputs.dutyValue = 4.0; c.inputs.fluidInletTempC = 28.0; }, 47470},
+        {"outlet not above the evaporating", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyValue = 5.0; }, 47470},
         {"evaporating at the condensing temperature", [](CBatteriaEvapSect& c, FakeForm&) { c.condensingTempC = 5.0; }, 47490},
-        {"no air flow", [](CBatteriaEvapSect& c, FakeForm&) { c.port = 0.0; }, 47620},
-        {"air below -40 °C", [](CBatteriaEvapSect& c, FakeForm&) { c.TipoPotenza = 3; c.DesignValue = 4.0; c.Tlin = -45.0; c.Tgin = -41.0; }, 47490},
+        {"no air flow", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.airFlowM3h = 0.0; }, 47620},
+        {"air below -40 °C", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyKind = 3; c.inputs.dutyValue = 4.0; c.inputs.fluidInletTempC = -45.0; c.inputs.inletAirTempC = -41.0; }, 47490},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -887,13 +887,13 @@ TEST_F(CoilCalculationTest, AnEvaporatorTakingAirOf60DegreesIsMarkedUntilItsAirI
 {
     form = FakeForm(CoilForm::Evaporator);
     CBatteriaEvapSect& coil = Evaporator();
-    coil.Tgin = 60.0;
+    coil.inputs.inletAirTempC = 60.0;
 
     CoilCalculation::RateEvaporator(coil, form, engine.function(), 1);
     EXPECT_EQ(capture.texts(), Texts({30130}));
     EXPECT_EQ(coil.GetStatusFlag(), 1);
 
-    coil.Tgin = 59.0;
+    coil.inputs.inletAirTempC = 59.0;
     CoilCalculation::RateEvaporator(coil, form, engine.function(), 1);
     EXPECT_EQ(coil.GetStatusFlag(), 0);
     EXPECT_TRUE(coil.IsComplete());
@@ -935,7 +935,7 @@ TEST_F(CoilCalculationTest, TheCondenserShowsEveryFailureAndTheEvaporatorOnlyOne
         }
 
         EXPECT_EQ(capture.texts(), c.messages);
-        EXPECT_EQ(coil->Ranghi, 0);
+        EXPECT_EQ(coil->rating.rows, 0);
         EXPECT_EQ(sectionChanged, c.notices);
         EXPECT_TRUE(views.hints.isEmpty());
     }
@@ -958,7 +958,7 @@ TEST_F(CoilCalculationTest, AnEvaporatorOfNineRowsOnP3012IsAdvisedAgainst)
         SCOPED_TRACE(c.what);
         NextCase(CoilForm::Evaporator);
         CBatteriaEvapSect& coil = Evaporator();
-        coil.TipoBatt = c.geometry;
+        coil.options.geometry = c.geometry;
         form.ShowCoil(coil);
         engine.answer = [&](const CoilRatingInput&) {
             Answer a;
@@ -969,7 +969,7 @@ TEST_F(CoilCalculationTest, AnEvaporatorOfNineRowsOnP3012IsAdvisedAgainst)
         CoilCalculation::RateEvaporator(coil, form, engine.function(), 1);
 
         EXPECT_EQ(capture.texts(), c.messages);
-        EXPECT_EQ(coil.Ranghi, qint16(c.rows));
+        EXPECT_EQ(coil.rating.rows, qint16(c.rows));
     }
 }
 
@@ -991,8 +991,8 @@ TEST_F(CoilCalculationTest, ACondenserIsNamedAsAVapourCoilAndTakesTheRatedConden
 
     ASSERT_EQ(engine.calls.size(), 1u);
     EXPECT_EQ(engine.calls[0][CoilIn::FluidFlowLs], 0.25);
-    EXPECT_EQ(coil.Sigla, QStringLiteral("VAP 3R-1200x900"));
-    EXPECT_DOUBLE_EQ(coil.Tlin, 45.13);
+    EXPECT_EQ(coil.rating.designation, QStringLiteral("VAP 3R-1200x900"));
+    EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, 45.13);
     EXPECT_DOUBLE_EQ(coil.TloutCond, 27.34);
     EXPECT_EQ(sectionChanged, 1);
     EXPECT_EQ(views.hints.size(), 1);
@@ -1015,11 +1015,11 @@ TEST(CoilInletHumidity, EachKindOfHumidityGivesTheRelativeHumidityOfTheSameAir)
     };
     for (const auto& c : cases) {
         CBatteriaSect coil;
-        coil.Tgin = 27.0;
-        coil.TipoUmgin = c.kind;
-        coil.Umgin = c.value;
+        coil.inputs.inletAirTempC = 27.0;
+        coil.inputs.inletHumidityKind = c.kind;
+        coil.inputs.inletHumidity = c.value;
         CoilCalculation::ComputeInletHumidity(coil);
-        EXPECT_NEAR(coil.UMGIN1, 50.0, 0.001) << c.what;
+        EXPECT_NEAR(coil.rating.inletRhPct, 50.0, 0.001) << c.what;
     }
 }
 
@@ -1039,35 +1039,35 @@ TEST_F(CoilCalculationEngineTest, TheFourKindsRateStoreAndAreComplete)
 {
     CBatteriaSect& cooling = CoolingCoil();
     CoilCalculation::RateWaterCoil(cooling, form, Rate());
-    EXPECT_TRUE(cooling.IsComplete()) << cooling.Ranghi;
-    EXPECT_LE(cooling.Tgout, 13.0);
-    EXPECT_GT(cooling.Condensa, 0.0);
-    EXPECT_TRUE(cooling.Sigla.endsWith(QStringLiteral("-1")));
+    EXPECT_TRUE(cooling.IsComplete()) << cooling.rating.rows;
+    EXPECT_LE(cooling.rating.outletAirTempC, 13.0);
+    EXPECT_GT(cooling.rating.condensateKgh, 0.0);
+    EXPECT_TRUE(cooling.rating.designation.endsWith(QStringLiteral("-1")));
 
     NextCase();
     CBatteriaSect& heating = HeatingCoil();
-    heating.TipoGlic = 0;
-    heating.PercGlicole = 30.0;
+    heating.inputs.glycolKind = 0;
+    heating.inputs.glycolPct = 30.0;
     CoilCalculation::RateWaterCoil(heating, form, Rate());
-    EXPECT_TRUE(heating.IsComplete()) << heating.Ranghi;
-    EXPECT_GE(heating.Tgout, 30.0);
+    EXPECT_TRUE(heating.IsComplete()) << heating.rating.rows;
+    EXPECT_GE(heating.rating.outletAirTempC, 30.0);
 
     NextCase(CoilForm::Condenser);
     CBatteriaCondSect& steam = Condenser();
-    steam.TipoLiq = 9;
-    steam.Tlin = 120.0;
+    steam.inputs.fluidCode = 9;
+    steam.inputs.fluidInletTempC = 120.0;
     form.lists.ApplySteamRule(true);
     form.lists.Store(CoilListFields::Of(steam));
     CoilCalculation::RateCondenser(steam, form, Rate(), 1, 0.0);
-    EXPECT_TRUE(steam.IsComplete()) << steam.Ranghi;
-    EXPECT_EQ(steam.Ranghi, 3);
-    EXPECT_GT(steam.Tgout, 30.0);
+    EXPECT_TRUE(steam.IsComplete()) << steam.rating.rows;
+    EXPECT_EQ(steam.rating.rows, 3);
+    EXPECT_GT(steam.rating.outletAirTempC, 30.0);
 
     NextCase(CoilForm::Evaporator);
     CBatteriaEvapSect& evaporator = Evaporator();
     CoilCalculation::RateEvaporator(evaporator, form, Rate(), 1);
-    EXPECT_TRUE(evaporator.IsComplete()) << evaporator.Ranghi;
-    EXPECT_LE(evaporator.Tgout, 14.0);
+    EXPECT_TRUE(evaporator.IsComplete()) << evaporator.rating.rows;
+    EXPECT_LE(evaporator.rating.outletAirTempC, 14.0);
 
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
@@ -1084,13 +1084,13 @@ TEST_F(CoilCalculationEngineTest, TheSameAirGivenInAnyKindOfHumidityGivesTheSame
     for (const auto& k : kinds) {
         NextCase();
         CBatteriaSect& coil = CoolingCoil();
-        coil.TipoUmgin = k.kind;
-        coil.Umgin = k.value;
+        coil.inputs.inletHumidityKind = k.kind;
+        coil.inputs.inletHumidity = k.value;
         CoilCalculation::RateWaterCoil(coil, form, Rate());
         ASSERT_TRUE(coil.IsComplete()) << k.kind;
-        EXPECT_NEAR(coil.UMGIN1, 50.0, 0.5) << k.kind;
-        capacities.push_back(coil.Potenza);
-        rows.push_back(coil.Ranghi);
+        EXPECT_NEAR(coil.rating.inletRhPct, 50.0, 0.5) << k.kind;
+        capacities.push_back(coil.rating.capacity);
+        rows.push_back(coil.rating.rows);
     }
     EXPECT_EQ(rows[1], rows[0]);
     EXPECT_EQ(rows[2], rows[0]);

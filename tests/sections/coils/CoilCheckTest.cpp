@@ -69,20 +69,20 @@ protected:
         offer->ClearSections();
         BuildSectionRow(*offer, row);
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer->GetSection(position - 1));
-        coil.port = offer->GetAirFlow(position);
-        coil.TipoBatt = kP3012;
-        coil.PassoAlette = 2.5;
-        coil.Ranghi = 4;
-        coil.NCircuiti = 12;
-        coil.ActualLength = 1200.0;
-        coil.ActualHeight = 900.0;
-        coil.PortataLiq = 5000.0;
-        coil.SELTUBO = Item(1, 350);
-        coil.SELALETTA = Item(2, 120);
-        coil.Safety = 5.0;
-        coil.CheckTgin = 10.0;
-        coil.CheckUmgin = 50.0;
-        coil.CheckInput = 45.0;
+        coil.inputs.airFlowM3h = offer->GetAirFlow(position);
+        coil.options.geometry = kP3012;
+        coil.options.finPitchMm = 2.5;
+        coil.rating.rows = 4;
+        coil.rating.circuits = 12;
+        coil.rating.ratedFinnedLengthMm = 1200.0;
+        coil.rating.ratedFinnedHeightMm = 900.0;
+        coil.rating.fluidFlowLh = 5000.0;
+        coil.options.chosenTube = Item(1, 350);
+        coil.options.chosenFin = Item(2, 120);
+        coil.inputs.safetyPct = 5.0;
+        coil.checkInputs.inletAirTempC = 10.0;
+        coil.checkInputs.inletRhPct = 50.0;
+        coil.checkInputs.fluidInletTempC = 45.0;
         return coil;
     }
     CBatteriaSect& CoolingCoil() { return RatedCoil({{CoolingWaterCoil}, {Fan}}, 1); }
@@ -137,8 +137,8 @@ TEST_F(CoilCheckTest, TheRecordCarriesTheCheckInletTheRatedCoilAndItsGlycolCodin
     };
     for (const auto& c : cases) {
         CBatteriaSect& coil = CoolingCoil();
-        coil.TipoGlic = c.glycolKind;
-        coil.PercGlicole = c.percent;
+        coil.inputs.glycolKind = c.glycolKind;
+        coil.inputs.glycolPct = c.percent;
         const CoilRatingInput in = CoilCheck::CollectInput(coil);
         EXPECT_EQ(in[CoilIn::GlycolCode], c.code) << c.what;
         EXPECT_EQ(in[CoilIn::GlycolPercent], c.percentAt336) << c.what;
@@ -173,20 +173,20 @@ TEST_F(CoilCheckTest, TheRecordCarriesTheCheckInletTheRatedCoilAndItsGlycolCodin
 TEST_F(CoilCheckTest, AnIncompleteCoilOrAnInletAboveTheOutletAskedForIsNotRated)
 {
     CBatteriaSect& unrated = CoolingCoil();
-    unrated.Ranghi = 0;
-    unrated.CheckResult2 = 123.0;
+    unrated.rating.rows = 0;
+    unrated.checkResult.capacityKcalh = 123.0;
     CoilCheck::Calculate(unrated, Scripted());
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(unrated.CheckResult2, 123.0);
+    EXPECT_EQ(unrated.checkResult.capacityKcalh, 123.0);
 
     CBatteriaSect& coil = CoolingCoil();
-    coil.CheckMode = CoilCheck::OutletAirTemperature;
-    coil.CheckTgin = 25.0;
-    coil.CheckTarget = 20.0;
-    coil.CheckTgout = coil.CheckUmgout = coil.CheckResult1 = coil.CheckResult2 = coil.CheckResult3 = 7.0;
+    coil.checkInputs.targetKind = CoilCheck::OutletAirTemperature;
+    coil.checkInputs.inletAirTempC = 25.0;
+    coil.checkInputs.target = 20.0;
+    coil.checkResult.outletAirTempC = coil.checkResult.outletRhPct = coil.checkResult.fluidOutletTempC = coil.checkResult.capacityKcalh = coil.checkResult.fluidFlowLh = 7.0;
     CoilCheck::Calculate(coil, Scripted());
     EXPECT_TRUE(calls.empty());
-    for (double result : {coil.CheckTgout, coil.CheckUmgout, coil.CheckResult1, coil.CheckResult2, coil.CheckResult3})
+    for (double result : {coil.checkResult.outletAirTempC, coil.checkResult.outletRhPct, coil.checkResult.fluidOutletTempC, coil.checkResult.capacityKcalh, coil.checkResult.fluidFlowLh})
         EXPECT_EQ(result, 0.0);
     EXPECT_TRUE(CoilCheck::FallsShort(coil));
 }
@@ -209,19 +209,19 @@ TEST_F(CoilCheckTest, TheEnginesFailuresAreShownByClassAndOnlyAnInputFailureStor
     for (const auto& c : cases) {
         NextCase();
         CBatteriaSect& coil = CoolingCoil();
-        coil.CheckMode = CoilCheck::OutletAirTemperature;
-        coil.CheckTarget = 40.0;
-        coil.CheckTgout = 1.0;
-        coil.CheckDone = true;
+        coil.checkInputs.targetKind = CoilCheck::OutletAirTemperature;
+        coil.checkInputs.target = 40.0;
+        coil.checkResult.outletAirTempC = 1.0;
+        coil.checkResult.met = true;
         offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::SummerOutletTemp] = 2.0;
         answer.rated = 0;
         answer.error = c.error;
         CoilCheck::Calculate(coil, Scripted());
         ASSERT_EQ(calls.size(), 1u) << c.what;
         EXPECT_EQ(capture.texts(), c.message ? QStringList{InterfaceText(c.message)} : QStringList{}) << c.what;
-        EXPECT_EQ(coil.CheckTgout, c.stored ? 35.0 : 1.0) << c.what;
+        EXPECT_EQ(coil.checkResult.outletAirTempC, c.stored ? 35.0 : 1.0) << c.what;
         EXPECT_EQ(offer->Treatment().m_dTreatmentValues[TreatmentDesign::SummerOutletTemp], c.stored ? 35.0 : 2.0) << c.what;
-        EXPECT_FALSE(coil.CheckDone) << c.what;
+        EXPECT_FALSE(coil.checkResult.met) << c.what;
         EXPECT_EQ(offer->Treatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp], 45.0) << c.what;
     }
 }
@@ -247,8 +247,8 @@ TEST_F(CoilCheckTest, ACoolingCoilAndASummerSizedPostHeatingCoilWriteTheSummerOu
         coil.CheckUpstreamSections();
         offer->EditTreatment().m_bSizePostHeater = c.sizePostHeater;
         offer->EditTreatment().m_dTreatmentValues.fill(0.0);
-        coil.CheckMode = CoilCheck::CapacityKcalh;
-        coil.CheckTarget = 90000.0;
+        coil.checkInputs.targetKind = CoilCheck::CapacityKcalh;
+        coil.checkInputs.target = 90000.0;
         CoilCheck::Calculate(coil, Scripted());
         const auto& values = offer->Treatment().m_dTreatmentValues;
         EXPECT_EQ(values[c.summer ? TreatmentDesign::SummerOutletTemp : TreatmentDesign::WinterOutletTemp], 35.0) << c.what;
@@ -273,15 +273,15 @@ TEST_F(CoilCheckTest, ACoilThatFallsShortKeepsTheRatedResults)
     for (const auto& c : cases) {
         NextCase();
         CBatteriaSect& coil = CoolingCoil();
-        coil.CheckMode = c.mode;
-        coil.CheckTarget = c.target;
+        coil.checkInputs.targetKind = c.mode;
+        coil.checkInputs.target = c.target;
         CoilCheck::Calculate(coil, Scripted());
-        EXPECT_FALSE(coil.CheckDone) << c.what;
-        EXPECT_EQ(coil.CheckTgout, 35.0) << c.what;
-        EXPECT_EQ(coil.CheckUmgout, 20.0) << c.what;
-        EXPECT_EQ(coil.CheckResult1, 35.0) << c.what;
-        EXPECT_EQ(coil.CheckResult2, 60000.0) << c.what;
-        EXPECT_EQ(coil.CheckResult3, 4800.0) << c.what;
+        EXPECT_FALSE(coil.checkResult.met) << c.what;
+        EXPECT_EQ(coil.checkResult.outletAirTempC, 35.0) << c.what;
+        EXPECT_EQ(coil.checkResult.outletRhPct, 20.0) << c.what;
+        EXPECT_EQ(coil.checkResult.fluidOutletTempC, 35.0) << c.what;
+        EXPECT_EQ(coil.checkResult.capacityKcalh, 60000.0) << c.what;
+        EXPECT_EQ(coil.checkResult.fluidFlowLh, 4800.0) << c.what;
         // as warm as asked is not short, though not enough to count as done
         EXPECT_EQ(CoilCheck::FallsShort(coil), c.target != 35.0) << c.what;
     }
@@ -297,17 +297,17 @@ TEST_F(CoilCheckTest, ASufficientCoilKeepsTheStateThatMeetsTheRequirementExactly
     // gives 46677 of the 60000 kcal/h rated: 45 − 10 · 46677 / 60000 = 37.22 °C.
     CBatteriaSect& coil = CoolingCoil();
     ASSERT_EQ(offer->GetAirFlow(99), 8000);
-    coil.CheckMode = CoilCheck::OutletAirTemperature;
-    coil.CheckTarget = 30.0;
+    coil.checkInputs.targetKind = CoilCheck::OutletAirTemperature;
+    coil.checkInputs.target = 30.0;
     CoilCheck::Calculate(coil, Scripted());
-    EXPECT_TRUE(coil.CheckDone);
+    EXPECT_TRUE(coil.checkResult.met);
     EXPECT_FALSE(CoilCheck::FallsShort(coil));
-    EXPECT_EQ(coil.CheckTgout, 30.0);
-    EXPECT_NEAR(coil.CheckUmgout, 14.5, 0.3);
-    EXPECT_NEAR(coil.CheckResult2, 46677.0, 46677.0 * 0.003);
-    EXPECT_NEAR(coil.CheckResult1, 45.0 - 10.0 * coil.CheckResult2 / 60000.0, 1e-9);
-    EXPECT_NEAR(coil.CheckResult1, 37.22, 0.03);
-    EXPECT_EQ(coil.CheckResult3, 4800.0) << "the rated fluid flow";
+    EXPECT_EQ(coil.checkResult.outletAirTempC, 30.0);
+    EXPECT_NEAR(coil.checkResult.outletRhPct, 14.5, 0.3);
+    EXPECT_NEAR(coil.checkResult.capacityKcalh, 46677.0, 46677.0 * 0.003);
+    EXPECT_NEAR(coil.checkResult.fluidOutletTempC, 45.0 - 10.0 * coil.checkResult.capacityKcalh / 60000.0, 1e-9);
+    EXPECT_NEAR(coil.checkResult.fluidOutletTempC, 37.22, 0.03);
+    EXPECT_EQ(coil.checkResult.fluidFlowLh, 4800.0) << "the rated fluid flow";
 
     // 10 kW is 8600 kcal/h, the same as 8600 kcal/h asked: at 5000 m³/h
     // Δh = 8600 · 4185 / (5000 · 1.204) = 5978.6 J/kg, and
@@ -317,13 +317,13 @@ TEST_F(CoilCheckTest, ASufficientCoilKeepsTheStateThatMeetsTheRequirementExactly
     for (const auto& [mode, target] : {std::pair{CoilCheck::CapacityKW, 10.0}, std::pair{CoilCheck::CapacityKcalh, 8600.0}}) {
         NextCase();
         CBatteriaSect& asked = CoolingCoil();
-        asked.CheckMode = mode;
-        asked.CheckTarget = target;
+        asked.checkInputs.targetKind = mode;
+        asked.checkInputs.target = target;
         CoilCheck::Calculate(asked, Scripted());
-        EXPECT_TRUE(asked.CheckDone) << mode;
-        EXPECT_EQ(asked.CheckResult2, 8600.0) << mode;
-        EXPECT_NEAR(asked.CheckTgout, 15.85, 0.02) << mode;
-        EXPECT_NEAR(asked.CheckUmgout, 34.1, 0.5) << mode;
+        EXPECT_TRUE(asked.checkResult.met) << mode;
+        EXPECT_EQ(asked.checkResult.capacityKcalh, 8600.0) << mode;
+        EXPECT_NEAR(asked.checkResult.outletAirTempC, 15.85, 0.02) << mode;
+        EXPECT_NEAR(asked.checkResult.outletRhPct, 34.1, 0.5) << mode;
     }
 }
 
@@ -333,21 +333,21 @@ TEST_F(CoilCheckTest, DryAirTakesTheSensibleFormulasAndLeavesDry)
 {
     offer->EditUnit().m_nAirFlow = 5000;
     CBatteriaSect& coil = CoolingCoil();
-    coil.CheckUmgin = 0.0;
-    coil.CheckMode = CoilCheck::CapacityKW;
-    coil.CheckTarget = 10.0;
+    coil.checkInputs.inletRhPct = 0.0;
+    coil.checkInputs.targetKind = CoilCheck::CapacityKW;
+    coil.checkInputs.target = 10.0;
     CoilCheck::Calculate(coil, Scripted());
-    EXPECT_NEAR(coil.CheckTgout - 10.0, 5.94, 0.01);
-    EXPECT_EQ(coil.CheckUmgout, 0.0);
+    EXPECT_NEAR(coil.checkResult.outletAirTempC - 10.0, 5.94, 0.01);
+    EXPECT_EQ(coil.checkResult.outletRhPct, 0.0);
 
     NextCase();
     CBatteriaSect& warmed = CoolingCoil();
-    warmed.CheckUmgin = 0.0;
-    warmed.CheckMode = CoilCheck::OutletAirTemperature;
-    warmed.CheckTarget = 15.941;
+    warmed.checkInputs.inletRhPct = 0.0;
+    warmed.checkInputs.targetKind = CoilCheck::OutletAirTemperature;
+    warmed.checkInputs.target = 15.941;
     CoilCheck::Calculate(warmed, Scripted());
-    EXPECT_NEAR(warmed.CheckResult2, 8600.0, 2.0);
-    EXPECT_EQ(warmed.CheckUmgout, 0.0);
+    EXPECT_NEAR(warmed.checkResult.capacityKcalh, 8600.0, 2.0);
+    EXPECT_EQ(warmed.checkResult.outletRhPct, 0.0);
 }
 
 // Glycol carries less heat per kelvin than water: the fluid outlet follows the rated change,
@@ -355,27 +355,27 @@ TEST_F(CoilCheckTest, DryAirTakesTheSensibleFormulasAndLeavesDry)
 TEST_F(CoilCheckTest, TheFluidOutletScalesTheRatedChangeAndStaysFiniteWithoutFlow)
 {
     CBatteriaSect& glycol = CoolingCoil();
-    glycol.TipoGlic = 0;
-    glycol.PercGlicole = 30.0;
-    glycol.CheckMode = CoilCheck::CapacityKcalh;
-    glycol.CheckTarget = 60000.0 - 1e-9;
+    glycol.inputs.glycolKind = 0;
+    glycol.inputs.glycolPct = 30.0;
+    glycol.checkInputs.targetKind = CoilCheck::CapacityKcalh;
+    glycol.checkInputs.target = 60000.0 - 1e-9;
     answer.capacityKcalh = 60000.0;
     answer.fluidOutletC = 33.7;
     CoilCheck::Calculate(glycol, Scripted());
-    ASSERT_TRUE(glycol.CheckDone);
-    EXPECT_NEAR(glycol.CheckResult1, 33.7, 1e-6);
+    ASSERT_TRUE(glycol.checkResult.met);
+    EXPECT_NEAR(glycol.checkResult.fluidOutletTempC, 33.7, 1e-6);
 
     NextCase();
     CBatteriaSect& still = CoolingCoil();
-    still.CheckMode = CoilCheck::OutletAirTemperature;
-    still.CheckTarget = 11.0;
+    still.checkInputs.targetKind = CoilCheck::OutletAirTemperature;
+    still.checkInputs.target = 11.0;
     answer.capacityKcalh = 0.0;
     answer.massFlowKgh = 0.0;
     answer.fluidFlowLh = 0.0;
     answer.outletC = 12.0;
     CoilCheck::Calculate(still, Scripted());
-    ASSERT_TRUE(still.CheckDone);
-    EXPECT_EQ(still.CheckResult1, 45.0);
+    ASSERT_TRUE(still.checkResult.met);
+    EXPECT_EQ(still.checkResult.fluidOutletTempC, 45.0);
 }
 
 TEST_F(CoilCheckTest, TheInletComesFromTheWinterTreatmentAndTheOptionsAreGivenBack)
@@ -387,7 +387,7 @@ TEST_F(CoilCheckTest, TheInletComesFromTheWinterTreatmentAndTheOptionsAreGivenBa
     offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp] = 50.0;
     offer->EditTreatment().m_nTreatOptionB = 7;
     offer->EditTreatment().m_bCheckCoolingCoil = 1;
-    coil.DesignValue = 13.0;
+    coil.inputs.dutyValue = 13.0;
     ASSERT_TRUE(CoilCheck::RefreshInletAir(coil, Scripted()));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0][CoilIn::AirInletTemperature], -5.0);
@@ -395,7 +395,7 @@ TEST_F(CoilCheckTest, TheInletComesFromTheWinterTreatmentAndTheOptionsAreGivenBa
     EXPECT_EQ(calls[0][CoilIn::FluidInletTemperature], 50.0);
     EXPECT_EQ(offer->Treatment().m_nTreatOptionB, 1) << "kept as a yes or no";
     EXPECT_EQ(offer->Treatment().m_bCheckCoolingCoil, 0);
-    EXPECT_EQ(coil.DesignValue, 13.0);
+    EXPECT_EQ(coil.inputs.dutyValue, 13.0);
     EXPECT_EQ(offer->Treatment().m_dTreatmentValues[TreatmentDesign::SummerOutletTemp], 35.0) << "the refresh checks for summer";
 
     // a mixture the humid-air model cannot hold is refused before any rating
@@ -405,7 +405,7 @@ TEST_F(CoilCheckTest, TheInletComesFromTheWinterTreatmentAndTheOptionsAreGivenBa
     EXPECT_FALSE(CoilCheck::RefreshInletAir(refused, Scripted()));
     EXPECT_EQ(capture.texts(), QStringList{InterfaceText(CBatteriaSect::kInletAirOutOfRangeText)});
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(refused.CheckTgin, 10.0);
+    EXPECT_EQ(refused.checkInputs.inletAirTempC, 10.0);
 }
 
 // Two stacked coils of 1300 mm: the check rates one of them as the design did, with half the air
@@ -413,19 +413,19 @@ TEST_F(CoilCheckTest, TheInletComesFromTheWinterTreatmentAndTheOptionsAreGivenBa
 TEST_F(CoilCheckTest, AStackedCoilIsCheckedAsTheDesignRatedIt)
 {
     CBatteriaSect& coil = CoolingCoil();
-    coil.BASE = 1200;
-    coil.ALT = 2600;
-    coil.Tgin = 27.0;
-    coil.Umgin = 50.0;
-    coil.TipoPotenza = 2;
-    coil.DesignValue = 14.0;
-    coil.Tlin = 7.0;
-    coil.Tlout = 12.0;
-    coil.PassoAlette = 2.5;
+    coil.inputs.finnedLengthMm = 1200;
+    coil.inputs.finnedHeightMm = 2600;
+    coil.inputs.inletAirTempC = 27.0;
+    coil.inputs.inletHumidity = 50.0;
+    coil.inputs.dutyKind = 2;
+    coil.inputs.dutyValue = 14.0;
+    coil.inputs.fluidInletTempC = 7.0;
+    coil.inputs.fluidSideValue = 12.0;
+    coil.options.finPitchMm = 2.5;
     CoilListModel lists(CoilForm::CoolingWater, InterfaceText);
     lists.InitGeometryList();
-    lists.geometry.select(lists.geometry.findData(coil.TipoBatt));
-    lists.FillCoilLists(coil.MARCA);
+    lists.geometry.select(lists.geometry.findData(coil.options.geometry));
+    lists.FillCoilLists(coil.options.maker);
     lists.Show(CoilListFields::Of(coil));
     lists.Store(CoilListFields::Of(coil));
 
@@ -434,22 +434,22 @@ TEST_F(CoilCheckTest, AStackedCoilIsCheckedAsTheDesignRatedIt)
     CoilRatingResult designed;
     ASSERT_TRUE(engine.rate(design.input, designed));
     CoilRatingCollector::StoreWaterCoil(coil, designed);
-    ASSERT_EQ(coil.NBatt, 2);
+    ASSERT_EQ(coil.rating.stackedCoils, 2);
     ASSERT_TRUE(coil.IsComplete());
 
-    coil.CheckTgin = coil.Tgin;
-    coil.CheckUmgin = coil.Umgin;
-    coil.CheckInput = coil.Tlin;
-    coil.CheckMode = CoilCheck::CapacityKcalh;
-    coil.CheckTarget = 2.0 * coil.Potenza;
+    coil.checkInputs.inletAirTempC = coil.inputs.inletAirTempC;
+    coil.checkInputs.inletRhPct = coil.inputs.inletHumidity;
+    coil.checkInputs.fluidInletTempC = coil.inputs.fluidInletTempC;
+    coil.checkInputs.targetKind = CoilCheck::CapacityKcalh;
+    coil.checkInputs.target = 2.0 * coil.rating.capacity;
     const CoilRatingInput check = CoilCheck::CollectInput(coil);
     EXPECT_EQ(check[CoilIn::AirFlow] / (check[CoilIn::FinnedLength] * check[CoilIn::FinnedHeight]),
               design.input[CoilIn::AirFlow] / (designed[CoilOut::RatedLength] * designed[CoilOut::RatedHeight]))
         << "the rated coil's face velocity";
     CoilCheck::Calculate(coil, [&engine](const CoilRatingInput& in, CoilRatingResult& out) { return engine.rate(in, out); });
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
-    EXPECT_EQ(coil.NBatt, 2);
-    EXPECT_NEAR(coil.CheckResult2, 2.0 * designed[CoilOut::CapacityKcalh], 0.01 * coil.Potenza);
-    EXPECT_NEAR(coil.CheckResult3, coil.PortataLiq, 0.01 * coil.PortataLiq);
-    EXPECT_NEAR(coil.CheckTgout, coil.Tgout, 0.05);
+    EXPECT_EQ(coil.rating.stackedCoils, 2);
+    EXPECT_NEAR(coil.checkResult.capacityKcalh, 2.0 * designed[CoilOut::CapacityKcalh], 0.01 * coil.rating.capacity);
+    EXPECT_NEAR(coil.checkResult.fluidFlowLh, coil.rating.fluidFlowLh, 0.01 * coil.rating.fluidFlowLh);
+    EXPECT_NEAR(coil.checkResult.outletAirTempC, coil.rating.outletAirTempC, 0.05);
 }

@@ -63,9 +63,9 @@ public:
     CBatteriaSect& RatedCoil(int position, double tgout, double umgout)
     {
         CBatteriaSect& coil = Coil(position);
-        coil.Ranghi = 2;
-        coil.Tgout = tgout;
-        coil.Umgout = umgout;
+        coil.rating.rows = 2;
+        coil.rating.outletAirTempC = tgout;
+        coil.rating.outletRhPct = umgout;
         return coil;
     }
 
@@ -115,7 +115,7 @@ void PlaceExchanger(COffer& offer, int position, int type, bool chosen = true)
     else
         exchanger = std::make_unique<ChosenExchanger<CRecupRotativoSect>>(winter, summer, chosen);
     exchanger->m_pUnit = &offer;
-    exchanger->m_bLoaded = true;
+    exchanger->m_state.loaded = true;
     offer.ReplaceSectionAt(position - 1, std::move(exchanger));
 }
 
@@ -158,11 +158,11 @@ TEST(CoilInletAir, AHeatingCoilAfterCoolingOrHumidifyingInItsPartIsAPostHeatingC
                 earlier->CheckUpstreamSections();
         }
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(c.coil - 1));
-        coil.PostHeating = !c.postHeating;
-        coil.UpstreamHeated = !c.upstreamHeated;
+        coil.inputs.postHeating = !c.postHeating;
+        coil.inputs.upstreamHeated = !c.upstreamHeated;
         coil.CheckUpstreamSections();
-        EXPECT_EQ(coil.PostHeating, c.postHeating);
-        EXPECT_EQ(coil.UpstreamHeated, c.upstreamHeated);
+        EXPECT_EQ(coil.inputs.postHeating, c.postHeating);
+        EXPECT_EQ(coil.inputs.upstreamHeated, c.upstreamHeated);
     }
 }
 
@@ -192,9 +192,9 @@ TEST(CoilInletAir, AHeatingCoilsStatesLieOnTheLineOfItsRole)
         const int position = int(c.row.size());
         unit.CheckCoilsBefore(position);
         CBatteriaSect& coil = unit.Coil(position);
-        coil.WinterProcess = false;
-        coil.m_bLoaded = true;
-        coil.Ranghi = 2;
+        coil.inputs.winterLine = false;
+        coil.m_state.loaded = true;
+        coil.rating.rows = 2;
         unit.offer.EditTreatment().m_arrSectionPoints.clear();
         coil.AddConnectionPoints();
         ASSERT_EQ(unit.offer.Treatment().m_arrSectionPoints.size(), 2);
@@ -212,18 +212,18 @@ TEST(CoilInletAir, OnlyACoilHeldInAMultizoneSectionTakesItsRule)
     unit.offer.EditTreatment().m_bSizePostHeater = 0;
     CBatteriaSect& inRow = unit.Coil(4);
     inRow.CheckUpstreamSections();
-    EXPECT_TRUE(inRow.PostHeating);   // the cooling coil before it
-    EXPECT_TRUE(inRow.UpstreamHeated);
+    EXPECT_TRUE(inRow.inputs.postHeating);   // the cooling coil before it
+    EXPECT_TRUE(inRow.inputs.upstreamHeated);
     EXPECT_EQ(unit.offer.Treatment().m_bSizePostHeater, 0);
 
     CBatteriaSect inside;
     inside.SetCoilType(HeatingWaterCoil);
     inside.m_pUnit = &unit.offer;
     inside.SetPosition(3);
-    inside.UpstreamHeated = true;
+    inside.inputs.upstreamHeated = true;
     inside.CheckUpstreamSections();
-    EXPECT_TRUE(inside.PostHeating);
-    EXPECT_FALSE(inside.UpstreamHeated);   // the multizone rule ends the check
+    EXPECT_TRUE(inside.inputs.postHeating);
+    EXPECT_FALSE(inside.inputs.upstreamHeated);   // the multizone rule ends the check
     EXPECT_EQ(unit.offer.Treatment().m_bSizePostHeater, 1);
 
     CBatteriaSect coolingInside;
@@ -232,7 +232,7 @@ TEST(CoilInletAir, OnlyACoilHeldInAMultizoneSectionTakesItsRule)
     coolingInside.SetPosition(3);
     unit.offer.EditTreatment().m_bSizePostHeater = 0;
     coolingInside.CheckUpstreamSections();
-    EXPECT_FALSE(coolingInside.PostHeating);
+    EXPECT_FALSE(coolingInside.inputs.postHeating);
     EXPECT_EQ(unit.offer.Treatment().m_bSizePostHeater, 0);
 }
 
@@ -299,11 +299,11 @@ TEST(CoilInletAir, AHeatingCoilTakesTheExchangersWinterSupplyOnlyWhenItCounts)
         unit.offer.EditTreatment().m_bSizeRecovery = c.sizeRecovery;
         unit.offer.EditTreatment().m_dWinterRecircFlow = c.recircFlow;
         CBatteriaSect& coil = unit.Coil(3);
-        coil.TipoUmgin = 3;
+        coil.inputs.inletHumidityKind = 3;
         EXPECT_TRUE(coil.ComputeInletAir(c.summer, false));
-        EXPECT_DOUBLE_EQ(coil.Tgin, c.tgin);
-        EXPECT_DOUBLE_EQ(coil.Umgin, c.umgin);
-        EXPECT_EQ(coil.TipoUmgin, 1);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, c.tgin);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, c.umgin);
+        EXPECT_EQ(coil.inputs.inletHumidityKind, 1);
     }
 }
 
@@ -341,15 +341,15 @@ TEST(CoilInletAir, AHeatingCoilTakesTheAirOfAHeatingSectionBeforeIt)
         offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilTemp] = 22.0;
         const int heaterIndex = c.row[0] == HeatingWaterCoil ? 0 : 1;
         auto& heater = dynamic_cast<CBatteriaSect&>(*offer.GetSection(heaterIndex));
-        heater.m_bLoaded = true;
-        heater.Ranghi = c.heaterComplete ? 2 : 0;
-        heater.Tgout = 18.5;
-        heater.Umgout = 30.25;
+        heater.m_state.loaded = true;
+        heater.rating.rows = c.heaterComplete ? 2 : 0;
+        heater.rating.outletAirTempC = 18.5;
+        heater.rating.outletRhPct = 30.25;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(3));
         EXPECT_TRUE(coil.ComputeInletAir(false, false));
-        EXPECT_DOUBLE_EQ(coil.Tgin, c.tgin);
-        EXPECT_DOUBLE_EQ(coil.Umgin, c.umgin);
-        EXPECT_DOUBLE_EQ(coil.DesignValue, 22.0);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, c.tgin);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, c.umgin);
+        EXPECT_DOUBLE_EQ(coil.inputs.dutyValue, 22.0);
     }
 }
 
@@ -365,15 +365,15 @@ TEST(CoilInletAir, EachCoilTakesTheAirTheCoilBeforeItLeaves)
         PlaceExchanger(unit.offer, 2, RotaryRecovery);
         unit.RatedCoil(4, 28.3, 9.5);
         auto& heater = dynamic_cast<CBatteriaElettricaSect&>(unit.Coil(5));
-        heater.m_bLoaded = true;
+        heater.m_state.loaded = true;
         heater.ElectricPower = 10.0;
         heater.HeaterCalculated = true;
-        heater.port = 10000.0;
+        heater.inputs.airFlowM3h = 10000.0;
         heater.UpdateAirStates();
-        EXPECT_DOUBLE_EQ(heater.Tgin, 28.3);
-        EXPECT_DOUBLE_EQ(heater.Umgin, 9.5);
+        EXPECT_DOUBLE_EQ(heater.inputs.inletAirTempC, 28.3);
+        EXPECT_DOUBLE_EQ(heater.inputs.inletHumidity, 9.5);
         // 10 kW on 10000 m³/h raise the air by about 3 K
-        EXPECT_NEAR(heater.Tgout, 28.3 + 10.0 / (10000.0 / 3600.0 * 1.2 * 1.006), 0.3);
+        EXPECT_NEAR(heater.rating.outletAirTempC, 28.3 + 10.0 / (10000.0 / 3600.0 * 1.2 * 1.006), 0.3);
     }
     {
         SCOPED_TRACE("a cooling coil after a cooling coil");
@@ -381,15 +381,15 @@ TEST(CoilInletAir, EachCoilTakesTheAirTheCoilBeforeItLeaves)
         unit.RatedCoil(2, 18.25, 75.5);
         CBatteriaSect& second = unit.Coil(3);
         EXPECT_TRUE(second.ComputeInletAir(true, false));
-        EXPECT_DOUBLE_EQ(second.Tgin, 18.25);
-        EXPECT_DOUBLE_EQ(second.Umgin, 75.5);
+        EXPECT_DOUBLE_EQ(second.inputs.inletAirTempC, 18.25);
+        EXPECT_DOUBLE_EQ(second.inputs.inletHumidity, 75.5);
     }
     {
         SCOPED_TRACE("a cooling coil after a cooling coil not yet rated");
         CoilUnit unit({{PanelFilter}, {CoolingWaterCoil}, {DirectExpansionCoil}});
         CBatteriaSect& second = unit.Coil(3);
         EXPECT_TRUE(second.ComputeInletAir(true, false));
-        EXPECT_DOUBLE_EQ(second.Tgin, kSummerMixTempC);
+        EXPECT_DOUBLE_EQ(second.inputs.inletAirTempC, kSummerMixTempC);
     }
 }
 
@@ -418,12 +418,12 @@ TEST(CoilInletAir, TheRefrigerantCoilsTakeTheTreatmentsAir)
         CoilUnit unit({{PanelFilter}, {c.type}, {Fan}});
         unit.offer.EditTreatment().m_dTreatmentValues[c.temp] = 17.5;
         CBatteriaSect& coil = unit.Coil(2);
-        coil.Tgin = 99.0;
+        coil.inputs.inletAirTempC = 99.0;
         EXPECT_TRUE(coil.TakeTreatmentAir());
-        EXPECT_DOUBLE_EQ(coil.Tgin, c.tgin);
-        EXPECT_DOUBLE_EQ(coil.Umgin, c.umgin);
-        EXPECT_DOUBLE_EQ(coil.DesignValue, 17.5);
-        EXPECT_EQ(coil.WinterProcess, c.winterProcess);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, c.tgin);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, c.umgin);
+        EXPECT_DOUBLE_EQ(coil.inputs.dutyValue, 17.5);
+        EXPECT_EQ(coil.inputs.winterLine, c.winterProcess);
         const CBatteriaSect::TreatmentTarget target = coil.GetTreatmentTarget();
         EXPECT_EQ(target.tempCell, c.temp);
         EXPECT_EQ(target.powerCell, c.power);
@@ -464,9 +464,9 @@ TEST(CoilInletAir, ACoolingCoilTakesTheExchangersSupplyOrTheSummerMixture)
         unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilTemp] = 22.0;
         CBatteriaSect& coil = unit.Coil(3);
         EXPECT_TRUE(coil.ComputeInletAir(c.summer, false));
-        EXPECT_DOUBLE_EQ(coil.Tgin, c.tgin);
-        EXPECT_DOUBLE_EQ(coil.Umgin, c.umgin);
-        EXPECT_DOUBLE_EQ(coil.DesignValue, 14.0);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, c.tgin);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, c.umgin);
+        EXPECT_DOUBLE_EQ(coil.inputs.dutyValue, 14.0);
     }
 }
 
@@ -480,20 +480,20 @@ TEST(CoilInletAir, TheCheckPageGivesACoolingCoilTheWinterMixture)
         unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckWaterInletTemp] = 47.5;
         unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::CoolingCoilTemp] = 14.0;
         CBatteriaSect& coil = unit.Coil(2);
-        coil.Tgin = 27.0;
-        coil.Umgin = 50.0;
-        coil.TipoUmgin = 3;
-        coil.CheckTgin = 1.0;
-        coil.CheckUmgin = 2.0;
-        coil.CheckInput = 45.0;
+        coil.inputs.inletAirTempC = 27.0;
+        coil.inputs.inletHumidity = 50.0;
+        coil.inputs.inletHumidityKind = 3;
+        coil.checkInputs.inletAirTempC = 1.0;
+        coil.checkInputs.inletRhPct = 2.0;
+        coil.checkInputs.fluidInletTempC = 45.0;
         EXPECT_TRUE(coil.ComputeInletAir(summer, true));
-        EXPECT_DOUBLE_EQ(coil.CheckTgin, summer ? 1.0 : kWinterMixTempC);
-        EXPECT_DOUBLE_EQ(coil.CheckUmgin, summer ? 2.0 : kWinterMixRhPct);
-        EXPECT_DOUBLE_EQ(coil.CheckInput, summer ? 45.0 : 47.5);
-        EXPECT_DOUBLE_EQ(coil.Tgin, 27.0);
-        EXPECT_DOUBLE_EQ(coil.Umgin, 50.0);
-        EXPECT_EQ(coil.TipoUmgin, 3);
-        EXPECT_DOUBLE_EQ(coil.DesignValue, 0.0);
+        EXPECT_DOUBLE_EQ(coil.checkInputs.inletAirTempC, summer ? 1.0 : kWinterMixTempC);
+        EXPECT_DOUBLE_EQ(coil.checkInputs.inletRhPct, summer ? 2.0 : kWinterMixRhPct);
+        EXPECT_DOUBLE_EQ(coil.checkInputs.fluidInletTempC, summer ? 45.0 : 47.5);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, 27.0);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, 50.0);
+        EXPECT_EQ(coil.inputs.inletHumidityKind, 3);
+        EXPECT_DOUBLE_EQ(coil.inputs.dutyValue, 0.0);
     }
 }
 
@@ -533,10 +533,10 @@ TEST(CoilInletAir, TheDesignValueDefaultsToTheCoilsTarget)
         unit.offer.EditTreatment().m_dTreatmentValues[temp] = c.targetTemp;
         unit.offer.EditTreatment().m_dTreatmentValues[power] = c.targetPower;
         CBatteriaSect& coil = unit.Coil(2);
-        coil.DesignValue = c.designValue;
+        coil.inputs.dutyValue = c.designValue;
         EXPECT_TRUE(coil.ComputeInletAir(false, false));
-        EXPECT_DOUBLE_EQ(coil.DesignValue, c.designAfter);
-        EXPECT_DOUBLE_EQ(coil.Tgin, c.tgin);
+        EXPECT_DOUBLE_EQ(coil.inputs.dutyValue, c.designAfter);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, c.tgin);
     }
 }
 
@@ -568,8 +568,8 @@ TEST(CoilInletAir, APostHeatingCoilWithAHumidifierInTheUnit)
         COffer& offer = unit.offer;
         for (int i = 0; i < offer.GetSectionCount(); ++i) {
             if (auto* cooling = dynamic_cast<CBatteriaSect*>(offer.GetSection(i)); cooling && i != c.coil - 1) {
-                cooling->Tgout = 13.1;
-                cooling->Umgout = 95.0;
+                cooling->rating.outletAirTempC = 13.1;
+                cooling->rating.outletRhPct = 95.0;
             }
             if (auto* humidifier = dynamic_cast<CUmidificatore*>(offer.GetSection(i))) {
                 humidifier->duty.outlet.tempC = 16.75;
@@ -577,12 +577,12 @@ TEST(CoilInletAir, APostHeatingCoilWithAHumidifierInTheUnit)
             }
         }
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(c.coil - 1));
-        coil.Tgin = 5.0;
-        coil.Umgin = 60.0;
+        coil.inputs.inletAirTempC = 5.0;
+        coil.inputs.inletHumidity = 60.0;
         EXPECT_TRUE(coil.ComputeInletAir(c.summer, false));
-        EXPECT_TRUE(coil.PostHeating);
-        EXPECT_DOUBLE_EQ(coil.Tgin, c.tgin);
-        EXPECT_DOUBLE_EQ(coil.Umgin, c.umgin);
+        EXPECT_TRUE(coil.inputs.postHeating);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, c.tgin);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, c.umgin);
     }
 }
 
@@ -618,20 +618,20 @@ TEST(CoilInletAir, APostHeatingCoilWithoutHumidifierReheatsTheCoolingCoilsAir)
         offer.EditTreatment().m_bSizePostHeater = c.sizePostHeater;
         offer.EditTreatment().m_nTreatOptionB = c.checkPostHeater;
         auto& cooling = dynamic_cast<CBatteriaSect&>(*offer.GetSection(0));
-        cooling.Tgout = 12.0;
-        cooling.Umgout = 90.0;
-        cooling.CheckTgout = 8.5;
-        cooling.CheckUmgout = 70.0;
-        cooling.CheckActive = c.checkActive;
+        cooling.rating.outletAirTempC = 12.0;
+        cooling.rating.outletRhPct = 90.0;
+        cooling.checkResult.outletAirTempC = 8.5;
+        cooling.checkResult.outletRhPct = 70.0;
+        cooling.checkInputs.active = c.checkActive;
         const int at = c.row[1] == HeatingWaterCoil ? 1 : 2;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(at));
-        coil.Tgin = 10.126;
-        coil.Umgin = 55.557;
-        coil.DesignValue = 30.0;
+        coil.inputs.inletAirTempC = 10.126;
+        coil.inputs.inletHumidity = 55.557;
+        coil.inputs.dutyValue = 30.0;
         EXPECT_TRUE(coil.ComputeInletAir(c.summer, false));
-        EXPECT_TRUE(coil.PostHeating);
-        EXPECT_DOUBLE_EQ(coil.Tgin, c.tgin);
-        EXPECT_DOUBLE_EQ(coil.Umgin, c.umgin);
+        EXPECT_TRUE(coil.inputs.postHeating);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, c.tgin);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, c.umgin);
     }
 }
 
@@ -672,25 +672,25 @@ TEST(CoilInletAir, APostHeatingCoilSizedOnTheWinterLine)
         offer.EditTreatment().m_bSizeRecovery = c.sizeRecovery;
         if (c.firstType == HeatingWaterCoil) {
             auto* heater = dynamic_cast<CBatteriaSect*>(offer.GetSection(0));
-            heater->m_bLoaded = true;
-            heater->Ranghi = 2;
-            heater->Tgout = 21.5;
-            heater->Umgout = 25.0;
+            heater->m_state.loaded = true;
+            heater->rating.rows = 2;
+            heater->rating.outletAirTempC = 21.5;
+            heater->rating.outletRhPct = 25.0;
         }
         auto& cooling = dynamic_cast<CBatteriaSect&>(*offer.GetSection(1));
-        cooling.m_bLoaded = true;
-        cooling.Ranghi = c.coolingComplete ? 4 : 0;
-        cooling.Tgout = 12.0;
-        cooling.Umgout = 90.0;
-        cooling.CheckTgout = 8.456;
-        cooling.CheckUmgout = 70.123;
-        cooling.CheckActive = c.checkActive;
+        cooling.m_state.loaded = true;
+        cooling.rating.rows = c.coolingComplete ? 4 : 0;
+        cooling.rating.outletAirTempC = 12.0;
+        cooling.rating.outletRhPct = 90.0;
+        cooling.checkResult.outletAirTempC = 8.456;
+        cooling.checkResult.outletRhPct = 70.123;
+        cooling.checkInputs.active = c.checkActive;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(2));
-        coil.DesignValue = 30.0;
+        coil.inputs.dutyValue = 30.0;
         EXPECT_TRUE(coil.ComputeInletAir(false, false));
-        EXPECT_TRUE(coil.PostHeating);
-        EXPECT_DOUBLE_EQ(coil.Tgin, c.tgin);
-        EXPECT_DOUBLE_EQ(coil.Umgin, c.umgin);
+        EXPECT_TRUE(coil.inputs.postHeating);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, c.tgin);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, c.umgin);
     }
 }
 
@@ -702,17 +702,17 @@ TEST(CoilInletAir, TheCheckPageGivesAPostHeatingCoilTheCoolingCoilsOutlet)
         SCOPED_TRACE(complete ? "a complete cooling coil" : "the cooling coil not complete");
         CoilUnit unit({{CoolingWaterCoil}, {HeatingWaterCoil}});
         CBatteriaSect& cooling = unit.RatedCoil(1, 12.0, 90.0);
-        cooling.Ranghi = complete ? 4 : 0;
+        cooling.rating.rows = complete ? 4 : 0;
         CBatteriaSect& coil = unit.Coil(2);
-        coil.CheckTgin = 3.456;
-        coil.CheckUmgin = 40.004;
-        coil.DesignValue = 0.0;
+        coil.checkInputs.inletAirTempC = 3.456;
+        coil.checkInputs.inletRhPct = 40.004;
+        coil.inputs.dutyValue = 0.0;
         EXPECT_TRUE(coil.ComputeInletAir(false, true));
-        EXPECT_DOUBLE_EQ(coil.Tgin, 3.46);
-        EXPECT_DOUBLE_EQ(coil.Umgin, 40.0);
-        EXPECT_DOUBLE_EQ(coil.CheckTgin, complete ? 12.0 : kWinterMixTempC);
-        EXPECT_DOUBLE_EQ(coil.CheckUmgin, complete ? 90.0 : kWinterMixRhPct);
-        EXPECT_DOUBLE_EQ(coil.DesignValue, 0.0);   // the check page leaves the design to the form
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, 3.46);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, 40.0);
+        EXPECT_DOUBLE_EQ(coil.checkInputs.inletAirTempC, complete ? 12.0 : kWinterMixTempC);
+        EXPECT_DOUBLE_EQ(coil.checkInputs.inletRhPct, complete ? 90.0 : kWinterMixRhPct);
+        EXPECT_DOUBLE_EQ(coil.inputs.dutyValue, 0.0);   // the check page leaves the design to the form
     }
 }
 
@@ -728,16 +728,16 @@ TEST(CoilInletAir, ASecondPostHeatingCoilOnTheWinterLineOnlyLeavesIt)
         unit.CheckCoilsBefore(3);
         unit.RatedCoil(2, 18.0, 40.0);
         CBatteriaSect& coil = unit.Coil(3);
-        coil.Tgin = 10.126;
-        coil.Umgin = 55.557;
-        coil.WinterProcess = true;
+        coil.inputs.inletAirTempC = 10.126;
+        coil.inputs.inletHumidity = 55.557;
+        coil.inputs.winterLine = true;
         EXPECT_TRUE(coil.ComputeInletAir(summer, false));
-        EXPECT_TRUE(coil.UpstreamHeated);
-        EXPECT_DOUBLE_EQ(coil.DesignValue, 24.0);
-        EXPECT_EQ(coil.WinterProcess, summer);
+        EXPECT_TRUE(coil.inputs.upstreamHeated);
+        EXPECT_DOUBLE_EQ(coil.inputs.dutyValue, 24.0);
+        EXPECT_EQ(coil.inputs.winterLine, summer);
         // an electric heater before is no cooling coil: the inlet stays, rounded in summer
-        EXPECT_DOUBLE_EQ(coil.Tgin, summer ? 10.13 : 10.126);
-        EXPECT_DOUBLE_EQ(coil.Umgin, summer ? 55.56 : 55.557);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, summer ? 10.13 : 10.126);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, summer ? 55.56 : 55.557);
     }
 }
 
@@ -769,21 +769,21 @@ TEST(CoilInletAir, ATreatmentStateOutsideTheAirModelLeavesTheCoilAsItWas)
         unit.offer.EditTreatment().m_dTreatWinterRH = c.rhPct;
         unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilTemp] = 22.0;
         CBatteriaSect& heating = unit.Coil(2);
-        heating.Tgin = 5.0;
-        heating.Umgin = 60.0;
-        heating.TipoUmgin = 3;
+        heating.inputs.inletAirTempC = 5.0;
+        heating.inputs.inletHumidity = 60.0;
+        heating.inputs.inletHumidityKind = 3;
         EXPECT_EQ(heating.ComputeInletAir(false, false), c.taken);
-        EXPECT_DOUBLE_EQ(heating.Tgin, c.taken ? c.tempC : 5.0);
-        EXPECT_DOUBLE_EQ(heating.Umgin, c.taken ? c.rhPct : 60.0);
-        EXPECT_EQ(heating.TipoUmgin, c.taken ? 1 : 3);
-        EXPECT_DOUBLE_EQ(heating.DesignValue, c.taken ? 22.0 : 0.0);
+        EXPECT_DOUBLE_EQ(heating.inputs.inletAirTempC, c.taken ? c.tempC : 5.0);
+        EXPECT_DOUBLE_EQ(heating.inputs.inletHumidity, c.taken ? c.rhPct : 60.0);
+        EXPECT_EQ(heating.inputs.inletHumidityKind, c.taken ? 1 : 3);
+        EXPECT_DOUBLE_EQ(heating.inputs.dutyValue, c.taken ? 22.0 : 0.0);
 
         CBatteriaSect& cooling = unit.Coil(3);
-        cooling.CheckTgin = 1.0;
-        cooling.CheckInput = 45.0;
+        cooling.checkInputs.inletAirTempC = 1.0;
+        cooling.checkInputs.fluidInletTempC = 45.0;
         EXPECT_EQ(cooling.ComputeInletAir(false, true), c.taken);
-        EXPECT_DOUBLE_EQ(cooling.CheckTgin, c.taken ? c.tempC : 1.0);
-        EXPECT_DOUBLE_EQ(cooling.CheckInput, 45.0);
+        EXPECT_DOUBLE_EQ(cooling.checkInputs.inletAirTempC, c.taken ? c.tempC : 1.0);
+        EXPECT_DOUBLE_EQ(cooling.checkInputs.fluidInletTempC, 45.0);
     }
 }
 
@@ -793,12 +793,12 @@ TEST(CoilInletAir, ASummerMixtureOutsideTheAirModelIsRefusedToo)
     unit.offer.EditTreatment().m_dTreatSummerRH = 130.0;
     unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::CoolingCoilTemp] = 14.0;
     CBatteriaSect& coil = unit.Coil(2);
-    coil.Tgin = 27.0;
-    coil.Umgin = 50.0;
+    coil.inputs.inletAirTempC = 27.0;
+    coil.inputs.inletHumidity = 50.0;
     EXPECT_FALSE(coil.ComputeInletAir(true, false));
-    EXPECT_DOUBLE_EQ(coil.Tgin, 27.0);
-    EXPECT_DOUBLE_EQ(coil.Umgin, 50.0);
-    EXPECT_DOUBLE_EQ(coil.DesignValue, 0.0);
+    EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, 27.0);
+    EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, 50.0);
+    EXPECT_DOUBLE_EQ(coil.inputs.dutyValue, 0.0);
 }
 
 TEST(CoilInletAir, NothingIsComputedWithoutTheAirTreatment)
@@ -807,10 +807,10 @@ TEST(CoilInletAir, NothingIsComputedWithoutTheAirTreatment)
     unit.offer.EditTreatment().m_bTreatmentCalc = 0;
     unit.offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilTemp] = 22.0;
     CBatteriaSect& coil = unit.Coil(2);
-    coil.Tgin = 5.0;
-    coil.TipoUmgin = 3;
+    coil.inputs.inletAirTempC = 5.0;
+    coil.inputs.inletHumidityKind = 3;
     EXPECT_TRUE(coil.ComputeInletAir(false, false));
-    EXPECT_DOUBLE_EQ(coil.Tgin, 5.0);
-    EXPECT_EQ(coil.TipoUmgin, 3);
-    EXPECT_DOUBLE_EQ(coil.DesignValue, 0.0);
+    EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, 5.0);
+    EXPECT_EQ(coil.inputs.inletHumidityKind, 3);
+    EXPECT_DOUBLE_EQ(coil.inputs.dutyValue, 0.0);
 }

@@ -35,25 +35,25 @@ TEST(CoilKinds, SetCoilTypeGivesTheKindItsNameLayoutAndDesignDefaults)
         CBatteriaSect coil;
         EXPECT_EQ(coil.GetTypeCode(), 0) << "a new coil has no kind";
         // values a kind sets or keeps
-        coil.Umgin = 35.0;
-        coil.TipoBatt = 13;
-        coil.TipoAletta = 3;
-        coil.Separatore = 2;
+        coil.inputs.inletHumidity = 35.0;
+        coil.options.geometry = 13;
+        coil.options.finKind = 3;
+        coil.options.separatorKind = 2;
         coil.SetCoilType(c.code);
         EXPECT_EQ(coil.GetTypeCode(), c.code);
         EXPECT_EQ(coil.m_nNameText, c.nameText);
         EXPECT_EQ(coil.m_strLayoutFile, QLatin1String(c.layout));
-        EXPECT_EQ(coil.Tgin, c.tgin);
-        EXPECT_EQ(coil.Umgin, c.umgin);
-        EXPECT_EQ(coil.Tlin, c.tlin);
-        EXPECT_EQ(coil.Tlout, c.tlout);
-        EXPECT_EQ(coil.CIRCUITIDPMAX, c.dpMax);
-        EXPECT_EQ(coil.PassoAlette, c.finPitch);
-        EXPECT_EQ(coil.TipoBatt, c.geometry);
-        EXPECT_EQ(coil.TipoAletta, c.fin);
-        EXPECT_EQ(coil.Separatore, c.separator);
-        EXPECT_EQ(coil.CoilFunction, c.function);
-        EXPECT_EQ(coil.m_nSymbolWidth, 60);
+        EXPECT_EQ(coil.inputs.inletAirTempC, c.tgin);
+        EXPECT_EQ(coil.inputs.inletHumidity, c.umgin);
+        EXPECT_EQ(coil.inputs.fluidInletTempC, c.tlin);
+        EXPECT_EQ(coil.inputs.fluidSideValue, c.tlout);
+        EXPECT_EQ(coil.inputs.fluidLimit, c.dpMax);
+        EXPECT_EQ(coil.options.finPitchMm, c.finPitch);
+        EXPECT_EQ(coil.options.geometry, c.geometry);
+        EXPECT_EQ(coil.options.finKind, c.fin);
+        EXPECT_EQ(coil.options.separatorKind, c.separator);
+        EXPECT_EQ(coil.inputs.function, c.function);
+        EXPECT_EQ(coil.m_symbol.widthPct, 60);
     }
 }
 
@@ -62,48 +62,48 @@ TEST(CoilKinds, EachKindStartsWithItsDefaults)
 {
     CBatteriaEvapSect evaporator;
     EXPECT_EQ(evaporator.GetTypeCode(), SectionType::DirectExpansionCoil);
-    EXPECT_EQ(evaporator.CoilFunction, 2);
-    EXPECT_EQ(evaporator.Tgout, -26.0);
+    EXPECT_EQ(evaporator.inputs.function, 2);
+    EXPECT_EQ(evaporator.rating.outletAirTempC, -26.0);
     EXPECT_EQ(evaporator.condensingTempC, 50.0);
-    EXPECT_EQ(evaporator.Tlout, 0.0) << "the water coil's fluid-side value stays as it was";
-    EXPECT_EQ(evaporator.Tlin, 4.0);
+    EXPECT_EQ(evaporator.inputs.fluidSideValue, 0.0) << "the water coil's fluid-side value stays as it was";
+    EXPECT_EQ(evaporator.inputs.fluidInletTempC, 4.0);
     EXPECT_EQ(evaporator.Surrisc, 5.0);
     EXPECT_EQ(evaporator.Sottoraff, 5.0);
-    EXPECT_EQ(evaporator.TipoBatt, 113);
-    EXPECT_EQ(evaporator.TipoLiq, 4);
-    EXPECT_EQ(evaporator.TipoPortLiq, 1);
-    EXPECT_EQ(evaporator.Separatore, 4);
-    EXPECT_EQ(evaporator.PassoAlette, 2.5);
+    EXPECT_EQ(evaporator.options.geometry, 113);
+    EXPECT_EQ(evaporator.inputs.fluidCode, 4);
+    EXPECT_EQ(evaporator.inputs.fluidSideKind, 1);
+    EXPECT_EQ(evaporator.options.separatorKind, 4);
+    EXPECT_EQ(evaporator.options.finPitchMm, 2.5);
     EXPECT_EQ(evaporator.m_nNameText, 10200);
 
     CBatteriaCondSect condenser;
     EXPECT_EQ(condenser.GetTypeCode(), SectionType::CondenserCoil);
-    EXPECT_EQ(condenser.CoilFunction, 1);
-    EXPECT_EQ(condenser.TipoBatt, 94);
-    EXPECT_EQ(condenser.TipoTubo, 2);
-    EXPECT_EQ(condenser.TipoLiq, 9);
-    EXPECT_EQ(condenser.PassoAlette, 2.0);
-    EXPECT_EQ(condenser.CIRCUITIDPMAX, 10.0) << "the water coil's default";
+    EXPECT_EQ(condenser.inputs.function, 1);
+    EXPECT_EQ(condenser.options.geometry, 94);
+    EXPECT_EQ(condenser.options.tubeKind, 2);
+    EXPECT_EQ(condenser.inputs.fluidCode, 9);
+    EXPECT_EQ(condenser.options.finPitchMm, 2.0);
+    EXPECT_EQ(condenser.inputs.fluidLimit, 10.0) << "the water coil's default";
 
     CBatteriaRecuperoSect recovery;
     EXPECT_EQ(recovery.GetTypeCode(), SectionType::RunAroundCoil);
-    EXPECT_EQ(recovery.CoilFunction, 1);
-    EXPECT_EQ(recovery.Ranghi, 8);
+    EXPECT_EQ(recovery.inputs.function, 1);
+    EXPECT_EQ(recovery.rating.rows, 8);
     EXPECT_EQ(recovery.RANGHI1, 8);
-    EXPECT_EQ(recovery.TipoBatt, 94);
-    EXPECT_EQ(recovery.TipoAletta, 4);
-    EXPECT_EQ(recovery.Tgin, -26.0);
-    EXPECT_EQ(recovery.Umgin, 80.0);
-    EXPECT_EQ(recovery.CIRCUITIDPMAX, 100.0);
-    EXPECT_EQ(recovery.PercGlicole, 30.0);
-    EXPECT_EQ(recovery.Safety, 3.0);
+    EXPECT_EQ(recovery.options.geometry, 94);
+    EXPECT_EQ(recovery.options.finKind, 4);
+    EXPECT_EQ(recovery.inputs.inletAirTempC, -26.0);
+    EXPECT_EQ(recovery.inputs.inletHumidity, 80.0);
+    EXPECT_EQ(recovery.inputs.fluidLimit, 100.0);
+    EXPECT_EQ(recovery.inputs.glycolPct, 30.0);
+    EXPECT_EQ(recovery.inputs.safetyPct, 3.0);
     EXPECT_EQ(recovery.TipoRecupero, 2);
     EXPECT_EQ(recovery.EFFMINIMA, 68.0);
 
     CBatteriaElettricaSect heater;
     EXPECT_EQ(heater.GetTypeCode(), SectionType::ElectricHeater);
-    EXPECT_EQ(heater.CoilFunction, 1);
-    EXPECT_EQ(heater.Spessore, 150);
+    EXPECT_EQ(heater.inputs.function, 1);
+    EXPECT_EQ(heater.rating.sectionLengthMm, 150);
     EXPECT_EQ(heater.StageCount, 1);
 }
 
@@ -115,7 +115,7 @@ TEST(CoilKinds, TheEvaporatorHoldsItsCondensingTemperatureUnderItsField)
 {
     CBatteriaEvapSect evaporator;
     evaporator.condensingTempC = 48.0;
-    evaporator.Tlout = 12.0;
+    evaporator.inputs.fluidSideValue = 12.0;
     const QList<HeldInput> held = evaporator.HeldInputs();
     const int condensingText = CBatteriaSect::CondensingTempField().nameText;
     const auto condensing = std::find_if(held.begin(), held.end(),
@@ -150,17 +150,17 @@ TEST(CoilKinds, ConnectionDiameterFromTheSizeText)
         SCOPED_TRACE(c.what);
         CBatteriaSect coil;
         coil.SetCoilType(SectionType::CoolingWaterCoil);
-        coil.ConnectionSize = QString::fromUtf8(c.first);
-        coil.ConnectionSize2 = QString::fromUtf8(c.second);
+        coil.rating.connectionSize = QString::fromUtf8(c.first);
+        coil.rating.secondConnectionSize = QString::fromUtf8(c.second);
         EXPECT_DOUBLE_EQ(coil.GetConnectionDiameter(c.askFirst), c.diameter);
     }
     CBatteriaSect coil;
-    coil.ConnectionSize = QStringLiteral("DN40");
+    coil.rating.connectionSize = QStringLiteral("DN40");
     coil.GetConnectionDiameter(true);
-    EXPECT_EQ(coil.ConnectionSize2, u"DN40") << "the first connection's text is kept as the second";
+    EXPECT_EQ(coil.rating.secondConnectionSize, u"DN40") << "the first connection's text is kept as the second";
 
     CBatteriaEvapSect evaporator;
-    evaporator.ConnectionSize = QStringLiteral("DN50");
+    evaporator.rating.connectionSize = QStringLiteral("DN50");
     EXPECT_EQ(evaporator.GetConnectionDiameter(true), 0.0) << "an evaporator's first connection";
     EXPECT_DOUBLE_EQ(evaporator.GetConnectionDiameter(false), 60.3);
 }
@@ -178,25 +178,25 @@ TEST(CoilKinds, CoilsAddTheirAirStatesToTheChartInUnitOrder)
     offer.BuildTreatmentPoints();
     EXPECT_TRUE(offer.Treatment().m_arrTreatmentSteps.isEmpty()) << "not rated yet";
     for (CBatteriaSect* coil : {&heating, &cooling}) {
-        coil->m_bLoaded = true;
-        coil->Ranghi = 2;
+        coil->m_state.loaded = true;
+        coil->rating.rows = 2;
     }
-    heating.WinterProcess = true;
-    heating.Tgin = -5.0;
-    heating.UMGIN1 = 80.0;
-    heating.Umgin = 99.0;   // the inlet humidity as typed does not count
-    heating.Tgout = 22.0;
-    heating.Umgout = 15.0;
-    heating.CheckTgin = 1.0;  // no check: its states stay out
-    cooling.Tgin = 32.0;
-    cooling.UMGIN1 = 50.0;
-    cooling.Tgout = 14.0;
-    cooling.Umgout = 95.0;
-    cooling.CheckActive = 1;
-    cooling.CheckTgin = 20.0;
-    cooling.CheckUmgin = 30.0;
-    cooling.CheckTgout = 35.0;
-    cooling.CheckUmgout = 12.0;
+    heating.inputs.winterLine = true;
+    heating.inputs.inletAirTempC = -5.0;
+    heating.rating.inletRhPct = 80.0;
+    heating.inputs.inletHumidity = 99.0;   // the inlet humidity as typed does not count
+    heating.rating.outletAirTempC = 22.0;
+    heating.rating.outletRhPct = 15.0;
+    heating.checkInputs.inletAirTempC = 1.0;  // no check: its states stay out
+    cooling.inputs.inletAirTempC = 32.0;
+    cooling.rating.inletRhPct = 50.0;
+    cooling.rating.outletAirTempC = 14.0;
+    cooling.rating.outletRhPct = 95.0;
+    cooling.checkInputs.active = 1;
+    cooling.checkInputs.inletAirTempC = 20.0;
+    cooling.checkInputs.inletRhPct = 30.0;
+    cooling.checkResult.outletAirTempC = 35.0;
+    cooling.checkResult.outletRhPct = 12.0;
 
     offer.BuildTreatmentPoints();
     const QList<pnt>& points = offer.Treatment().m_arrTreatmentSteps;
@@ -251,12 +251,12 @@ TEST(CoilKinds, ConnectionSideVoidsTheDesignByTheCoilsRole)
         offer.EditTreatment().m_bSizePostHeater = c.f ? 1 : 0;
         offer.EditTreatment().m_nTreatOptionA = c.g ? 1 : 0;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(c.code, -1));
-        coil.PostHeating = c.p;
-        coil.UpstreamHeated = c.s;
-        coil.Ranghi = 6;
-        coil.DesignValue = 21.0;
+        coil.inputs.postHeating = c.p;
+        coil.inputs.upstreamHeated = c.s;
+        coil.rating.rows = 6;
+        coil.inputs.dutyValue = 21.0;
         coil.SetConnectionSide(c.flag);
-        EXPECT_EQ(coil.Ranghi, c.voided ? 0 : 6);
-        EXPECT_EQ(coil.DesignValue, c.voided ? 0.0 : 21.0);
+        EXPECT_EQ(coil.rating.rows, c.voided ? 0 : 6);
+        EXPECT_EQ(coil.inputs.dutyValue, c.voided ? 0.0 : 21.0);
     }
 }

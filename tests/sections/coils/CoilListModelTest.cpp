@@ -294,20 +294,20 @@ TEST(CoilListModel, FinRulesKeepTheFinWithinTheLibrarysRules)
         ASSERT_EQ(lists.tube.selectedData(), c.tube);
         ASSERT_EQ(lists.fin.selectedData(), c.fin);
         CBatteriaSect coil;
-        coil.TipoLiq = qint16(c.refrigerant);
-        coil.SELALETTA = -7;
+        coil.inputs.fluidCode = qint16(c.refrigerant);
+        coil.options.chosenFin = -7;
         lists.ApplyFinRules(coil, c.makerData);
         EXPECT_EQ(lists.fin.selectedData(), c.finAfter);
         EXPECT_EQ(lists.finPitch.selectedText(), QString::fromLatin1(c.pitchAfter));
         EXPECT_EQ(lists.tube.selectedData(), c.tubeAfter);
         const bool applied = c.form == CoilForm::Evaporator ? c.makerData != 0 : c.makerData == 1;
         if (applied) {
-            EXPECT_EQ(coil.SELALETTA, c.finAfter);
-            EXPECT_EQ(coil.SELTUBO, c.tubeAfter);
-            EXPECT_EQ(coil.TipoBatt, c.geometry);
-            EXPECT_EQ(coil.TipoTubo, lists.tube.selection() + (c.form == CoilForm::Evaporator ? 2 : 1));
+            EXPECT_EQ(coil.options.chosenFin, c.finAfter);
+            EXPECT_EQ(coil.options.chosenTube, c.tubeAfter);
+            EXPECT_EQ(coil.options.geometry, c.geometry);
+            EXPECT_EQ(coil.options.tubeKind, lists.tube.selection() + (c.form == CoilForm::Evaporator ? 2 : 1));
         } else {
-            EXPECT_EQ(coil.SELALETTA, -7) << "the section is left alone";
+            EXPECT_EQ(coil.options.chosenFin, -7) << "the section is left alone";
         }
     }
 }
@@ -490,12 +490,12 @@ TEST(CoilListModel, TheSectionStoresTheSelectionsAndShowsThemAgain)
     lists.fin.select(8);
     CBatteriaSect coil;
     lists.Store(CoilListFields::Of(coil));
-    EXPECT_EQ(coil.TipoBatt, 94);
-    EXPECT_DOUBLE_EQ(coil.PassoAlette, 2.5);
-    EXPECT_EQ(coil.TipoTubo, 5) << "the evaporator counts tubes from 2";
-    EXPECT_EQ(coil.SELTUBO, D(1, 400));
-    EXPECT_EQ(coil.TipoAletta, 8);
-    EXPECT_EQ(coil.SELALETTA, D(1, 250));
+    EXPECT_EQ(coil.options.geometry, 94);
+    EXPECT_DOUBLE_EQ(coil.options.finPitchMm, 2.5);
+    EXPECT_EQ(coil.options.tubeKind, 5) << "the evaporator counts tubes from 2";
+    EXPECT_EQ(coil.options.chosenTube, D(1, 400));
+    EXPECT_EQ(coil.options.finKind, 8);
+    EXPECT_EQ(coil.options.chosenFin, D(1, 250));
 
     CoilListModel shown = Filled(CoilForm::Evaporator, 94, 1);
     shown.Show(CoilListFields::Of(coil));
@@ -506,17 +506,17 @@ TEST(CoilListModel, TheSectionStoresTheSelectionsAndShowsThemAgain)
     shown.tube.select(-1);
     shown.fin.select(-1);
     shown.Store(CoilListFields::Of(coil));
-    EXPECT_EQ(coil.TipoTubo, 0) << "no tube";
-    EXPECT_EQ(coil.SELTUBO, -1);
-    EXPECT_EQ(coil.TipoAletta, -1);
-    EXPECT_EQ(coil.SELALETTA, -1);
+    EXPECT_EQ(coil.options.tubeKind, 0) << "no tube";
+    EXPECT_EQ(coil.options.chosenTube, -1);
+    EXPECT_EQ(coil.options.finKind, -1);
+    EXPECT_EQ(coil.options.chosenFin, -1);
 }
 
 // A new evaporator's form shows a tube: the rating has one to start from.
 TEST(CoilListModel, ANewEvaporatorShowsItsFirstTube)
 {
     CBatteriaEvapSect coil;
-    CoilListModel lists = Filled(CoilForm::Evaporator, coil.TipoBatt, coil.MARCA);
+    CoilListModel lists = Filled(CoilForm::Evaporator, coil.options.geometry, coil.options.maker);
     ASSERT_FALSE(lists.tube.entries().empty());
     lists.Show(CoilListFields::Of(coil));
     EXPECT_EQ(lists.tube.selection(), 0);
@@ -527,16 +527,16 @@ TEST(CoilListModel, ALoadedCoilFindsItsStoredTubeAndFin)
 {
     const CoilListModel lists = Filled(CoilForm::HeatingWater, 94, 1);
     CBatteriaSect coil;
-    coil.SELTUBO = D(1, 750);
-    coil.SELALETTA = D(1, 250);
+    coil.options.chosenTube = D(1, 750);
+    coil.options.chosenFin = D(1, 250);
     lists.TakeStoredItems(CoilListFields::Of(coil));
-    EXPECT_EQ(coil.TipoTubo, 5);
-    EXPECT_EQ(coil.TipoAletta, 8);
+    EXPECT_EQ(coil.options.tubeKind, 5);
+    EXPECT_EQ(coil.options.finKind, 8);
 
     const CoilListModel secondMaker = Filled(CoilForm::HeatingWater, 94, 2);
     secondMaker.TakeStoredItems(CoilListFields::Of(coil));
-    EXPECT_EQ(coil.TipoTubo, -1) << "the list lacks the tube";
-    EXPECT_EQ(coil.TipoAletta, -1);
+    EXPECT_EQ(coil.options.tubeKind, -1) << "the list lacks the tube";
+    EXPECT_EQ(coil.options.finKind, -1);
 
     CBatteriaRecuperoSect pair;
     pair.SELTUBOREC = -1;
@@ -582,8 +582,8 @@ TEST(CoilListModel, SyncSelectsTheRatedThickness)
         lists.Store(CoilListFields::Of(coil));
         SyncThicknessCombos(lists, CoilListFields::Of(coil), c.maker, c.ratedWall, 0.0);
         EXPECT_EQ(lists.tube.selectedData(), c.tubeAfter);
-        EXPECT_EQ(coil.SELTUBO, c.tubeAfter);
-        EXPECT_EQ(coil.TipoTubo, c.tubeKindAfter);
+        EXPECT_EQ(coil.options.chosenTube, c.tubeAfter);
+        EXPECT_EQ(coil.options.tubeKind, c.tubeKindAfter);
     }
 
     // a rated fin of 0.10 mm takes the 0.12 mm fin of the same material

@@ -97,7 +97,7 @@ TEST(CoilPlacement, ACoilOfManyRowsTakesItsOwnLength)
             else
                 BuildSectionRow(offer, {{SectionType::AbsoluteFilter}, {c.type}, {SectionType::AbsoluteFilter}});
             CBatteriaSect& coil = CoilAt(offer, 2);
-            coil.Ranghi = c.rows;
+            coil.rating.rows = c.rows;
             const double expected = c.length - (last ? 40.0 : 0.0);
             EXPECT_EQ(coil.GetLength(), expected);
             EXPECT_EQ(coil.m_dLength, expected) << "the length is kept";
@@ -114,22 +114,22 @@ TEST(CoilPlacement, SideExtrasFollowTheDeepestCoilOfTheUnit)
     SizeUnit(offer);
     BuildSectionRow(offer, {{SectionType::CoolingWaterCoil}, {SectionType::ElectricHeater},
                             {SectionType::RunAroundCoil}, {SectionType::HeatingWaterCoil}});
-    CoilAt(offer, 1).CoilDepth = 120.0;
-    CoilAt(offer, 2).CoilDepth = 300.0;
-    CoilAt(offer, 3).CoilDepth = 200.0;
-    CoilAt(offer, 4).CoilDepth = 80.0;
+    CoilAt(offer, 1).rating.blockDepthMm = 120.0;
+    CoilAt(offer, 2).rating.blockDepthMm = 300.0;
+    CoilAt(offer, 3).rating.blockDepthMm = 200.0;
+    CoilAt(offer, 4).rating.blockDepthMm = 80.0;
     CBatteriaSect& coil = CoilAt(offer, 1);
     EXPECT_EQ(coil.GetSideExtra1(), 140.0);
     EXPECT_EQ(coil.GetSideExtra2(), 320.0);
     EXPECT_EQ(coil.GetCoilDepth(), 200.0) << "the coil takes the deepest coil's depth";
-    EXPECT_EQ(CoilAt(offer, 4).CoilDepth, 80.0) << "the other coils keep theirs";
+    EXPECT_EQ(CoilAt(offer, 4).rating.blockDepthMm, 80.0) << "the other coils keep theirs";
 
     // 50 mm profiles and 100 mm panels: 200 + 85 + 100 - 100 = 285, so 290
     offer.EditUnit().m_nProfileSeries = 2;
     offer.EditUnit().m_nPanelThicknessCode = 2;
     EXPECT_EQ(coil.GetSideExtra2(), 290.0);
     // a whole ten is rounded up too: 205 + 85 + 100 - 100 = 290, so 300
-    CoilAt(offer, 3).CoilDepth = 205.0;
+    CoilAt(offer, 3).rating.blockDepthMm = 205.0;
     EXPECT_EQ(coil.GetSideExtra2(), 300.0);
 }
 
@@ -151,19 +151,19 @@ TEST(CoilPlacement, TheCoilTakesTheAirFlowAndFinnedSizeOfItsPart)
     CBatteriaSect& returnCoil = CoilAt(offer, 1);
     CBatteriaSect& supplyCoil = CoilAt(offer, 3);
     for (CBatteriaSect* coil : {&returnCoil, &supplyCoil}) {
-        coil->m_bLoaded = false;
+        coil->m_state.loaded = false;
         coil->LoadMachineData(3);
     }
     EXPECT_EQ(returnCoil.GetRowDimension(), 1100.0);
-    EXPECT_EQ(returnCoil.BASE, 1100);
-    EXPECT_EQ(returnCoil.ALT, 700);
-    EXPECT_EQ(returnCoil.port, 6000.0);
+    EXPECT_EQ(returnCoil.inputs.finnedLengthMm, 1100);
+    EXPECT_EQ(returnCoil.inputs.finnedHeightMm, 700);
+    EXPECT_EQ(returnCoil.inputs.airFlowM3h, 6000.0);
     EXPECT_EQ(supplyCoil.GetRowDimension(), 1300.0);
-    EXPECT_EQ(supplyCoil.BASE, 1300);
-    EXPECT_EQ(supplyCoil.ALT, 900);
-    EXPECT_EQ(supplyCoil.port, 8000.0);
-    EXPECT_TRUE(supplyCoil.m_bLoaded);
-    EXPECT_EQ(supplyCoil.m_nIdModelLoaded, 3);
+    EXPECT_EQ(supplyCoil.inputs.finnedLengthMm, 1300);
+    EXPECT_EQ(supplyCoil.inputs.finnedHeightMm, 900);
+    EXPECT_EQ(supplyCoil.inputs.airFlowM3h, 8000.0);
+    EXPECT_TRUE(supplyCoil.m_state.loaded);
+    EXPECT_EQ(supplyCoil.m_catalogue.idModelLoaded, 3);
 }
 
 TEST(CoilPlacement, AChangedAirFlowVoidsTheRatingAndANewModelLoadsAgain)
@@ -173,38 +173,38 @@ TEST(CoilPlacement, AChangedAirFlowVoidsTheRatingAndANewModelLoadsAgain)
     SizeUnit(offer);
     BuildSectionRow(offer, {{SectionType::CoolingWaterCoil}});
     CBatteriaSect& coil = CoilAt(offer, 1);
-    coil.m_bLoaded = false;
+    coil.m_state.loaded = false;
     coil.LoadMachineData(3);
-    ASSERT_TRUE(coil.m_bLoaded);
+    ASSERT_TRUE(coil.m_state.loaded);
 
     // the same model and air flow: the rating stays
-    coil.Ranghi = 6;
+    coil.rating.rows = 6;
     coil.LoadMachineData(3);
-    EXPECT_EQ(coil.Ranghi, 6);
+    EXPECT_EQ(coil.rating.rows, 6);
     // the unit grows: the finned face follows without voiding the rating
     offer.EditUnit().m_dWidth = 1500.0;
     coil.LoadMachineData(3);
-    EXPECT_EQ(coil.BASE, 1500);
-    EXPECT_EQ(coil.Ranghi, 6);
+    EXPECT_EQ(coil.inputs.finnedLengthMm, 1500);
+    EXPECT_EQ(coil.rating.rows, 6);
     // another air flow voids it
     offer.EditUnit().m_nAirFlow = 9000;
     coil.LoadMachineData(3);
-    EXPECT_EQ(coil.Ranghi, 0);
-    EXPECT_EQ(coil.port, 9000.0);
+    EXPECT_EQ(coil.rating.rows, 0);
+    EXPECT_EQ(coil.inputs.airFlowM3h, 9000.0);
     // another model voids it too
-    coil.Ranghi = 6;
+    coil.rating.rows = 6;
     coil.LoadMachineData(4);
-    EXPECT_EQ(coil.Ranghi, 0);
-    EXPECT_EQ(coil.m_nIdModelLoaded, 4);
+    EXPECT_EQ(coil.rating.rows, 0);
+    EXPECT_EQ(coil.m_catalogue.idModelLoaded, 4);
 
     // a part without finned face leaves the coil invalid
     offer.EditUnit().m_nInnerHeight = 0;
     coil.LoadMachineData(5);
-    EXPECT_FALSE(coil.m_bLoaded);
-    EXPECT_EQ(coil.m_nIdModelLoaded, 5);
+    EXPECT_FALSE(coil.m_state.loaded);
+    EXPECT_EQ(coil.m_catalogue.idModelLoaded, 5);
     offer.EditUnit().m_nInnerHeight = 900;
     coil.LoadMachineData(5);
-    EXPECT_TRUE(coil.m_bLoaded) << "an invalid coil loads the model again";
+    EXPECT_TRUE(coil.m_state.loaded) << "an invalid coil loads the model again";
 }
 
 TEST(CoilPlacement, TheRecoveryCoilKeepsItsRatingWhileTheOfferLoads)
@@ -216,10 +216,10 @@ TEST(CoilPlacement, TheRecoveryCoilKeepsItsRatingWhileTheOfferLoads)
         SizeUnit(offer);
         BuildSectionRow(offer, {{SectionType::RunAroundCoil}});
         auto& coil = dynamic_cast<CBatteriaRecuperoSect&>(*offer.GetSection(0));
-        coil.m_bLoaded = false;
+        coil.m_state.loaded = false;
         coil.LoadMachineData(3);
-        EXPECT_TRUE(coil.m_bLoaded);
-        EXPECT_EQ(coil.Ranghi, 8) << "the rows stay";
+        EXPECT_TRUE(coil.m_state.loaded);
+        EXPECT_EQ(coil.rating.rows, 8) << "the rows stay";
         EXPECT_EQ(coil.PORTATA1, 8000.0);
         EXPECT_EQ(coil.BASE1, 1300.0);
         EXPECT_EQ(coil.ALTEZZA1, 900.0);
@@ -231,7 +231,7 @@ TEST(CoilPlacement, TheRecoveryCoilKeepsItsRatingWhileTheOfferLoads)
         offer.EditUnit().m_nAirFlow = 7000;
         coil.LoadMachineData(3);
         EXPECT_EQ(coil.RecoveryRated, loading) << "another air flow";
-        EXPECT_EQ(coil.port, 7000.0);
+        EXPECT_EQ(coil.inputs.airFlowM3h, 7000.0);
         coil.RecoveryRated = true;
         offer.EditUnit().m_dWidth = 1400.0;
         coil.LoadMachineData(4);
@@ -261,8 +261,8 @@ TEST(CoilPlacement, AWaterCoilIsCompleteWhenValidRatedAndUnflagged)
         SCOPED_TRACE(c.what);
         COffer offer;
         CBatteriaSect& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(SectionType::CoolingWaterCoil, -1));
-        coil.m_bLoaded = c.valid;
-        coil.Ranghi = c.rows;
+        coil.m_state.loaded = c.valid;
+        coil.rating.rows = c.rows;
         coil.SetStatusFlag(c.status);
         EXPECT_EQ(coil.IsComplete(), c.complete);
     }
@@ -272,12 +272,12 @@ TEST(CoilPlacement, ARecoveryCoilIsCompleteWhenItsPairIsRatedAndPriced)
 {
     const auto complete = [] {
         auto coil = std::make_unique<CBatteriaRecuperoSect>();
-        coil->m_bLoaded = true;
+        coil->m_state.loaded = true;
         coil->RecoveryRated = true;
         coil->TipoRecupero = 0;
-        coil->Velgas = 2.5;
+        coil->rating.faceVelocityMs = 2.5;
         coil->VelocityLimit = 2.5;
-        coil->LibraryPrice = 1200.0;
+        coil->rating.libraryPrice = 1200.0;
         return coil;
     };
     EXPECT_TRUE(complete()->IsComplete());
@@ -287,13 +287,13 @@ TEST(CoilPlacement, ARecoveryCoilIsCompleteWhenItsPairIsRatedAndPriced)
         void (*change)(CBatteriaRecuperoSect&);
         bool complete;
     } cases[] = {
-        {"not valid", [](CBatteriaRecuperoSect& c) { c.m_bLoaded = false; }, false},
+        {"not valid", [](CBatteriaRecuperoSect& c) { c.m_state.loaded = false; }, false},
         {"not rated", [](CBatteriaRecuperoSect& c) { c.RecoveryRated = false; }, false},
         {"no role", [](CBatteriaRecuperoSect& c) { c.TipoRecupero = 2; }, false},
         {"in the exhaust air", [](CBatteriaRecuperoSect& c) { c.TipoRecupero = 1; }, true},
-        {"too fast", [](CBatteriaRecuperoSect& c) { c.Velgas = 2.51; }, false},
-        {"too fast, limit waived", [](CBatteriaRecuperoSect& c) { c.Velgas = 2.51; c.CheckVelocity = true; }, true},
-        {"no price", [](CBatteriaRecuperoSect& c) { c.LibraryPrice = 0.0; }, false},
+        {"too fast", [](CBatteriaRecuperoSect& c) { c.rating.faceVelocityMs = 2.51; }, false},
+        {"too fast, limit waived", [](CBatteriaRecuperoSect& c) { c.rating.faceVelocityMs = 2.51; c.CheckVelocity = true; }, true},
+        {"no price", [](CBatteriaRecuperoSect& c) { c.rating.libraryPrice = 0.0; }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -312,7 +312,7 @@ TEST(CoilPlacement, CoilsStandInNoStraightPassageAndWidenTheDrainPanByTheProfile
     EXPECT_EQ(coil.GetDrainPanWidth(), 60.0);
     offer.EditUnit().m_nProfileSeries = 2;
     EXPECT_EQ(coil.GetDrainPanWidth(), 70.0);
-    coil.Sigla = QStringLiteral("P3012-4R-1");
+    coil.rating.designation = QStringLiteral("P3012-4R-1");
     EXPECT_EQ(coil.GetDesignation(), u"P3012-4R-1");
 }
 
@@ -331,7 +331,7 @@ TEST(CoilPlacement, ACoolingCoilOnTheSampleModelLoadsItsSheetMetalPieces)
         CBaseSect* coil = offer.CreateSection(SectionType::CoolingWaterCoil, -1);
         coil->LoadMachineData(3);
         QStringList pieces;
-        for (const CQuotaLamiera& piece : coil->m_arrSheetMetal)
+        for (const CQuotaLamiera& piece : coil->m_price.sheetMetal)
             pieces << piece.description;
         EXPECT_EQ(pieces.join(u'|'), QStringLiteral("Drip tray (sample)|Coil partition (sample)|"
                                                     "Coil connection flange (sample)|Cover (sample)"));

@@ -40,8 +40,8 @@ protected:
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(type, -1));
         offer.RenumberSections(false);
         coil.LoadMachineData(offer.Unit().m_nIdModel);
-        coil.Ranghi = 4;
-        coil.LibraryPrice = 1234.5;
+        coil.rating.rows = 4;
+        coil.rating.libraryPrice = 1234.5;
         return coil;
     }
 
@@ -92,19 +92,19 @@ TEST_F(CoilPrices, TheFlangeArticleFollowsGlycolAndTheConnectionSize)
     CBatteriaSect& coil = AddRatedCoil();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        coil.PercGlicole = c.glycolPercent;
-        coil.ConnectionSize = QString::fromUtf8(c.connection);
+        coil.inputs.glycolPct = c.glycolPercent;
+        coil.rating.connectionSize = QString::fromUtf8(c.connection);
         coil.BuildPriceItems();
-        ASSERT_EQ(coil.m_arrPrices.size(), c.flange ? 2 : 1);
+        ASSERT_EQ(coil.m_price.lines.size(), c.flange ? 2 : 1);
         if (c.flange) {
-            const priceInfo& flange = coil.m_arrPrices.first();
+            const priceInfo& flange = coil.m_price.lines.first();
             const QString code = QString::fromLatin1(c.flange);
             EXPECT_EQ(flange.code, code);
             EXPECT_EQ(flange.price, code.isEmpty() ? Currency() : SamplePrice(code));
             EXPECT_EQ(flange.quantity, 1.0);
             EXPECT_EQ(flange.descriptionText, code.isEmpty() ? 0 : -1) << "a grown line, or an article without text";
         }
-        const priceInfo& own = coil.m_arrPrices.last();
+        const priceInfo& own = coil.m_price.lines.last();
         EXPECT_EQ(own.price, Currency::fromString(QStringLiteral("1234.50"))) << "neutral sample factors";
         EXPECT_EQ(own.quantity, 1.0);
         EXPECT_EQ(own.descriptionText, -1) << "a line built from a price";
@@ -126,10 +126,10 @@ TEST_F(CoilPrices, TheCoilLineCarriesTheCoilFactorAndTheComponentOnlyFactor)
     } cases[] = {{"in its casing", 0, "925.87"}, {"supplied loose", 1, "462.93"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        coil.SOLOCOMPONENTE = c.componentOnly;
+        coil.options.suppliedLoose = c.componentOnly;
         coil.BuildPriceItems();
-        ASSERT_EQ(coil.m_arrPrices.size(), 1);
-        EXPECT_EQ(coil.m_arrPrices.last().price, Currency::fromString(QString::fromLatin1(c.price)));
+        ASSERT_EQ(coil.m_price.lines.size(), 1);
+        EXPECT_EQ(coil.m_price.lines.last().price, Currency::fromString(QString::fromLatin1(c.price)));
     }
     g_Discounts = saved;
 }
@@ -140,7 +140,7 @@ TEST_F(CoilPrices, TheCoilLineCarriesTheCoilFactorAndTheComponentOnlyFactor)
 TEST_F(CoilPrices, AWaterCoilIsPricedEndToEndOnTheSampleCatalogue)
 {
     CBatteriaSect& coil = AddRatedCoil(SectionType::CoolingWaterCoil);
-    coil.ConnectionSize = QStringLiteral("2\"");
+    coil.rating.connectionSize = QStringLiteral("2\"");
     coil.ComputeSheetMetalArea();
     Currency total;
     coil.ComputePrice(total);
@@ -149,10 +149,10 @@ TEST_F(CoilPrices, AWaterCoilIsPricedEndToEndOnTheSampleCatalogue)
     const Currency coilLine = DoubleToCurrency(1234.5 * SampleDiscount(26));
     const Currency flangePiece = Currency::fromDouble(4.6 * CurrencyToDouble(SamplePrice(QStringLiteral("FLANGIA9"))));
     EXPECT_EQ(total, flange + coilLine + flangePiece);
-    EXPECT_EQ(coil.m_curTotalPrice, total);
+    EXPECT_EQ(coil.m_price.total, total);
     EXPECT_TRUE(coil.HasOwnPriceLines()) << "not priced by its accessories only";
 
-    coil.Ranghi = 0;
+    coil.rating.rows = 0;
     coil.ComputePrice(total);
     EXPECT_EQ(total, Currency()) << "an unrated coil has no price yet";
 }
@@ -163,8 +163,8 @@ TEST_F(CoilPrices, AMissingFlangeArticleLeavesTheCoilUnpriced)
     theApp.ExitInstance();
     ASSERT_TRUE(theApp.InitInstance());
     CBatteriaSect& coil = AddRatedCoil();
-    coil.PercGlicole = 30.0;
-    coil.ConnectionSize = QStringLiteral("1 1/2\"");
+    coil.inputs.glycolPct = 30.0;
+    coil.rating.connectionSize = QStringLiteral("1 1/2\"");
     Currency total;
     coil.ComputePrice(total);
     EXPECT_EQ(total, Currency::fromDouble(-1.0001));

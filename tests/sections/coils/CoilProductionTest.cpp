@@ -25,15 +25,15 @@ namespace {
 // and 42 mm, the connections 600 mm apart on a production height of 760 mm.
 void Rate(CBatteriaSect& coil, qint16 rows)
 {
-    coil.Ranghi = rows;
-    coil.BASE = 1200;
-    coil.ALT = 800;
-    coil.RowsDepth = 60.0;
-    coil.QUOTAD = 200;
-    coil.ProdHeight = 760.0;
-    coil.ConnectionPosition = 600.0;
-    coil.ConnectionSize = QStringLiteral("54 mm");
-    coil.ConnectionSize2 = QStringLiteral("42 mm");
+    coil.rating.rows = rows;
+    coil.inputs.finnedLengthMm = 1200;
+    coil.inputs.finnedHeightMm = 800;
+    coil.rating.rowsDepthMm = 60.0;
+    coil.rating.blockDepthWholeMm = 200;
+    coil.rating.productionHeightMm = 760.0;
+    coil.rating.connectionPosition = 600.0;
+    coil.rating.connectionSize = QStringLiteral("54 mm");
+    coil.rating.secondConnectionSize = QStringLiteral("42 mm");
 }
 
 // A coil that records what it asks the section base's damper drawing.
@@ -167,7 +167,7 @@ TEST_F(CoilProductionTest, AHeatingCoilDrawsItsBlockConnectionsAndMarksByItsHand
         records.length = 500.0;
         coil.BuildProductionParts(records);
         ExpectGolden(records, QLatin1String(c.golden));
-        EXPECT_EQ(coil.Spessore, 160);
+        EXPECT_EQ(coil.rating.sectionLengthMm, 160);
         EXPECT_EQ(coil.productionPlace.x0, 690.0);
         EXPECT_EQ(coil.productionPlace.planNearY, c.hand == 1 ? 55.0 : 65.0);
         EXPECT_EQ(coil.productionPlace.planFarY, c.hand == 1 ? 1255.0 : 1265.0);
@@ -182,10 +182,10 @@ TEST_F(CoilProductionTest, ACoolingCoilWithSeparatorAsksForItsDampersBehindTheBl
     BuildSectionRow<DamperRecordingCoil>(offer, {{SectionType::CoolingWaterCoil}});
     auto& coil = dynamic_cast<DamperRecordingCoil&>(*offer.GetSection(0));
     Rate(coil, 9);
-    coil.Separatore = 1;
+    coil.options.separatorKind = 1;
     ASSERT_EQ(coil.GetLength(), 570.0);
     coil.BuildProductionParts(module);
-    EXPECT_EQ(coil.Spessore, 515);
+    EXPECT_EQ(coil.rating.sectionLengthMm, 515);
     ExpectGolden(module, QStringLiteral("cooling-9-rows-separator"));
     ASSERT_EQ(coil.damperCalls.size(), 1);
     EXPECT_EQ(coil.damperCalls[0].first, 582.5);
@@ -193,10 +193,10 @@ TEST_F(CoilProductionTest, ACoolingCoilWithSeparatorAsksForItsDampersBehindTheBl
 
     infoPannelliSezione plain;
     coil.damperCalls.clear();
-    coil.Separatore = 0;
+    coil.options.separatorKind = 0;
     coil.BuildProductionParts(plain);
     EXPECT_TRUE(coil.damperCalls.isEmpty()) << "no separator, no dampers";
-    coil.Separatore = 1;
+    coil.options.separatorKind = 1;
     coil.SetCoilType(SectionType::HeatingWaterCoil);
     coil.BuildProductionParts(plain);
     EXPECT_TRUE(coil.damperCalls.isEmpty()) << "a heating coil's separator draws none";
@@ -221,8 +221,8 @@ TEST_F(CoilProductionTest, PreparedOnlyAndSingleConnectionCoilsDrawFewerConnecti
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        coil.PREDISP = c.preparedOnly;
-        coil.ConnectionSize2 = QLatin1String(c.secondSize);
+        coil.options.providedForOnly = c.preparedOnly;
+        coil.rating.secondConnectionSize = QLatin1String(c.secondSize);
         infoPannelliSezione records;
         records.length = 500.0;
         offer.UnitCasing().m_nObjectCounter = -1;
@@ -272,7 +272,7 @@ TEST_F(CoilProductionTest, EveryKindNamesItsBlockAndTakesItsDepthFromItsRows)
         ASSERT_EQ(records.drawings.size(), 2);
         EXPECT_EQ(records.drawings[0].blockName, QLatin1String(c.block));
         EXPECT_EQ(records.drawings[1].blockName, QLatin1String(c.block));
-        EXPECT_EQ(coil.Spessore, c.depth);
+        EXPECT_EQ(coil.rating.sectionLengthMm, c.depth);
         EXPECT_EQ(CountView(records, 1, 0).marks, c.connectionMarks);
     }
 }
@@ -296,11 +296,11 @@ TEST_F(CoilProductionTest, RecordsLeaveTheCoilAndABuiltModuleGetsNone)
 
     infoPannelliSezione built;
     built.slot = 1;
-    coil.Spessore = 0;
+    coil.rating.sectionLengthMm = 0;
     coil.BuildProductionParts(built);
     EXPECT_TRUE(built.cadObjects.isEmpty());
     EXPECT_TRUE(built.drawings.isEmpty());
-    EXPECT_EQ(coil.Spessore, 0);
+    EXPECT_EQ(coil.rating.sectionLengthMm, 0);
     EXPECT_EQ(offer.UnitCasing().m_nObjectCounter, 1) << "no object group taken";
 }
 
@@ -309,7 +309,7 @@ TEST_F(CoilProductionTest, RecordsLeaveTheCoilAndABuiltModuleGetsNone)
 TEST_F(CoilProductionTest, TheCoilTakesTheFirstMatchingPanelOfTheInspectionSide)
 {
     CBatteriaSect& coil = CoilBetweenFilters(SectionType::CoolingWaterCoil, 6);
-    coil.m_bLoaded = true;
+    coil.m_state.loaded = true;
     const auto panel = [](double width, double height) {
         svilPann p;
         p.lucex = width;
@@ -334,7 +334,7 @@ TEST_F(CoilProductionTest, TheCoilTakesTheFirstMatchingPanelOfTheInspectionSide)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         offer.EditUnit().m_nInspectionSide = c.inspectionSide;
-        coil.Ranghi = c.rows;
+        coil.rating.rows = c.rows;
         infoPannelliSezione parts;
         parts.faces[c.face].panels = c.panels;
         parts.faces[c.face == 1 ? 3 : 1].panels = c.panels;
@@ -363,7 +363,7 @@ TEST_F(CoilProductionTest, TheCoilTakesTheFirstMatchingPanelOfTheInspectionSide)
     infoPannelliSezione faceless;
     faceless.faces.resize(2);
     offer.EditUnit().m_nInspectionSide = 2;
-    coil.Ranghi = 6;
+    coil.rating.rows = 6;
     EXPECT_THROW(coil.AddFrameParts(faceless), std::out_of_range);
 }
 
@@ -377,7 +377,7 @@ TEST_F(CoilProductionTest, AModuleThatCountsABuiltItemOnlyLosesItsFrameFlag)
     for (const infoPareteSezione& face : built.faces)
         EXPECT_TRUE(face.omegas.isEmpty());
 
-    coil.Ranghi = 0;
+    coil.rating.rows = 0;
     infoPannelliSezione incomplete;
     incomplete.slot = 1;
     coil.ComputeFrameProfiles(incomplete);

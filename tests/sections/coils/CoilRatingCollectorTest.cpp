@@ -41,28 +41,28 @@ void ExpectRecord(const CoilRatingInput& in, const Slots& expected)
 void MakeCoolingWaterCoil(CBatteriaSect& coil)
 {
     coil.SetCoilType(SectionType::CoolingWaterCoil);
-    coil.TipoBatt = 2;
-    coil.Tgin = 27.0;
-    coil.TipoUmgin = 1;
-    coil.Umgin = 50.0;
-    coil.port = 8000.0;
-    coil.BASE = 1200;
-    coil.ALT = 900;
-    coil.PassoAlette = 2.5;
-    coil.TipoPotenza = 2;
-    coil.DesignValue = 13.0;
-    coil.SELALETTA = Item(1, 110);
-    coil.SELTUBO = Item(1, 400);
-    coil.TELAIO = 3;
-    coil.Safety = 5.0;
-    coil.TOLLERANZA = 2;
-    coil.Tlin = 7.0;
-    coil.TipoPortLiq = 0;
-    coil.Tlout = 12.0;
-    coil.TipoCircuiti = 0;
-    coil.CIRCUITIDPMAX = 25.0;
-    coil.TipoGlic = 1;
-    coil.PercGlicole = 0.0;
+    coil.options.geometry = 2;
+    coil.inputs.inletAirTempC = 27.0;
+    coil.inputs.inletHumidityKind = 1;
+    coil.inputs.inletHumidity = 50.0;
+    coil.inputs.airFlowM3h = 8000.0;
+    coil.inputs.finnedLengthMm = 1200;
+    coil.inputs.finnedHeightMm = 900;
+    coil.options.finPitchMm = 2.5;
+    coil.inputs.dutyKind = 2;
+    coil.inputs.dutyValue = 13.0;
+    coil.options.chosenFin = Item(1, 110);
+    coil.options.chosenTube = Item(1, 400);
+    coil.options.frameKind = 3;
+    coil.inputs.safetyPct = 5.0;
+    coil.options.toleranceClass = 2;
+    coil.inputs.fluidInletTempC = 7.0;
+    coil.inputs.fluidSideKind = 0;
+    coil.inputs.fluidSideValue = 12.0;
+    coil.inputs.fluidLimitKind = 0;
+    coil.inputs.fluidLimit = 25.0;
+    coil.inputs.glycolKind = 1;
+    coil.inputs.glycolPct = 0.0;
 }
 
 const Slots kCoolingWaterCoilRecord{
@@ -119,31 +119,31 @@ TEST(CoilRatingCollector, TheWaterCoilSendsEachDutyHumidityFluidSideAndCircuitKi
         {"outlet air temperature, relative humidity, fluid outlet, maximum pressure drop",
          [](CBatteriaSect&, Slots&) {}},
         {"capacity in kcal/h",
-         [](CBatteriaSect& c, Slots& s) { c.TipoPotenza = 0; c.DesignValue = 34400.0; s.erase(176); s[160] = 34400.0; }},
+         [](CBatteriaSect& c, Slots& s) { c.inputs.dutyKind = 0; c.inputs.dutyValue = 34400.0; s.erase(176); s[160] = 34400.0; }},
         {"capacity in kW",
-         [](CBatteriaSect& c, Slots& s) { c.TipoPotenza = 1; c.DesignValue = 40.0; s.erase(176); s[168] = 40.0; }},
-        {"rows", [](CBatteriaSect& c, Slots& s) { c.TipoPotenza = 3; c.DesignValue = 4.0; s.erase(176); s[112] = 4.0; }},
-        {"humidity ratio", [](CBatteriaSect& c, Slots& s) { c.TipoUmgin = 2; c.Umgin = 10.5; s.erase(16); s[24] = 10.5; }},
-        {"wet bulb", [](CBatteriaSect& c, Slots& s) { c.TipoUmgin = 3; c.Umgin = 19.5; s.erase(16); s[32] = 19.5; }},
+         [](CBatteriaSect& c, Slots& s) { c.inputs.dutyKind = 1; c.inputs.dutyValue = 40.0; s.erase(176); s[168] = 40.0; }},
+        {"rows", [](CBatteriaSect& c, Slots& s) { c.inputs.dutyKind = 3; c.inputs.dutyValue = 4.0; s.erase(176); s[112] = 4.0; }},
+        {"humidity ratio", [](CBatteriaSect& c, Slots& s) { c.inputs.inletHumidityKind = 2; c.inputs.inletHumidity = 10.5; s.erase(16); s[24] = 10.5; }},
+        {"wet bulb", [](CBatteriaSect& c, Slots& s) { c.inputs.inletHumidityKind = 3; c.inputs.inletHumidity = 19.5; s.erase(16); s[32] = 19.5; }},
         {"fluid temperature difference",
-         [](CBatteriaSect& c, Slots& s) { c.TipoPortLiq = 1; c.Tlout = 5.0; s.erase(216); s[240] = 5.0; }},
+         [](CBatteriaSect& c, Slots& s) { c.inputs.fluidSideKind = 1; c.inputs.fluidSideValue = 5.0; s.erase(216); s[240] = 5.0; }},
         {"fluid flow in l/s",
-         [](CBatteriaSect& c, Slots& s) { c.TipoPortLiq = 2; c.Tlout = 0.8; s.erase(216); s[248] = 0.8; }},
+         [](CBatteriaSect& c, Slots& s) { c.inputs.fluidSideKind = 2; c.inputs.fluidSideValue = 0.8; s.erase(216); s[248] = 0.8; }},
         {"fluid flow in m³/h",
-         [](CBatteriaSect& c, Slots& s) { c.TipoPortLiq = 3; c.Tlout = 2.9; s.erase(216); s[224] = 2.9; }},
+         [](CBatteriaSect& c, Slots& s) { c.inputs.fluidSideKind = 3; c.inputs.fluidSideValue = 2.9; s.erase(216); s[224] = 2.9; }},
         {"fluid flow in l/h",
-         [](CBatteriaSect& c, Slots& s) { c.TipoPortLiq = 4; c.Tlout = 2900.0; s.erase(216); s[232] = 2900.0; }},
+         [](CBatteriaSect& c, Slots& s) { c.inputs.fluidSideKind = 4; c.inputs.fluidSideValue = 2900.0; s.erase(216); s[232] = 2900.0; }},
         {"circuits given",
-         [](CBatteriaSect& c, Slots& s) { c.TipoCircuiti = 1; c.CIRCUITIDPMAX = 12.0; s.erase(256); s[136] = 12.0; }},
+         [](CBatteriaSect& c, Slots& s) { c.inputs.fluidLimitKind = 1; c.inputs.fluidLimit = 12.0; s.erase(256); s[136] = 12.0; }},
         {"propylene glycol",
-         [](CBatteriaSect& c, Slots& s) { c.TipoGlic = 0; c.PercGlicole = 30.0; s[320] = 1.0; s[336] = 30.0; }},
+         [](CBatteriaSect& c, Slots& s) { c.inputs.glycolKind = 0; c.inputs.glycolPct = 30.0; s[320] = 1.0; s[336] = 30.0; }},
         {"second glycol",
-         [](CBatteriaSect& c, Slots& s) { c.TipoGlic = 1; c.PercGlicole = 25.0; s[320] = 2.0; s[336] = 25.0; }},
+         [](CBatteriaSect& c, Slots& s) { c.inputs.glycolKind = 1; c.inputs.glycolPct = 25.0; s[320] = 2.0; s[336] = 25.0; }},
         {"third glycol",
-         [](CBatteriaSect& c, Slots& s) { c.TipoGlic = 2; c.PercGlicole = 40.0; s[320] = 4.0; s[336] = 40.0; }},
-        {"a glycol kind without glycol sends nothing", [](CBatteriaSect& c, Slots&) { c.TipoGlic = 2; }},
+         [](CBatteriaSect& c, Slots& s) { c.inputs.glycolKind = 2; c.inputs.glycolPct = 40.0; s[320] = 4.0; s[336] = 40.0; }},
+        {"a glycol kind without glycol sends nothing", [](CBatteriaSect& c, Slots&) { c.inputs.glycolKind = 2; }},
         {"a heating coil at 70 °C with a fan before it",
-         [](CBatteriaSect& c, Slots& s) { c.CoilFunction = 1; c.DesignValue = 70.0; s[176] = 70.0; }},
+         [](CBatteriaSect& c, Slots& s) { c.inputs.function = 1; c.inputs.dutyValue = 70.0; s[176] = 70.0; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,31 +154,31 @@ TEST(CoilRatingCollector, TheWaterCoilSendsEachDutyHumidityFluidSideAndCircuitKi
         const CoilRatingRequest request = CoilRatingCollector::CollectWaterCoil(coil, false);
         ExpectRecord(request.input, expected);
         EXPECT_FALSE(request.sectionChanged);
-        EXPECT_EQ(coil.NBatt, 1);
+        EXPECT_EQ(coil.rating.stackedCoils, 1);
     }
 }
 
 TEST(CoilRatingCollector, TheCondenserSendsItsRefrigerantItsPressureOrTemperatureAndItsCircuits)
 {
     const auto make = [](CBatteriaCondSect& coil) {
-        coil.TipoBatt = 94;
-        coil.Tgin = 30.0;
-        coil.TipoUmgin = 1;
-        coil.Umgin = 40.0;
-        coil.port = 6000.0;
-        coil.BASE = 1100;
-        coil.ALT = 810;  // only the water coil keeps P40 heights in steps
-        coil.PassoAlette = 2.0;
-        coil.TipoPotenza = 1;
-        coil.DesignValue = 50.0;
-        coil.SELALETTA = Item(1, 200);
-        coil.SELTUBO = Item(0, 400);
-        coil.TELAIO = 0;
-        coil.Safety = 0.0;
-        coil.TOLLERANZA = 1;
-        coil.TipoLiq = 16;
+        coil.options.geometry = 94;
+        coil.inputs.inletAirTempC = 30.0;
+        coil.inputs.inletHumidityKind = 1;
+        coil.inputs.inletHumidity = 40.0;
+        coil.inputs.airFlowM3h = 6000.0;
+        coil.inputs.finnedLengthMm = 1100;
+        coil.inputs.finnedHeightMm = 810;  // only the water coil keeps P40 heights in steps
+        coil.options.finPitchMm = 2.0;
+        coil.inputs.dutyKind = 1;
+        coil.inputs.dutyValue = 50.0;
+        coil.options.chosenFin = Item(1, 200);
+        coil.options.chosenTube = Item(0, 400);
+        coil.options.frameKind = 0;
+        coil.inputs.safetyPct = 0.0;
+        coil.options.toleranceClass = 1;
+        coil.inputs.fluidCode = 16;
         coil.TloutCond = 0.0;
-        coil.Tlin = 45.0;
+        coil.inputs.fluidInletTempC = 45.0;
         coil.Sottoraff = 3.0;
         coil.Surrisc = 10.0;
         coil.NCimp = 6;
@@ -199,10 +199,10 @@ TEST(CoilRatingCollector, TheCondenserSendsItsRefrigerantItsPressureOrTemperatur
          [](CBatteriaCondSect& c, Slots& s) { c.TloutCond = 18.5; s.erase(432); s[424] = 18.5; }},
         {"negative imposed circuits send none", 0.0,
          [](CBatteriaCondSect& c, Slots& s) { c.NCimp = -3; s.erase(136); }},
-        {"steam", 0.0, [](CBatteriaCondSect& c, Slots& s) { c.TipoLiq = 9; s[360] = 9.0; s[600] = 3.0; }},
+        {"steam", 0.0, [](CBatteriaCondSect& c, Slots& s) { c.inputs.fluidCode = 9; s[360] = 9.0; s[600] = 3.0; }},
         {"the form's hidden fluid value", 1.5, [](CBatteriaCondSect&, Slots& s) { s[248] = 1.5; }},
         {"outlet air temperature", 0.0,
-         [](CBatteriaCondSect& c, Slots& s) { c.TipoPotenza = 2; c.DesignValue = 40.0; s.erase(168); s[176] = 40.0; }},
+         [](CBatteriaCondSect& c, Slots& s) { c.inputs.dutyKind = 2; c.inputs.dutyValue = 40.0; s.erase(168); s[176] = 40.0; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,25 +217,25 @@ TEST(CoilRatingCollector, TheCondenserSendsItsRefrigerantItsPressureOrTemperatur
 TEST(CoilRatingCollector, TheEvaporatorSendsItsOwnDutyAndCondensingTemperature)
 {
     const auto make = [](CBatteriaEvapSect& coil) {
-        coil.TipoBatt = 113;
-        coil.Tgin = 27.0;
-        coil.TipoUmgin = 1;
-        coil.Umgin = 50.0;
-        coil.port = 7000.0;
-        coil.BASE = 1000;
-        coil.ALT = 700;
-        coil.PassoAlette = 2.5;
-        coil.TipoPotenza = 2;
-        coil.DesignValue = 14.0;
-        coil.SELALETTA = Item(1, 100);
-        coil.SELTUBO = Item(1, 350);
-        coil.TELAIO = 1;
-        coil.Safety = 10.0;
-        coil.TOLLERANZA = 1;
-        coil.TipoLiq = 16;
-        coil.Tlin = 5.0;
+        coil.options.geometry = 113;
+        coil.inputs.inletAirTempC = 27.0;
+        coil.inputs.inletHumidityKind = 1;
+        coil.inputs.inletHumidity = 50.0;
+        coil.inputs.airFlowM3h = 7000.0;
+        coil.inputs.finnedLengthMm = 1000;
+        coil.inputs.finnedHeightMm = 700;
+        coil.options.finPitchMm = 2.5;
+        coil.inputs.dutyKind = 2;
+        coil.inputs.dutyValue = 14.0;
+        coil.options.chosenFin = Item(1, 100);
+        coil.options.chosenTube = Item(1, 350);
+        coil.options.frameKind = 1;
+        coil.inputs.safetyPct = 10.0;
+        coil.options.toleranceClass = 1;
+        coil.inputs.fluidCode = 16;
+        coil.inputs.fluidInletTempC = 5.0;
         coil.condensingTempC = 45.0;
-        coil.Tlout = 77.0;  // the water coil's fluid-side value, not the condensing temperature
+        coil.inputs.fluidSideValue = 77.0;  // the water coil's fluid-side value, not the condensing temperature
         coil.Sottoraff = 4.0;
         coil.Surrisc = 6.0;
     };
@@ -251,13 +251,13 @@ TEST(CoilRatingCollector, TheEvaporatorSendsItsOwnDutyAndCondensingTemperature)
         void (*change)(CBatteriaEvapSect&, Slots&);
     } cases[] = {
         {"outlet air temperature", [](CBatteriaEvapSect&, Slots&) {}},
-        {"rows", [](CBatteriaEvapSect& c, Slots& s) { c.TipoPotenza = 3; c.DesignValue = 4.0; s.erase(176); s[112] = 4.0; }},
+        {"rows", [](CBatteriaEvapSect& c, Slots& s) { c.inputs.dutyKind = 3; c.inputs.dutyValue = 4.0; s.erase(176); s[112] = 4.0; }},
         {"capacity in kW, humidity ratio",
          [](CBatteriaEvapSect& c, Slots& s) {
-             c.TipoPotenza = 1;
-             c.DesignValue = 30.0;
-             c.TipoUmgin = 2;
-             c.Umgin = 11.0;
+             c.inputs.dutyKind = 1;
+             c.inputs.dutyValue = 30.0;
+             c.inputs.inletHumidityKind = 2;
+             c.inputs.inletHumidity = 11.0;
              s.erase(176);
              s.erase(16);
              s[168] = 30.0;
@@ -302,10 +302,10 @@ TEST(CoilRatingCollector, ASectionAbove2400MmSendsOneOfTwoStackedCoils)
         SCOPED_TRACE(c.what);
         COffer offer;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(c.type, -1));
-        coil.TipoBatt = c.geometry;
-        coil.ALT = c.heightMm;
-        coil.port = c.airFlow;
-        coil.NBatt = c.coils == 1 ? 2 : 1;  // whatever an earlier rating left
+        coil.options.geometry = c.geometry;
+        coil.inputs.finnedHeightMm = c.heightMm;
+        coil.inputs.airFlowM3h = c.airFlow;
+        coil.rating.stackedCoils = c.coils == 1 ? 2 : 1;  // whatever an earlier rating left
         CoilRatingInput in;
         if (auto* condenser = dynamic_cast<CBatteriaCondSect*>(&coil))
             in = CoilRatingCollector::CollectCondenser(*condenser, 0.0).input;
@@ -315,7 +315,7 @@ TEST(CoilRatingCollector, ASectionAbove2400MmSendsOneOfTwoStackedCoils)
             in = CoilRatingCollector::CollectWaterCoil(coil, false).input;
         EXPECT_EQ(in[CoilIn::FinnedHeight], c.sentHeight);
         EXPECT_EQ(in[CoilIn::AirFlow], c.sentAirFlow);
-        EXPECT_EQ(coil.NBatt, c.coils);
+        EXPECT_EQ(coil.rating.stackedCoils, c.coils);
     }
 }
 
@@ -345,22 +345,22 @@ TEST(CoilRatingCollector, StackedCoilsShareTheCapacityTargetAndAGivenFluidFlow)
         SCOPED_TRACE(c.what);
         CBatteriaSect coil;
         MakeCoolingWaterCoil(coil);
-        coil.ALT = 2600;
-        coil.TipoPotenza = c.duty;
-        coil.DesignValue = c.dutyValue;
-        coil.TipoPortLiq = c.fluidSide;
-        coil.Tlout = c.fluidValue;
+        coil.inputs.finnedHeightMm = 2600;
+        coil.inputs.dutyKind = c.duty;
+        coil.inputs.dutyValue = c.dutyValue;
+        coil.inputs.fluidSideKind = c.fluidSide;
+        coil.inputs.fluidSideValue = c.fluidValue;
         const CoilRatingInput in = CoilRatingCollector::CollectWaterCoil(coil, false).input;
         EXPECT_DOUBLE_EQ(in[c.dutyOffset], c.dutySent);
         EXPECT_DOUBLE_EQ(in[c.fluidOffset], c.fluidSent);
-        EXPECT_EQ(coil.DesignValue, c.dutyValue);
-        EXPECT_EQ(coil.Tlout, c.fluidValue);
+        EXPECT_EQ(coil.inputs.dutyValue, c.dutyValue);
+        EXPECT_EQ(coil.inputs.fluidSideValue, c.fluidValue);
     }
 
     CBatteriaEvapSect evaporator;
-    evaporator.ALT = 2500;
-    evaporator.TipoPotenza = 1;
-    evaporator.DesignValue = 30.0;
+    evaporator.inputs.finnedHeightMm = 2500;
+    evaporator.inputs.dutyKind = 1;
+    evaporator.inputs.dutyValue = 30.0;
     EXPECT_DOUBLE_EQ(CoilRatingCollector::CollectEvaporator(evaporator).input[CoilIn::TargetCapacityKW], 15.0);
 }
 
@@ -384,19 +384,19 @@ TEST(CoilRatingCollector, AHeatingCoilWithNoFanBeforeItIsAskedForAtMost60Degrees
         SCOPED_TRACE(c.what);
         CBatteriaSect coil;
         MakeCoolingWaterCoil(coil);
-        coil.CoilFunction = c.function;
-        coil.DesignValue = c.outletC;
+        coil.inputs.function = c.function;
+        coil.inputs.dutyValue = c.outletC;
         const CoilRatingRequest request = CoilRatingCollector::CollectWaterCoil(coil, c.noFanBefore);
         EXPECT_EQ(request.input[CoilIn::TargetOutletAirTemperature], c.sent);
-        EXPECT_EQ(coil.DesignValue, c.sent);
+        EXPECT_EQ(coil.inputs.dutyValue, c.sent);
         EXPECT_EQ(request.sectionChanged, c.changed);
     }
 
     CBatteriaSect capacity;
     MakeCoolingWaterCoil(capacity);
-    capacity.CoilFunction = 1;
-    capacity.TipoPotenza = 1;
-    capacity.DesignValue = 80.0;
+    capacity.inputs.function = 1;
+    capacity.inputs.dutyKind = 1;
+    capacity.inputs.dutyValue = 80.0;
     EXPECT_EQ(CoilRatingCollector::CollectWaterCoil(capacity, true).input[CoilIn::TargetCapacityKW], 80.0);
 }
 
@@ -427,9 +427,9 @@ TEST(CoilRatingCollector, P40FinsAtWidePitchesAreSentAtAQuarterMillimetre)
         SCOPED_TRACE(c.what);
         CBatteriaSect coil;
         MakeCoolingWaterCoil(coil);
-        coil.TipoBatt = c.geometry;
-        coil.SELALETTA = c.fin;
-        coil.PassoAlette = c.pitchMm;
+        coil.options.geometry = c.geometry;
+        coil.options.chosenFin = c.fin;
+        coil.options.finPitchMm = c.pitchMm;
         const CoilRatingInput in = CoilRatingCollector::CollectWaterCoil(coil, false).input;
         EXPECT_DOUBLE_EQ(in[CoilIn::FinThickness], c.sent);
         EXPECT_EQ(in[CoilIn::FinMaterial], double(c.fin >> 16));
@@ -462,13 +462,13 @@ TEST(CoilRatingCollector, TheTubeMaterialSetsItsClassAndTheFrameItNeeds)
         SCOPED_TRACE(c.what);
         CBatteriaSect coil;
         MakeCoolingWaterCoil(coil);
-        coil.SELTUBO = Item(c.material, 1000);
-        coil.TELAIO = c.frame;
+        coil.options.chosenTube = Item(c.material, 1000);
+        coil.options.frameKind = c.frame;
         const CoilRatingRequest request = CoilRatingCollector::CollectWaterCoil(coil, false);
         EXPECT_EQ(request.input[CoilIn::TubeMaterialClass], c.tubeClass);
         EXPECT_EQ(request.input[CoilIn::TubeMaterial], double(c.material));
         EXPECT_EQ(request.input[CoilIn::TubeWall], 1.0);
-        EXPECT_EQ(coil.TELAIO, c.frameAfter);
+        EXPECT_EQ(coil.options.frameKind, c.frameAfter);
         EXPECT_EQ(request.input[CoilIn::FrameCode], c.frameCode);
         EXPECT_EQ(request.sectionChanged, c.frame != c.frameAfter);
     }
@@ -486,41 +486,41 @@ TEST(CoilRatingCollector, TheWaterCoilStoresItsResult)
     MakeCoolingWaterCoil(coil);
     CoilRatingCollector::StoreWaterCoil(coil, FilledResult());
 
-    EXPECT_EQ(coil.Ranghi, 4);
-    EXPECT_EQ(coil.NCircuiti, 15);
-    EXPECT_EQ(coil.Potenza, 34400);
-    EXPECT_EQ(coil.Tgout, 13.2);
-    EXPECT_EQ(coil.Umgout, 92.5);
-    EXPECT_EQ(coil.TLOUT1, 11.8);
-    EXPECT_EQ(coil.PortataLiq, 5900.4);
-    EXPECT_EQ(coil.PORTATALIQKG, 5870.2);
-    EXPECT_EQ(coil.DpAir, 96.5);
-    EXPECT_EQ(coil.DpLiq, 18.7);
-    EXPECT_EQ(coil.ProdHeight, 870.0);
-    EXPECT_EQ(coil.ActualHeight, 870.0);
-    EXPECT_EQ(coil.CoilDepth, 132.6);
-    EXPECT_EQ(coil.QUOTAD, 132);
-    EXPECT_EQ(coil.Velliq, 1.12);
-    EXPECT_EQ(coil.RappST, 0.71);
-    EXPECT_EQ(coil.Condensa, 28.4);
-    EXPECT_EQ(coil.LibraryPrice, 1234.5);
-    EXPECT_EQ(coil.CoilWeight, 88.2);
-    EXPECT_EQ(coil.Sigla, QStringLiteral("AC 4R-1200x900 AC 2-2"));
-    EXPECT_EQ(coil.ConnectionSize, QStringLiteral("1 1/2\""));
-    EXPECT_DOUBLE_EQ(coil.Superficie, 101.0);  // 4 rows of 25.25 m²
-    EXPECT_EQ(coil.UMGIN1, 51.3);
-    EXPECT_EQ(coil.InternalVolume, 0.0123);
-    EXPECT_EQ(coil.ProdLength, 1180.0);
-    EXPECT_EQ(coil.ActualLength, 1180.0);
-    EXPECT_EQ(coil.TubeWall, 0.4);
-    EXPECT_EQ(coil.DimA, 1380.0);
-    EXPECT_EQ(coil.DimB, 1010.0);
-    EXPECT_EQ(coil.RowsDepth, 104.0);
-    EXPECT_EQ(coil.ConnectionPosition, 455.0);
-    EXPECT_EQ(coil.FinThickness, 0.12);
-    EXPECT_EQ(coil.RatingWarning, 1140650);  // 131, the table's third code
-    EXPECT_EQ(coil.Spessore, 300);           // a cooling coil of 4 rows, whatever the library's length
-    EXPECT_EQ(coil.Velgas, 2.06);
+    EXPECT_EQ(coil.rating.rows, 4);
+    EXPECT_EQ(coil.rating.circuits, 15);
+    EXPECT_EQ(coil.rating.capacity, 34400);
+    EXPECT_EQ(coil.rating.outletAirTempC, 13.2);
+    EXPECT_EQ(coil.rating.outletRhPct, 92.5);
+    EXPECT_EQ(coil.rating.fluidOutletTempC, 11.8);
+    EXPECT_EQ(coil.rating.fluidFlowLh, 5900.4);
+    EXPECT_EQ(coil.rating.fluidMassFlowKgh, 5870.2);
+    EXPECT_EQ(coil.rating.airDropPa, 96.5);
+    EXPECT_EQ(coil.rating.fluidDropKpa, 18.7);
+    EXPECT_EQ(coil.rating.productionHeightMm, 870.0);
+    EXPECT_EQ(coil.rating.ratedFinnedHeightMm, 870.0);
+    EXPECT_EQ(coil.rating.blockDepthMm, 132.6);
+    EXPECT_EQ(coil.rating.blockDepthWholeMm, 132);
+    EXPECT_EQ(coil.rating.fluidVelocityMs, 1.12);
+    EXPECT_EQ(coil.rating.sensibleRatio, 0.71);
+    EXPECT_EQ(coil.rating.condensateKgh, 28.4);
+    EXPECT_EQ(coil.rating.libraryPrice, 1234.5);
+    EXPECT_EQ(coil.rating.blockWeightKg, 88.2);
+    EXPECT_EQ(coil.rating.designation, QStringLiteral("AC 4R-1200x900 AC 2-2"));
+    EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("1 1/2\""));
+    EXPECT_DOUBLE_EQ(coil.rating.surfaceM2, 101.0);  // 4 rows of 25.25 m²
+    EXPECT_EQ(coil.rating.inletRhPct, 51.3);
+    EXPECT_EQ(coil.rating.internalVolumeM3, 0.0123);
+    EXPECT_EQ(coil.rating.productionLengthMm, 1180.0);
+    EXPECT_EQ(coil.rating.ratedFinnedLengthMm, 1180.0);
+    EXPECT_EQ(coil.rating.tubeWallMm, 0.4);
+    EXPECT_EQ(coil.rating.overallDimAMm, 1380.0);
+    EXPECT_EQ(coil.rating.overallDimBMm, 1010.0);
+    EXPECT_EQ(coil.rating.rowsDepthMm, 104.0);
+    EXPECT_EQ(coil.rating.connectionPosition, 455.0);
+    EXPECT_EQ(coil.rating.finThicknessMm, 0.12);
+    EXPECT_EQ(coil.rating.warningTextNumber, 1140650);  // 131, the table's third code
+    EXPECT_EQ(coil.rating.sectionLengthMm, 300);           // a cooling coil of 4 rows, whatever the library's length
+    EXPECT_EQ(coil.rating.faceVelocityMs, 2.06);
 }
 
 // The section of two stacked coils holds the two coils' capacity, flows, condensate, surface,
@@ -529,31 +529,31 @@ TEST(CoilRatingCollector, StackedCoilsStoreWhatAddsUpForBoth)
 {
     CBatteriaSect coil;
     MakeCoolingWaterCoil(coil);
-    coil.NBatt = 2;
+    coil.rating.stackedCoils = 2;
     CoilRatingCollector::StoreWaterCoil(coil, FilledResult());
-    EXPECT_EQ(coil.Potenza, 68801);
-    EXPECT_DOUBLE_EQ(coil.PortataLiq, 11800.8);
-    EXPECT_DOUBLE_EQ(coil.PORTATALIQKG, 11740.4);
-    EXPECT_DOUBLE_EQ(coil.Condensa, 56.8);
-    EXPECT_DOUBLE_EQ(coil.Superficie, 202.0);
-    EXPECT_DOUBLE_EQ(coil.InternalVolume, 0.0246);
-    EXPECT_DOUBLE_EQ(coil.CoilWeight, 176.4);
-    EXPECT_DOUBLE_EQ(coil.LibraryPrice, 2469.0);
-    EXPECT_EQ(coil.Ranghi, 4);
-    EXPECT_EQ(coil.NCircuiti, 15);
-    EXPECT_EQ(coil.Tgout, 13.2);
-    EXPECT_EQ(coil.DpAir, 96.5);
-    EXPECT_EQ(coil.DpLiq, 18.7);
-    EXPECT_EQ(coil.Velliq, 1.12);
-    EXPECT_EQ(coil.RappST, 0.71);
+    EXPECT_EQ(coil.rating.capacity, 68801);
+    EXPECT_DOUBLE_EQ(coil.rating.fluidFlowLh, 11800.8);
+    EXPECT_DOUBLE_EQ(coil.rating.fluidMassFlowKgh, 11740.4);
+    EXPECT_DOUBLE_EQ(coil.rating.condensateKgh, 56.8);
+    EXPECT_DOUBLE_EQ(coil.rating.surfaceM2, 202.0);
+    EXPECT_DOUBLE_EQ(coil.rating.internalVolumeM3, 0.0246);
+    EXPECT_DOUBLE_EQ(coil.rating.blockWeightKg, 176.4);
+    EXPECT_DOUBLE_EQ(coil.rating.libraryPrice, 2469.0);
+    EXPECT_EQ(coil.rating.rows, 4);
+    EXPECT_EQ(coil.rating.circuits, 15);
+    EXPECT_EQ(coil.rating.outletAirTempC, 13.2);
+    EXPECT_EQ(coil.rating.airDropPa, 96.5);
+    EXPECT_EQ(coil.rating.fluidDropKpa, 18.7);
+    EXPECT_EQ(coil.rating.fluidVelocityMs, 1.12);
+    EXPECT_EQ(coil.rating.sensibleRatio, 0.71);
 
     CBatteriaEvapSect evaporator;
-    evaporator.NBatt = 2;
+    evaporator.rating.stackedCoils = 2;
     CoilRatingCollector::StoreEvaporator(evaporator, FilledResult());
-    EXPECT_EQ(evaporator.Potenza, 68801);
-    EXPECT_DOUBLE_EQ(evaporator.PortataLiq, 11740.4);
-    EXPECT_DOUBLE_EQ(evaporator.Condensa, 56.8);
-    EXPECT_DOUBLE_EQ(evaporator.Superficie, 50.5);
+    EXPECT_EQ(evaporator.rating.capacity, 68801);
+    EXPECT_DOUBLE_EQ(evaporator.rating.fluidFlowLh, 11740.4);
+    EXPECT_DOUBLE_EQ(evaporator.rating.condensateKgh, 56.8);
+    EXPECT_DOUBLE_EQ(evaporator.rating.surfaceM2, 50.5);
 }
 
 TEST(CoilRatingCollector, TheWaterCoilsLengthFollowsItsRowsAndFunction)
@@ -571,11 +571,11 @@ TEST(CoilRatingCollector, TheWaterCoilsLengthFollowsItsRowsAndFunction)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CBatteriaSect coil;
-        coil.CoilFunction = c.function;
+        coil.inputs.function = c.function;
         CoilRatingResult result = FilledResult();
         result[CoilOut::RowsOut] = c.rows;
         CoilRatingCollector::StoreWaterCoil(coil, result);
-        EXPECT_EQ(coil.Spessore, c.length);
+        EXPECT_EQ(coil.rating.sectionLengthMm, c.length);
     }
 }
 
@@ -596,11 +596,11 @@ TEST(CoilRatingCollector, AMissingRowsDepthComesFromTheRowPitch)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CBatteriaEvapSect coil;
-        coil.TipoBatt = c.geometry;
+        coil.options.geometry = c.geometry;
         CoilRatingResult result = FilledResult();
         result[CoilOut::RowsDepth] = c.rowsDepth;
         CoilRatingCollector::StoreEvaporator(coil, result);
-        EXPECT_EQ(coil.RowsDepth, c.stored);
+        EXPECT_EQ(coil.rating.rowsDepthMm, c.stored);
     }
 }
 
@@ -618,11 +618,11 @@ TEST(CoilRatingCollector, TheWarningIsStoredAsItsTextNumber)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CBatteriaCondSect coil;
-        coil.RatingWarning = 1140000;
+        coil.rating.warningTextNumber = 1140000;
         CoilRatingResult result = FilledResult();
         result[CoilOut::WarningCode] = c.code;
         CoilRatingCollector::StoreCondenser(coil, result);
-        EXPECT_EQ(coil.RatingWarning, c.text);
+        EXPECT_EQ(coil.rating.warningTextNumber, c.text);
     }
 }
 
@@ -630,47 +630,47 @@ TEST(CoilRatingCollector, TheCondenserStoresItsCondensingStateAndBothConnections
 {
     CBatteriaCondSect coil;
     CoilRatingCollector::StoreCondenser(coil, FilledResult());
-    EXPECT_EQ(coil.Sigla, QStringLiteral("VAP 4R-1200x900 VAP 2"));
-    EXPECT_EQ(coil.ConnectionSize, QStringLiteral("1 1/4\""));
-    EXPECT_EQ(coil.ConnectionSize2, QStringLiteral("1 1/2\""));
+    EXPECT_EQ(coil.rating.designation, QStringLiteral("VAP 4R-1200x900 VAP 2"));
+    EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("1 1/4\""));
+    EXPECT_EQ(coil.rating.secondConnectionSize, QStringLiteral("1 1/2\""));
     EXPECT_EQ(coil.TempCond, 45.127);
-    EXPECT_EQ(coil.Tlin, 45.13);
+    EXPECT_EQ(coil.inputs.fluidInletTempC, 45.13);
     EXPECT_EQ(coil.TloutCond, 27.35);
-    EXPECT_EQ(coil.Spessore, 410);
-    EXPECT_EQ(coil.Superficie, 25.25);
-    EXPECT_EQ(coil.PortataLiq, 5870.2);
-    EXPECT_EQ(coil.PORTATALIQKG, 5870.2);
+    EXPECT_EQ(coil.rating.sectionLengthMm, 410);
+    EXPECT_EQ(coil.rating.surfaceM2, 25.25);
+    EXPECT_EQ(coil.rating.fluidFlowLh, 5870.2);
+    EXPECT_EQ(coil.rating.fluidMassFlowKgh, 5870.2);
     EXPECT_EQ(coil.Sottoraff, 3.5);
     EXPECT_EQ(coil.Surrisc, 6.5);
     EXPECT_EQ(coil.Dpliqc, 1.7);
-    EXPECT_EQ(coil.Potenza, 34400);
-    EXPECT_EQ(coil.Ranghi, 4);
+    EXPECT_EQ(coil.rating.capacity, 34400);
+    EXPECT_EQ(coil.rating.rows, 4);
     // the water coil's own results stay as they were
-    EXPECT_EQ(coil.TLOUT1, 0.0);
-    EXPECT_EQ(coil.CoilDepth, 0.0);
+    EXPECT_EQ(coil.rating.fluidOutletTempC, 0.0);
+    EXPECT_EQ(coil.rating.blockDepthMm, 0.0);
 }
 
 TEST(CoilRatingCollector, TheEvaporatorStoresItsRating)
 {
     CBatteriaEvapSect coil;
-    coil.ConnectionSize = QStringLiteral("kept");
+    coil.rating.connectionSize = QStringLiteral("kept");
     CoilRatingCollector::StoreEvaporator(coil, FilledResult());
-    EXPECT_EQ(coil.RappST, 0.71);
-    EXPECT_EQ(coil.Condensa, 28.4);
-    EXPECT_EQ(coil.Sigla, QStringLiteral("AC 4R-1200x900 AC 2"));
-    EXPECT_EQ(coil.ConnectionSize, QStringLiteral("kept"));
-    EXPECT_EQ(coil.ConnectionSize2, QStringLiteral("1 1/2\""));
+    EXPECT_EQ(coil.rating.sensibleRatio, 0.71);
+    EXPECT_EQ(coil.rating.condensateKgh, 28.4);
+    EXPECT_EQ(coil.rating.designation, QStringLiteral("AC 4R-1200x900 AC 2"));
+    EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("kept"));
+    EXPECT_EQ(coil.rating.secondConnectionSize, QStringLiteral("1 1/2\""));
     EXPECT_EQ(coil.PresCond, 27.346);
     EXPECT_EQ(coil.PresEvap, 9.33);
     EXPECT_EQ(coil.DiametroDistr, 16.3);
     EXPECT_EQ(coil.DPLIQC, 1.7);
     EXPECT_EQ(coil.Sottoraff, 3.5);
     EXPECT_EQ(coil.Surrisc, 6.5);
-    EXPECT_EQ(coil.CoilDepth, 132.6);
-    EXPECT_EQ(coil.QUOTAD, 132);
-    EXPECT_EQ(coil.Spessore, 410);
-    EXPECT_EQ(coil.Superficie, 25.25);
-    EXPECT_EQ(coil.PortataLiq, 5870.2);
+    EXPECT_EQ(coil.rating.blockDepthMm, 132.6);
+    EXPECT_EQ(coil.rating.blockDepthWholeMm, 132);
+    EXPECT_EQ(coil.rating.sectionLengthMm, 410);
+    EXPECT_EQ(coil.rating.surfaceM2, 25.25);
+    EXPECT_EQ(coil.rating.fluidFlowLh, 5870.2);
 }
 
 // --- With the coil engine ---------------------------------------------------------------------------
@@ -682,23 +682,23 @@ TEST(CoilRatingCollector, TwoStackedCoilsTogetherMeetTheSectionsCapacityTarget)
 {
     CBatteriaSect coil;
     coil.SetCoilType(SectionType::HeatingWaterCoil);
-    coil.TipoBatt = 2;
-    coil.BASE = 1200;
-    coil.ALT = 2600;
-    coil.port = 10000.0;
-    coil.Tgin = -5.0;
-    coil.TipoUmgin = 1;
-    coil.Umgin = 50.0;
-    coil.TipoPotenza = 1;
-    coil.DesignValue = 150.0;
-    coil.Tlin = 70.0;
-    coil.TipoPortLiq = 0;
-    coil.Tlout = 50.0;
-    coil.TipoCircuiti = 0;
-    coil.CIRCUITIDPMAX = 20.0;
-    coil.PassoAlette = 2.0;
-    coil.SELALETTA = Item(1, 110);
-    coil.SELTUBO = Item(0, 400);
+    coil.options.geometry = 2;
+    coil.inputs.finnedLengthMm = 1200;
+    coil.inputs.finnedHeightMm = 2600;
+    coil.inputs.airFlowM3h = 10000.0;
+    coil.inputs.inletAirTempC = -5.0;
+    coil.inputs.inletHumidityKind = 1;
+    coil.inputs.inletHumidity = 50.0;
+    coil.inputs.dutyKind = 1;
+    coil.inputs.dutyValue = 150.0;
+    coil.inputs.fluidInletTempC = 70.0;
+    coil.inputs.fluidSideKind = 0;
+    coil.inputs.fluidSideValue = 50.0;
+    coil.inputs.fluidLimitKind = 0;
+    coil.inputs.fluidLimit = 20.0;
+    coil.options.finPitchMm = 2.0;
+    coil.options.chosenFin = Item(1, 110);
+    coil.options.chosenTube = Item(0, 400);
 
     const CoilRatingRequest request = CoilRatingCollector::CollectWaterCoil(coil, false);
     const coillib::CoilEngine engine;
@@ -706,13 +706,13 @@ TEST(CoilRatingCollector, TwoStackedCoilsTogetherMeetTheSectionsCapacityTarget)
     ASSERT_EQ(engine.rate(request.input, result), 1) << result[CoilOut::ErrorCode];
     CoilRatingCollector::StoreWaterCoil(coil, result);
 
-    ASSERT_EQ(coil.NBatt, 2);
-    const double sectionKW = coil.Potenza / 860.0;
+    ASSERT_EQ(coil.rating.stackedCoils, 2);
+    const double sectionKW = coil.rating.capacity / 860.0;
     const double marginPercent = result[CoilOut::MarginReached];
     EXPECT_GE(sectionKW, 150.0 - 0.01);
     EXPECT_NEAR(sectionKW, 150.0 * (1.0 + marginPercent / 100.0), 0.01);
     EXPECT_LT(sectionKW, 2 * 150.0);
-    EXPECT_DOUBLE_EQ(coil.PortataLiq, 2.0 * result[CoilOut::FluidFlowLhOut]);
+    EXPECT_DOUBLE_EQ(coil.rating.fluidFlowLh, 2.0 * result[CoilOut::FluidFlowLhOut]);
 }
 
 // What each kind sends is a coil the engine rates.
@@ -726,47 +726,47 @@ TEST(CoilRatingCollector, EachKindsRecordIsOneTheEngineRates)
     ASSERT_EQ(engine.rate(CoilRatingCollector::CollectWaterCoil(water, false).input, result), 1)
         << result[CoilOut::ErrorCode];
     CoilRatingCollector::StoreWaterCoil(water, result);
-    EXPECT_GT(water.Ranghi, 0);
-    EXPECT_LE(water.Tgout, 13.0);
-    EXPECT_GT(water.Tgout, 7.0);
+    EXPECT_GT(water.rating.rows, 0);
+    EXPECT_LE(water.rating.outletAirTempC, 13.0);
+    EXPECT_GT(water.rating.outletAirTempC, 7.0);
 
     CBatteriaCondSect condenser;
-    condenser.TipoBatt = 94;
-    condenser.BASE = 1200;
-    condenser.ALT = 900;
-    condenser.port = 8000.0;
-    condenser.Tgin = 30.0;
-    condenser.Umgin = 40.0;
-    condenser.TipoPotenza = 3;
-    condenser.DesignValue = 3.0;
-    condenser.TipoLiq = 16;
-    condenser.Tlin = 45.0;
-    condenser.SELALETTA = Item(1, 110);
-    condenser.SELTUBO = Item(0, 400);
+    condenser.options.geometry = 94;
+    condenser.inputs.finnedLengthMm = 1200;
+    condenser.inputs.finnedHeightMm = 900;
+    condenser.inputs.airFlowM3h = 8000.0;
+    condenser.inputs.inletAirTempC = 30.0;
+    condenser.inputs.inletHumidity = 40.0;
+    condenser.inputs.dutyKind = 3;
+    condenser.inputs.dutyValue = 3.0;
+    condenser.inputs.fluidCode = 16;
+    condenser.inputs.fluidInletTempC = 45.0;
+    condenser.options.chosenFin = Item(1, 110);
+    condenser.options.chosenTube = Item(0, 400);
     ASSERT_EQ(engine.rate(CoilRatingCollector::CollectCondenser(condenser, 0.0).input, result), 1)
         << result[CoilOut::ErrorCode];
     CoilRatingCollector::StoreCondenser(condenser, result);
-    EXPECT_EQ(condenser.Ranghi, 3);
-    EXPECT_GT(condenser.Tgout, 30.0);
-    EXPECT_NEAR(condenser.Tlin, 45.0, 0.01);
+    EXPECT_EQ(condenser.rating.rows, 3);
+    EXPECT_GT(condenser.rating.outletAirTempC, 30.0);
+    EXPECT_NEAR(condenser.inputs.fluidInletTempC, 45.0, 0.01);
 
     CBatteriaEvapSect evaporator;
-    evaporator.TipoBatt = 113;
-    evaporator.BASE = 1200;
-    evaporator.ALT = 900;
-    evaporator.port = 8000.0;
-    evaporator.Tgin = 27.0;
-    evaporator.Umgin = 50.0;
-    evaporator.TipoPotenza = 3;
-    evaporator.DesignValue = 4.0;
-    evaporator.TipoLiq = 16;
-    evaporator.Tlin = 5.0;
-    evaporator.SELALETTA = Item(1, 100);
-    evaporator.SELTUBO = Item(0, 300);
+    evaporator.options.geometry = 113;
+    evaporator.inputs.finnedLengthMm = 1200;
+    evaporator.inputs.finnedHeightMm = 900;
+    evaporator.inputs.airFlowM3h = 8000.0;
+    evaporator.inputs.inletAirTempC = 27.0;
+    evaporator.inputs.inletHumidity = 50.0;
+    evaporator.inputs.dutyKind = 3;
+    evaporator.inputs.dutyValue = 4.0;
+    evaporator.inputs.fluidCode = 16;
+    evaporator.inputs.fluidInletTempC = 5.0;
+    evaporator.options.chosenFin = Item(1, 100);
+    evaporator.options.chosenTube = Item(0, 300);
     ASSERT_EQ(engine.rate(CoilRatingCollector::CollectEvaporator(evaporator).input, result), 1)
         << result[CoilOut::ErrorCode];
     CoilRatingCollector::StoreEvaporator(evaporator, result);
-    EXPECT_EQ(evaporator.Ranghi, 4);
-    EXPECT_LT(evaporator.Tgout, 27.0);
-    EXPECT_GT(evaporator.Condensa, 0.0);
+    EXPECT_EQ(evaporator.rating.rows, 4);
+    EXPECT_LT(evaporator.rating.outletAirTempC, 27.0);
+    EXPECT_GT(evaporator.rating.condensateKgh, 0.0);
 }

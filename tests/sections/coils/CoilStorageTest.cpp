@@ -30,50 +30,50 @@ Coil& AddCoil(COffer& offer, int type)
 // A rating's results that every kind keeps, each a value of its own.
 void SetRatingResults(CBatteriaSect& coil, int seed)
 {
-    coil.Ranghi = qint16(4 + seed);
-    coil.Sigla = QStringLiteral("CB-%1-1").arg(seed);
-    coil.LibraryPrice = 1234.5678 + seed;
-    coil.CoilWeight = 85.125 + seed;
-    coil.CoilDepth = 156.4 + seed;
-    coil.QUOTAD = qint16(156 + seed);
-    coil.RowsDepth = 104.0 + seed;
-    coil.ConnectionPosition = 47.5 + seed;
-    coil.FinThickness = 0.115;
-    coil.TubeWall = 0.35;
-    coil.InternalVolume = 0.01234 + seed;
-    coil.DimA = 1210.0 + seed;
-    coil.DimB = 915.5 + seed;
-    coil.ProdHeight = 870.0 + seed;
-    coil.ProdLength = 1180.0 + seed;
-    coil.ActualHeight = 875.0 + seed;
-    coil.ActualLength = 1185.0 + seed;
-    coil.Spessore = qint16(200 + seed);
-    coil.Potenza = 86000;
-    coil.TipoPotenza = 1;
+    coil.rating.rows = qint16(4 + seed);
+    coil.rating.designation = QStringLiteral("CB-%1-1").arg(seed);
+    coil.rating.libraryPrice = 1234.5678 + seed;
+    coil.rating.blockWeightKg = 85.125 + seed;
+    coil.rating.blockDepthMm = 156.4 + seed;
+    coil.rating.blockDepthWholeMm = qint16(156 + seed);
+    coil.rating.rowsDepthMm = 104.0 + seed;
+    coil.rating.connectionPosition = 47.5 + seed;
+    coil.rating.finThicknessMm = 0.115;
+    coil.rating.tubeWallMm = 0.35;
+    coil.rating.internalVolumeM3 = 0.01234 + seed;
+    coil.rating.overallDimAMm = 1210.0 + seed;
+    coil.rating.overallDimBMm = 915.5 + seed;
+    coil.rating.productionHeightMm = 870.0 + seed;
+    coil.rating.productionLengthMm = 1180.0 + seed;
+    coil.rating.ratedFinnedHeightMm = 875.0 + seed;
+    coil.rating.ratedFinnedLengthMm = 1185.0 + seed;
+    coil.rating.sectionLengthMm = qint16(200 + seed);
+    coil.rating.capacity = 86000;
+    coil.inputs.dutyKind = 1;
 }
 
 void ExpectRatingResults(const CBatteriaSect& coil, int seed)
 {
-    EXPECT_EQ(coil.Ranghi, 4 + seed);
-    EXPECT_EQ(coil.Sigla, QStringLiteral("CB-%1-1").arg(seed));
-    EXPECT_EQ(coil.LibraryPrice, 1234.5678 + seed);
-    EXPECT_EQ(coil.CoilWeight, 85.125 + seed);
-    EXPECT_EQ(coil.CoilDepth, 156.4 + seed);
-    EXPECT_EQ(coil.QUOTAD, 156 + seed);
-    EXPECT_EQ(coil.RowsDepth, 104.0 + seed);
-    EXPECT_EQ(coil.ConnectionPosition, 47.5 + seed);
-    EXPECT_EQ(coil.FinThickness, 0.115);
-    EXPECT_EQ(coil.TubeWall, 0.35);
-    EXPECT_EQ(coil.InternalVolume, 0.01234 + seed);
-    EXPECT_EQ(coil.DimA, 1210.0 + seed);
-    EXPECT_EQ(coil.DimB, 915.5 + seed);
-    EXPECT_EQ(coil.ProdHeight, 870.0 + seed);
-    EXPECT_EQ(coil.ProdLength, 1180.0 + seed);
-    EXPECT_EQ(coil.ActualHeight, 875.0 + seed);
-    EXPECT_EQ(coil.ActualLength, 1185.0 + seed);
-    EXPECT_EQ(coil.Spessore, 200 + seed);
-    EXPECT_EQ(coil.Potenza, 86000);
-    EXPECT_EQ(coil.TipoPotenza, 1);
+    EXPECT_EQ(coil.rating.rows, 4 + seed);
+    EXPECT_EQ(coil.rating.designation, QStringLiteral("CB-%1-1").arg(seed));
+    EXPECT_EQ(coil.rating.libraryPrice, 1234.5678 + seed);
+    EXPECT_EQ(coil.rating.blockWeightKg, 85.125 + seed);
+    EXPECT_EQ(coil.rating.blockDepthMm, 156.4 + seed);
+    EXPECT_EQ(coil.rating.blockDepthWholeMm, 156 + seed);
+    EXPECT_EQ(coil.rating.rowsDepthMm, 104.0 + seed);
+    EXPECT_EQ(coil.rating.connectionPosition, 47.5 + seed);
+    EXPECT_EQ(coil.rating.finThicknessMm, 0.115);
+    EXPECT_EQ(coil.rating.tubeWallMm, 0.35);
+    EXPECT_EQ(coil.rating.internalVolumeM3, 0.01234 + seed);
+    EXPECT_EQ(coil.rating.overallDimAMm, 1210.0 + seed);
+    EXPECT_EQ(coil.rating.overallDimBMm, 915.5 + seed);
+    EXPECT_EQ(coil.rating.productionHeightMm, 870.0 + seed);
+    EXPECT_EQ(coil.rating.productionLengthMm, 1180.0 + seed);
+    EXPECT_EQ(coil.rating.ratedFinnedHeightMm, 875.0 + seed);
+    EXPECT_EQ(coil.rating.ratedFinnedLengthMm, 1185.0 + seed);
+    EXPECT_EQ(coil.rating.sectionLengthMm, 200 + seed);
+    EXPECT_EQ(coil.rating.capacity, 86000);
+    EXPECT_EQ(coil.inputs.dutyKind, 1);
 }
 
 // --- A rated unit on the sample databases ----------------------------------------------------------
@@ -114,33 +114,33 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
 {
     COffer offer;
     auto [water, condenser, evaporator] = AddThreeCoils(offer);
-    ASSERT_TRUE(water.m_bLoaded);
+    ASSERT_TRUE(water.m_state.loaded);
 
     SetRatingResults(water, 0);
-    water.Tgin = -5.456;
-    water.Umgin = 80.0;
-    water.UMGIN1 = 81.5;
-    water.PercGlicole = 20.0;
-    water.Superficie = 12.34567;
-    water.PORTATALIQKG = 1.23456;
-    water.SELTUBO = (3 << 16) | 350;
-    water.SELALETTA = (2 << 16) | 115;
-    water.SOLOCOMPONENTE = 1;
-    water.ConnectionSize = QStringLiteral("1 1/4\"");
+    water.inputs.inletAirTempC = -5.456;
+    water.inputs.inletHumidity = 80.0;
+    water.rating.inletRhPct = 81.5;
+    water.inputs.glycolPct = 20.0;
+    water.rating.surfaceM2 = 12.34567;
+    water.rating.fluidMassFlowKgh = 1.23456;
+    water.options.chosenTube = (3 << 16) | 350;
+    water.options.chosenFin = (2 << 16) | 115;
+    water.options.suppliedLoose = 1;
+    water.rating.connectionSize = QStringLiteral("1 1/4\"");
 
     SetRatingResults(condenser, 1);
     condenser.TloutCond = 18.5;
     condenser.TempCond = 45.123456;
     condenser.NCimp = 6;
-    condenser.ConnectionSize = QStringLiteral("28 mm");
-    condenser.ConnectionSize2 = QStringLiteral("22 mm");
+    condenser.rating.connectionSize = QStringLiteral("28 mm");
+    condenser.rating.secondConnectionSize = QStringLiteral("22 mm");
 
     SetRatingResults(evaporator, 2);
     evaporator.condensingTempC = 48.0;
-    evaporator.Condensa = 3.25;
-    evaporator.RappST = 0.755;
+    evaporator.rating.condensateKgh = 3.25;
+    evaporator.rating.sensibleRatio = 0.755;
     evaporator.DiametroDistr = 12.6;
-    evaporator.ConnectionSize2 = QStringLiteral("35 mm");
+    evaporator.rating.secondConnectionSize = QStringLiteral("35 mm");
 
     const Currency waterPrice = PriceOf(water);
     const Currency condenserPrice = PriceOf(condenser);
@@ -158,34 +158,34 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
 
     ExpectRatingResults(water2, 0);
     EXPECT_EQ(water2.m_nIdSezOfferta, water.m_nIdSezOfferta);
-    EXPECT_EQ(water2.Tgin, -5.46) << "two decimals";
-    EXPECT_EQ(water2.UMGIN1, 81.5);
-    EXPECT_EQ(water2.Superficie, 12.346) << "three decimals";
-    EXPECT_EQ(water2.PORTATALIQKG, 1.235);
-    EXPECT_EQ(water2.SELTUBO, (3 << 16) | 350);
-    EXPECT_EQ(water2.SELALETTA, (2 << 16) | 115);
-    EXPECT_EQ(water2.SOLOCOMPONENTE, 1);
-    EXPECT_EQ(water2.ConnectionSize, QStringLiteral("1 1/4\""));
-    EXPECT_EQ(water2.DesignValue, 100.0) << "86000 kcal/h as kW";
-    EXPECT_EQ(water2.BASE, water.BASE);
-    EXPECT_EQ(water2.ALT, water.ALT);
+    EXPECT_EQ(water2.inputs.inletAirTempC, -5.46) << "two decimals";
+    EXPECT_EQ(water2.rating.inletRhPct, 81.5);
+    EXPECT_EQ(water2.rating.surfaceM2, 12.346) << "three decimals";
+    EXPECT_EQ(water2.rating.fluidMassFlowKgh, 1.235);
+    EXPECT_EQ(water2.options.chosenTube, (3 << 16) | 350);
+    EXPECT_EQ(water2.options.chosenFin, (2 << 16) | 115);
+    EXPECT_EQ(water2.options.suppliedLoose, 1);
+    EXPECT_EQ(water2.rating.connectionSize, QStringLiteral("1 1/4\""));
+    EXPECT_EQ(water2.inputs.dutyValue, 100.0) << "86000 kcal/h as kW";
+    EXPECT_EQ(water2.inputs.finnedLengthMm, water.inputs.finnedLengthMm);
+    EXPECT_EQ(water2.inputs.finnedHeightMm, water.inputs.finnedHeightMm);
 
     ExpectRatingResults(condenser2, 1);
     EXPECT_EQ(condenser2.TloutCond, 18.5);
     EXPECT_EQ(condenser2.TempCond, 45.12346) << "five decimals";
     EXPECT_EQ(condenser2.NCimp, 6);
-    EXPECT_EQ(condenser2.ConnectionSize, QStringLiteral("28 mm"));
-    EXPECT_EQ(condenser2.ConnectionSize2, QStringLiteral("22 mm"));
-    EXPECT_EQ(condenser2.DesignValue, 100.0);
+    EXPECT_EQ(condenser2.rating.connectionSize, QStringLiteral("28 mm"));
+    EXPECT_EQ(condenser2.rating.secondConnectionSize, QStringLiteral("22 mm"));
+    EXPECT_EQ(condenser2.inputs.dutyValue, 100.0);
 
     ExpectRatingResults(evaporator2, 2);
     EXPECT_EQ(evaporator2.condensingTempC, 48.0);
-    EXPECT_EQ(evaporator2.Condensa, 3.25);
-    EXPECT_EQ(evaporator2.RappST, 0.76);
+    EXPECT_EQ(evaporator2.rating.condensateKgh, 3.25);
+    EXPECT_EQ(evaporator2.rating.sensibleRatio, 0.76);
     EXPECT_EQ(evaporator2.DiametroDistr, 13.0) << "no decimals";
-    EXPECT_EQ(evaporator2.ConnectionSize2, QStringLiteral("35 mm"));
-    EXPECT_EQ(evaporator2.DesignValue, 100.0);
-    EXPECT_EQ(evaporator2.Tlout, 0.0) << "the water coil's fluid-side value stays as it starts";
+    EXPECT_EQ(evaporator2.rating.secondConnectionSize, QStringLiteral("35 mm"));
+    EXPECT_EQ(evaporator2.inputs.dutyValue, 100.0);
+    EXPECT_EQ(evaporator2.inputs.fluidSideValue, 0.0) << "the water coil's fluid-side value stays as it starts";
 
     EXPECT_EQ(PriceOf(water2), waterPrice);
     EXPECT_EQ(PriceOf(condenser2), condenserPrice);
@@ -212,8 +212,8 @@ TEST_P(CoilStorageAppTest, ARatedDropAndRemarkOpenAgainAsRated)
         COffer offer;
         CBatteriaSect& water = AddThreeCoils(offer).water;
         SetRatingResults(water, 0);
-        water.DpAir = c.dropPa;
-        water.RatingWarning = c.remark;
+        water.rating.airDropPa = c.dropPa;
+        water.rating.warningTextNumber = c.remark;
         water.SetCalcError(c.remark);
         const double shownPa = water.GetPressureDrop();
         ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
@@ -221,7 +221,7 @@ TEST_P(CoilStorageAppTest, ARatedDropAndRemarkOpenAgainAsRated)
         COffer loaded;
         ASSERT_NO_FATAL_FAILURE(Reopen(offer, loaded, 3));
         auto& reopened = dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0));
-        EXPECT_EQ(reopened.DpAir, c.dropPa);
+        EXPECT_EQ(reopened.rating.airDropPa, c.dropPa);
         EXPECT_EQ(reopened.GetPressureDrop(), shownPa);
         EXPECT_EQ(reopened.GetCalcError(), c.remark);
     }
@@ -241,14 +241,14 @@ TEST_P(CoilStorageAppTest, ATypedDutyOpensAgainAsTypedBesideTheRatedResult)
         double typedC;
         double ratedC;
     };
-    const Typed typed[] = {{&water, &water.DesignValue, 30.0, 35.62},
-                           {&condenser, &condenser.DesignValue, 32.5, 33.91},
-                           {&evaporator, &evaporator.DesignValue, 14.0, 13.19}};
+    const Typed typed[] = {{&water, &water.inputs.dutyValue, 30.0, 35.62},
+                           {&condenser, &condenser.inputs.dutyValue, 32.5, 33.91},
+                           {&evaporator, &evaporator.inputs.dutyValue, 14.0, 13.19}};
     for (int i = 0; i < 3; ++i) {
         CBatteriaSect& coil = *typed[i].coil;
         SetRatingResults(coil, i);
-        coil.TipoPotenza = 2;
-        coil.Tgout = typed[i].ratedC;
+        coil.inputs.dutyKind = 2;
+        coil.rating.outletAirTempC = typed[i].ratedC;
         *typed[i].duty = typed[i].typedC;
     }
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
@@ -256,10 +256,10 @@ TEST_P(CoilStorageAppTest, ATypedDutyOpensAgainAsTypedBesideTheRatedResult)
     const auto reopen = [&offer](COffer& loaded) { Reopen(offer, loaded, 3); };
     COffer loaded;
     ASSERT_NO_FATAL_FAILURE(reopen(loaded));
-    EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0)).DesignValue, 30.0);
-    EXPECT_EQ(dynamic_cast<CBatteriaCondSect&>(*loaded.GetSection(1)).DesignValue, 32.5);
-    EXPECT_EQ(dynamic_cast<CBatteriaEvapSect&>(*loaded.GetSection(2)).DesignValue, 14.0);
-    EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0)).Tgout, 35.62);
+    EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0)).inputs.dutyValue, 30.0);
+    EXPECT_EQ(dynamic_cast<CBatteriaCondSect&>(*loaded.GetSection(1)).inputs.dutyValue, 32.5);
+    EXPECT_EQ(dynamic_cast<CBatteriaEvapSect&>(*loaded.GetSection(2)).inputs.dutyValue, 14.0);
+    EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*loaded.GetSection(0)).rating.outletAirTempC, 35.62);
 
     for (const char* table : {"SEZIONE_BATTERIE", "SEZIONE_BATTERIECOND", "SEZIONE_BATTERIEEVAP"}) {
         ASSERT_TRUE(appSessions().m_dbOfferte.ExecuteSQL(
@@ -267,9 +267,9 @@ TEST_P(CoilStorageAppTest, ATypedDutyOpensAgainAsTypedBesideTheRatedResult)
     }
     COffer older;
     ASSERT_NO_FATAL_FAILURE(reopen(older));
-    EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*older.GetSection(0)).DesignValue, 35.62);
-    EXPECT_EQ(dynamic_cast<CBatteriaCondSect&>(*older.GetSection(1)).DesignValue, 33.91);
-    EXPECT_EQ(dynamic_cast<CBatteriaEvapSect&>(*older.GetSection(2)).DesignValue, 13.19);
+    EXPECT_EQ(dynamic_cast<CBatteriaSect&>(*older.GetSection(0)).inputs.dutyValue, 35.62);
+    EXPECT_EQ(dynamic_cast<CBatteriaCondSect&>(*older.GetSection(1)).inputs.dutyValue, 33.91);
+    EXPECT_EQ(dynamic_cast<CBatteriaEvapSect&>(*older.GetSection(2)).inputs.dutyValue, 13.19);
 }
 
 // What the user typed on a water coil's check page, and what the check gave, open again as they
@@ -305,18 +305,18 @@ TEST_P(CoilStorageAppTest, TheCheckPagesInputsAndResultsOpenAgainAsTyped)
     for (const Check& c : checks) {
         c.coil->LoadMachineData(offer.Unit().m_nIdModel);
         SetRatingResults(*c.coil, int(&c - checks));
-        c.coil->CheckMode = c.mode;
-        c.coil->CheckTarget = c.target;
-        c.coil->CheckInput = c.fluidInletC;
-        c.coil->CheckTgin = c.inletC;
-        c.coil->CheckUmgin = c.inletRH;
-        c.coil->CheckActive = c.printed;
-        c.coil->CheckDone = c.met;
-        c.coil->CheckResult1 = c.fluidOutletC;
-        c.coil->CheckResult2 = c.capacityKcalh;
-        c.coil->CheckResult3 = c.fluidFlowDm3h;
-        c.coil->CheckTgout = c.outletC;
-        c.coil->CheckUmgout = c.outletRH;
+        c.coil->checkInputs.targetKind = c.mode;
+        c.coil->checkInputs.target = c.target;
+        c.coil->checkInputs.fluidInletTempC = c.fluidInletC;
+        c.coil->checkInputs.inletAirTempC = c.inletC;
+        c.coil->checkInputs.inletRhPct = c.inletRH;
+        c.coil->checkInputs.active = c.printed;
+        c.coil->checkResult.met = c.met;
+        c.coil->checkResult.fluidOutletTempC = c.fluidOutletC;
+        c.coil->checkResult.capacityKcalh = c.capacityKcalh;
+        c.coil->checkResult.fluidFlowLh = c.fluidFlowDm3h;
+        c.coil->checkResult.outletAirTempC = c.outletC;
+        c.coil->checkResult.outletRhPct = c.outletRH;
     }
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
 
@@ -327,18 +327,18 @@ TEST_P(CoilStorageAppTest, TheCheckPagesInputsAndResultsOpenAgainAsTyped)
         SCOPED_TRACE(i);
         const Check& c = checks[i];
         const auto& coil = dynamic_cast<const CBatteriaSect&>(*loaded.GetSection(i));
-        EXPECT_EQ(coil.CheckMode, c.mode);
-        EXPECT_EQ(coil.CheckTarget, c.target);
-        EXPECT_EQ(coil.CheckInput, c.fluidInletC);
-        EXPECT_EQ(coil.CheckTgin, c.inletC);
-        EXPECT_EQ(coil.CheckUmgin, c.inletRH);
-        EXPECT_EQ(coil.CheckActive, c.printed);
-        EXPECT_EQ(coil.CheckDone, c.met);
-        EXPECT_EQ(coil.CheckResult1, c.fluidOutletC);
-        EXPECT_EQ(coil.CheckResult2, c.capacityKcalh);
-        EXPECT_EQ(coil.CheckResult3, c.fluidFlowDm3h);
-        EXPECT_EQ(coil.CheckTgout, c.outletC);
-        EXPECT_EQ(coil.CheckUmgout, c.outletRH);
+        EXPECT_EQ(coil.checkInputs.targetKind, c.mode);
+        EXPECT_EQ(coil.checkInputs.target, c.target);
+        EXPECT_EQ(coil.checkInputs.fluidInletTempC, c.fluidInletC);
+        EXPECT_EQ(coil.checkInputs.inletAirTempC, c.inletC);
+        EXPECT_EQ(coil.checkInputs.inletRhPct, c.inletRH);
+        EXPECT_EQ(coil.checkInputs.active, c.printed);
+        EXPECT_EQ(coil.checkResult.met, c.met);
+        EXPECT_EQ(coil.checkResult.fluidOutletTempC, c.fluidOutletC);
+        EXPECT_EQ(coil.checkResult.capacityKcalh, c.capacityKcalh);
+        EXPECT_EQ(coil.checkResult.fluidFlowLh, c.fluidFlowDm3h);
+        EXPECT_EQ(coil.checkResult.outletAirTempC, c.outletC);
+        EXPECT_EQ(coil.checkResult.outletRhPct, c.outletRH);
     }
     EXPECT_EQ(loaded.Treatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp], 24.5) << "the post-heating coil's target";
 
@@ -351,11 +351,11 @@ TEST_P(CoilStorageAppTest, TheCheckPagesInputsAndResultsOpenAgainAsTyped)
     COffer older;
     ASSERT_NO_FATAL_FAILURE(reopen(older));
     const auto& olderCoil = dynamic_cast<const CBatteriaSect&>(*older.GetSection(0));
-    EXPECT_EQ(olderCoil.CheckMode, 2) << "outlet air temperature, as a new coil starts";
-    EXPECT_EQ(olderCoil.CheckInput, 45.0);
-    EXPECT_EQ(olderCoil.CheckTarget, 0.0);
-    EXPECT_FALSE(olderCoil.CheckDone);
-    EXPECT_EQ(olderCoil.CheckResult2, 0.0);
+    EXPECT_EQ(olderCoil.checkInputs.targetKind, 2) << "outlet air temperature, as a new coil starts";
+    EXPECT_EQ(olderCoil.checkInputs.fluidInletTempC, 45.0);
+    EXPECT_EQ(olderCoil.checkInputs.target, 0.0);
+    EXPECT_FALSE(olderCoil.checkResult.met);
+    EXPECT_EQ(olderCoil.checkResult.capacityKcalh, 0.0);
     ExpectRatingResults(olderCoil, 0);
 }
 
@@ -410,19 +410,19 @@ TEST_P(CoilStorageAppTest, RefusedInputsReachNeitherTheCoilNorItsStoredRow)
          {Field::FinnedHeight, -1.0, "Finned height (mm) must lie between 0 and 10000; -1 cannot be taken."}},
         capture);
     // the kinds chosen on the coil name the field and give its range
-    water.TipoUmgin = 2;
-    water.TipoCircuiti = 1;
+    water.inputs.inletHumidityKind = 2;
+    water.inputs.fluidLimitKind = 1;
     ExpectRefused<CBatteriaSect>(
         water,
         {{Field::InletHumidity, 600.0, "Inlet humidity ratio (g/kg) must lie between 0 and 550; 600 cannot be taken."},
          {Field::MaxFluidDrop, 1001.0, "Number of circuits must lie between 0 and 1000; 1001 cannot be taken."}},
         capture);
-    water.TipoUmgin = 3;
+    water.inputs.inletHumidityKind = 3;
     ExpectRefused<CBatteriaSect>(
         water, {{Field::InletHumidity, 81.0, "Inlet wet-bulb temperature (°C) must lie between -50 and 80; 81 cannot be taken."}},
         capture);
-    water.TipoUmgin = 1;
-    water.TipoCircuiti = 0;
+    water.inputs.inletHumidityKind = 1;
+    water.inputs.fluidLimitKind = 0;
     ExpectRefused<CBatteriaSect>(
         condenser, {{Field::FluidInletTemp, inf, "Condensing temperature (°C) must lie between -50 and 300; inf cannot be taken."}},
         capture);
@@ -433,12 +433,12 @@ TEST_P(CoilStorageAppTest, RefusedInputsReachNeitherTheCoilNorItsStoredRow)
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 2);
     const auto& water2 = dynamic_cast<const CBatteriaSect&>(*loaded.GetSection(0));
-    EXPECT_EQ(water2.Tgin, -5.0);
-    EXPECT_EQ(water2.Tlin, 70.0);
-    EXPECT_EQ(water2.PercGlicole, 20.0);
-    EXPECT_EQ(water2.CIRCUITIDPMAX, 25.0);
-    EXPECT_EQ(water2.BASE, water.BASE);
-    EXPECT_EQ(dynamic_cast<const CBatteriaCondSect&>(*loaded.GetSection(1)).Tlin, 45.0);
+    EXPECT_EQ(water2.inputs.inletAirTempC, -5.0);
+    EXPECT_EQ(water2.inputs.fluidInletTempC, 70.0);
+    EXPECT_EQ(water2.inputs.glycolPct, 20.0);
+    EXPECT_EQ(water2.inputs.fluidLimit, 25.0);
+    EXPECT_EQ(water2.inputs.finnedLengthMm, water.inputs.finnedLengthMm);
+    EXPECT_EQ(dynamic_cast<const CBatteriaCondSect&>(*loaded.GetSection(1)).inputs.fluidInletTempC, 45.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CoilStorageAppTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
@@ -493,26 +493,23 @@ const int kWater = SectionType::CoolingWaterCoil;
 const int kCondenser = SectionType::CondenserCoil;
 const int kEvaporator = SectionType::DirectExpansionCoil;
 
-double Evaporators(const CBatteriaSect& coil, double CBatteriaEvapSect::*member)
-{
-    return dynamic_cast<const CBatteriaEvapSect&>(coil).*member;
-}
-
 // Rows of older programs and of this one, each read as the rules say.
 TEST_P(CoilStorageTest, StoredRowsLoadByTheReadRules)
 {
-    const auto tubeKind = [](const CBatteriaSect& c) { return double(c.TipoTubo); };
-    const auto geometry = [](const CBatteriaSect& c) { return double(c.TipoBatt); };
-    const auto tube = [](const CBatteriaSect& c) { return double(c.SELTUBO); };
-    const auto fin = [](const CBatteriaSect& c) { return double(c.SELALETTA); };
-    const auto humidity = [](const CBatteriaSect& c) { return c.UMGIN1; };
-    const auto finPitch = [](const CBatteriaSect& c) { return c.PassoAlette; };
-    const auto duty = [](const CBatteriaSect& c) { return c.DesignValue; };
-    const auto loose = [](const CBatteriaSect& c) { return double(c.SOLOCOMPONENTE); };
-    const auto price = [](const CBatteriaSect& c) { return c.LibraryPrice; };
-    const auto maker = [](const CBatteriaSect& c) { return double(c.MARCA); };
-    const auto frame = [](const CBatteriaSect& c) { return double(c.TELAIO); };
-    const auto evaporatorDuty = [](const CBatteriaSect& c) { return Evaporators(c, &CBatteriaEvapSect::DesignValue); };
+    const auto tubeKind = [](const CBatteriaSect& c) { return double(c.options.tubeKind); };
+    const auto geometry = [](const CBatteriaSect& c) { return double(c.options.geometry); };
+    const auto tube = [](const CBatteriaSect& c) { return double(c.options.chosenTube); };
+    const auto fin = [](const CBatteriaSect& c) { return double(c.options.chosenFin); };
+    const auto humidity = [](const CBatteriaSect& c) { return c.rating.inletRhPct; };
+    const auto finPitch = [](const CBatteriaSect& c) { return c.options.finPitchMm; };
+    const auto duty = [](const CBatteriaSect& c) { return c.inputs.dutyValue; };
+    const auto loose = [](const CBatteriaSect& c) { return double(c.options.suppliedLoose); };
+    const auto price = [](const CBatteriaSect& c) { return c.rating.libraryPrice; };
+    const auto maker = [](const CBatteriaSect& c) { return double(c.options.maker); };
+    const auto frame = [](const CBatteriaSect& c) { return double(c.options.frameKind); };
+    const auto evaporatorDuty = [](const CBatteriaSect& c) {
+        return dynamic_cast<const CBatteriaEvapSect&>(c).inputs.dutyValue;
+    };
     const QVariant null;
     const struct
     {
@@ -583,11 +580,11 @@ TEST_P(CoilStorageTest, AnOlderRowLoadsWithABlankDesignationAndNoConnections)
     COffer loaded;
     const CBatteriaSect* coil = LoadedCoil(loaded);
     ASSERT_NE(coil, nullptr);
-    EXPECT_EQ(coil->Ranghi, 4);
-    EXPECT_EQ(coil->Sigla, QStringLiteral(" "));
-    EXPECT_TRUE(coil->ConnectionSize.isEmpty());
-    EXPECT_EQ(coil->CoilWeight, 0.0);
-    EXPECT_EQ(coil->ActualLength, 0.0);
+    EXPECT_EQ(coil->rating.rows, 4);
+    EXPECT_EQ(coil->rating.designation, QStringLiteral(" "));
+    EXPECT_TRUE(coil->rating.connectionSize.isEmpty());
+    EXPECT_EQ(coil->rating.blockWeightKg, 0.0);
+    EXPECT_EQ(coil->rating.ratedFinnedLengthMm, 0.0);
 }
 
 // The offer's save empties a changed unit's rows first: an unrated coil must write its inputs.
@@ -596,15 +593,15 @@ TEST_P(CoilStorageTest, AnUnratedCoilKeepsItsInputsAndAnInvalidOneWritesNothing)
     COffer saved;
     auto& condenser = AddCoil<CBatteriaCondSect>(saved, kCondenser);
     auto& evaporator = AddCoil<CBatteriaEvapSect>(saved, kEvaporator);
-    condenser.m_bLoaded = true;
-    condenser.Tgin = 31.5;
+    condenser.m_state.loaded = true;
+    condenser.inputs.inletAirTempC = 31.5;
     condenser.TloutCond = 17.25;
-    evaporator.m_bLoaded = false;
+    evaporator.m_state.loaded = false;
     ASSERT_TRUE(saved.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers(), kCondenser, saved.Units().m_nIdUnitRow), 1);
     EXPECT_EQ(StoredRows(Offers(), kEvaporator, saved.Units().m_nIdUnitRow), 0);
 
-    condenser.Tgin = 29.0;
+    condenser.inputs.inletAirTempC = 29.0;
     saved.EditSession().m_bNewUnit = false;
     ASSERT_TRUE(saved.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers(), kCondenser, saved.Units().m_nIdUnitRow), 1) << "the unit's old rows are gone";
@@ -616,12 +613,12 @@ TEST_P(CoilStorageTest, AnUnratedCoilKeepsItsInputsAndAnInvalidOneWritesNothing)
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 2);
     const auto& condenser2 = dynamic_cast<const CBatteriaCondSect&>(*loaded.GetSection(0));
-    EXPECT_EQ(condenser2.Ranghi, 0);
-    EXPECT_EQ(condenser2.Tgin, 29.0);
+    EXPECT_EQ(condenser2.rating.rows, 0);
+    EXPECT_EQ(condenser2.inputs.inletAirTempC, 29.0);
     EXPECT_EQ(condenser2.TloutCond, 17.25);
     const auto& evaporator2 = dynamic_cast<const CBatteriaEvapSect&>(*loaded.GetSection(1));
     EXPECT_EQ(evaporator2.m_nIdSezOfferta, 0) << "no row";
-    EXPECT_EQ(evaporator2.Tgout, -26.0) << "the evaporator's start value";
+    EXPECT_EQ(evaporator2.rating.outletAirTempC, -26.0) << "the evaporator's start value";
 }
 
 TEST_P(CoilStorageTest, AMissingRowGivesTheStartValuesAndTheUnitOpens)
@@ -636,10 +633,10 @@ TEST_P(CoilStorageTest, AMissingRowGivesTheStartValuesAndTheUnitOpens)
     EXPECT_EQ(coil->m_nIdSezOfferta, 0);
     EXPECT_EQ(coil->GetTypeCode(), SectionType::HeatingWaterCoil);
     // a plain coil's start values, not the heating kind's
-    EXPECT_EQ(coil->Tgin, 0.0);
-    EXPECT_EQ(coil->Tlin, 0.0);
-    EXPECT_EQ(coil->PassoAlette, 1.6);
-    EXPECT_EQ(coil->SELTUBO, -1);
+    EXPECT_EQ(coil->inputs.inletAirTempC, 0.0);
+    EXPECT_EQ(coil->inputs.fluidInletTempC, 0.0);
+    EXPECT_EQ(coil->options.finPitchMm, 1.6);
+    EXPECT_EQ(coil->options.chosenTube, -1);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
@@ -668,10 +665,10 @@ TEST_P(CoilStorageTest, ATemplatesWaterCoilIsWrittenUnratedAndTakesTheUnitsFinne
     COffer saved;
     saved.EditSession().m_bTemplateMode = true;
     auto& water = AddCoil<CBatteriaSect>(saved, SectionType::CoolingWaterCoil);
-    water.m_bLoaded = false;
-    water.Tgin = 26.5;
-    water.BASE = 1100;
-    water.ALT = 800;
+    water.m_state.loaded = false;
+    water.inputs.inletAirTempC = 26.5;
+    water.inputs.finnedLengthMm = 1100;
+    water.inputs.finnedHeightMm = 800;
     ASSERT_TRUE(saved.SaveOffer(prompt));
     CDBCmdBase& templates = appSessions().m_dbTemplate;
     EXPECT_EQ(StoredRows(templates, kWater, saved.Units().m_nIdUnitRow), 1);
@@ -683,10 +680,10 @@ TEST_P(CoilStorageTest, ATemplatesWaterCoilIsWrittenUnratedAndTakesTheUnitsFinne
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 1);
     const auto& water2 = dynamic_cast<const CBatteriaSect&>(*loaded.GetSection(0));
-    EXPECT_EQ(water2.Tgin, 26.5);
-    EXPECT_EQ(water2.Ranghi, 0);
-    EXPECT_EQ(water2.BASE, 0) << "not read back: the unit gives it";
-    EXPECT_EQ(water2.ALT, 0);
+    EXPECT_EQ(water2.inputs.inletAirTempC, 26.5);
+    EXPECT_EQ(water2.rating.rows, 0);
+    EXPECT_EQ(water2.inputs.finnedLengthMm, 0) << "not read back: the unit gives it";
+    EXPECT_EQ(water2.inputs.finnedHeightMm, 0);
 }
 
 // The transfer file carries a unit's coil rows whole, the rating's products too; the templates
@@ -700,12 +697,12 @@ TEST_P(CoilStorageTest, TheTransferFileCopiesAUnitWithItsCoils)
     int seed = 0;
     for (CBatteriaSect* coil : {static_cast<CBatteriaSect*>(&water), static_cast<CBatteriaSect*>(&condenser),
                                 static_cast<CBatteriaSect*>(&evaporator)}) {
-        coil->m_bLoaded = true;
+        coil->m_state.loaded = true;
         SetRatingResults(*coil, seed++);
     }
-    water.ConnectionSize = QStringLiteral("DN50");
+    water.rating.connectionSize = QStringLiteral("DN50");
     condenser.TempCond = 41.5;
-    evaporator.ConnectionSize2 = QStringLiteral("28 mm");
+    evaporator.rating.secondConnectionSize = QStringLiteral("28 mm");
     ASSERT_TRUE(saved.SaveOffer(prompt));
 
     COffer copy;
@@ -717,9 +714,9 @@ TEST_P(CoilStorageTest, TheTransferFileCopiesAUnitWithItsCoils)
     ExpectRatingResults(water2, 0);
     ExpectRatingResults(condenser2, 1);
     ExpectRatingResults(evaporator2, 2);
-    EXPECT_EQ(water2.ConnectionSize, QStringLiteral("DN50"));
+    EXPECT_EQ(water2.rating.connectionSize, QStringLiteral("DN50"));
     EXPECT_EQ(condenser2.TempCond, 41.5);
-    EXPECT_EQ(evaporator2.ConnectionSize2, QStringLiteral("28 mm"));
+    EXPECT_EQ(evaporator2.rating.secondConnectionSize, QStringLiteral("28 mm"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CoilStorageTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

@@ -85,29 +85,29 @@ TEST_F(CoilSymbolTest, TheSymbolFollowsSeparatorUpperRowAndLooseSupply)
         offer.UnitCasing().m_nSecondRowMarkerPos = c.markerIndex;
         offer.UnitCasing().m_nSecondRowMarker = c.markerFlag;
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer.GetSection(1));
-        coil.Separatore = c.separator;
-        coil.SOLOCOMPONENTE = c.componentOnly;
+        coil.options.separatorKind = c.separator;
+        coil.options.suppliedLoose = c.componentOnly;
         coil.UpdateSymbolName(false);
-        EXPECT_EQ(coil.m_strSymbolFileName, QLatin1String(c.file));
-        EXPECT_TRUE(ShippedSymbol(coil.m_strSymbolFileName)) << "data/DWG has the picture";
-        EXPECT_TRUE(coil.m_emfSymbol.IsLoaded());
+        EXPECT_EQ(coil.m_symbol.fileName, QLatin1String(c.file));
+        EXPECT_TRUE(ShippedSymbol(coil.m_symbol.fileName)) << "data/DWG has the picture";
+        EXPECT_TRUE(coil.m_symbol.picture.IsLoaded());
     }
 }
 
 TEST_F(CoilSymbolTest, ACoilWithoutUnitHasNoUpperRowAndAKindChangeComposesAgain)
 {
     CBatteriaEvapSect evaporator;
-    EXPECT_EQ(evaporator.m_strSymbolFileName, u"SEZ01sep.emf") << "a new evaporator has its separator";
+    EXPECT_EQ(evaporator.m_symbol.fileName, u"SEZ01sep.emf") << "a new evaporator has its separator";
 
     CBatteriaSect coil;
-    coil.SOLOCOMPONENTE = 1;
+    coil.options.suppliedLoose = 1;
     coil.SetCoilType(SectionType::CoolingWaterCoil);
-    EXPECT_EQ(coil.m_strSymbolFileName, u"SEZ03-only.emf");
+    EXPECT_EQ(coil.m_symbol.fileName, u"SEZ03-only.emf");
     coil.SetCoilType(SectionType::HeatingWaterCoil);
-    EXPECT_EQ(coil.m_strSymbolFileName, u"SEZ04-only.emf");
-    coil.SOLOCOMPONENTE = 0;
+    EXPECT_EQ(coil.m_symbol.fileName, u"SEZ04-only.emf");
+    coil.options.suppliedLoose = 0;
     coil.SetCoilType(SectionType::HeatingWaterCoil);
-    EXPECT_EQ(coil.m_strSymbolFileName, u"SEZ04") << "a heating coil keeps the base's name";
+    EXPECT_EQ(coil.m_symbol.fileName, u"SEZ04") << "a heating coil keeps the base's name";
 }
 
 // The evaporator's own picture is replaced by the composed symbol as the base draws it.
@@ -122,7 +122,7 @@ TEST_F(CoilSymbolTest, TheEvaporatorDrawsItsComposedSymbol)
     QPainter painter(&image);
     EXPECT_GT(evaporator.DrawSection(&painter, 10, 20, 0, 220, true), 0);
     painter.end();
-    EXPECT_EQ(evaporator.m_strSymbolFileName, u"SEZ01sepvert.emf");
+    EXPECT_EQ(evaporator.m_symbol.fileName, u"SEZ01sepvert.emf");
 
     // the picture held is the composed one, not "edsep" (which has a base frame)
     const auto render = [](const CEMF& picture) {
@@ -137,7 +137,7 @@ TEST_F(CoilSymbolTest, TheEvaporatorDrawsItsComposedSymbol)
     ASSERT_TRUE(composed.Load(g_DrawingsPath + QStringLiteral("SEZ01sepvert.emf")));
     ASSERT_TRUE(own.Load(g_DrawingsPath + QStringLiteral("edsep.emf")));
     ASSERT_NE(render(composed), render(own));
-    EXPECT_EQ(render(evaporator.m_emfSymbol), render(composed));
+    EXPECT_EQ(render(evaporator.m_symbol.picture), render(composed));
 }
 
 // Every coil symbol, rendered on one sheet for a person to look at; each has ink on it.

@@ -22,6 +22,6 @@ Coil* AddLoadedCoil(COffer& offer, int type)
     auto* coil = dynamic_cast<Coil*>(offer.CreateSection(type, -1));
     offer.RenumberSections(false);
     if (coil)
-        coil->m_bLoaded = true;
+        coil->m_state.loaded = true;
     return coil;
 }

@@ -155,43 +155,43 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
     using C = Case<CBatteriaSect>;
     const auto tubes = [](int tubeMaterial) {
         return [tubeMaterial](CBatteriaSect& c) {
-            c.TipoBatt = 2;
-            c.SELTUBO = Item(tubeMaterial, 400);
-            c.TubeWall = 0.4;
-            c.SELALETTA = Item(1, 120);
-            c.FinThickness = 0.12;
-            c.PassoAlette = 2.5;
+            c.options.geometry = 2;
+            c.options.chosenTube = Item(tubeMaterial, 400);
+            c.rating.tubeWallMm = 0.4;
+            c.options.chosenFin = Item(1, 120);
+            c.rating.finThicknessMm = 0.12;
+            c.options.finPitchMm = 2.5;
         };
     };
     Check<CBatteriaSect>(CoolingWaterCoil, {
-        C{"geometry 3 is the second maker's P40", [](auto& c) { c.TipoBatt = 3; }, 1, "P40"},
-        C{"geometry 94", [](auto& c) { c.TipoBatt = 94; }, 1, "P40"},
-        C{"geometry 113", [](auto& c) { c.TipoBatt = 113; }, 1, "P25"},
-        C{"an unlisted geometry", [](auto& c) { c.TipoBatt = 7; }, 1, "Sconosciuto"},
-        C{"capacity in kW", [](auto& c) { c.Potenza = 43000; }, 4, "50"},
-        C{"capacity with a decimal", [](auto& c) { c.Potenza = 43086; }, 4, "50.1"},
+        C{"geometry 3 is the second maker's P40", [](auto& c) { c.options.geometry = 3; }, 1, "P40"},
+        C{"geometry 94", [](auto& c) { c.options.geometry = 94; }, 1, "P40"},
+        C{"geometry 113", [](auto& c) { c.options.geometry = 113; }, 1, "P25"},
+        C{"an unlisted geometry", [](auto& c) { c.options.geometry = 7; }, 1, "Sconosciuto"},
+        C{"capacity in kW", [](auto& c) { c.rating.capacity = 43000; }, 4, "50"},
+        C{"capacity with a decimal", [](auto& c) { c.rating.capacity = 43086; }, 4, "50.1"},
         C{"the air side's text", [](auto&) {}, 9, "<97130>"},
-        C{"an inch size loses its mark", [](auto& c) { c.ConnectionSize = QStringLiteral("2\""); }, 11, "2"},
-        C{"a longer size", [](auto& c) { c.ConnectionSize = QStringLiteral("1 1/4\""); }, 11, "1 1/4"},
-        C{"one character is no size", [](auto& c) { c.ConnectionSize = QStringLiteral("2"); }, 11, ""},
-        C{"fluid temperatures in and out", [](auto& c) { c.Tlin = 7.0; c.TLOUT1 = 12.456; }, 13, "7/12.46"},
-        C{"fluid flow in l/s", [](auto& c) { c.PortataLiq = 7236.0; }, 14, "2.01"},
+        C{"an inch size loses its mark", [](auto& c) { c.rating.connectionSize = QStringLiteral("2\""); }, 11, "2"},
+        C{"a longer size", [](auto& c) { c.rating.connectionSize = QStringLiteral("1 1/4\""); }, 11, "1 1/4"},
+        C{"one character is no size", [](auto& c) { c.rating.connectionSize = QStringLiteral("2"); }, 11, ""},
+        C{"fluid temperatures in and out", [](auto& c) { c.inputs.fluidInletTempC = 7.0; c.rating.fluidOutletTempC = 12.456; }, 13, "7/12.46"},
+        C{"fluid flow in l/s", [](auto& c) { c.rating.fluidFlowLh = 7236.0; }, 14, "2.01"},
         C{"no glycol", [](auto&) {}, 15, ""},
         C{"water alone", [](auto&) {}, 33, "<47340>"},
-        C{"30 % of glycol kind 0", [](auto& c) { c.PercGlicole = 30.0; c.TipoGlic = 0; }, 33, "<47340> + <47300> 30%"},
-        C{"glycol kind 1", [](auto& c) { c.PercGlicole = 20.0; c.TipoGlic = 1; }, 33, "<47340> + <47320> 20%"},
-        C{"an unlisted glycol kind", [](auto& c) { c.PercGlicole = 20.0; c.TipoGlic = 9; }, 33, "<47340> +  20%"},
-        C{"a coil without size has no finned face", [](auto& c) { c.port = 8640.0; c.BASE = 0; c.ALT = 800; }, 25, ""},
-        C{"face velocity on the finned face", [](auto& c) { c.port = 8640.0; c.BASE = 1000; c.ALT = 800; }, 25, "3.00"},
-        C{"internal volume in dm³", [](auto& c) { c.InternalVolume = 0.0123; }, 28, "12.3"},
-        C{"air flow in m³/s", [](auto& c) { c.port = 8000.0; }, 34, "2.22"},
+        C{"30 % of glycol kind 0", [](auto& c) { c.inputs.glycolPct = 30.0; c.inputs.glycolKind = 0; }, 33, "<47340> + <47300> 30%"},
+        C{"glycol kind 1", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 1; }, 33, "<47340> + <47320> 20%"},
+        C{"an unlisted glycol kind", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 9; }, 33, "<47340> +  20%"},
+        C{"a coil without size has no finned face", [](auto& c) { c.inputs.airFlowM3h = 8640.0; c.inputs.finnedLengthMm = 0; c.inputs.finnedHeightMm = 800; }, 25, ""},
+        C{"face velocity on the finned face", [](auto& c) { c.inputs.airFlowM3h = 8640.0; c.inputs.finnedLengthMm = 1000; c.inputs.finnedHeightMm = 800; }, 25, "3.00"},
+        C{"internal volume in dm³", [](auto& c) { c.rating.internalVolumeM3 = 0.0123; }, 28, "12.3"},
+        C{"air flow in m³/s", [](auto& c) { c.inputs.airFlowM3h = 8000.0; }, 34, "2.22"},
         C{"no separator", [](auto&) {}, 100, " "},
-        C{"one aluminium separator", [](auto& c) { c.Separatore = 4; c.AuxChoice = 1; }, 100, "<100810 aluminium>"},
-        C{"two separators of kind 1", [](auto& c) { c.Separatore = 1; c.AuxChoice = 2; }, 100, "<100811 stainless too 2>"},
+        C{"one aluminium separator", [](auto& c) { c.options.separatorKind = 4; c.options.auxChoice = 1; }, 100, "<100810 aluminium>"},
+        C{"two separators of kind 1", [](auto& c) { c.options.separatorKind = 1; c.options.auxChoice = 2; }, 100, "<100811 stainless too 2>"},
         C{"no thermostat", [](auto&) {}, 101, " "},
-        C{"a thermostat", [](auto& c) { c.TERMOSTATO = 1; }, 101, "<90890>"},
-        C{"a galvanised drain pan", [](auto& c) { c.MATBAC = 1; }, 102, "<100910 galvanised>"},
-        C{"a drain pan of no known material", [](auto& c) { c.MATBAC = 5; }, 102, "<100910 >"},
+        C{"a thermostat", [](auto& c) { c.options.thermostat = 1; }, 101, "<90890>"},
+        C{"a galvanised drain pan", [](auto& c) { c.options.drainPanMaterial = 1; }, 102, "<100910 galvanised>"},
+        C{"a drain pan of no known material", [](auto& c) { c.options.drainPanMaterial = 5; }, 102, "<100910 >"},
         C{"copper tubes of material 0", tubes(0), 103, "<47020> / <47030>:   <103154> 12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
         C{"tinned copper tubes", tubes(1), 103, "<47020> / <47030>:   <103151> 12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
         C{"AISI 304 tubes", tubes(2), 103, "<47020> / <47030>:   <103152> 12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
@@ -199,21 +199,21 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
         C{"carbon steel tubes", tubes(4), 103, "<47020> / <47030>:   <103155> 12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
         C{"a tube of no known material", tubes(5), 103, "<47020> / <47030>:    12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
         C{"P25 tubes and tinned copper fins",
-          [&tubes](auto& c) { tubes(0)(c); c.TipoBatt = 113; c.SELALETTA = Item(4, 100); c.FinThickness = 0.1; },
+          [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 113; c.options.chosenFin = Item(4, 100); c.rating.finThicknessMm = 0.1; },
           103, "<47020> / <47030>:   <103154> 9.90 x 0.40 mm/<47168 0.10>   <47010>: mm 2.50"},
-        C{"P40 tubes", [&tubes](auto& c) { tubes(0)(c); c.TipoBatt = 94; }, 103,
+        C{"P40 tubes", [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 94; }, 103,
           "<47020> / <47030>:   <103154> 16.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
-        C{"the second maker names copper and the fin", [](auto& c) { c.MARCA = 2; c.TipoAletta = 1; }, 103, "Cu / AlPr"},
-        C{"the second maker's fins from 4 on repeat", [](auto& c) { c.MARCA = 2; c.TipoAletta = 7; }, 103, "Cu / CuSn"},
-        C{"frame kind 2", [](auto& c) { c.TELAIO = 2; }, 104, "<47298>:   <47223>"},
-        C{"an unlisted frame", [](auto& c) { c.TELAIO = 9; }, 104, "<47298>:   "},
+        C{"the second maker names copper and the fin", [](auto& c) { c.options.maker = 2; c.options.finKind = 1; }, 103, "Cu / AlPr"},
+        C{"the second maker's fins from 4 on repeat", [](auto& c) { c.options.maker = 2; c.options.finKind = 7; }, 103, "Cu / CuSn"},
+        C{"frame kind 2", [](auto& c) { c.options.frameKind = 2; }, 104, "<47298>:   <47223>"},
+        C{"an unlisted frame", [](auto& c) { c.options.frameKind = 9; }, 104, "<47298>:   "},
         C{"not prepared only", [](auto&) {}, 180, ""},
-        C{"prepared only", [](auto& c) { c.PREDISP = 1; }, 180, "<102165>"},
+        C{"prepared only", [](auto& c) { c.options.providedForOnly = 1; }, 180, "<102165>"},
         C{"a unit without a loose section", [](auto&) {}, 218, ""},
-        C{"a loose coil's dimensions", [](auto& c) { c.SOLOCOMPONENTE = 1; c.DimA = 1290.4; c.DimB = 990.0; c.ProdLength = 1200.0; c.ProdHeight = 900.0; c.Spessore = 150; },
+        C{"a loose coil's dimensions", [](auto& c) { c.options.suppliedLoose = 1; c.rating.overallDimAMm = 1290.4; c.rating.overallDimBMm = 990.0; c.rating.productionLengthMm = 1200.0; c.rating.productionHeightMm = 900.0; c.rating.sectionLengthMm = 150; },
           218, "<92330> 1290x990x150 - <92320> 1200x900x150"},
         C{"the heating sheet's title", [](auto&) {}, 98000, "<98000>"},
-        C{"a loose coil's title", [](auto& c) { c.SOLOCOMPONENTE = 1; }, 98010, "<98010> - <167480>"},
+        C{"a loose coil's title", [](auto& c) { c.options.suppliedLoose = 1; }, 98010, "<98010> - <167480>"},
         C{"an unlisted code", [](auto&) {}, 999, ""},
         C{"code 0", [](auto&) {}, 0, ""},
     });
@@ -224,22 +224,22 @@ TEST_F(CoilTexts, TheCheckCodesWaitForASufficientCheck)
 {
     using C = Case<CBatteriaSect>;
     const auto checked = [](CBatteriaSect& c) {
-        c.CheckDone = true;
-        c.CheckTgin = -5.0;
-        c.CheckUmgin = 80.4;
-        c.CheckResult2 = 43000.0;
-        c.CheckTgout = 20.126;
-        c.CheckUmgout = 12.5;
-        c.CheckInput = 45.0;
-        c.CheckResult1 = 38.25;
-        c.CheckResult3 = 1234.0;
+        c.checkResult.met = true;
+        c.checkInputs.inletAirTempC = -5.0;
+        c.checkInputs.inletRhPct = 80.4;
+        c.checkResult.capacityKcalh = 43000.0;
+        c.checkResult.outletAirTempC = 20.126;
+        c.checkResult.outletRhPct = 12.5;
+        c.checkInputs.fluidInletTempC = 45.0;
+        c.checkResult.fluidOutletTempC = 38.25;
+        c.checkResult.fluidFlowLh = 1234.0;
     };
     Check<CBatteriaSect>(CoolingWaterCoil, {
         C{"the title before the check", [](auto&) {}, 200, ""},
         C{"a label before the check", [](auto&) {}, 203, ""},
-        C{"a value before the check", [](auto& c) { c.CheckTgin = -5.0; }, 210, ""},
+        C{"a value before the check", [](auto& c) { c.checkInputs.inletAirTempC = -5.0; }, 210, ""},
         C{"the winter check's title", checked, 200, "<92310>"},
-        C{"a second post-heating coil", [&checked](auto& c) { checked(c); c.UpstreamHeated = true; }, 200, "<92320>"},
+        C{"a second post-heating coil", [&checked](auto& c) { checked(c); c.inputs.upstreamHeated = true; }, 200, "<92320>"},
         C{"labels", checked, 201, "<92060>"},
         C{"labels", checked, 206, "<92140>"},
         C{"inlet air", checked, 210, "-5"},
@@ -257,7 +257,7 @@ TEST_F(CoilTexts, TheCheckCodesWaitForASufficientCheck)
     offer.ClearSections();
     CBatteriaSect& coil = Add(HeatingWaterCoil);
     checked(coil);
-    coil.PostHeating = true;
+    coil.inputs.postHeating = true;
     offer.EditTreatment().m_bSizePostHeater = 1;
     EXPECT_EQ(Code(coil, 200), QStringLiteral("<92320>"));
     offer.EditTreatment().m_bSizePostHeater = 0;
@@ -268,17 +268,17 @@ TEST_F(CoilTexts, TheCondensersOwnCodes)
 {
     using C = Case<CBatteriaCondSect>;
     Check<CBatteriaCondSect>(CondenserCoil, {
-        C{"the refrigerant flow is not divided", [](auto& c) { c.PortataLiq = 123.456; }, 14, "123.46"},
+        C{"the refrigerant flow is not divided", [](auto& c) { c.rating.fluidFlowLh = 123.456; }, 14, "123.46"},
         C{"condensing temperature", [](auto& c) { c.TempCond = 45.5; }, 27, "45.5"},
         C{"superheat", [](auto& c) { c.Surrisc = 5.0; }, 29, "5"},
         C{"subcooling", [](auto& c) { c.Sottoraff = 3.25; }, 30, "3.25"},
         C{"the value of its Tlout column", [](auto& c) { c.TloutCond = 17.26; }, 33, "17.3"},
-        C{"designation", [](auto& c) { c.Sigla = QStringLiteral("CD-1"); }, 35, "CD-1"},
-        C{"both connections", [](auto& c) { c.ConnectionSize = QStringLiteral("22 mm"); c.ConnectionSize2 = QStringLiteral("28 mm"); }, 37, "22 mm - 28 mm"},
+        C{"designation", [](auto& c) { c.rating.designation = QStringLiteral("CD-1"); }, 35, "CD-1"},
+        C{"both connections", [](auto& c) { c.rating.connectionSize = QStringLiteral("22 mm"); c.rating.secondConnectionSize = QStringLiteral("28 mm"); }, 37, "22 mm - 28 mm"},
         C{"its name", [](auto&) {}, 111, "<10210>"},
-        C{"a loose condenser's name", [](auto& c) { c.SOLOCOMPONENTE = 1; }, 111, "<10210> - <167480>"},
-        C{"the water coil's codes", [](auto& c) { c.TipoBatt = 94; }, 1, "P40"},
-        C{"the water coil's capacity", [](auto& c) { c.Potenza = 8600; }, 4, "10"},
+        C{"a loose condenser's name", [](auto& c) { c.options.suppliedLoose = 1; }, 111, "<10210> - <167480>"},
+        C{"the water coil's codes", [](auto& c) { c.options.geometry = 94; }, 1, "P40"},
+        C{"the water coil's capacity", [](auto& c) { c.rating.capacity = 8600; }, 4, "10"},
         C{"an unlisted code", [](auto&) {}, 999, ""},
     });
 }
@@ -287,19 +287,19 @@ TEST_F(CoilTexts, TheEvaporatorsOwnCodes)
 {
     using C = Case<CBatteriaEvapSect>;
     Check<CBatteriaEvapSect>(DirectExpansionCoil, {
-        C{"the refrigerant flow", [](auto& c) { c.PortataLiq = 310.004; }, 14, "310.00"},
-        C{"the refrigerant connection as a number", [](auto& c) { c.ConnectionSize2 = QStringLiteral("28 mm"); }, 26, "28"},
-        C{"evaporating temperature", [](auto& c) { c.Tlin = 4.5; }, 27, "4.5"},
-        C{"the condensing temperature, not the fluid-side value", [](auto& c) { c.condensingTempC = 48.0; c.Tlout = 12.0; }, 28, "48"},
+        C{"the refrigerant flow", [](auto& c) { c.rating.fluidFlowLh = 310.004; }, 14, "310.00"},
+        C{"the refrigerant connection as a number", [](auto& c) { c.rating.secondConnectionSize = QStringLiteral("28 mm"); }, 26, "28"},
+        C{"evaporating temperature", [](auto& c) { c.inputs.fluidInletTempC = 4.5; }, 27, "4.5"},
+        C{"the condensing temperature, not the fluid-side value", [](auto& c) { c.condensingTempC = 48.0; c.inputs.fluidSideValue = 12.0; }, 28, "48"},
         C{"superheat", [](auto& c) { c.Surrisc = 6.0; }, 29, "6"},
         C{"subcooling", [](auto& c) { c.Sottoraff = 4.0; }, 30, "4"},
         C{"refrigerant pressure drop", [](auto& c) { c.DPLIQC = 1.234; }, 32, "1.23"},
-        C{"no fluid text", [](auto& c) { c.PercGlicole = 30.0; }, 33, ""},
-        C{"the sensible ratio", [](auto& c) { c.RappST = 0.756; }, 271, "0.76"},
-        C{"internal volume", [](auto& c) { c.InternalVolume = 0.004; }, 281, "4.0"},
+        C{"no fluid text", [](auto& c) { c.inputs.glycolPct = 30.0; }, 33, ""},
+        C{"the sensible ratio", [](auto& c) { c.rating.sensibleRatio = 0.756; }, 271, "0.76"},
+        C{"internal volume", [](auto& c) { c.rating.internalVolumeM3 = 0.004; }, 281, "4.0"},
         C{"its title", [](auto&) {}, 98014, "<98014>"},
-        C{"a loose evaporator's title", [](auto& c) { c.SOLOCOMPONENTE = 1; }, 98014, "<98014> - <167480>"},
-        C{"the water coil's codes", [](auto& c) { c.Separatore = 4; }, 100, "<100810 aluminium>"},
+        C{"a loose evaporator's title", [](auto& c) { c.options.suppliedLoose = 1; }, 98014, "<98014> - <167480>"},
+        C{"the water coil's codes", [](auto& c) { c.options.separatorKind = 4; }, 100, "<100810 aluminium>"},
         C{"an unlisted code", [](auto&) {}, 999, ""},
     });
 }
@@ -311,17 +311,17 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
         return [r](CBatteriaRecuperoSect& c) {
             c.TipoRecupero = r;
             c.EfficiencyA = 0.5;
-            c.MATBAC = 1;
+            c.options.drainPanMaterial = 1;
         };
     };
     Check<CBatteriaRecuperoSect>(RunAroundCoil, {
         C{"outdoor-air coil", role(0), 1, "<98290>"},
         C{"exhaust-air coil", role(1), 1, "<98300>"},
-        C{"the rows", [](auto& c) { c.Ranghi = 6; }, 2, "6"},
-        C{"capacity held in kW", [](auto& c) { c.Potenza = 25; }, 4, "25"},
-        C{"inlet air", [](auto& c) { c.Tgin = -12.5; }, 5, "-12.5"},
-        C{"fluid flow in l/s", [](auto& c) { c.PortataLiq = 3600.0; }, 14, "1.00"},
-        C{"inlet humidity as given", [](auto& c) { c.Umgin = 80.0; c.UMGIN1 = 60.0; }, 21, "80"},
+        C{"the rows", [](auto& c) { c.rating.rows = 6; }, 2, "6"},
+        C{"capacity held in kW", [](auto& c) { c.rating.capacity = 25; }, 4, "25"},
+        C{"inlet air", [](auto& c) { c.inputs.inletAirTempC = -12.5; }, 5, "-12.5"},
+        C{"fluid flow in l/s", [](auto& c) { c.rating.fluidFlowLh = 3600.0; }, 14, "1.00"},
+        C{"inlet humidity as given", [](auto& c) { c.inputs.inletHumidity = 80.0; c.rating.inletRhPct = 60.0; }, 21, "80"},
         C{"the outdoor coil's efficiency", role(0), 36, "50 %"},
         C{"not for the exhaust coil", role(1), 36, ""},
         C{"its label", role(0), 37, "<14551>"},
@@ -335,12 +335,12 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
         C{"the exhaust coil's drain pan", role(1), 102, "<100910 galvanised>"},
         C{"no drain pan in the outdoor air", role(0), 102, ""},
         C{"no drain pan without a role", role(2), 102, ""},
-        C{"the given fluid-side value", [](auto& c) { c.Tlout = 5.5; c.TLOUT1 = 9.0; }, 132, "5.5"},
-        C{"prepared only, as the water coil", [](auto& c) { c.PREDISP = 1; }, 180, "<102165>"},
+        C{"the given fluid-side value", [](auto& c) { c.inputs.fluidSideValue = 5.5; c.rating.fluidOutletTempC = 9.0; }, 132, "5.5"},
+        C{"prepared only, as the water coil", [](auto& c) { c.options.providedForOnly = 1; }, 180, "<102165>"},
         C{"its title", [](auto&) {}, 98005, "<98005>"},
-        C{"a recovery coil names glycol kind 1 apart", [](auto& c) { c.PercGlicole = 20.0; c.TipoGlic = 1; }, 33, "<47340> + <47310> 20%"},
-        C{"and kind 2", [](auto& c) { c.PercGlicole = 20.0; c.TipoGlic = 2; }, 33, "<47340> + <47320> 20%"},
-        C{"the water coil's codes", [](auto& c) { c.Velgas = 2.35; }, 7, "2.35"},
+        C{"a recovery coil names glycol kind 1 apart", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 1; }, 33, "<47340> + <47310> 20%"},
+        C{"and kind 2", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 2; }, 33, "<47340> + <47320> 20%"},
+        C{"the water coil's codes", [](auto& c) { c.rating.faceVelocityMs = 2.35; }, 7, "2.35"},
         C{"an unlisted code", [](auto&) {}, 999, ""},
     });
 }
@@ -372,9 +372,9 @@ TEST_F(CoilTexts, TheDescriptionLinesNameTheKindTheRowsAndTheSeparator)
     for (const auto& c : cases) {
         offer.ClearSections();
         CBatteriaSect& coil = Add(c.type);
-        coil.Ranghi = c.rows;
-        coil.Separatore = c.separator;
-        coil.PREDISP = c.prepared;
+        coil.rating.rows = c.rows;
+        coil.options.separatorKind = c.separator;
+        coil.options.providedForOnly = c.prepared;
         QStringList lines{QStringLiteral("before")};
         coil.GetExtraDescription(lines);
         EXPECT_EQ(lines, QStringList{QStringLiteral("before")} + c.expected) << c.what;
@@ -407,9 +407,9 @@ QList<QStringList> DetailRows(CBatteriaSect& coil)
 
 void SetPriceLines(CBatteriaSect& coil, std::initializer_list<double> euros)
 {
-    coil.m_arrPrices.clear();
+    coil.m_price.lines.clear();
     for (double price : euros)
-        coil.m_arrPrices.append(priceInfo(DoubleToCurrency(price)));
+        coil.m_price.lines.append(priceInfo(DoubleToCurrency(price)));
 }
 
 QString Price(double euros)
@@ -442,32 +442,32 @@ TEST_F(CoilTexts, TheDetailRowsFollowThePriceLinesTheTubeAndTheFin)
     const auto twoLines = [](CBatteriaSect& c) { SetPriceLines(c, {85.5, 1200.0}); };
     const QStringList plain{"3:<166780>", "11:CW-1", coilPrice};
     const Case cases[] = {
-        {"copper 0.4 mm tubes on P60, aluminium fins", [&](auto& c) { oneLine(c); c.TipoBatt = 1; c.TipoTubo = 1; c.TipoAletta = 0; },
+        {"copper 0.4 mm tubes on P60, aluminium fins", [&](auto& c) { oneLine(c); c.options.geometry = 1; c.options.tubeKind = 1; c.options.finKind = 0; },
          rows(plain, "3:Tube CU 0.4 mm ", "3:<166830>")},
-        {"the first tubes of another geometry", [&](auto& c) { oneLine(c); c.TipoBatt = 2; c.TipoTubo = 1; c.TipoAletta = 1; },
+        {"the first tubes of another geometry", [&](auto& c) { oneLine(c); c.options.geometry = 2; c.options.tubeKind = 1; c.options.finKind = 1; },
          rows(plain, "3:Tube CU 0.35 mm ", "3:<166840>")},
-        {"tube kind 2", [&](auto& c) { oneLine(c); c.TipoTubo = 2; c.TipoAletta = 2; }, rows(plain, "3:Tube CU 0.75 mm ", "3:<166850>")},
-        {"tube kind 3", [&](auto& c) { oneLine(c); c.TipoTubo = 3; c.TipoAletta = 3; }, rows(plain, "3:Tube Fe 0.4 mm ", "3:<166860>")},
-        {"another tube kind: the fin moves up", [&](auto& c) { oneLine(c); c.TipoTubo = 4; c.TipoAletta = 0; }, rows(plain, nullptr, "3:<166830>")},
-        {"another fin kind writes nothing", [&](auto& c) { oneLine(c); c.TipoTubo = 3; c.TipoAletta = 4; }, rows(plain, "3:Tube Fe 0.4 mm ", nullptr)},
+        {"tube kind 2", [&](auto& c) { oneLine(c); c.options.tubeKind = 2; c.options.finKind = 2; }, rows(plain, "3:Tube CU 0.75 mm ", "3:<166850>")},
+        {"tube kind 3", [&](auto& c) { oneLine(c); c.options.tubeKind = 3; c.options.finKind = 3; }, rows(plain, "3:Tube Fe 0.4 mm ", "3:<166860>")},
+        {"another tube kind: the fin moves up", [&](auto& c) { oneLine(c); c.options.tubeKind = 4; c.options.finKind = 0; }, rows(plain, nullptr, "3:<166830>")},
+        {"another fin kind writes nothing", [&](auto& c) { oneLine(c); c.options.tubeKind = 3; c.options.finKind = 4; }, rows(plain, "3:Tube Fe 0.4 mm ", nullptr)},
         {"glycol: the flanges from line 0, the coil from line 1",
-         [&](auto& c) { twoLines(c); c.PercGlicole = 20.0; c.TipoTubo = 3; c.TipoAletta = 3; },
+         [&](auto& c) { twoLines(c); c.inputs.glycolPct = 20.0; c.options.tubeKind = 3; c.options.finKind = 3; },
          rows({"3:<166780>", QStringLiteral("10:Flanges"), "11:CW-1", QStringLiteral("30:") + Price(85.5), coilPrice}, "3:Tube Fe 0.4 mm ", "3:<166860>")},
         {"a 2 inch connection has flanges",
-         [&](auto& c) { twoLines(c); c.ConnectionSize = QStringLiteral("2\""); c.TipoTubo = 3; c.TipoAletta = 3; },
+         [&](auto& c) { twoLines(c); c.rating.connectionSize = QStringLiteral("2\""); c.options.tubeKind = 3; c.options.finKind = 3; },
          rows({"3:<166780>", QStringLiteral("10:Flanges"), "11:CW-1", QStringLiteral("30:") + Price(85.5), coilPrice}, "3:Tube Fe 0.4 mm ", "3:<166860>")},
         {"a connection in millimetres has none",
-         [&](auto& c) { oneLine(c); c.ConnectionSize = QStringLiteral("28 mm"); c.TipoTubo = 3; c.TipoAletta = 3; },
+         [&](auto& c) { oneLine(c); c.rating.connectionSize = QStringLiteral("28 mm"); c.options.tubeKind = 3; c.options.finKind = 3; },
          rows(plain, "3:Tube Fe 0.4 mm ", "3:<166860>")},
         {"prepared only: no price",
-         [&](auto& c) { oneLine(c); c.PREDISP = 1; c.TipoTubo = 3; c.TipoAletta = 3; },
+         [&](auto& c) { oneLine(c); c.options.providedForOnly = 1; c.options.tubeKind = 3; c.options.finKind = 3; },
          rows({"3:<166780>", "11:CW-1", "37:<166790>"}, "3:Tube Fe 0.4 mm ", "3:<166860>")},
     };
     for (const Case& c : cases) {
         offer.ClearSections();
         CBatteriaSect& coil = Add(CoolingWaterCoil);
-        coil.Sigla = QStringLiteral("CW-1");
-        coil.Spessore = 150;
+        coil.rating.designation = QStringLiteral("CW-1");
+        coil.rating.sectionLengthMm = 150;
         c.set(coil);
         EXPECT_EQ(DetailRows(coil), c.expected) << c.what;
     }
@@ -475,7 +475,7 @@ TEST_F(CoilTexts, TheDetailRowsFollowThePriceLinesTheTubeAndTheFin)
     // the rows name a price line the coil has not built
     offer.ClearSections();
     CBatteriaSect& coil = Add(CoolingWaterCoil);
-    coil.PercGlicole = 20.0;
+    coil.inputs.glycolPct = 20.0;
     SetPriceLines(coil, {85.5});
     EXPECT_THROW(DetailRows(coil), std::out_of_range);
 }
@@ -500,13 +500,13 @@ TEST_F(CoilTextsBase, TheDetailBlockSpeaksThePrintLanguage)
         offer.ClearSections();
         CBatteriaSect& coil = Add(CoolingWaterCoil);
         SetPriceLines(coil, {85.5, 1200.0});
-        coil.PercGlicole = 20.0;
-        coil.TipoTubo = 3;
+        coil.inputs.glycolPct = 20.0;
+        coil.options.tubeKind = 3;
         const QList<QStringList> steel = DetailRows(coil);
         ASSERT_GE(steel.size(), 3) << c.language;
         EXPECT_TRUE(steel[0].contains(QString::fromUtf8(c.flanges))) << c.language << ": " << qPrintable(steel[0].join(u'|'));
         EXPECT_EQ(steel[2].value(0).trimmed().toStdString(), c.steelTube) << c.language;
-        coil.TipoTubo = 2;
+        coil.options.tubeKind = 2;
         EXPECT_EQ(DetailRows(coil).value(2).value(0).trimmed().toStdString(), c.copperTube) << c.language;
     }
 }
@@ -515,16 +515,16 @@ TEST_F(CoilTextsBase, TheDetailBlockSpeaksThePrintLanguage)
 TEST_F(CoilTexts, TheDetailRowsOfAPricedCoil)
 {
     CBatteriaSect& coil = Add(CoolingWaterCoil);
-    coil.PercGlicole = 30.0;
-    coil.ConnectionSize = QStringLiteral("1 1/4\"");
-    coil.LibraryPrice = 1000.0;
-    coil.Ranghi = 4;
+    coil.inputs.glycolPct = 30.0;
+    coil.rating.connectionSize = QStringLiteral("1 1/4\"");
+    coil.rating.libraryPrice = 1000.0;
+    coil.rating.rows = 4;
     coil.BuildPriceItems();
-    ASSERT_EQ(coil.m_arrPrices.size(), 2);
+    ASSERT_EQ(coil.m_price.lines.size(), 2);
     const QList<QStringList> rows = DetailRows(coil);
     ASSERT_FALSE(rows.isEmpty());
-    EXPECT_TRUE(rows[0].contains(QStringLiteral("30:€ ") + FormatCurrency(coil.m_arrPrices[0].price))) << qPrintable(rows[0].join(u'|'));
-    EXPECT_TRUE(rows[0].contains(QStringLiteral("37:€ ") + FormatCurrency(coil.m_arrPrices[1].price))) << qPrintable(rows[0].join(u'|'));
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("30:€ ") + FormatCurrency(coil.m_price.lines[0].price))) << qPrintable(rows[0].join(u'|'));
+    EXPECT_TRUE(rows[0].contains(QStringLiteral("37:€ ") + FormatCurrency(coil.m_price.lines[1].price))) << qPrintable(rows[0].join(u'|'));
 }
 
 // --- The sheets ----------------------------------------------------------------------------------------
@@ -549,8 +549,8 @@ protected:
 TEST_F(CoilSheets, ACheckedCoolingCoilPrintsItsCheckSheetAfterItsSheet)
 {
     CBatteriaSect& coil = Add(CoolingWaterCoil);
-    coil.CheckActive = 1;
-    coil.CheckDone = true;
+    coil.checkInputs.active = 1;
+    coil.checkResult.met = true;
     ASSERT_TRUE(coil.LoadGridTemplate());
     EXPECT_EQ(coil.GetGridTemplateName(), QStringLiteral("bRaffreddamento.ogl"));
     ASSERT_GT(coil.DataGrid.GetRowCount(), 0) << "the check sheet is loaded";
@@ -569,8 +569,8 @@ TEST_F(CoilSheets, ACheckedCoolingCoilPrintsItsCheckSheetAfterItsSheet)
 
     // a check that did not meet its value is not printed, nor is an inactive one
     for (const auto& [active, done] : {std::pair{1, false}, std::pair{0, true}}) {
-        coil.CheckActive = active;
-        coil.CheckDone = done;
+        coil.checkInputs.active = active;
+        coil.checkResult.met = done;
         ASSERT_TRUE(coil.LoadGridTemplate());
         RecordingDataSheetRows sheetOnly;
         coil.PrintDataGrid(&sheetOnly);
@@ -591,8 +591,8 @@ TEST_F(CoilSheets, EachKindTakesItsSheet)
         offer.ClearSections();
         CBatteriaSect& coil = Add(type);
         // a refrigerant coil has no check sheet, whatever its check members say
-        coil.CheckActive = 1;
-        coil.CheckDone = type == DirectExpansionCoil;
+        coil.checkInputs.active = 1;
+        coil.checkResult.met = type == DirectExpansionCoil;
         EXPECT_TRUE(coil.LoadGridTemplate()) << sheet;
         EXPECT_EQ(coil.GetGridTemplateName(), QLatin1String(sheet));
         RecordingDataSheetRows report;
@@ -611,14 +611,14 @@ TEST_F(CoilSheets, PostHeatingCoilsPrintNoCheck)
     auto& cooling = dynamic_cast<CBatteriaSect&>(*offer.GetSection(0));
     for (CBatteriaSect* coil : {&cooling, &post, &second}) {
         coil->CheckUpstreamSections();
-        coil->CheckActive = 1;
-        coil->CheckDone = true;
+        coil->checkInputs.active = 1;
+        coil->checkResult.met = true;
         ASSERT_TRUE(coil->LoadGridTemplate());
     }
-    EXPECT_TRUE(second.UpstreamHeated);
-    EXPECT_EQ(second.CheckActive, 0) << "a second post-heating coil";
-    EXPECT_EQ(post.CheckActive, 0) << "the post-heating coil that one follows";
-    EXPECT_EQ(cooling.CheckActive, 1);
+    EXPECT_TRUE(second.inputs.upstreamHeated);
+    EXPECT_EQ(second.checkInputs.active, 0) << "a second post-heating coil";
+    EXPECT_EQ(post.checkInputs.active, 0) << "the post-heating coil that one follows";
+    EXPECT_EQ(cooling.checkInputs.active, 1);
 
     // a post-heating coil without a second one keeps its check
     offer.ClearSections();
@@ -626,10 +626,10 @@ TEST_F(CoilSheets, PostHeatingCoilsPrintNoCheck)
     offer.RenumberSections(false);
     auto& alone = dynamic_cast<CBatteriaSect&>(*offer.GetSection(1));
     alone.CheckUpstreamSections();
-    ASSERT_TRUE(alone.PostHeating);
-    alone.CheckActive = 1;
+    ASSERT_TRUE(alone.inputs.postHeating);
+    alone.checkInputs.active = 1;
     ASSERT_TRUE(alone.LoadGridTemplate());
-    EXPECT_EQ(alone.CheckActive, 1);
+    EXPECT_EQ(alone.checkInputs.active, 1);
 }
 
 // --- The shipped sheets, filled from rated coils ------------------------------------------------------
@@ -660,16 +660,16 @@ protected:
     {
         CoilListModel lists(form, InterfaceText);
         lists.InitGeometryList();
-        lists.geometry.select(lists.geometry.findData(coil.TipoBatt));
-        lists.FillCoilLists(coil.MARCA);
+        lists.geometry.select(lists.geometry.findData(coil.options.geometry));
+        lists.FillCoilLists(coil.options.maker);
         lists.Show(CoilListFields::Of(coil));
         lists.Store(CoilListFields::Of(coil));
     }
     static void Size(COffer& offer, CBatteriaSect& coil)
     {
-        coil.port = offer.GetAirFlow(coil.GetPosition());
-        coil.BASE = 1200;
-        coil.ALT = 900;
+        coil.inputs.airFlowM3h = offer.GetAirFlow(coil.GetPosition());
+        coil.inputs.finnedLengthMm = 1200;
+        coil.inputs.finnedHeightMm = 900;
     }
 
     // A unit of a cooling coil (checked at winter air), a heating coil, an evaporator, a condenser
@@ -691,61 +691,61 @@ protected:
             Size(offer, *coil);
 
         CBatteriaSect& cooling = *coils[0];
-        cooling.Tgin = 27.0;
-        cooling.Umgin = 50.0;
-        cooling.TipoPotenza = 2;
-        cooling.DesignValue = 13.0;
-        cooling.Tlin = 7.0;
-        cooling.Tlout = 12.0;
-        cooling.PassoAlette = 2.5;
-        cooling.Separatore = 4;
-        cooling.TERMOSTATO = 1;
+        cooling.inputs.inletAirTempC = 27.0;
+        cooling.inputs.inletHumidity = 50.0;
+        cooling.inputs.dutyKind = 2;
+        cooling.inputs.dutyValue = 13.0;
+        cooling.inputs.fluidInletTempC = 7.0;
+        cooling.inputs.fluidSideValue = 12.0;
+        cooling.options.finPitchMm = 2.5;
+        cooling.options.separatorKind = 4;
+        cooling.options.thermostat = 1;
         ChooseLists(cooling, CoilForm::CoolingWater);
         coillib::CoilRatingResult result;
         EXPECT_TRUE(engine.rate(CoilRatingCollector::CollectWaterCoil(cooling, cooling.HasNoFanBefore()).input, result));
         CoilRatingCollector::StoreWaterCoil(cooling, result);
-        cooling.CheckTgin = -5.0;
-        cooling.CheckUmgin = 80.0;
-        cooling.CheckInput = 45.0;
-        cooling.CheckMode = CoilCheck::OutletAirTemperature;
-        cooling.CheckTarget = 15.0;
-        cooling.CheckActive = 1;
+        cooling.checkInputs.inletAirTempC = -5.0;
+        cooling.checkInputs.inletRhPct = 80.0;
+        cooling.checkInputs.fluidInletTempC = 45.0;
+        cooling.checkInputs.targetKind = CoilCheck::OutletAirTemperature;
+        cooling.checkInputs.target = 15.0;
+        cooling.checkInputs.active = 1;
         CoilCheck::Calculate(cooling, rate);
-        EXPECT_TRUE(cooling.CheckDone);
+        EXPECT_TRUE(cooling.checkResult.met);
 
         CBatteriaSect& heating = *coils[1];
-        heating.Tgin = -5.0;
-        heating.Umgin = 80.0;
-        heating.TipoPotenza = 2;
-        heating.DesignValue = 30.0;
-        heating.Tlin = 70.0;
-        heating.Tlout = 50.0;
-        heating.PercGlicole = 30.0;
-        heating.PassoAlette = 2.0;
+        heating.inputs.inletAirTempC = -5.0;
+        heating.inputs.inletHumidity = 80.0;
+        heating.inputs.dutyKind = 2;
+        heating.inputs.dutyValue = 30.0;
+        heating.inputs.fluidInletTempC = 70.0;
+        heating.inputs.fluidSideValue = 50.0;
+        heating.inputs.glycolPct = 30.0;
+        heating.options.finPitchMm = 2.0;
         ChooseLists(heating, CoilForm::HeatingWater);
         EXPECT_TRUE(engine.rate(CoilRatingCollector::CollectWaterCoil(heating, heating.HasNoFanBefore()).input, result));
         CoilRatingCollector::StoreWaterCoil(heating, result);
 
         auto& evaporator = dynamic_cast<CBatteriaEvapSect&>(*coils[2]);
-        evaporator.Tgin = 27.0;
-        evaporator.Umgin = 50.0;
-        evaporator.TipoPotenza = 2;
-        evaporator.DesignValue = 14.0;
-        evaporator.TipoLiq = 16;
-        evaporator.Tlin = 5.0;
-        evaporator.TipoTubo = 2;
+        evaporator.inputs.inletAirTempC = 27.0;
+        evaporator.inputs.inletHumidity = 50.0;
+        evaporator.inputs.dutyKind = 2;
+        evaporator.inputs.dutyValue = 14.0;
+        evaporator.inputs.fluidCode = 16;
+        evaporator.inputs.fluidInletTempC = 5.0;
+        evaporator.options.tubeKind = 2;
         ChooseLists(evaporator, CoilForm::Evaporator);
         EXPECT_TRUE(engine.rate(CoilRatingCollector::CollectEvaporator(evaporator).input, result));
         CoilRatingCollector::StoreEvaporator(evaporator, result);
 
         auto& condenser = dynamic_cast<CBatteriaCondSect&>(*coils[3]);
-        condenser.Tgin = 30.0;
-        condenser.Umgin = 40.0;
-        condenser.TipoPotenza = 3;
-        condenser.DesignValue = 3.0;
-        condenser.TipoLiq = 16;
-        condenser.Tlin = 45.0;
-        condenser.TipoTubo = 1;
+        condenser.inputs.inletAirTempC = 30.0;
+        condenser.inputs.inletHumidity = 40.0;
+        condenser.inputs.dutyKind = 3;
+        condenser.inputs.dutyValue = 3.0;
+        condenser.inputs.fluidCode = 16;
+        condenser.inputs.fluidInletTempC = 45.0;
+        condenser.options.tubeKind = 1;
         ChooseLists(condenser, CoilForm::Condenser);
         EXPECT_TRUE(engine.rate(CoilRatingCollector::CollectCondenser(condenser, 0.0).input, result));
         CoilRatingCollector::StoreCondenser(condenser, result);
@@ -753,28 +753,28 @@ protected:
         // what a pair rating leaves in the outdoor-air coil
         auto& recovery = dynamic_cast<CBatteriaRecuperoSect&>(*coils[4]);
         recovery.TipoRecupero = 0;
-        recovery.Sigla = QStringLiteral("RC 94-8R-1200x900");
-        recovery.Ranghi = 8;
-        recovery.Tgin = -10.0;
-        recovery.Umgin = 80.0;
-        recovery.Tgout = 6.4;
-        recovery.Velgas = 2.06;
-        recovery.DpAir = 118.0;
-        recovery.Potenza = 44;
+        recovery.rating.designation = QStringLiteral("RC 94-8R-1200x900");
+        recovery.rating.rows = 8;
+        recovery.inputs.inletAirTempC = -10.0;
+        recovery.inputs.inletHumidity = 80.0;
+        recovery.rating.outletAirTempC = 6.4;
+        recovery.rating.faceVelocityMs = 2.06;
+        recovery.rating.airDropPa = 118.0;
+        recovery.rating.capacity = 44;
         recovery.CapacityKW = 44.2;
         recovery.EfficiencyA = 0.55;
         recovery.PairEfficiency = 0.52;
-        recovery.PercGlicole = 30.0;
-        recovery.TipoGlic = 1;
-        recovery.PortataLiq = 6480.0;
-        recovery.Tlin = 12.3;
-        recovery.Tlout = 2.1;
-        recovery.DpLiq = 24.5;
-        recovery.Superficie = 96.0;
-        recovery.SELTUBO = Item(0, 400);
-        recovery.TubeWall = 0.4;
-        recovery.SELALETTA = Item(1, 120);
-        recovery.FinThickness = 0.12;
+        recovery.inputs.glycolPct = 30.0;
+        recovery.inputs.glycolKind = 1;
+        recovery.rating.fluidFlowLh = 6480.0;
+        recovery.inputs.fluidInletTempC = 12.3;
+        recovery.inputs.fluidSideValue = 2.1;
+        recovery.rating.fluidDropKpa = 24.5;
+        recovery.rating.surfaceM2 = 96.0;
+        recovery.options.chosenTube = Item(0, 400);
+        recovery.rating.tubeWallMm = 0.4;
+        recovery.options.chosenFin = Item(1, 120);
+        recovery.rating.finThicknessMm = 0.12;
         return coils;
     }
 
@@ -816,8 +816,8 @@ TEST_F(CoilDocuments, EachKindFillsAndPrintsItsDataSheet)
             EXPECT_FALSE(coil.m_gridDataSheet.GetValueRowCol(1, 1).trimmed().isEmpty()) << "the title";
             QString designation;
             for (int row = 1; row <= coil.m_gridDataSheet.GetRowCount(); ++row) {
-                if (coil.m_gridDataSheet.GetValueRowCol(row, 18) == coil.Sigla)
-                    designation = coil.Sigla;
+                if (coil.m_gridDataSheet.GetValueRowCol(row, 18) == coil.rating.designation)
+                    designation = coil.rating.designation;
             }
             EXPECT_FALSE(designation.isEmpty()) << "the designation's row";
 
@@ -849,7 +849,7 @@ TEST_F(CoilDocuments, TheDrainPanTextReadsForBothOfItsUses)
         EXPECT_TRUE(text.contains(QStringLiteral("(V1)"))) << language;
         offer.ClearSections();
         CBatteriaSect& coil = Add(CoolingWaterCoil);
-        coil.MATBAC = 3;
+        coil.options.drainPanMaterial = 3;
         QString drainPan;
         coil.GetTechnicalDescription(0, QStringLiteral("/v102"), drainPan);
         EXPECT_EQ(drainPan, QString(text).replace(QStringLiteral("(V1)"), PrintText(98150))) << language;

@@ -23,8 +23,8 @@ CBatteriaSect& AddRatedCoil(COffer& offer, int type)
 {
     auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(type, -1));
     offer.RenumberSections(false);
-    coil.m_bLoaded = true;
-    coil.Ranghi = 4;
+    coil.m_state.loaded = true;
+    coil.rating.rows = 4;
     return coil;
 }
 
@@ -36,10 +36,10 @@ TEST(CoilValues, TheCoilAnswersItsFormulaVariablesWhateverTheirCase)
 {
     COffer offer;
     CBatteriaSect& coil = AddRatedCoil(offer, SectionType::CoolingWaterCoil);
-    coil.QUOTAD = 173;
-    coil.Ranghi = 6;
-    coil.Separatore = 2;
-    coil.SOLOCOMPONENTE = 1;
+    coil.rating.blockDepthWholeMm = 173;
+    coil.rating.rows = 6;
+    coil.options.separatorKind = 2;
+    coil.options.suppliedLoose = 1;
     const struct
     {
         const char* name;
@@ -88,8 +88,8 @@ TEST(CoilValues, CondBMarksASmallCoilWithTheCoilBeforeIt)
             BuildSectionRow(offer, {{SectionType::HeatingWaterCoil}, {kFilter}, {SectionType::CoolingWaterCoil}});
         }
         CBatteriaSect& coil = CoilAt(offer, c.before ? 2 : 1);
-        coil.BASE = c.base;
-        coil.ALT = c.height;
+        coil.inputs.finnedLengthMm = c.base;
+        coil.inputs.finnedHeightMm = c.height;
         EXPECT_EQ(coil.GetFormulaVariable(QStringLiteral("CONDB")), c.condB);
     }
 }
@@ -123,10 +123,10 @@ TEST(CoilValues, ThePressureDropAddsACoolingCoilsSeparator)
         COffer offer;
         offer.EditUnit().m_dFaceVelocity = c.faceVelocity;
         CBatteriaSect& coil = AddRatedCoil(offer, c.type);
-        coil.Separatore = c.separator;
-        coil.DpAir = c.dpAir;
+        coil.options.separatorKind = c.separator;
+        coil.rating.airDropPa = c.dpAir;
         EXPECT_NEAR(coil.GetPressureDrop(), c.drop, 1e-6);
-        coil.Ranghi = 0;
+        coil.rating.rows = 0;
         EXPECT_EQ(coil.GetPressureDrop(), -1.0) << "incomplete";
     }
 }
@@ -138,15 +138,15 @@ TEST(CoilValues, ARatedValidCoilWeighsItsBlockAndTakesTheUnitsDrainPanMaterial)
     COffer offer;
     offer.EditUnit().m_nDrainPanMaterial = 4;
     CBatteriaSect& coil = AddRatedCoil(offer, SectionType::CoolingWaterCoil);
-    coil.CoilWeight = 85.5;
-    coil.MATBAC = 1;
+    coil.rating.blockWeightKg = 85.5;
+    coil.options.drainPanMaterial = 1;
     EXPECT_EQ(coil.GetWeight(), 85.5) << "no sheet-metal pieces loaded";
-    EXPECT_EQ(coil.MATBAC, 4);
+    EXPECT_EQ(coil.options.drainPanMaterial, 4);
 
-    coil.Ranghi = 0;
+    coil.rating.rows = 0;
     EXPECT_EQ(coil.GetWeight(), 0.0) << "not rated";
-    coil.Ranghi = 4;
-    coil.m_bLoaded = false;
+    coil.rating.rows = 4;
+    coil.m_state.loaded = false;
     EXPECT_EQ(coil.GetWeight(), 0.0) << "not valid";
 }
 
@@ -169,8 +169,8 @@ TEST(CoilValues, TheRecoveryCoilsRoleMakesItACircuitOfTheUnitsPair)
         SCOPED_TRACE(c.what);
         CBatteriaRecuperoSect coil;
         coil.TipoRecupero = c.role;
-        coil.DpAir = 95.0;
-        coil.Ranghi = 6;
+        coil.rating.airDropPa = 95.0;
+        coil.rating.rows = 6;
         EXPECT_EQ(coil.IsSingleCircuit(), c.singleCircuit);
         EXPECT_EQ(coil.GetCircuitValue(0), c.circuit0);
         EXPECT_EQ(coil.GetCircuitValue(1), c.circuit1);

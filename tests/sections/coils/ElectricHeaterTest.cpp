@@ -42,9 +42,9 @@ TEST(ElectricHeaterPrice, TheLineIsPricedFromThePower)
         CBatteriaElettricaSect heater;
         heater.ElectricPower = c.powerKw;
         heater.BuildPriceItems();
-        ASSERT_EQ(heater.m_arrPrices.size(), 1) << c.what;
-        EXPECT_EQ(heater.m_arrPrices[0].price, c.price) << c.what;
-        EXPECT_EQ(heater.m_arrPrices[0].quantity, 1.0) << c.what;
+        ASSERT_EQ(heater.m_price.lines.size(), 1) << c.what;
+        EXPECT_EQ(heater.m_price.lines[0].price, c.price) << c.what;
+        EXPECT_EQ(heater.m_price.lines[0].quantity, 1.0) << c.what;
     }
 }
 
@@ -55,19 +55,19 @@ TEST(ElectricHeaterPrice, AnEarlierFirstLineKeepsItsFieldsAndTheOthersGo)
     first.code = QStringLiteral("ELET");
     first.description = QStringLiteral("kept");
     first.quantity = 0.0;
-    heater.m_arrPrices.append(first);
-    heater.m_arrPrices.append(priceInfo(Currency(5, 0)));
+    heater.m_price.lines.append(first);
+    heater.m_price.lines.append(priceInfo(Currency(5, 0)));
     heater.ElectricPower = 10.0;
     heater.BuildPriceItems();
-    ASSERT_EQ(heater.m_arrPrices.size(), 1);
-    EXPECT_EQ(heater.m_arrPrices[0].code, QStringLiteral("ELET"));
-    EXPECT_EQ(heater.m_arrPrices[0].description, QStringLiteral("kept"));
-    EXPECT_EQ(heater.m_arrPrices[0].quantity, 1.0) << "no quantity is one";
-    EXPECT_EQ(heater.m_arrPrices[0].price, Currency(593, 2000));
+    ASSERT_EQ(heater.m_price.lines.size(), 1);
+    EXPECT_EQ(heater.m_price.lines[0].code, QStringLiteral("ELET"));
+    EXPECT_EQ(heater.m_price.lines[0].description, QStringLiteral("kept"));
+    EXPECT_EQ(heater.m_price.lines[0].quantity, 1.0) << "no quantity is one";
+    EXPECT_EQ(heater.m_price.lines[0].price, Currency(593, 2000));
 
-    heater.m_arrPrices[0].quantity = 3.0;
+    heater.m_price.lines[0].quantity = 3.0;
     heater.BuildPriceItems();
-    EXPECT_EQ(heater.m_arrPrices[0].quantity, 3.0);
+    EXPECT_EQ(heater.m_price.lines[0].quantity, 3.0);
 }
 
 // --- On the sample databases -----------------------------------------------------------------------
@@ -194,7 +194,7 @@ TEST_P(ElectricHeaterTest, DetailRowsFollowThePriceLine)
 TEST_P(ElectricHeaterTest, AModelWithoutCatalogueRowKeepsTheHeaterValidAndANewModelVoidsThePower)
 {
     CBatteriaElettricaSect& heater = AddHeater();
-    ASSERT_TRUE(heater.m_bLoaded);
+    ASSERT_TRUE(heater.m_state.loaded);
     heater.ElectricPower = 15.0;
     heater.LoadMachineData(3);
     EXPECT_EQ(heater.ElectricPower, 15.0) << "the same model keeps the power";
@@ -208,8 +208,8 @@ TEST_P(ElectricHeaterTest, AModelWithoutCatalogueRowKeepsTheHeaterValidAndANewMo
     EXPECT_EQ(heater.ElectricPower, 0.0);
     EXPECT_EQ(heater.PowerField().range.min, 3.0) << "built to order within the catalogue's range";
     EXPECT_EQ(heater.PowerField().range.max, 262.0);
-    EXPECT_TRUE(heater.m_bLoaded) << "the part's face makes it valid again";
-    EXPECT_EQ(heater.m_nIdModelLoaded, 20);
+    EXPECT_TRUE(heater.m_state.loaded) << "the part's face makes it valid again";
+    EXPECT_EQ(heater.m_catalogue.idModelLoaded, 20);
 }
 
 TEST_P(ElectricHeaterTest, OnlyACalculatedValidHeaterIsCompleteAndWeighsItsSheetMetal)
@@ -234,7 +234,7 @@ TEST_P(ElectricHeaterTest, OnlyACalculatedValidHeaterIsCompleteAndWeighsItsSheet
         {true, true, 24.0, true, 0, sheetMetalKg},
     };
     for (const auto& c : cases) {
-        heater.m_bLoaded = c.valid;
+        heater.m_state.loaded = c.valid;
         heater.HeaterCalculated = c.calculated;
         heater.ElectricPower = c.powerKw;
         EXPECT_EQ(heater.IsComplete(), c.complete) << c.valid << c.calculated << " " << c.powerKw;
@@ -325,7 +325,7 @@ TEST_P(ElectricHeaterTest, AHeaterNotCalculatedWritesNoRowAndItsUnitStillOpens)
     auto& again = dynamic_cast<CBatteriaElettricaSect&>(*loaded.GetSection(0));
     EXPECT_EQ(again.ElectricPower, 0.0);
     EXPECT_EQ(again.StageCount, 1);
-    EXPECT_TRUE(again.m_bLoaded);
+    EXPECT_TRUE(again.m_state.loaded);
 
     ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("DROP TABLE SEZIONE_BATTELETTRICA")));
     capture.clear();
@@ -349,7 +349,7 @@ TEST_P(ElectricHeaterTest, TheHeaterWarmsTheAirBeforeItAndTheNextCoilTakesIt)
     // the coil heats on to 22 °C, past the heater's outlet
     offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SecondHeatingTemp] = 22.0;
     offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SecondHeatingPower] = 0.0;
-    heater.port = 10000.0;
+    heater.inputs.airFlowM3h = 10000.0;
     heater.ElectricPower = 20.0;
     heater.HeaterCalculated = true;
 
@@ -372,13 +372,13 @@ TEST_P(ElectricHeaterTest, TheHeaterWarmsTheAirBeforeItAndTheNextCoilTakesIt)
     EXPECT_NEAR(offer.Treatment().m_dTreatmentValues[TreatmentDesign::WinterOutletRH], 42.3, 0.3);
 
     ASSERT_TRUE(coil.ComputeInletAir(false, false));
-    EXPECT_NEAR(coil.Tgin, 11.86, 0.03) << "the coil after the heater";
-    EXPECT_NEAR(coil.Umgin, 42.3, 0.3);
+    EXPECT_NEAR(coil.inputs.inletAirTempC, 11.86, 0.03) << "the coil after the heater";
+    EXPECT_NEAR(coil.inputs.inletHumidity, 42.3, 0.3);
 
     // a new treatment is followed without calculating the heater again
     offer.EditTreatment().m_dTreatWinterTemp = 20.0;
     offer.EditTreatment().m_dTreatWinterRH = 50.0;
-    heater.port = 3000.0;
+    heater.inputs.airFlowM3h = 3000.0;
     heater.ElectricPower = 10.0;
     const QList<pnt> again = offer.SeasonLine(true);
     ASSERT_EQ(again.size(), 2);
@@ -402,14 +402,14 @@ TEST_P(ElectricHeaterTest, AHeaterAfterAHotWaterCoilHeatsOnFromItsOutlet)
     offer.EditTreatment().m_bTreatmentCalc = 1;
     offer.EditTreatment().m_dTreatWinterTemp = 6.2;
     offer.EditTreatment().m_dTreatWinterRH = 62.0;
-    coil.m_bLoaded = true;
-    coil.Ranghi = 2;
-    coil.Tgin = 6.2;
-    coil.UMGIN1 = coil.Umgin = 62.0;
-    coil.Tgout = 28.3;
-    coil.Umgout = 14.5;
-    coil.Potenza = 80000;
-    heater.port = 10000.0;
+    coil.m_state.loaded = true;
+    coil.rating.rows = 2;
+    coil.inputs.inletAirTempC = 6.2;
+    coil.rating.inletRhPct = coil.inputs.inletHumidity = 62.0;
+    coil.rating.outletAirTempC = 28.3;
+    coil.rating.outletRhPct = 14.5;
+    coil.rating.capacity = 80000;
+    heater.inputs.airFlowM3h = 10000.0;
     heater.ElectricPower = 20.0;
     heater.HeaterCalculated = true;
 

@@ -1,7 +1,6 @@
 #include "sections/coils/CMultizonaSect.h"
 
 #include "offer/COffer.h"
-#include "offer/OfferNumberPrompt.h"
 #include "offer/OfferTablesFixture.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/ChildProcesses.h"
@@ -14,16 +13,6 @@ namespace {
 
 using namespace SectionType;
 
-class AcceptingPrompt : public OfferNumberPrompt
-{
-public:
-    bool AskOfferNumber(QString& number) override
-    {
-        number = QStringLiteral("45");
-        return true;
-    }
-};
-
 // Choices the user makes on the section's page and the two coil forms, told apart by a mark.
 struct MultizoneChoices
 {
@@ -34,19 +23,19 @@ struct MultizoneChoices
 CMultizonaSect& AddMultizone(COffer& offer, const MultizoneChoices& choices)
 {
     auto& section = dynamic_cast<CMultizonaSect&>(*offer.CreateSection(MultiZone, -1));
-    section.m_bLoaded = true;
+    section.m_state.loaded = true;
     section.outlets = choices.outlets;
     section.SetAccessoryValue(CMultizonaSect::kArrangementKind, CMultizonaSect::kSingleCoilArrangement);
     CBatteriaSect& heating = section.HeatingCoil();
-    heating.m_bLoaded = true;
-    heating.Ranghi = 2;
-    heating.Tgin = -7.5;
-    heating.Sigla = QStringLiteral("H ") + choices.mark;
+    heating.m_state.loaded = true;
+    heating.rating.rows = 2;
+    heating.inputs.inletAirTempC = -7.5;
+    heating.rating.designation = QStringLiteral("H ") + choices.mark;
     CBatteriaSect& cooling = section.CoolingCoil();
-    cooling.m_bLoaded = true;
-    cooling.Ranghi = 6;
-    cooling.Separatore = 4;
-    cooling.Sigla = QStringLiteral("C ") + choices.mark;
+    cooling.m_state.loaded = true;
+    cooling.rating.rows = 6;
+    cooling.options.separatorKind = 4;
+    cooling.rating.designation = QStringLiteral("C ") + choices.mark;
     return section;
 }
 
@@ -56,14 +45,14 @@ void ExpectChoices(CMultizonaSect& section, const MultizoneChoices& choices)
     EXPECT_EQ(section.GetAccessoryValue(CMultizonaSect::kArrangementKind), CMultizonaSect::kSingleCoilArrangement);
     CBatteriaSect& heating = section.HeatingCoil();
     EXPECT_EQ(heating.GetTypeCode(), HeatingWaterCoil);
-    EXPECT_EQ(heating.Sigla, QStringLiteral("H ") + choices.mark);
-    EXPECT_EQ(heating.Ranghi, 2);
-    EXPECT_EQ(heating.Tgin, -7.5);
+    EXPECT_EQ(heating.rating.designation, QStringLiteral("H ") + choices.mark);
+    EXPECT_EQ(heating.rating.rows, 2);
+    EXPECT_EQ(heating.inputs.inletAirTempC, -7.5);
     CBatteriaSect& cooling = section.CoolingCoil();
     EXPECT_EQ(cooling.GetTypeCode(), CoolingWaterCoil);
-    EXPECT_EQ(cooling.Sigla, QStringLiteral("C ") + choices.mark);
-    EXPECT_EQ(cooling.Ranghi, 6);
-    EXPECT_EQ(cooling.Separatore, 4);
+    EXPECT_EQ(cooling.rating.designation, QStringLiteral("C ") + choices.mark);
+    EXPECT_EQ(cooling.rating.rows, 6);
+    EXPECT_EQ(cooling.options.separatorKind, 4);
 }
 
 constexpr char kSavingChild[] = "ZEF_MULTIZONE_SAVING_CHILD";
@@ -80,7 +69,7 @@ protected:
         return GetParam() == DbEngine::PostgreSQL ? settings.database : settings.folder;
     }
 
-    AcceptingPrompt prompt;
+    AcceptingOfferNumber prompt;
 };
 
 TEST_P(MultizoneStorageTest, TheSectionKeepsItsOutletsAndItsTwoCoils)
@@ -90,10 +79,10 @@ TEST_P(MultizoneStorageTest, TheSectionKeepsItsOutletsAndItsTwoCoils)
         CDBCmdBase& own = templateMode ? appSessions().m_dbTemplate : Offers();
         COffer offer;
         offer.EditSession().m_bTemplateMode = templateMode;
-        offer.CreateSection(PanelFilter, -1)->m_bLoaded = true;
+        offer.CreateSection(PanelFilter, -1)->m_state.loaded = true;
         const MultizoneChoices choices{4, QStringLiteral("kept")};
         CMultizonaSect& section = AddMultizone(offer, choices);
-        section.m_bOnTop = true;
+        section.m_place.onTop = true;
         offer.RenumberSections(false);
         ASSERT_TRUE(offer.SaveOffer(prompt));
 
@@ -130,7 +119,7 @@ TEST_P(MultizoneStorageTest, TheSectionKeepsItsOutletsAndItsTwoCoils)
         EXPECT_EQ(loaded.GetSectionCount(), 2) << "the owned rows make no sections";
         auto* back = dynamic_cast<CMultizonaSect*>(loaded.GetSection(1));
         ASSERT_NE(back, nullptr);
-        EXPECT_TRUE(back->m_bOnTop);
+        EXPECT_TRUE(back->m_place.onTop);
         ExpectChoices(*back, choices);
     }
 }
@@ -190,12 +179,12 @@ TEST(MultizoneSavingChild, DISABLED_SavesMultizoneUnits)
     const QStringList target = qEnvironmentVariable(kSavingChild).split(u'|');
     ASSERT_EQ(target.size(), 2) << "run by the concurrent save test only";
     ASSERT_TRUE(OpenChildDatabases(target[0], target[1]));
-    AcceptingPrompt prompt;
+    AcceptingOfferNumber prompt;
     for (int round = 0; round < kSavingRounds; ++round) {
         const MultizoneChoices choices{qint16(1 + round % 5),
                                        QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(round)};
         COffer offer;
-        offer.CreateSection(PanelFilter, -1)->m_bLoaded = true;
+        offer.CreateSection(PanelFilter, -1)->m_state.loaded = true;
         AddMultizone(offer, choices);
         offer.CreateSection(Fan, -1);
         offer.RenumberSections(false);

@@ -21,20 +21,35 @@ Recovery& AddRecoveryCoil(COffer& offer)
     return *coil;
 }
 
-// The real members a pair's rating writes, each given a value of its own by the seed.
-const std::vector<double Recovery::*>& RatedRealMembers()
+// Where a real value lives in the section: a member of its own or of one of its state's parts.
+using RealMember = double& (*)(Recovery&);
+template <auto Member>
+double& Own(Recovery& coil)
 {
-    static const std::vector<double Recovery::*> members{
-        &Recovery::CapacityKW,     &Recovery::Velliq,        &Recovery::DpLiq,          &Recovery::PortataLiq,
-        &Recovery::Tlin,           &Recovery::Tlout,         &Recovery::TLOUT1,         &Recovery::Tgout,
-        &Recovery::Umgout,         &Recovery::UMGIN1,        &Recovery::DpAir,          &Recovery::LibraryPrice,
-        &Recovery::Condensa,       &Recovery::Superficie,    &Recovery::RappST,         &Recovery::DimA,
-        &Recovery::DimB,           &Recovery::CoilDepth,     &Recovery::RowsDepth,      &Recovery::ConnectionPosition,
-        &Recovery::FinThickness,   &Recovery::TubeWall,      &Recovery::TubeWallReference, &Recovery::CoilWeight,
-        &Recovery::InternalVolume, &Recovery::ProdHeight,    &Recovery::ProdLength,     &Recovery::Velgas,
-        &Recovery::VelgasB,        &Recovery::EfficiencyA,   &Recovery::EfficiencyB,    &Recovery::PairEfficiency,
-        &Recovery::TgoutPartner,   &Recovery::TgoutB,        &Recovery::UmgoutB,        &Recovery::DpAirB,
-        &Recovery::DpLiqB,
+    return coil.*Member;
+}
+template <auto Part, auto Member>
+double& In(Recovery& coil)
+{
+    return (coil.*Part).*Member;
+}
+
+// The real members a pair's rating writes, each given a value of its own by the seed.
+const std::vector<RealMember>& RatedRealMembers()
+{
+    static const std::vector<RealMember> members{
+        &Own<&Recovery::CapacityKW>, &In<&Recovery::rating, &CoilRating::fluidVelocityMs>, &In<&Recovery::rating, &CoilRating::fluidDropKpa>,
+        &In<&Recovery::rating, &CoilRating::fluidFlowLh>, &In<&Recovery::inputs, &CoilInputs::fluidInletTempC>,
+        &In<&Recovery::inputs, &CoilInputs::fluidSideValue>, &In<&Recovery::rating, &CoilRating::fluidOutletTempC>, &In<&Recovery::rating, &CoilRating::outletAirTempC>,
+        &In<&Recovery::rating, &CoilRating::outletRhPct>, &In<&Recovery::rating, &CoilRating::inletRhPct>, &In<&Recovery::rating, &CoilRating::airDropPa>, &In<&Recovery::rating, &CoilRating::libraryPrice>,
+        &In<&Recovery::rating, &CoilRating::condensateKgh>, &In<&Recovery::rating, &CoilRating::surfaceM2>, &In<&Recovery::rating, &CoilRating::sensibleRatio>, &In<&Recovery::rating, &CoilRating::overallDimAMm>,
+        &In<&Recovery::rating, &CoilRating::overallDimBMm>, &In<&Recovery::rating, &CoilRating::blockDepthMm>, &In<&Recovery::rating, &CoilRating::rowsDepthMm>,
+        &In<&Recovery::rating, &CoilRating::connectionPosition>, &In<&Recovery::rating, &CoilRating::finThicknessMm>, &In<&Recovery::rating, &CoilRating::tubeWallMm>,
+        &In<&Recovery::rating, &CoilRating::referenceTubeWallMm>, &In<&Recovery::rating, &CoilRating::blockWeightKg>, &In<&Recovery::rating, &CoilRating::internalVolumeM3>,
+        &In<&Recovery::rating, &CoilRating::productionHeightMm>, &In<&Recovery::rating, &CoilRating::productionLengthMm>, &In<&Recovery::rating, &CoilRating::faceVelocityMs>,
+        &In<&Recovery::rating, &CoilRating::coilBFaceVelocityMs>, &Own<&Recovery::EfficiencyA>, &Own<&Recovery::EfficiencyB>,
+        &Own<&Recovery::PairEfficiency>, &Own<&Recovery::TgoutPartner>, &Own<&Recovery::TgoutB>,
+        &Own<&Recovery::UmgoutB>, &Own<&Recovery::DpAirB>, &Own<&Recovery::DpLiqB>,
     };
     return members;
 }
@@ -50,39 +65,39 @@ void SetPairRating(Recovery& coil, int seed)
 {
     const auto& members = RatedRealMembers();
     for (std::size_t i = 0; i < members.size(); ++i)
-        coil.*members[i] = RatedValue(int(i), seed);
-    coil.Velgas = 2.25 + seed;  // within the face velocity limit
+        members[i](coil) = RatedValue(int(i), seed);
+    coil.rating.faceVelocityMs = 2.25 + seed;  // within the face velocity limit
     coil.EfficiencyA = 0.61 + seed * 0.01;
     coil.EfficiencyB = 0.63;
     coil.PairEfficiency = 0.655;
     coil.RecoveryRated = true;
-    coil.Ranghi = qint16(6 + seed);
-    coil.Potenza = 41 + seed;
-    coil.NCircuiti = qint16(12 + seed);
-    coil.QUOTAD = qint16(180 + seed);
-    coil.Spessore = qint16(240 + seed);
-    coil.Sigla = QStringLiteral("RC-P40-%1-1").arg(seed);
+    coil.rating.rows = qint16(6 + seed);
+    coil.rating.capacity = 41 + seed;
+    coil.rating.circuits = qint16(12 + seed);
+    coil.rating.blockDepthWholeMm = qint16(180 + seed);
+    coil.rating.sectionLengthMm = qint16(240 + seed);
+    coil.rating.designation = QStringLiteral("RC-P40-%1-1").arg(seed);
     coil.SiglaB = seed == 0 ? QString() : QStringLiteral("RB-%1").arg(seed);
-    coil.ConnectionSize = QStringLiteral("1 1/2\"");
-    coil.ConnectionSize2 = QStringLiteral("DN40");
+    coil.rating.connectionSize = QStringLiteral("1 1/2\"");
+    coil.rating.secondConnectionSize = QStringLiteral("DN40");
     coil.RecoveryMessage = QStringLiteral("Efficiency below 68 % - freezing point above the fluid outlet");
 }
 
-void ExpectPairRating(const Recovery& loaded, const Recovery& saved)
+void ExpectPairRating(Recovery& loaded, Recovery& saved)
 {
     const auto& members = RatedRealMembers();
     for (std::size_t i = 0; i < members.size(); ++i)
-        EXPECT_EQ(loaded.*members[i], saved.*members[i]) << "member " << i;
+        EXPECT_EQ(members[i](loaded), members[i](saved)) << "member " << i;
     EXPECT_TRUE(loaded.RecoveryRated);
-    EXPECT_EQ(loaded.Ranghi, saved.Ranghi);
-    EXPECT_EQ(loaded.Potenza, saved.Potenza);
-    EXPECT_EQ(loaded.NCircuiti, saved.NCircuiti);
-    EXPECT_EQ(loaded.QUOTAD, saved.QUOTAD);
-    EXPECT_EQ(loaded.Spessore, saved.Spessore);
-    EXPECT_EQ(loaded.Sigla, saved.Sigla);
+    EXPECT_EQ(loaded.rating.rows, saved.rating.rows);
+    EXPECT_EQ(loaded.rating.capacity, saved.rating.capacity);
+    EXPECT_EQ(loaded.rating.circuits, saved.rating.circuits);
+    EXPECT_EQ(loaded.rating.blockDepthWholeMm, saved.rating.blockDepthWholeMm);
+    EXPECT_EQ(loaded.rating.sectionLengthMm, saved.rating.sectionLengthMm);
+    EXPECT_EQ(loaded.rating.designation, saved.rating.designation);
     EXPECT_EQ(loaded.SiglaB, saved.SiglaB);
-    EXPECT_EQ(loaded.ConnectionSize, saved.ConnectionSize);
-    EXPECT_EQ(loaded.ConnectionSize2, saved.ConnectionSize2);
+    EXPECT_EQ(loaded.rating.connectionSize, saved.rating.connectionSize);
+    EXPECT_EQ(loaded.rating.secondConnectionSize, saved.rating.secondConnectionSize);
     EXPECT_EQ(loaded.RecoveryMessage, saved.RecoveryMessage);
 }
 
@@ -107,16 +122,16 @@ TEST_P(RecoveryCoilStorageAppTest, ARatedPairOpensAgainCompletePricedAndWithItsE
     offer.RenumberSections(false);
     outdoor.LoadMachineData(offer.Unit().m_nIdModel);
     exhaust.LoadMachineData(offer.Unit().m_nIdModel);
-    ASSERT_TRUE(outdoor.m_bLoaded);
+    ASSERT_TRUE(outdoor.m_state.loaded);
 
     outdoor.TipoRecupero = 0;
     exhaust.TipoRecupero = 1;
     SetPairRating(outdoor, 0);
     SetPairRating(exhaust, 1);
-    outdoor.Tgin = -7.456;
-    outdoor.PORTATA = 2345.6;
-    outdoor.SELALETTA = (1 << 16) | 120;
-    outdoor.SELTUBO = (3 << 16) | 400;
+    outdoor.inputs.inletAirTempC = -7.456;
+    outdoor.rating.loopFluidFlowLh = 2345.6;
+    outdoor.options.chosenFin = (1 << 16) | 120;
+    outdoor.options.chosenTube = (3 << 16) | 400;
     outdoor.APPSPEC = QStringLiteral("Coil's frame in AISI 304, \"special\"");
     outdoor.APPSPEC1 = QString(300, u'x');
     exhaust.APPSPEC = QStringLiteral("l'aria di ripresa");
@@ -142,10 +157,10 @@ TEST_P(RecoveryCoilStorageAppTest, ARatedPairOpensAgainCompletePricedAndWithItsE
     EXPECT_EQ(outdoor2.m_nIdSezOfferta, outdoor.m_nIdSezOfferta);
     EXPECT_EQ(outdoor2.TipoRecupero, 0);
     EXPECT_EQ(exhaust2.TipoRecupero, 1);
-    EXPECT_EQ(outdoor2.Tgin, -7.46) << "an input keeps two decimals";
-    EXPECT_EQ(outdoor2.PORTATA, 2346.0) << "the loop flow in whole litres";
-    EXPECT_EQ(outdoor2.SELALETTA, (1 << 16) | 120);
-    EXPECT_EQ(outdoor2.SELTUBO, (3 << 16) | 400);
+    EXPECT_EQ(outdoor2.inputs.inletAirTempC, -7.46) << "an input keeps two decimals";
+    EXPECT_EQ(outdoor2.rating.loopFluidFlowLh, 2346.0) << "the loop flow in whole litres";
+    EXPECT_EQ(outdoor2.options.chosenFin, (1 << 16) | 120);
+    EXPECT_EQ(outdoor2.options.chosenTube, (3 << 16) | 400);
     EXPECT_EQ(outdoor2.APPSPEC, outdoor.APPSPEC);
     EXPECT_EQ(outdoor2.APPSPEC1, QString(255, u'x')) << "cut to its column";
     EXPECT_EQ(exhaust2.APPSPEC, QStringLiteral("l'aria di ripresa"));
@@ -213,40 +228,40 @@ constexpr qint32 Item(int material, int micrometres)
 TEST_P(RecoveryCoilStorageTest, StoredRowsLoadByTheReadRules)
 {
     using Value = std::function<double(const Recovery&)>;
-    const Value glycol = [](const Recovery& c) { return c.PercGlicole; };
-    const Value glycolKind = [](const Recovery& c) { return c.TipoGlic; };
-    const Value tolerance = [](const Recovery& c) { return c.TOLLERANZA; };
-    const Value width = [](const Recovery& c) { return c.BASE; };
-    const Value height = [](const Recovery& c) { return c.ALT; };
-    const Value airFlow = [](const Recovery& c) { return c.port; };
+    const Value glycol = [](const Recovery& c) { return c.inputs.glycolPct; };
+    const Value glycolKind = [](const Recovery& c) { return c.inputs.glycolKind; };
+    const Value tolerance = [](const Recovery& c) { return c.options.toleranceClass; };
+    const Value width = [](const Recovery& c) { return c.inputs.finnedLengthMm; };
+    const Value height = [](const Recovery& c) { return c.inputs.finnedHeightMm; };
+    const Value airFlow = [](const Recovery& c) { return c.inputs.airFlowM3h; };
     const Value rowsB = [](const Recovery& c) { return c.RANGHI1; };
     const Value inletB = [](const Recovery& c) { return c.TGIN1; };
     const Value humidityB = [](const Recovery& c) { return c.UMGIN1Rec; };
     const Value geometryB = [](const Recovery& c) { return c.TIPOBATT1; };
-    const Value dpMax = [](const Recovery& c) { return c.CIRCUITIDPMAX; };
-    const Value circuitMode = [](const Recovery& c) { return c.TipoCircuiti; };
+    const Value dpMax = [](const Recovery& c) { return c.inputs.fluidLimit; };
+    const Value circuitMode = [](const Recovery& c) { return c.inputs.fluidLimitKind; };
     const Value widthB = [](const Recovery& c) { return c.BASE1; };
     const Value heightB = [](const Recovery& c) { return c.ALTEZZA1; };
     const Value airFlowB = [](const Recovery& c) { return c.PORTATA1; };
-    const Value geometry = [](const Recovery& c) { return c.TipoBatt; };
-    const Value tubeKind = [](const Recovery& c) { return c.TipoTubo; };
+    const Value geometry = [](const Recovery& c) { return c.options.geometry; };
+    const Value tubeKind = [](const Recovery& c) { return c.options.tubeKind; };
     const Value tubeKindB = [](const Recovery& c) { return c.TIPOTUBO1; };
-    const Value fin = [](const Recovery& c) { return c.SELALETTA; };
-    const Value tube = [](const Recovery& c) { return c.SELTUBO; };
+    const Value fin = [](const Recovery& c) { return c.options.chosenFin; };
+    const Value tube = [](const Recovery& c) { return c.options.chosenTube; };
     const Value finB = [](const Recovery& c) { return c.SELALETTAREC; };
     const Value tubeB = [](const Recovery& c) { return c.SELTUBOREC; };
-    const Value pitch = [](const Recovery& c) { return c.PassoAlette; };
+    const Value pitch = [](const Recovery& c) { return c.options.finPitchMm; };
     const Value pitchB = [](const Recovery& c) { return c.PASSOALETTE1; };
-    const Value thermostat = [](const Recovery& c) { return c.TERMOSTATO; };
-    const Value safety = [](const Recovery& c) { return c.Safety; };
+    const Value thermostat = [](const Recovery& c) { return c.options.thermostat; };
+    const Value safety = [](const Recovery& c) { return c.inputs.safetyPct; };
     const Value minimumEfficiency = [](const Recovery& c) { return c.EFFMINIMA; };
     const Value tray = [](const Recovery& c) { return c.CONVASCA; };
     const Value unitChoice = [](const Recovery& c) { return c.SELAHU; };
-    const Value separator = [](const Recovery& c) { return c.Separatore; };
-    const Value loose = [](const Recovery& c) { return c.SOLOCOMPONENTE; };
+    const Value separator = [](const Recovery& c) { return c.options.separatorKind; };
+    const Value loose = [](const Recovery& c) { return c.options.suppliedLoose; };
     const Value rated = [](const Recovery& c) { return c.RecoveryRated; };
-    const Value price = [](const Recovery& c) { return c.LibraryPrice; };
-    const Value rows = [](const Recovery& c) { return c.Ranghi; };
+    const Value price = [](const Recovery& c) { return c.rating.libraryPrice; };
+    const Value rows = [](const Recovery& c) { return c.rating.rows; };
 
     // a row written since coil B is stored
     const QVariantMap withCoilB{{"ALTEZZA1", 850.0}, {"DPMAX", 45.0}, {"TIPOCIRCUITI", 0}, {"RANGHI1", 6},
@@ -359,9 +374,9 @@ TEST_P(RecoveryCoilStorageTest, AValidCoilIsWrittenRatedOrNotAndAnInvalidOneNot)
     COffer saved;
     Recovery& valid = AddRecoveryCoil(saved);
     Recovery& invalid = AddRecoveryCoil(saved);
-    valid.m_bLoaded = true;
-    valid.Tgin = -12.5;
-    invalid.m_bLoaded = false;
+    valid.m_state.loaded = true;
+    valid.inputs.inletAirTempC = -12.5;
+    invalid.m_state.loaded = false;
     ASSERT_TRUE(saved.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers(), saved.Units().m_nIdUnitRow), 1);
 
@@ -372,7 +387,7 @@ TEST_P(RecoveryCoilStorageTest, AValidCoilIsWrittenRatedOrNotAndAnInvalidOneNot)
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 2);
     const auto& valid2 = dynamic_cast<const Recovery&>(*loaded.GetSection(0));
-    EXPECT_EQ(valid2.Tgin, -12.5);
+    EXPECT_EQ(valid2.inputs.inletAirTempC, -12.5);
     EXPECT_FALSE(valid2.RecoveryRated);
     EXPECT_EQ(dynamic_cast<const Recovery&>(*loaded.GetSection(1)).m_nIdSezOfferta, 0) << "no row";
 }
@@ -388,10 +403,10 @@ TEST_P(RecoveryCoilStorageTest, AMissingRowLeavesTheCoilAsTheUnitMadeItAndTheUni
     ASSERT_NE(coil, nullptr);
     const Recovery fresh;
     EXPECT_EQ(coil->m_nIdSezOfferta, 0);
-    EXPECT_EQ(coil->Ranghi, fresh.Ranghi);
-    EXPECT_EQ(coil->PercGlicole, fresh.PercGlicole) << "not the value of a NULL column";
+    EXPECT_EQ(coil->rating.rows, fresh.rating.rows);
+    EXPECT_EQ(coil->inputs.glycolPct, fresh.inputs.glycolPct) << "not the value of a NULL column";
     EXPECT_EQ(coil->EFFMINIMA, fresh.EFFMINIMA);
-    EXPECT_EQ(coil->TERMOSTATO, fresh.TERMOSTATO);
+    EXPECT_EQ(coil->options.thermostat, fresh.options.thermostat);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
@@ -420,7 +435,7 @@ TEST_P(RecoveryCoilStorageTest, TheTransferFileCopiesAUnitWithARecoveryCoil)
 {
     COffer saved;
     Recovery& coil = AddRecoveryCoil(saved);
-    coil.m_bLoaded = true;
+    coil.m_state.loaded = true;
     coil.TipoRecupero = 0;
     coil.TGIN1 = 21.5;
     SetPairRating(coil, 3);
@@ -430,7 +445,7 @@ TEST_P(RecoveryCoilStorageTest, TheTransferFileCopiesAUnitWithARecoveryCoil)
     COffer copy;
     ASSERT_NO_FATAL_FAILURE(LoadTransferredCopy(saved.Header().m_nIdOffer, copy));
     ASSERT_EQ(copy.GetSectionCount(), 1);
-    const auto& coil2 = dynamic_cast<const Recovery&>(*copy.GetSection(0));
+    auto& coil2 = dynamic_cast<Recovery&>(*copy.GetSection(0));
     ExpectPairRating(coil2, coil);
     EXPECT_EQ(coil2.TGIN1, 21.5);
     EXPECT_EQ(coil2.APPSPEC, QStringLiteral("it's ours"));

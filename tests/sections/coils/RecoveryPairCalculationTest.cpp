@@ -70,8 +70,8 @@ public:
     }
     void ShowPair(Recovery& section)
     {
-        ShowCoil(own, CoilListFields::Of(section), section.MARCA);
-        ShowCoil(second, CoilListFields::OfSecond(section), section.MARCA);
+        ShowCoil(own, CoilListFields::Of(section), section.options.maker);
+        ShowCoil(second, CoilListFields::OfSecond(section), section.options.maker);
     }
 
     CoilListModel own;
@@ -197,11 +197,11 @@ protected:
     {
         const bool outdoor = role != kExhaustAir;
         coil.TipoRecupero = role;
-        coil.port = 8000.0;
-        coil.BASE = 1200;
-        coil.ALT = 900;
-        coil.Tgin = outdoor ? -5.0 : 22.0;
-        coil.Umgin = outdoor ? 80.0 : 40.0;
+        coil.inputs.airFlowM3h = 8000.0;
+        coil.inputs.finnedLengthMm = 1200;
+        coil.inputs.finnedHeightMm = 900;
+        coil.inputs.inletAirTempC = outdoor ? -5.0 : 22.0;
+        coil.inputs.inletHumidity = outdoor ? 80.0 : 40.0;
         coil.TGIN1 = outdoor ? 22.0 : -5.0;
         coil.UMGIN1Rec = outdoor ? 40.0 : 80.0;
         coil.PORTATA1 = 8000.0;
@@ -212,16 +212,16 @@ protected:
         coil.PASSOALETTE1 = 2.5;
         coil.TIPOTUBO1 = 1;
         coil.TIPOALETTA1 = 0;
-        coil.Ranghi = 8;
-        coil.TipoBatt = kP40;
-        coil.PassoAlette = 2.5;
-        coil.TipoTubo = 1;
-        coil.TipoAletta = 0;
-        coil.TipoGlic = 2;
-        coil.PercGlicole = 30.0;
-        coil.TipoCircuiti = 0;
-        coil.CIRCUITIDPMAX = 50.0;
-        coil.Tlin = 10.0;
+        coil.rating.rows = 8;
+        coil.options.geometry = kP40;
+        coil.options.finPitchMm = 2.5;
+        coil.options.tubeKind = 1;
+        coil.options.finKind = 0;
+        coil.inputs.glycolKind = 2;
+        coil.inputs.glycolPct = 30.0;
+        coil.inputs.fluidLimitKind = 0;
+        coil.inputs.fluidLimit = 50.0;
+        coil.inputs.fluidInletTempC = 10.0;
     }
 
     // A unit of one recovery coil (no partner) in the role.
@@ -321,19 +321,19 @@ TEST_F(RecoveryPairTest, AnExhaustSectionWithoutPartnerMirrorsTheOutdoorSection)
         qint16 rows, rowsB;
         double outletC, outletPercent, dropPa, fluidDropKPa, fluidInletC, pairEfficiency, outletB;
         QString designation, designationB;
-    } const a{outdoor.Ranghi, outdoor.RANGHI1, outdoor.Tgout, outdoor.Umgout, outdoor.DpAir, outdoor.DpLiq,
-              outdoor.Tlin, outdoor.PairEfficiency, outdoor.TgoutB, outdoor.Sigla, outdoor.SiglaB};
-    EXPECT_EQ(outdoor.DimA, 1300.0);
+    } const a{outdoor.rating.rows, outdoor.RANGHI1, outdoor.rating.outletAirTempC, outdoor.rating.outletRhPct, outdoor.rating.airDropPa, outdoor.rating.fluidDropKpa,
+              outdoor.inputs.fluidInletTempC, outdoor.PairEfficiency, outdoor.TgoutB, outdoor.rating.designation, outdoor.SiglaB};
+    EXPECT_EQ(outdoor.rating.overallDimAMm, 1300.0);
     const std::vector<double> secondOfA = form.secondCoil;
 
     NextCase();
     Recovery& exhaust = Single(kExhaustAir);
     // the mirror: its own coil is the outdoor section's second coil, and the other way round
-    exhaust.Ranghi = 10;
+    exhaust.rating.rows = 10;
     exhaust.NCMANDATA = 14;
-    exhaust.TELAIO = 1;
-    exhaust.TipoBatt = kP3012;
-    exhaust.PassoAlette = 2.0;
+    exhaust.options.frameKind = 1;
+    exhaust.options.geometry = kP3012;
+    exhaust.options.finPitchMm = 2.0;
     exhaust.TGIN1 = -5.0;
     exhaust.UMGIN1Rec = 80.0;
     form.ShowPair(exhaust);
@@ -344,19 +344,19 @@ TEST_F(RecoveryPairTest, AnExhaustSectionWithoutPartnerMirrorsTheOutdoorSection)
     EXPECT_EQ(Sent(sentByOutdoor, 2, PairIn::CoilCircuits), 14.0);
 
     EXPECT_TRUE(exhaust.RecoveryRated);
-    EXPECT_EQ(exhaust.Ranghi, 10) << "the engine's second coil";
+    EXPECT_EQ(exhaust.rating.rows, 10) << "the engine's second coil";
     EXPECT_EQ(exhaust.RANGHI1, a.rows);
-    EXPECT_EQ(a.rowsB, exhaust.Ranghi);
-    EXPECT_EQ(RoundToDecimals(exhaust.Tgout, 2), a.outletB) << "the second coil's to two decimals";
+    EXPECT_EQ(a.rowsB, exhaust.rating.rows);
+    EXPECT_EQ(RoundToDecimals(exhaust.rating.outletAirTempC, 2), a.outletB) << "the second coil's to two decimals";
     EXPECT_EQ(RoundToDecimals(a.outletC, 2), exhaust.TgoutB);
     EXPECT_EQ(RoundToDecimals(a.outletPercent, 2), exhaust.UmgoutB);
     EXPECT_EQ(RoundToDecimals(a.dropPa, 2), exhaust.DpAirB);
     EXPECT_EQ(RoundToDecimals(a.fluidDropKPa, 2), exhaust.DpLiqB);
     EXPECT_EQ(a.designation, exhaust.SiglaB);
-    EXPECT_EQ(a.designationB, exhaust.Sigla);
-    EXPECT_EQ(a.fluidInletC, exhaust.Tlout);
-    EXPECT_EQ(exhaust.DimA, 1310.0);
-    EXPECT_EQ(exhaust.CoilWeight, 180.0);
+    EXPECT_EQ(a.designationB, exhaust.rating.designation);
+    EXPECT_EQ(a.fluidInletC, exhaust.inputs.fluidSideValue);
+    EXPECT_EQ(exhaust.rating.overallDimAMm, 1310.0);
+    EXPECT_EQ(exhaust.rating.blockWeightKg, 180.0);
     EXPECT_EQ(exhaust.PairEfficiency, a.pairEfficiency);
     EXPECT_EQ(form.secondCoil, (std::vector<double>{12.0, 9.12, 41.01, 120.25}));
     EXPECT_EQ(secondOfA, (std::vector<double>{16.0, 12.88, 85.99, 130.76}));
@@ -365,28 +365,28 @@ TEST_F(RecoveryPairTest, AnExhaustSectionWithoutPartnerMirrorsTheOutdoorSection)
 TEST_F(RecoveryPairTest, TheOwnCoilTakesTheEnginesResults)
 {
     Recovery& coil = Single(kOutdoorAir);
-    coil.TOLLERANZA = 2;
-    coil.ALT = 915;
+    coil.options.toleranceClass = 2;
+    coil.inputs.finnedHeightMm = 915;
     Calculate(coil);
     ASSERT_TRUE(coil.RecoveryRated);
-    EXPECT_EQ(coil.Potenza, 45) << "whole kW";
+    EXPECT_EQ(coil.rating.capacity, 45) << "whole kW";
     EXPECT_EQ(coil.CapacityKW, 45.75);
-    EXPECT_EQ(coil.Sigla, QStringLiteral("RR P40 8R C1 1/2\"-2"));
+    EXPECT_EQ(coil.rating.designation, QStringLiteral("RR P40 8R C1 1/2\"-2"));
     EXPECT_EQ(coil.SiglaB, QStringLiteral("RR P40 10R C2\"-2"));
-    EXPECT_EQ(coil.ConnectionSize, QStringLiteral("1 1/2\""));
-    EXPECT_EQ(coil.ConnectionSize2, QStringLiteral("1 1/2\""));
-    EXPECT_EQ(coil.Tlout, 3.0);
-    EXPECT_EQ(coil.TLOUT1, 3.0);
-    EXPECT_EQ(coil.UMGIN1, 80.0) << "the inlet humidity as rated";
-    EXPECT_EQ(coil.QUOTAD, 300);
-    EXPECT_EQ(coil.Spessore, 450);
-    EXPECT_EQ(coil.TubeWall, 0.4);
-    EXPECT_EQ(coil.TubeWallReference, 0.4);
-    EXPECT_EQ(coil.ALT, 880) << "whole P40 tube pitches";
-    EXPECT_EQ(coil.ProdHeight, 880.0);
-    EXPECT_EQ(coil.ProdLength, 1200.0);
-    EXPECT_NEAR(coil.Velgas, 8000.0 / 3600.0 / (1.2 * 0.88), 1e-12);
-    EXPECT_NEAR(coil.VelgasB, 8000.0 / 3600.0 / (1.2 * 0.88), 1e-12) << "coil B on P40 too";
+    EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("1 1/2\""));
+    EXPECT_EQ(coil.rating.secondConnectionSize, QStringLiteral("1 1/2\""));
+    EXPECT_EQ(coil.inputs.fluidSideValue, 3.0);
+    EXPECT_EQ(coil.rating.fluidOutletTempC, 3.0);
+    EXPECT_EQ(coil.rating.inletRhPct, 80.0) << "the inlet humidity as rated";
+    EXPECT_EQ(coil.rating.blockDepthWholeMm, 300);
+    EXPECT_EQ(coil.rating.sectionLengthMm, 450);
+    EXPECT_EQ(coil.rating.tubeWallMm, 0.4);
+    EXPECT_EQ(coil.rating.referenceTubeWallMm, 0.4);
+    EXPECT_EQ(coil.inputs.finnedHeightMm, 880) << "whole P40 tube pitches";
+    EXPECT_EQ(coil.rating.productionHeightMm, 880.0);
+    EXPECT_EQ(coil.rating.productionLengthMm, 1200.0);
+    EXPECT_NEAR(coil.rating.faceVelocityMs, 8000.0 / 3600.0 / (1.2 * 0.88), 1e-12);
+    EXPECT_NEAR(coil.rating.coilBFaceVelocityMs, 8000.0 / 3600.0 / (1.2 * 0.88), 1e-12) << "coil B on P40 too";
     EXPECT_EQ(coil.EfficiencyA, 0.63) << "without a partner the second coil's";
     EXPECT_EQ(coil.EfficiencyB, 0.63);
     EXPECT_EQ(coil.PairEfficiency, 0.655);
@@ -400,33 +400,33 @@ TEST_F(RecoveryPairTest, ThePartnerTakesTheSecondCoilAndIsRatedToo)
 {
     Recovery& outdoor = Pair(0);
     Recovery& exhaust = Section(1);
-    exhaust.TOLLERANZA = 2;
+    exhaust.options.toleranceClass = 2;
     exhaust.NCMANDATA = 18;
-    outdoor.Safety = 5.0;
-    outdoor.PercGlicole = 25.0;
+    outdoor.inputs.safetyPct = 5.0;
+    outdoor.inputs.glycolPct = 25.0;
     Calculate(outdoor);
     ASSERT_EQ(engine.calls.size(), 1u);
     const PairRatingInput& sent = engine.calls[0];
     EXPECT_EQ(Sent(sent, 2, PairIn::CoilCircuits), 18.0) << "the partner's circuits";
     EXPECT_EQ(Sent(sent, 2, PairIn::CoilAirTemperature), 22.0) << "the partner's inlet";
-    EXPECT_EQ(exhaust.PercGlicole, 25.0) << "the loop is one";
-    EXPECT_EQ(exhaust.Safety, 5.0);
+    EXPECT_EQ(exhaust.inputs.glycolPct, 25.0) << "the loop is one";
+    EXPECT_EQ(exhaust.inputs.safetyPct, 5.0);
     EXPECT_EQ(exhaust.TGIN1, -5.0) << "the partner's second coil is this one";
 
     EXPECT_TRUE(outdoor.RecoveryRated);
     EXPECT_TRUE(exhaust.RecoveryRated);
     EXPECT_EQ(form.hints, QList<DocumentHint>{HintPairRated});
-    EXPECT_EQ(exhaust.Sigla, QStringLiteral("RR P40 10R C2\"-2")) << "with its own tolerance";
-    EXPECT_EQ(exhaust.Ranghi, 10);
+    EXPECT_EQ(exhaust.rating.designation, QStringLiteral("RR P40 10R C2\"-2")) << "with its own tolerance";
+    EXPECT_EQ(exhaust.rating.rows, 10);
     EXPECT_EQ(exhaust.RANGHI1, 8);
-    EXPECT_EQ(exhaust.DimA, 1310.0);
-    EXPECT_EQ(exhaust.DimB, 1010.0);
-    EXPECT_EQ(exhaust.LibraryPrice, 1650.0);
-    EXPECT_EQ(exhaust.TgoutPartner, outdoor.Tgout);
+    EXPECT_EQ(exhaust.rating.overallDimAMm, 1310.0);
+    EXPECT_EQ(exhaust.rating.overallDimBMm, 1010.0);
+    EXPECT_EQ(exhaust.rating.libraryPrice, 1650.0);
+    EXPECT_EQ(exhaust.TgoutPartner, outdoor.rating.outletAirTempC);
     EXPECT_EQ(exhaust.EfficiencyA, 0.63);
     EXPECT_EQ(exhaust.EfficiencyB, 0.61);
     EXPECT_EQ(exhaust.PairEfficiency, 0.655);
-    EXPECT_EQ(exhaust.ConnectionSize, QStringLiteral("2\"")) << "from its designation";
+    EXPECT_EQ(exhaust.rating.connectionSize, QStringLiteral("2\"")) << "from its designation";
     EXPECT_TRUE(outdoor.SiglaB.isEmpty());
     EXPECT_EQ(outdoor.TgoutB, -99.0);
     EXPECT_EQ(outdoor.UmgoutB, -99.0);
@@ -444,19 +444,19 @@ TEST_F(RecoveryPairTest, InputsThatFailStopTheCalculation)
         int text;  // 0: refused without a message
     } cases[] = {
         {"no geometry chosen", [](Recovery&, FakePairForm& f) { f.own.geometry.select(-1); }, 1100000},
-        {"P30", [](Recovery& c, FakePairForm&) { c.TipoBatt = kP30; }, 1000001},
-        {"no finned face", [](Recovery& c, FakePairForm&) { c.m_bLoaded = false; }, 0},
-        {"no maximum pressure drop", [](Recovery& c, FakePairForm&) { c.CIRCUITIDPMAX = 0.0; }, 47560},
-        {"no air flow", [](Recovery& c, FakePairForm&) { c.port = 0.0; }, 47620},
+        {"P30", [](Recovery& c, FakePairForm&) { c.options.geometry = kP30; }, 1000001},
+        {"no finned face", [](Recovery& c, FakePairForm&) { c.m_state.loaded = false; }, 0},
+        {"no maximum pressure drop", [](Recovery& c, FakePairForm&) { c.inputs.fluidLimit = 0.0; }, 47560},
+        {"no air flow", [](Recovery& c, FakePairForm&) { c.inputs.airFlowM3h = 0.0; }, 47620},
         {"fluid above 140 °C on P3012",
          [](Recovery& c, FakePairForm& f) {
-             c.TipoBatt = kP3012;
+             c.options.geometry = kP3012;
              f.ShowPair(c);
-             c.Tlin = 140.5;
+             c.inputs.fluidInletTempC = 140.5;
          },
          47490},
-        {"fluid above 260 °C on P40", [](Recovery& c, FakePairForm&) { c.Tlin = 260.5; }, 47490},
-        {"outdoor air below -40 °C", [](Recovery& c, FakePairForm&) { c.Tgin = -40.5; }, 47490},
+        {"fluid above 260 °C on P40", [](Recovery& c, FakePairForm&) { c.inputs.fluidInletTempC = 260.5; }, 47490},
+        {"outdoor air below -40 °C", [](Recovery& c, FakePairForm&) { c.inputs.inletAirTempC = -40.5; }, 47490},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -472,8 +472,8 @@ TEST_F(RecoveryPairTest, InputsThatFailStopTheCalculation)
     // the second maker's coils are not held to the library's limits
     NextCase();
     Recovery& second = Single(kOutdoorAir);
-    second.MARCA = 2;
-    second.Tgin = -40.5;
+    second.options.maker = 2;
+    second.inputs.inletAirTempC = -40.5;
     Calculate(second);
     EXPECT_EQ(engine.calls.size(), 1u);
 }
@@ -481,14 +481,14 @@ TEST_F(RecoveryPairTest, InputsThatFailStopTheCalculation)
 TEST_F(RecoveryPairTest, HotFluidTakesAThickerTube)
 {
     Recovery& coil = Single(kOutdoorAir);
-    coil.TipoBatt = kP3012;
+    coil.options.geometry = kP3012;
     form.ShowPair(coil);
-    ASSERT_EQ(CoilItemThicknessUm(coil.SELTUBO), 350);
-    coil.Tlin = 110.0;
+    ASSERT_EQ(CoilItemThicknessUm(coil.options.chosenTube), 350);
+    coil.inputs.fluidInletTempC = 110.0;
     Calculate(coil);
-    EXPECT_EQ(CoilItemMaterial(coil.SELTUBO), 0);
-    EXPECT_EQ(CoilItemThicknessUm(coil.SELTUBO), 400);
-    EXPECT_EQ(coil.TipoTubo, 2);
+    EXPECT_EQ(CoilItemMaterial(coil.options.chosenTube), 0);
+    EXPECT_EQ(CoilItemThicknessUm(coil.options.chosenTube), 400);
+    EXPECT_EQ(coil.options.tubeKind, 2);
     ASSERT_EQ(engine.calls.size(), 1u);
     EXPECT_EQ(Sent(engine.calls[0], 1, PairIn::CoilTubeWall), 0.4);
 }
@@ -500,9 +500,9 @@ TEST_F(RecoveryPairTest, APairOfOneSideOrOfCloseInletsIsRefusedInTheStatusLine)
         const char* what;
         std::function<void(Recovery& partner)> change;
     } cases[] = {
-        {"inlets 5 K apart", [](Recovery& p) { p.Tgin = 0.0; }},
+        {"inlets 5 K apart", [](Recovery& p) { p.inputs.inletAirTempC = 0.0; }},
         {"both in the outdoor air", [](Recovery& p) { p.TipoRecupero = kOutdoorAir; }},
-        {"the partner without finned face", [](Recovery& p) { p.m_bLoaded = false; }},
+        {"the partner without finned face", [](Recovery& p) { p.m_state.loaded = false; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -516,7 +516,7 @@ TEST_F(RecoveryPairTest, APairOfOneSideOrOfCloseInletsIsRefusedInTheStatusLine)
     }
     NextCase();
     Recovery& outdoor = Pair(0);
-    Section(1).Tgin = 0.01;
+    Section(1).inputs.inletAirTempC = 0.01;
     Calculate(outdoor);
     EXPECT_EQ(engine.calls.size(), 1u) << "more than 5 K apart";
     EXPECT_TRUE(form.status.isEmpty());
@@ -558,58 +558,58 @@ TEST_F(RecoveryPairTest, TheRecordCarriesTheLoopAndTheCoils)
         int offset;
         double expected;
     } cases[] = {
-        {"glycol 0 %: odd kinds' share", [](Recovery& c) { c.PercGlicole = 0.0; }, PairIn::GlycolPercentOddKinds, 0},
-        {"glycol 0 %: even kinds' share", [](Recovery& c) { c.PercGlicole = 0.0; }, PairIn::GlycolPercentEvenKinds, 0},
-        {"glycol 0 %: no family", [](Recovery& c) { c.PercGlicole = 0.0; }, PairIn::GlycolFamily, 0},
-        {"kind 1: its share", [](Recovery& c) { c.TipoGlic = 1; }, PairIn::GlycolPercentOddKinds, 30},
-        {"kind 1: not the other share", [](Recovery& c) { c.TipoGlic = 1; }, PairIn::GlycolPercentEvenKinds, 0},
-        {"kind 1: propylene", [](Recovery& c) { c.TipoGlic = 1; }, PairIn::GlycolFamily, 1},
+        {"glycol 0 %: odd kinds' share", [](Recovery& c) { c.inputs.glycolPct = 0.0; }, PairIn::GlycolPercentOddKinds, 0},
+        {"glycol 0 %: even kinds' share", [](Recovery& c) { c.inputs.glycolPct = 0.0; }, PairIn::GlycolPercentEvenKinds, 0},
+        {"glycol 0 %: no family", [](Recovery& c) { c.inputs.glycolPct = 0.0; }, PairIn::GlycolFamily, 0},
+        {"kind 1: its share", [](Recovery& c) { c.inputs.glycolKind = 1; }, PairIn::GlycolPercentOddKinds, 30},
+        {"kind 1: not the other share", [](Recovery& c) { c.inputs.glycolKind = 1; }, PairIn::GlycolPercentEvenKinds, 0},
+        {"kind 1: propylene", [](Recovery& c) { c.inputs.glycolKind = 1; }, PairIn::GlycolFamily, 1},
         {"kind 2: its share", [](Recovery&) {}, PairIn::GlycolPercentEvenKinds, 30},
         {"kind 2: ethylene", [](Recovery&) {}, PairIn::GlycolFamily, 2},
-        {"kind 3: ethylene", [](Recovery& c) { c.TipoGlic = 3; }, PairIn::GlycolFamily, 2},
+        {"kind 3: ethylene", [](Recovery& c) { c.inputs.glycolKind = 3; }, PairIn::GlycolFamily, 2},
         {"maximum pressure drop given", [](Recovery&) {}, PairIn::PairMaxFluidPressureDrop, 50},
-        {"circuits given: no pressure drop", [](Recovery& c) { c.TipoCircuiti = 1; }, PairIn::PairMaxFluidPressureDrop, 0},
-        {"circuits given: the own coil's", [](Recovery& c) { c.TipoCircuiti = 1; }, PairIn::CoilCircuits, 50},
+        {"circuits given: no pressure drop", [](Recovery& c) { c.inputs.fluidLimitKind = 1; }, PairIn::PairMaxFluidPressureDrop, 0},
+        {"circuits given: the own coil's", [](Recovery& c) { c.inputs.fluidLimitKind = 1; }, PairIn::CoilCircuits, 50},
         {"own circuits", [](Recovery& c) { c.NCMANDATA = 24; }, PairIn::CoilCircuits, 24},
         {"air flow at the standard atmosphere", [](Recovery&) {}, PairIn::CoilAirFlow, 8000},
         {"air flow at a lower pressure",
          [](Recovery& c) { c.m_pUnit->EditTreatment().m_dAirPressure = 91192.5; }, PairIn::CoilAirFlow, 7200},
-        {"loop flow", [](Recovery& c) { c.PORTATA = 4800.0; }, PairIn::LoopFlowLh, 4800},
-        {"loop flow of the second coil", [](Recovery& c) { c.PORTATA = 4800.0; },
+        {"loop flow", [](Recovery& c) { c.rating.loopFluidFlowLh = 4800.0; }, PairIn::LoopFlowLh, 4800},
+        {"loop flow of the second coil", [](Recovery& c) { c.rating.loopFluidFlowLh = 4800.0; },
          PairIn::LoopFlowLh + PairInCoil2Stride, 4800},
-        {"frame 0", [](Recovery& c) { c.TELAIO = 0; }, PairIn::CoilFrame, 11},
-        {"frame 1", [](Recovery& c) { c.TELAIO = 1; }, PairIn::CoilFrame, 16},
-        {"frame 2", [](Recovery& c) { c.TELAIO = 2; }, PairIn::CoilFrame, 25},
-        {"frame 3", [](Recovery& c) { c.TELAIO = 3; }, PairIn::CoilFrame, 15},
+        {"frame 0", [](Recovery& c) { c.options.frameKind = 0; }, PairIn::CoilFrame, 11},
+        {"frame 1", [](Recovery& c) { c.options.frameKind = 1; }, PairIn::CoilFrame, 16},
+        {"frame 2", [](Recovery& c) { c.options.frameKind = 2; }, PairIn::CoilFrame, 25},
+        {"frame 3", [](Recovery& c) { c.options.frameKind = 3; }, PairIn::CoilFrame, 15},
         {"second frame", [](Recovery& c) { c.telaioRec = 0; }, PairIn::CoilFrame + PairInCoil2Stride, 11},
         {"AISI 304 tube asks for frame 1",
          [](Recovery& c) {
-             c.TELAIO = 3;
-             c.TipoTubo = 8;  // material 2, 0.60 mm
+             c.options.frameKind = 3;
+             c.options.tubeKind = 8;  // material 2, 0.60 mm
          },
          PairIn::CoilFrame, 16},
-        {"AISI 316L tube asks for frame 2", [](Recovery& c) { c.TipoTubo = 10; }, PairIn::CoilFrame, 25},
+        {"AISI 316L tube asks for frame 2", [](Recovery& c) { c.options.tubeKind = 10; }, PairIn::CoilFrame, 25},
         {"AISI 316L tube keeps frame 1",
          [](Recovery& c) {
-             c.TELAIO = 1;
-             c.TipoTubo = 10;
+             c.options.frameKind = 1;
+             c.options.tubeKind = 10;
          },
          PairIn::CoilFrame, 16},
         {"fin thickness as chosen", [](Recovery&) {}, PairIn::CoilFinThickness, 0.11},
         {"pre-painted fin at 5 mm pitch on P40 is rated at 0.25 mm",
          [](Recovery& c) {
-             c.TipoAletta = 1;
-             c.PassoAlette = 5.0;
+             c.options.finKind = 1;
+             c.options.finPitchMm = 5.0;
          },
          PairIn::CoilFinThickness, 0.25},
-        {"pre-painted fin at 4 mm pitch on P40", [](Recovery& c) { c.TipoAletta = 1; c.PassoAlette = 4.0; },
+        {"pre-painted fin at 4 mm pitch on P40", [](Recovery& c) { c.options.finKind = 1; c.options.finPitchMm = 4.0; },
          PairIn::CoilFinThickness, 0.11},
-        {"aluminium fin at 8 mm pitch on P40", [](Recovery& c) { c.PassoAlette = 8.0; }, PairIn::CoilFinThickness,
+        {"aluminium fin at 8 mm pitch on P40", [](Recovery& c) { c.options.finPitchMm = 8.0; }, PairIn::CoilFinThickness,
          0.25},
-        {"aluminium fin at 7 mm pitch on P40", [](Recovery& c) { c.PassoAlette = 7.0; }, PairIn::CoilFinThickness,
+        {"aluminium fin at 7 mm pitch on P40", [](Recovery& c) { c.options.finPitchMm = 7.0; }, PairIn::CoilFinThickness,
          0.11},
-        {"tolerance", [](Recovery& c) { c.TOLLERANZA = 2; }, PairIn::PairUnused424, 2},
-        {"safety", [](Recovery& c) { c.Safety = 4.5; }, PairIn::PairUnused432, 4.5},
+        {"tolerance", [](Recovery& c) { c.options.toleranceClass = 2; }, PairIn::PairUnused424, 2},
+        {"safety", [](Recovery& c) { c.inputs.safetyPct = 4.5; }, PairIn::PairUnused432, 4.5},
         {"minimum efficiency", [](Recovery&) {}, PairIn::MinimumEfficiency, 68},
         {"the record's constant", [](Recovery&) {}, PairIn::PairUnused408, 2.1},
         {"sizes as stored", [](Recovery&) {}, PairIn::SizesFollowUnit, 0},
@@ -639,8 +639,8 @@ TEST_F(RecoveryPairTest, AConnectionComesFromTheDesignationWhenTheEngineGivesNon
     Recovery& coil = Single(kOutdoorAir);
     engine.connection1.clear();
     Calculate(coil);
-    EXPECT_EQ(coil.ConnectionSize, QStringLiteral("1 1/2\""));
-    EXPECT_EQ(coil.ConnectionPosition, 400.0) << "the engine's";
+    EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("1 1/2\""));
+    EXPECT_EQ(coil.rating.connectionPosition, 400.0) << "the engine's";
 }
 
 TEST_F(RecoveryPairTest, TheLoopsFreezingPointFollowsItsGlycol)
@@ -684,7 +684,7 @@ TEST_F(RecoveryPairTest, ALowEfficiencyAndAFreezingLoopAreTold)
         NextCase();
         Recovery& coil = Single(kOutdoorAir);
         coil.RecoveryMessage = QStringLiteral("before");
-        coil.PercGlicole = c.glycolPercent;
+        coil.inputs.glycolPct = c.glycolPercent;
         engine.pairEfficiency = c.pairEfficiency;
         engine.fluidOutlet1 = c.fluidOutletC;
         Calculate(coil);
@@ -710,13 +710,13 @@ protected:
     {
         Recovery& outdoor = Pair(0);
         for (Recovery* coil : {&outdoor, &Section(1)}) {
-            coil->TipoBatt = geometry;
-            coil->Ranghi = rows;
-            coil->PassoAlette = finPitchMm;
-            coil->PercGlicole = 0.0;
-            coil->CIRCUITIDPMAX = 100.0;
-            coil->BASE = coil->BASE1 = widthMm;
-            coil->ALT = coil->ALTEZZA1 = heightMm;
+            coil->options.geometry = geometry;
+            coil->rating.rows = rows;
+            coil->options.finPitchMm = finPitchMm;
+            coil->inputs.glycolPct = 0.0;
+            coil->inputs.fluidLimit = 100.0;
+            coil->inputs.finnedLengthMm = coil->BASE1 = widthMm;
+            coil->inputs.finnedHeightMm = coil->ALTEZZA1 = heightMm;
         }
         ShowBoth(0);
         RecoveryPairCalculation::Calculate(outdoor, form, Rate());
@@ -735,8 +735,8 @@ TEST_F(RecoveryPairEngineTest, APairOfTwoSectionsRatesBothAndTheEcodesignCheckRe
     EXPECT_TRUE(exhaust.IsComplete());
     EXPECT_GT(outdoor.CapacityKW, 10.0);
     EXPECT_NEAR(outdoor.CapacityKW / exhaust.CapacityKW, 1.0, 1e-3) << "what the loop takes it gives";
-    EXPECT_GT(outdoor.Tgout, outdoor.Tgin);
-    EXPECT_LT(exhaust.Tgout, exhaust.Tgin);
+    EXPECT_GT(outdoor.rating.outletAirTempC, outdoor.inputs.inletAirTempC);
+    EXPECT_LT(exhaust.rating.outletAirTempC, exhaust.inputs.inletAirTempC);
     EXPECT_GT(outdoor.GetRecoveryEfficiency(), 62.0);
     EXPECT_DOUBLE_EQ(exhaust.GetRecoveryEfficiency(), outdoor.GetRecoveryEfficiency());
     offer->CheckEcodesignTier1();

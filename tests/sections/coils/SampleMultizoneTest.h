@@ -1,39 +1,21 @@
 #pragma once
 
-#include "app/CZEFApp.h"
-#include "offer/COffer.h"
-#include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/coils/CMultizonaSect.h"
-#include "support/TestDatabases.h"
-#include "support/TestWorkingFolder.h"
+#include "support/Sample05UnitTest.h"
 
-#include <gtest/gtest.h>
-
-// The program started on the sample databases (print language English), with a unit of SAMPLE 05
-// (1000 x 800 mm outside, 40 mm profiles, 50 mm panels) and 10 800 m³/h: 3 m³/s. Its multi-zone
-// row gives a section 1400 mm high.
-class SampleMultizoneTest : public testing::Test
+// The unit of SAMPLE 05 with 50 mm panels. Its multi-zone row gives a section 1400 mm high.
+class SampleMultizoneTest : public Sample05UnitTest
 {
 protected:
-    static constexpr int kModel = 5;
     static constexpr double kSampleHeightMm = 1400.0;
 
     void SetUp() override
     {
-        ZEF_REQUIRE_DATABASES(folder);
-        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        offer.EditUnit().m_nIdModel = kModel;
-        offer.EditUnit().m_dWidth = 1000.0;
-        offer.EditUnit().m_dHeight = 800.0;
-        offer.EditUnit().m_nInnerWidth = 900;
-        offer.EditUnit().m_nInnerHeight = 600;
-        offer.EditUnit().m_nAirFlow = 10800;
-        offer.EditUnit().m_nProfileSeries = 1;
+        Sample05UnitTest::SetUp();
         offer.EditUnit().m_nPanelThicknessCode = 1;
     }
-    void TearDown() override { theApp.ExitInstance(); }
 
     // A multi-zone section behind a fan, with the sample catalogue's options, read for the model.
     CMultizonaSect& AddMultizone()
@@ -50,11 +32,11 @@ protected:
     // A coil as its rating leaves it: complete with its rows, its air drop, weight and price.
     static void Rate(CBatteriaSect& coil, qint16 rows, double airDropPa, double weightKg, double priceValue)
     {
-        coil.m_bLoaded = true;
-        coil.Ranghi = rows;
-        coil.DpAir = airDropPa;
-        coil.CoilWeight = weightKg;
-        coil.LibraryPrice = priceValue;
+        coil.m_state.loaded = true;
+        coil.rating.rows = rows;
+        coil.rating.airDropPa = airDropPa;
+        coil.rating.blockWeightKg = weightKg;
+        coil.rating.libraryPrice = priceValue;
     }
 
     static void ChooseSingleCoil(CMultizonaSect& section)
@@ -69,8 +51,4 @@ protected:
         section.GetTechnicalDescription(0, QStringLiteral("/v%1").arg(code), text);
         return text;
     }
-
-    platform::MessageCapture capture;
-    TestWorkingFolder folder;
-    COffer offer;
 };

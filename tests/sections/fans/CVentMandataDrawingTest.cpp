@@ -123,9 +123,9 @@ protected:
         for (int p = 1; p <= unit.count; ++p) {
             if (p == unit.fanPosition) {
                 fan = &Place(offer, std::make_unique<CVentMandata>());
-                fan->m_bOnTop = unit.onTop;
+                fan->m_place.onTop = unit.onTop;
                 // no opening door: the symbol starts at the left edge given
-                fan->m_bOpeningDoor = false;
+                fan->m_symbol.openingDoor = false;
             } else {
                 Place(offer, std::make_unique<TestSection>(16));
             }
@@ -259,12 +259,12 @@ TEST_F(FanSymbolTest, DischargeAndJointPicturesBesideTheSymbol)
             EXPECT_EQ(*drawn, Normalised(*expected)) << picture.name;
         }
         if (c.symbolLeft != -1) {
-            EXPECT_EQ(fan.m_rcSymbol.left(), c.symbolLeft);
+            EXPECT_EQ(fan.m_symbol.rect.left(), c.symbolLeft);
         }
         if (c.symbolRight != -1) {
-            EXPECT_EQ(fan.m_rcSymbol.right(), c.symbolRight);
+            EXPECT_EQ(fan.m_symbol.rect.right(), c.symbolRight);
         }
-        EXPECT_TRUE(fan.m_bClosingDoor);
+        EXPECT_TRUE(fan.m_symbol.closingDoor);
     }
 }
 
@@ -321,7 +321,7 @@ TEST_F(FanSymbolTest, AMissingPictureTakesNoRoom)
     QPainter painter(&device);
     EXPECT_EQ(fan.DrawSection(&painter, kLeft, kTop, 0, kBottom, true), kSymbolWidth);
     painter.end();
-    EXPECT_EQ(fan.m_rcSymbol.right(), kLeft + kSymbolWidth);
+    EXPECT_EQ(fan.m_symbol.rect.right(), kLeft + kSymbolWidth);
 }
 
 // Units with a fan in each discharge variant drawn with the shipped symbols, for a person to look
@@ -394,7 +394,7 @@ TEST(FanSymbolPictures, DischargeVariantsInUnitDrawings)
                 section = std::make_unique<CBaseSectGrid>(entry.type);
             }
             section->m_pUnit = &offer;
-            section->m_bOnTop = entry.upper;
+            section->m_place.onTop = entry.upper;
             const int index = offer.GetSectionCount();
             offer.CreateSection(24, -1);
             offer.ReplaceSectionAt(index, std::move(section));
@@ -411,7 +411,7 @@ TEST(FanSymbolPictures, DischargeVariantsInUnitDrawings)
         painter.end();
         EXPECT_GT(width, 100) << unit.name;
         for (int i = 0; i < offer.GetSectionCount(); ++i)
-            EXPECT_TRUE(image.rect().contains(offer.GetSection(i)->m_rcSymbol)) << unit.name << ", section " << i;
+            EXPECT_TRUE(image.rect().contains(offer.GetSection(i)->m_symbol.rect)) << unit.name << ", section " << i;
         image.save(TestArtefactPath(QString::fromLatin1(unit.name) + QStringLiteral(".png")));
         SaveImageForReview(image, QString::fromLatin1(unit.name));
         sheetPainter.drawImage(0, kHeight * row, image);

@@ -45,15 +45,15 @@ protected:
         offer.EditUnit().m_dWidth = 1500.0;
         offer.EditUnit().m_dReturnWidth = 1500.0;
         offer.EditUnit().m_nIdModel = 3;
-        fan->m_bLoaded = true;
-        fan->m_nCatalogueLength = kCatalogueLengthMm;
+        fan->m_state.loaded = true;
+        fan->m_catalogue.lengthMm = kCatalogueLengthMm;
         return *fan;
     }
     // loaded, calculated, a candidate and a motor chosen
     static void Complete(CVentMandata& fan)
     {
-        fan.m_bLoaded = true;
-        fan.m_bCalculated = true;
+        fan.m_state.loaded = true;
+        fan.m_state.calculated = true;
         fan.selection.selectedRow = 2;
         fan.motor.rowNumber = 17;
     }
@@ -108,7 +108,7 @@ TEST_F(FanGeometryTest, LengthFromTheAllowedFansOrTheKindLessTheMissingDiaphragm
 TEST_F(FanGeometryTest, WithoutCatalogueDataThereIsNoLengthToShorten)
 {
     FanSection& fan = Build(4, 1);
-    fan.m_bLoaded = false;
+    fan.m_state.loaded = false;
     fan.m_dLength = 700.0;
     fan.SetAccessoryValue(CVentMandata::kInletDiaphragmKind, CVentMandata::kNoInletDiaphragm);
     EXPECT_EQ(fan.GetLength(), -1.0);
@@ -141,7 +141,7 @@ TEST_F(FanGeometryTest, DriveExtraLengthByTheNetHeight)
         offer.ClearSections();
         FanSection& fan = Build(4, 1);
         offer.EditUnit().m_dHeight = c.netHeight;
-        fan.m_nCatalogueLength = c.catalogueLength;
+        fan.m_catalogue.lengthMm = c.catalogueLength;
         fan.impellerDiameter = qint16(c.diameter);
         if (c.withoutDiaphragm)
             fan.SetAccessoryValue(CVentMandata::kInletDiaphragmKind, CVentMandata::kNoInletDiaphragm);

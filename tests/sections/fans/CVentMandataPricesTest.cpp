@@ -53,8 +53,8 @@ CVentMandata& PlaceFan(COffer& offer, int count, int fanPosition)
     offer.EditUnit().m_dWidth = 1500.0;
     offer.EditUnit().m_dReturnWidth = 1500.0;
     offer.EditUnit().m_nIdModel = 3;
-    fan->m_bLoaded = true;
-    fan->m_nCatalogueLength = 1240;
+    fan->m_state.loaded = true;
+    fan->m_catalogue.lengthMm = 1240;
     return *fan;
 }
 
@@ -108,7 +108,7 @@ struct Line
 QList<Line> PriceLines(const CVentMandata& fan)
 {
     QList<Line> lines;
-    for (const priceInfo& line : fan.m_arrPrices)
+    for (const priceInfo& line : fan.m_price.lines)
         lines.append({line.price, line.quantity});
     return lines;
 }
@@ -151,7 +151,7 @@ TEST_F(FanPriceTest, ComefriFanLinesByTheModelCode)
         fan.BuildPriceItems();
         ExpectLines(fan, {{SamplePrice(QStringLiteral("MOTIE1-2P-3")), 1.0},
                           {FanRow("PREZZI VENTILATORI", c.diameter, c.column), 1.0}});
-        EXPECT_EQ(fan.m_arrPrices.last().description, u"NPL 450");
+        EXPECT_EQ(fan.m_price.lines.last().description, u"NPL 450");
     }
 
     SCOPED_TRACE("an EC fan: its diameter's line and the selection's price");
@@ -160,7 +160,7 @@ TEST_F(FanPriceTest, ComefriFanLinesByTheModelCode)
     fan.motor.priceCode = QStringLiteral("-1");
     fan.BuildPriceItems();
     ExpectLines(fan, {{Currency(), 0.0}, {FanRow("PREZZI VENTILATORI", 450, 3), 1.0}, {Currency(810, 0), 1.0}});
-    EXPECT_EQ(fan.m_arrPrices.last().description, u"ECPL 450");
+    EXPECT_EQ(fan.m_price.lines.last().description, u"ECPL 450");
 }
 
 // Four fans with the inverter: motor, inverter and fan for four; the selection's price less the
@@ -175,7 +175,7 @@ TEST_F(FanPriceTest, AFanArrayWithItsInverterIsPricedForEveryFan)
     ExpectLines(fan, {{SamplePrice(QStringLiteral("MOTIE1-2P-3")), 4.0},
                       {SamplePrice(QStringLiteral("INV-3")), 4.0},
                       {Currency(729, 0), 4.0}});
-    EXPECT_EQ(fan.m_arrPrices.last().description, u"GR45C-PM.P1");
+    EXPECT_EQ(fan.m_price.lines.last().description, u"GR45C-PM.P1");
 
     SCOPED_TRACE("without the inverter: the motor and the fan");
     fan.SetAccessoryValue(257, 684);
@@ -190,7 +190,7 @@ TEST_F(FanPriceTest, AFanWithoutItsPriceRowHasNoPrice)
     fan.BuildPriceItems();
     ExpectLines(fan, {{Currency(-1, -1), 1.0}});
 
-    fan.m_bCalculated = true;
+    fan.m_state.calculated = true;
     fan.selection.selectedRow = 1;
     fan.motor.rowNumber = 3;
     Currency total;
@@ -257,7 +257,7 @@ TEST_F(FanPriceTest, PriceRowsByTheDesignation)
         CVentMandata& fan = Fan(CVentMandata::kMakerZiehlAbegg, "X", c.designation, c.diameter);
         fan.chosenFan.typeText = c.typeText;
         fan.BuildPriceItems();
-        EXPECT_EQ(fan.m_arrPrices.size(), c.priced ? 2 : 1);
+        EXPECT_EQ(fan.m_price.lines.size(), c.priced ? 2 : 1);
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(FanPriceTest, ASampleFanIsPricedEndToEnd)
     fan.LoadSheetMetalPieces();
     fan.ComputeSheetMetalArea();
     fan.ApplyAccessoryValue(56, 157, false);
-    fan.m_bCalculated = true;
+    fan.m_state.calculated = true;
     fan.selection.selectedRow = 1;
     fan.motor.rowNumber = 3;
     ASSERT_TRUE(fan.IsComplete());
@@ -277,7 +277,7 @@ TEST_F(FanPriceTest, ASampleFanIsPricedEndToEnd)
     fan.ComputePrice(total);
 
     Currency sheetMetal;
-    for (const CQuotaLamiera& piece : std::as_const(fan.m_arrSheetMetal)) {
+    for (const CQuotaLamiera& piece : std::as_const(fan.m_price.sheetMetal)) {
         if (piece.priceCode == u"GOLFARE")
             sheetMetal += ScaleCurrency(piece.quantity, SamplePrice(QStringLiteral("GOLFARE")));
     }
@@ -399,13 +399,13 @@ TEST_F(FanFormulaTest, VariablesByTheOptionsAndTheUnit)
     g_Discounts[3] = 0.0;
     EXPECT_EQ(value("SCONTO1"), 1.0);
 
-    fan.m_dDoorWidth = 999.0;
+    fan.m_casing.door.widthMm = 999.0;
     EXPECT_EQ(value("LPORTA"), 999.0);
-    fan.m_dDoorWidth = 1000.0;
+    fan.m_casing.door.widthMm = 1000.0;
     EXPECT_EQ(value("LPORTA"), 500.0);
 
     // the fan before the last section closes its module: 1240 - 50 mm long; 2000.5 - 50 - 1190
-    fan.m_dStoredModuleLength = 2000.5;
+    fan.m_casing.storedModuleLengthMm = 2000.5;
     EXPECT_EQ(value("LENFAN_CALC"), 760.0);
     fan.sideFlag = false;
     EXPECT_EQ(value("INVERTI"), 0.0);

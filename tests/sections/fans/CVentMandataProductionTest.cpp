@@ -180,8 +180,8 @@ protected:
         offer.EditUnit().m_dReturnWidth = 1500.0;
         offer.EditUnit().m_nInnerWidth = 1500;
         offer.EditUnit().m_nIdModel = 3;
-        fan->m_bLoaded = true;
-        fan->m_nCatalogueLength = kCatalogueLengthMm;
+        fan->m_state.loaded = true;
+        fan->m_catalogue.lengthMm = kCatalogueLengthMm;
         fan->m_dLength = kCatalogueLengthMm;
         fan->selection.maker = CVentMandata::kMakerComefri;
         fan->selection.technology = CVentMandata::kComefriFan;
@@ -193,8 +193,8 @@ protected:
         fan->dimensions.c1 = 120;
         fan->dimensions.c2 = 80;
         fan->motor.railBaseHeightMm = 60;
-        fan->m_dampers[0].sizeA = 500.0;
-        fan->m_dampers[0].sizeB = 400.0;
+        fan->m_casing.dampers[0].sizeA = 500.0;
+        fan->m_casing.dampers[0].sizeB = 400.0;
         fan->SetAccessoryValue(CVentMandata::kJointKind, CVentMandata::kJoint);
         fan->SetAccessoryValue(CVentMandata::kOutletKind, CVentMandata::kOutletOnFan);
         // the modules before the fan: 500 mm each
@@ -223,7 +223,7 @@ TEST_F(FanProductionTest, AHorizontalDischargeDrawsBlocksLinesJointAndBaseDimens
     fan.BuildProductionParts(module);
     ExpectRecords(module, QStringLiteral("horizontal-outlet-on-fan"));
     EXPECT_EQ(fan.production.lateralPositionMm, 800.0);
-    EXPECT_EQ(fan.m_placement.endProtrusion, 0.0) << "not the unit's last section";
+    EXPECT_EQ(fan.m_casing.placement.endProtrusion, 0.0) << "not the unit's last section";
 }
 
 // No discharge set, the last of four sections (x0 = 1500), with an outlet damper of 500 x 400: the
@@ -242,14 +242,14 @@ TEST_F(FanProductionTest, AnOutletDamperMovesTheJointOfTheLastSection)
     fan.SetAccessoryValue(CVentMandata::kOutletKind, 159);
     fan.BuildProductionParts(module);
     ExpectRecords(module, QStringLiteral("not-set-last-with-damper"));
-    EXPECT_EQ(fan.m_placement.endProtrusion, 335.0);
+    EXPECT_EQ(fan.m_casing.placement.endProtrusion, 335.0);
 
     infoPannelliSezione again;
     again.length = 1500.0;
-    fan.m_placement.endProtrusion = 0.0;
+    fan.m_casing.placement.endProtrusion = 0.0;
     fan.SetAccessoryValue(CVentMandata::kOutletKind, CVentMandata::kOutletOnFan);
     fan.BuildProductionParts(again);
-    EXPECT_EQ(fan.m_placement.endProtrusion, 100.0) << "the joint and the free outlet's mark";
+    EXPECT_EQ(fan.m_casing.placement.endProtrusion, 100.0) << "the joint and the free outlet's mark";
 }
 
 // A top outlet with its damper (the fan second of four, x0 = 500): the damper stands where the
@@ -322,9 +322,9 @@ TEST_F(FanProductionTest, ANegativeOutletPositionTakesTheProfileSize)
 TEST_F(FanProductionTest, ATopOutletMarkRunsToTheNextJunction)
 {
     FanSection& fan = Build(4, 2, SectionType::Junction);
-    offer.GetSection(0)->m_sideBounds = {0.0, 2000.0, 0.0, 1300.0};
-    offer.GetSection(2)->m_sideBounds = {1740.0, 2340.0, 0.0, 1300.0};
-    offer.GetSection(3)->m_sideBounds = {2340.0, 4340.0, 0.0, 1300.0};
+    offer.GetSection(0)->m_casing.sideBoundsMm = {0.0, 2000.0, 0.0, 1300.0};
+    offer.GetSection(2)->m_casing.sideBoundsMm = {1740.0, 2340.0, 0.0, 1300.0};
+    offer.GetSection(3)->m_casing.sideBoundsMm = {2340.0, 4340.0, 0.0, 1300.0};
     offer.UnitCasing().m_productionView.jointAllowanceMm = 30.0;
     fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kVerticalDischarge);
     fan.BuildFanSectionGeometry(true, module);
@@ -630,7 +630,7 @@ TEST_F(FanProductionTest, PartitionLinesByTheFansPlaceInItsModule)
         FanSection& fan = Build(c.count, c.position);
         fan.SetAccessoryValue(CVentMandata::kDischargeKind, CVentMandata::kHorizontalDischarge);
         fan.sideFlag = c.reversed;
-        fan.m_bOnTop = c.onTop;
+        fan.m_place.onTop = c.onTop;
         fan.BuildFanSectionGeometry(true, module);
         const bool partition = std::any_of(module.cadObjects.cbegin(), module.cadObjects.cend(),
                                            [](const infoOggettiCad& o) { return o.layer == u"int" && o.groupId >= 0; });
@@ -663,7 +663,7 @@ TEST_F(FanProductionTest, ProductionFlagsFromTheirOptions)
         for (const auto& [kind, value] : c.options)
             fan.SetAccessoryValue(kind, value);
         fan.BuildProductionParts(module);
-        EXPECT_EQ(fan.m_placement.flags, c.flags);
+        EXPECT_EQ(fan.m_casing.placement.flags, c.flags);
     }
 }
 
@@ -715,7 +715,7 @@ TEST_F(FanProductionTest, ProductionValuesAndTheDamperDepthDuringTheRuns)
     EXPECT_EQ(fan.production.outletFrame, (std::array<double, 2>{0.0, 0.0}));
     EXPECT_EQ(fan.openingCopy.sizeA, 500.0);
     EXPECT_EQ(fan.openingCopy.sizeB, 400.0);
-    EXPECT_EQ(fan.m_placement.topProjection, 160.0 + 100.0) << "the unit's damper depth before the runs";
+    EXPECT_EQ(fan.m_casing.placement.topProjection, 160.0 + 100.0) << "the unit's damper depth before the runs";
     // the two runs, then the panel divisions
     ASSERT_GE(fan.damperDepthsSeen.size(), 2);
     EXPECT_EQ(fan.damperDepthsSeen.mid(0, 2), (QList<qint32>{235, 235}));

@@ -48,7 +48,7 @@ protected:
     {
         auto* fan = dynamic_cast<CVentMandata*>(offer.CreateSection(SectionType::Fan, -1));
         EXPECT_NE(fan, nullptr);
-        fan->m_bLoaded = complete;
+        fan->m_state.loaded = complete;
         fan->motor.rowNumber = 12;
         fan->motor.poleType = 3;
         fan->selection.selectedRow = 4;
@@ -242,7 +242,7 @@ TEST_P(FanStorageTest, AStoredFanOfAnotherTechnologyListsItsOwnFans)
 
     COffer loaded;
     const CVentMandata& reopened = Reopened(loaded, offer);
-    EXPECT_EQ(reopened.m_nIdModelLoaded, 3);
+    EXPECT_EQ(reopened.m_catalogue.idModelLoaded, 3);
     QStringList codes;
     for (const infoVentTabella& allowed : reopened.allowedFans)
         codes.append(allowed.code);

@@ -68,8 +68,8 @@ TEST(CVentMandata, CompleteNeedsTheListACandidateAMotorAndNoError)
     };
     for (const Case& c : cases) {
         CVentMandata fan;
-        fan.m_bLoaded = c.loaded;
-        fan.m_bCalculated = c.calculated;
+        fan.m_state.loaded = c.loaded;
+        fan.m_state.calculated = c.calculated;
         fan.selection.selectedRow = c.selectedRow;
         fan.motor.rowNumber = c.motorRow;
         fan.SetCalcError(c.error);
@@ -131,7 +131,7 @@ TEST_F(FanUnitTest, TheLevelAndTheSplitDecideSupplyOrReturn)
         offer.EditUnit().m_nSplitIndex = c.split;
         offer.EditUnit().m_bVertical = c.vertical;
         CVentMandata& fan = FanAt(offer, c.fanIndex);
-        fan.m_nIdModelLoaded = 5;
+        fan.m_catalogue.idModelLoaded = 5;
         fan.m_bReturnFan = !c.returnFan;
         fan.LoadMachineData(5);
         EXPECT_EQ(fan.m_bReturnFan, c.returnFan) << c.what;
@@ -146,11 +146,11 @@ TEST_F(FanUnitTest, ASplitIndexPastTheSectionsMakesASupplyFanAndStopsTheLoad)
     offer.EditUnit().m_nSplitIndex = 4;
     CVentMandata& fan = FanAt(offer, 0);
     fan.m_bReturnFan = true;
-    fan.m_bLoaded = false;
+    fan.m_state.loaded = false;
     fan.LoadMachineData(5);
     EXPECT_FALSE(fan.m_bReturnFan);
     EXPECT_EQ(fan.m_nNameText, 10400) << "the name stays";
-    EXPECT_EQ(fan.m_nIdModelLoaded, -1) << "no catalogue load";
+    EXPECT_EQ(fan.m_catalogue.idModelLoaded, -1) << "no catalogue load";
 }
 
 TEST_F(FanUnitTest, SwappedAirSidesSwapTheName)
@@ -168,7 +168,7 @@ TEST_F(FanUnitTest, SwappedAirSidesSwapTheName)
         BuildSectionRow(offer, {{SectionType::Fan, c.onTop}});
         offer.EditUnit().m_bSwapParts = c.swapped;
         CVentMandata& fan = FanAt(offer, 0);
-        fan.m_nIdModelLoaded = 5;
+        fan.m_catalogue.idModelLoaded = 5;
         fan.LoadMachineData(5);
         EXPECT_EQ(fan.m_bReturnFan, c.onTop);
         EXPECT_EQ(fan.m_nNameText, c.name) << c.onTop << " " << c.swapped;
@@ -189,7 +189,7 @@ TEST_F(FanUnitTest, TheLevelReloadsAKnownModelAndMarksAReturnFanOnTop)
     EXPECT_FALSE(offer.Unit().m_bTopReturnFan);
     EXPECT_EQ(fan.selection.airFlowM3h, 0.0);
 
-    fan.m_nIdModelLoaded = 5;
+    fan.m_catalogue.idModelLoaded = 5;
     fan.SetOnTop(true);
     EXPECT_TRUE(fan.m_bReturnFan);
     EXPECT_TRUE(offer.Unit().m_bTopReturnFan);
@@ -224,7 +224,7 @@ protected:
         offer.EditUnit().m_nIdModel = model;
         BuildSectionRow(offer, {{SectionType::Fan}});
         CVentMandata& fan = FanAt(offer, 0);
-        fan.m_bLoaded = false;
+        fan.m_state.loaded = false;
         return fan;
     }
 
@@ -246,12 +246,12 @@ TEST_F(SampleFanTest, TheModelsOpeningBecomesTheSectionsOpeningWithoutItsCount)
 {
     CVentMandata& fan = Fan(17);
     fan.LoadMachineData(17);
-    const infoSerranda& opening = fan.m_dampers[0];
+    const infoSerranda& opening = fan.m_casing.dampers[0];
     EXPECT_EQ(opening.count, 2);
     EXPECT_EQ(opening.sizeA, 650.0);
     EXPECT_EQ(opening.sizeB, 900.0);
     EXPECT_EQ(opening.text, u"900 x 650");
-    EXPECT_EQ(fan.m_nIdModelLoaded, 17);
+    EXPECT_EQ(fan.m_catalogue.idModelLoaded, 17);
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
@@ -259,13 +259,13 @@ TEST_F(SampleFanTest, AModelWithoutAnOpeningSaysSoAndKeepsTheOpening)
 {
     ASSERT_TRUE(theApp.m_dbMacchine.ExecuteSQL(QStringLiteral("DELETE FROM CAMERE_MISCELA WHERE IDMacchina = ?"), {4}));
     CVentMandata& fan = Fan(4);
-    fan.m_dampers[0].Parse(QStringLiteral("1 x 300 x 500"));
+    fan.m_casing.dampers[0].Parse(QStringLiteral("1 x 300 x 500"));
     fan.LoadMachineData(4);
     EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("The catalogue table is missing.")});
-    EXPECT_EQ(fan.m_dampers[0].sizeA, 500.0);
-    EXPECT_EQ(fan.m_dampers[0].sizeB, 300.0);
+    EXPECT_EQ(fan.m_casing.dampers[0].sizeA, 500.0);
+    EXPECT_EQ(fan.m_casing.dampers[0].sizeB, 300.0);
     // the load went on
-    EXPECT_EQ(fan.m_nIdModelLoaded, 4);
+    EXPECT_EQ(fan.m_catalogue.idModelLoaded, 4);
     EXPECT_FALSE(fan.allowedFans.isEmpty());
 }
 
@@ -287,8 +287,8 @@ TEST_F(SampleFanTest, ANewModelClearsTheChosenRowUnlessTheOfferLoads)
     };
     for (const Case& c : cases) {
         CVentMandata& fan = Fan(5);
-        fan.m_nIdModelLoaded = c.loadedModel;
-        fan.m_bLoaded = c.listValid;
+        fan.m_catalogue.idModelLoaded = c.loadedModel;
+        fan.m_state.loaded = c.listValid;
         fan.selection.selectedRow = 6;
         offer.EditSession().m_bLoading = c.offerLoading;
         fan.LoadMachineData(5);
@@ -302,7 +302,7 @@ TEST_F(SampleFanTest, TheModelBringsTheFansSheetMetalPieces)
     CVentMandata& fan = Fan(3);
     fan.LoadMachineData(3);
     QStringList pieces;
-    for (const CQuotaLamiera& piece : fan.m_arrSheetMetal)
+    for (const CQuotaLamiera& piece : fan.m_price.sheetMetal)
         pieces.append(piece.description);
     EXPECT_EQ(pieces, (QStringList{"Motor base (sample)", "Motor guard (sample)", "Lifting lug (sample)",
                                    "Cover (sample)"}));
@@ -341,7 +341,7 @@ TEST_F(SampleFanTest, TheAllowedFansFollowTheTechnologyTheEfficiencyClassAndTheM
     };
     for (const Case& c : cases) {
         CVentMandata& fan = Fan(c.model);
-        fan.m_nIdModelLoaded = c.model;
+        fan.m_catalogue.idModelLoaded = c.model;
         fan.selection.technology = c.technology;
         if (c.efficiency != -1)
             fan.SetAccessoryValue(CVentMandata::kEfficiencyKind, c.efficiency);
@@ -355,7 +355,7 @@ TEST_F(SampleFanTest, TheAllowedFansFollowTheTechnologyTheEfficiencyClassAndTheM
 TEST_F(SampleFanTest, AnAllowedFanCarriesItsRowsValues)
 {
     CVentMandata& fan = Fan(4);
-    fan.m_nIdModelLoaded = 4;
+    fan.m_catalogue.idModelLoaded = 4;
     fan.selection.technology = CVentMandata::kPermanentMagnetMotor;
     ASSERT_TRUE(fan.LoadAllowedFans());
     ASSERT_EQ(fan.allowedFans.size(), 1);

@@ -48,8 +48,8 @@ protected:
     // a fan and a motor chosen
     void Prepare()
     {
-        fan->m_bLoaded = true;
-        fan->m_bCalculated = true;
+        fan->m_state.loaded = true;
+        fan->m_state.calculated = true;
         fan->selection.selectedRow = 1;
         fan->selection.airFlowM3h = 5000.0;
         fan->motor.rowNumber = 12;
@@ -260,8 +260,8 @@ TEST_F(FanTexts, DetailRowsStandAboveTheAccessoryRows)
         line.description = QString::fromLatin1(description);
         return line;
     };
-    fan->m_dampers[0].Parse(QStringLiteral("2 x 500 x 800"));
-    fan->m_dampers[0].text = QStringLiteral("500 x 800");
+    fan->m_casing.dampers[0].Parse(QStringLiteral("2 x 500 x 800"));
+    fan->m_casing.dampers[0].text = QStringLiteral("500 x 800");
 
     struct Case
     {
@@ -300,9 +300,9 @@ TEST_F(FanTexts, DetailRowsStandAboveTheAccessoryRows)
         fan->m_nFanCount = qint16(c.fans);
         fan->SetAccessoryValue(257, c.inverter ? 683 : 684);
         fan->SetAccessoryValue(57, c.outlet ? 159 : 160);
-        fan->m_arrPrices.clear();
+        fan->m_price.lines.clear();
         for (const priceInfo& line : c.lines)
-            fan->m_arrPrices.append(line);
+            fan->m_price.lines.append(line);
         g_Discounts[2] = c.discount;
         CCoreGrid grid;
         grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
@@ -320,7 +320,7 @@ TEST_F(FanTexts, DetailRowsStandAboveTheAccessoryRows)
             << "the accessory rows follow";
     }
     // an opening without sizes: its count only
-    fan->m_dampers[0].sizeA = 0.0;
+    fan->m_casing.dampers[0].sizeA = 0.0;
     fan->SetAccessoryValue(57, 159);
     CCoreGrid grid;
     grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));

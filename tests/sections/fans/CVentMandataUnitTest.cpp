@@ -92,7 +92,7 @@ protected:
                 plain.bands = Uniform(bit);
                 section = &plain;
             }
-            section->m_bOnTop = entry.onTop;
+            section->m_place.onTop = entry.onTop;
             ++i;
         }
     }
@@ -153,7 +153,7 @@ TEST_F(FanPathTest, TheSideFlagIsTheLevelUnlessTheFanStandsBeforeAPlainSplit)
         Build({{Fan}, {Fan}, {c.splitType}, {Fan}});
         offer.EditUnit().m_nSplitIndex = c.split;
         CVentMandata& fan = FanAt(c.fanIndex);
-        fan.m_bOnTop = c.onTop;
+        fan.m_place.onTop = c.onTop;
         fan.m_bReversed = c.reversed;
         fan.sideFlag = !c.side;
         EXPECT_TRUE(fan.UpdateAirSide()) << c.what;
@@ -232,7 +232,7 @@ TEST_F(FanPathTest, TheFansOwnDropCountsWhenItStandsOnItsPath)
     CVentMandata& fan = FanAt(1);
     fan.SetAccessoryValue(57, 0);
     fan.selection.airFlowM3h = 10000.0;
-    fan.m_dampers[0].Parse(QStringLiteral("1 x 1000 x 800"));
+    fan.m_casing.dampers[0].Parse(QStringLiteral("1 x 1000 x 800"));
     Compute(1, false, false);
     EXPECT_EQ(fan.internalPressureDrop, 1 + 13);
 }
@@ -245,8 +245,8 @@ TEST_F(FanPathTest, ASectionWithoutItsDropEndsTheWalk)
     At<PathSection>(3).drop = -1.0;
     const CVentMandata& fan = Compute(1, true, false);
     EXPECT_EQ(fan.internalPressureDrop, -1);
-    EXPECT_TRUE(At<PathSection>(3).m_bReturnSide) << "the failing section still takes the air side";
-    EXPECT_FALSE(At<PathFilter>(4).m_bReturnSide) << "the walk ended before it";
+    EXPECT_TRUE(At<PathSection>(3).m_place.returnSide) << "the failing section still takes the air side";
+    EXPECT_FALSE(At<PathFilter>(4).m_place.returnSide) << "the walk ended before it";
     EXPECT_TRUE(At<PathFilter>(4).attenuationKeys.isEmpty());
     EXPECT_EQ(fan.sound.afterFan, Without({3}));
     EXPECT_EQ(fan.downstreamLengthMm, 500.0) << "the coil at the split is not placed";
@@ -338,11 +338,11 @@ TEST_F(FanPathTest, TheSectionsOnThePathTakeTheFansAirSide)
         offer.EditUnit().m_bSwapParts = c.swapped;
         const int fanIndex = c.returnFan ? 3 : 1;
         const int other = c.returnFan ? 0 : 2;
-        offer.GetSection(other)->m_bReturnSide = !c.airSide;
+        offer.GetSection(other)->m_place.returnSide = !c.airSide;
         const CVentMandata& fan = Compute(fanIndex, c.returnFan, false);
-        EXPECT_EQ(fan.m_bReturnSide, c.airSide) << c.returnFan << c.swapped;
-        EXPECT_EQ(offer.GetSection(c.returnFan ? 2 : 0)->m_bReturnSide, c.airSide) << c.returnFan << c.swapped;
-        EXPECT_EQ(offer.GetSection(other)->m_bReturnSide, !c.airSide) << "off the path";
+        EXPECT_EQ(fan.m_place.returnSide, c.airSide) << c.returnFan << c.swapped;
+        EXPECT_EQ(offer.GetSection(c.returnFan ? 2 : 0)->m_place.returnSide, c.airSide) << c.returnFan << c.swapped;
+        EXPECT_EQ(offer.GetSection(other)->m_place.returnSide, !c.airSide) << "off the path";
     }
 }
 
@@ -466,7 +466,7 @@ TEST(CVentMandataOwnFigures, TheDropThroughTheFanOpening)
         CVentMandata fan;
         fan.selection.airFlowM3h = 10000.0;
         if (*c.opening)
-            fan.m_dampers[0].Parse(QString::fromLatin1(c.opening));
+            fan.m_casing.dampers[0].Parse(QString::fromLatin1(c.opening));
         if (c.outlet != -1)
             fan.SetAccessoryValue(57, c.outlet);
         EXPECT_EQ(fan.GetPressureDrop(), c.drop) << c.what;
@@ -484,10 +484,10 @@ TEST(CVentMandataOwnFigures, TheWeightOfSheetMetalFansAndMotors)
     piece.Value(15) = 1.0;
     piece.priceCode = QStringLiteral("LAM01");
     piece.weight = 7.5;
-    fan.m_arrSheetMetal = {piece};
+    fan.m_price.sheetMetal = {piece};
     EXPECT_EQ(fan.GetWeight(), 0.0) << "incomplete";
 
-    fan.m_bLoaded = true;
+    fan.m_state.loaded = true;
     fan.selection.selectedRow = 0;
     fan.motor.rowNumber = 4;
     struct Case

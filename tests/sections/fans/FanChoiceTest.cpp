@@ -186,7 +186,7 @@ protected:
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
         capture.clear();
         previousHandler = SetSectionChangedHandler([] {});
-        fan.m_bLoaded = true;
+        fan.m_state.loaded = true;
         fan.selection.motorMarginPercent = 0.0;
         fan.SetAccessoryValue(kEfficiency, kIE3);
     }
@@ -579,8 +579,8 @@ TEST_F(FanChoiceTest, TheChosenFansDynamicPressureWeighsTheSpecificFanPower)
     offer.EditUnit().m_nAirFlow = 5000;
     offer.EditUnit().m_nReturnAirFlow = 4500;
     CVentMandata& placed = Place(offer, std::make_unique<CVentMandata>());
-    placed.m_bLoaded = true;
-    placed.m_bCalculated = true;
+    placed.m_state.loaded = true;
+    placed.m_state.calculated = true;
     placed.m_dTotalPressure = 600.0;
     placed.selection.technology = kComefriAc;
     RecordingFanHost placedHost(placed);

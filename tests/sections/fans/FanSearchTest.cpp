@@ -314,7 +314,7 @@ TEST_F(FanSearchTest, AFanBeforeTheEndOfAUnitWithoutSplitIsSearched)
     selection->SearchFans();
     EXPECT_GT(Rows().Count(), 0);
     EXPECT_EQ(fan->selection.selectedRow, 1);
-    EXPECT_TRUE(fan->m_bLoaded);
+    EXPECT_TRUE(fan->m_state.loaded);
 }
 
 // Within the families' range a duty may still be beyond every size and speed of the sample
@@ -348,7 +348,7 @@ TEST_F(FanSearchTest, ASectionWithoutItsDropYetIsNamedAndNothingIsSearched)
         ++place;
     selection->SearchFans();
     EXPECT_EQ(Rows().Count(), 0);
-    EXPECT_FALSE(fan->m_bLoaded);
+    EXPECT_FALSE(fan->m_state.loaded);
     EXPECT_TRUE(capture.texts().isEmpty());
     EXPECT_EQ(selection->UnknownDropReason(), InterfaceText(FanSelection::kDropUnknownText).arg(place + 1).arg(coil->m_strName));
     // the fan read its model's data; what it lacks is its calculation, not catalogue data

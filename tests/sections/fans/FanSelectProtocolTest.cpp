@@ -511,7 +511,7 @@ TEST_F(FanSelectProtocolTest, AnEcFanIsFoundListedAndChosen)
     EXPECT_EQ(rows.Text(1, Column::Name), QString::fromStdString(first.designation));
     EXPECT_EQ(rows.Text(1, Column::SortKey), u"3") << "maker 3; the article numbers carry no \"EC\"";
     EXPECT_EQ(rows.Text(1, Column::Weight), QString::number(std::lround(first.weightKg)));
-    EXPECT_TRUE(fan->m_bLoaded);
+    EXPECT_TRUE(fan->m_state.loaded);
     EXPECT_FALSE(FanSelection::IsSearchRunning());
 }
 

@@ -110,7 +110,7 @@ protected:
         ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
         capture.clear();
         previousHandler = SetSectionChangedHandler([this] { ++notices; });
-        fan.m_bLoaded = true;
+        fan.m_state.loaded = true;
         fan.selection.maker = CVentMandata::kMakerComefri;
         fan.selection.technology = CVentMandata::kComefriFan;
         fan.selection.motorMarginPercent = 0.0;
@@ -161,7 +161,7 @@ protected:
 TEST_F(MotorSelectionTest, NothingHappensWhileNoSearchHasCompleted)
 {
     AcFan(1400, 2.0, 4.0f);
-    fan.m_bLoaded = false;
+    fan.m_state.loaded = false;
     fan.motor.designation = QStringLiteral("before");
     FanSelection selection(fan, host);
     selection.SelectMotor();

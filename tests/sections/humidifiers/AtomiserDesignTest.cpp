@@ -17,19 +17,19 @@ HighPressureAtomiserInput Atomiser(double width, double height, double airFlow, 
     in.duty.outlet.tempC = 17.55;
     in.duty.outlet.relHumidityPct = 71.2;
     in.duty.humidityIncreaseGPerKg = 3;
-    in.ncircuiti = circuits;
-    in.portataind = nozzleChoice;
-    in.airFlow = airFlow;
-    in.unitWidth = width;
-    in.unitHeight = height;
-    in.panelThickness = 50;
-    in.sectionLength = length;
+    in.nozzleCircuits = circuits;
+    in.nozzleSize = nozzleChoice;
+    in.airFlowM3h = airFlow;
+    in.unitWidthMm = width;
+    in.unitHeightMm = height;
+    in.panelThicknessMm = 50;
+    in.sectionLengthMm = length;
     return in;
 }
 
 bool AllCellsUnset(const AtomiserDesign& design)
 {
-    return std::all_of(design.risultati.begin(), design.risultati.end(),
+    return std::all_of(design.highPressureResults.begin(), design.highPressureResults.end(),
                        [](double cell) { return cell == -1.0; });
 }
 
@@ -68,18 +68,18 @@ TEST(DesignHighPressureAtomiser, ReferenceDesigns)
         const HighPressureAtomiserInput in =
             Atomiser(c.width, c.height, c.airFlow, c.length, c.circuits, c.nozzleChoice);
         DesignHighPressureAtomiser(in, overlap, design);
-        EXPECT_EQ(design.progettoValido, c.designed);
+        EXPECT_EQ(design.valid, c.designed);
         EXPECT_EQ(overlap, c.overlapAfter);
         if (!c.designed) {
             EXPECT_TRUE(AllCellsUnset(design));
             continue;
         }
-        EXPECT_NEAR(design.risultati[AtomiserDesign::kSprayEfficiency], c.efficiency, 1e-9);
-        EXPECT_NEAR(design.risultati[AtomiserDesign::kFlowAt75Bar], c.flow75, 1e-9);
-        EXPECT_EQ(design.risultati[AtomiserDesign::kNozzleCount], c.nozzles);
-        EXPECT_EQ(design.risultati[AtomiserDesign::kPumpCapacity], c.pump);
-        EXPECT_EQ(design.risultati[AtomiserDesign::kPumpDescription], c.pumpDescription);
-        EXPECT_EQ(std::count(design.risultati.begin(), design.risultati.end(), -1.0), 150 - 5);
+        EXPECT_NEAR(design.highPressureResults[AtomiserDesign::kSprayEfficiency], c.efficiency, 1e-9);
+        EXPECT_NEAR(design.highPressureResults[AtomiserDesign::kFlowAt75Bar], c.flow75, 1e-9);
+        EXPECT_EQ(design.highPressureResults[AtomiserDesign::kNozzleCount], c.nozzles);
+        EXPECT_EQ(design.highPressureResults[AtomiserDesign::kPumpCapacity], c.pump);
+        EXPECT_EQ(design.highPressureResults[AtomiserDesign::kPumpDescription], c.pumpDescription);
+        EXPECT_EQ(std::count(design.highPressureResults.begin(), design.highPressureResults.end(), -1.0), 150 - 5);
     }
 }
 
@@ -103,12 +103,12 @@ TEST(DesignHighPressureAtomiser, PreconditionsClearThePreviousDesign)
     };
     for (const Case& c : cases) {
         AtomiserDesign design;
-        design.progettoValido = true;
-        design.risultati.fill(7.0);
+        design.valid = true;
+        design.highPressureResults.fill(7.0);
         double overlap = 0;
         const HighPressureAtomiserInput in = Atomiser(c.width, c.height, 3000, c.length, c.circuits, 1);
         DesignHighPressureAtomiser(in, overlap, design);
-        EXPECT_EQ(design.progettoValido, c.designed) << c.what;
+        EXPECT_EQ(design.valid, c.designed) << c.what;
         if (!c.designed) {
             EXPECT_TRUE(AllCellsUnset(design)) << c.what;
             EXPECT_EQ(overlap, 0.0) << c.what;
@@ -128,8 +128,8 @@ TEST(DesignHighPressureAtomiser, FaceVelocityReducesTheEfficiency)
         const double airFlow = c.velocity * faceArea * 3600;
         const HighPressureAtomiserInput in = Atomiser(1500, 1200, airFlow, 3000, 4, 1);
         DesignHighPressureAtomiser(in, overlap, design);
-        ASSERT_TRUE(design.progettoValido) << c.velocity;
-        EXPECT_NEAR(design.risultati[AtomiserDesign::kSprayEfficiency], 0.95 * c.factor, 1e-9)
+        ASSERT_TRUE(design.valid) << c.velocity;
+        EXPECT_NEAR(design.highPressureResults[AtomiserDesign::kSprayEfficiency], 0.95 * c.factor, 1e-9)
             << c.velocity;
     }
 }
@@ -140,12 +140,12 @@ TEST(DesignHighPressureAtomiser, NoPositiveSprayFlowIsNoDesign)
 {
     for (double deltax : {0.0, -3.0, std::nan("")}) {
         AtomiserDesign design;
-        design.progettoValido = true;
+        design.valid = true;
         double overlap = 0;
         HighPressureAtomiserInput in = Atomiser(1500, 1200, 10000, 1500, 4, 1);
         in.duty.humidityIncreaseGPerKg = deltax;
         DesignHighPressureAtomiser(in, overlap, design);
-        EXPECT_FALSE(design.progettoValido) << deltax;
+        EXPECT_FALSE(design.valid) << deltax;
         EXPECT_TRUE(AllCellsUnset(design)) << deltax;
     }
 }
@@ -175,25 +175,25 @@ TEST(SelectAtomisingHeads, UnitsOf230And60)
         AtomiserDesign design;
         EXPECT_EQ(SelectAtomisingHeads(c.flow, 1200, heads, design), AtomisingHeadsResult::Designed)
             << c.flow;
-        EXPECT_EQ(design.nModuli230, c.units230) << c.flow;
-        EXPECT_EQ(design.nModuli60, c.units60) << c.flow;
-        EXPECT_TRUE(design.progettoValido) << c.flow;
+        EXPECT_EQ(design.units230Kgh, c.units230) << c.flow;
+        EXPECT_EQ(design.units60Kgh, c.units60) << c.flow;
+        EXPECT_TRUE(design.valid) << c.flow;
     }
 }
 
 TEST(SelectAtomisingHeads, AboveTheLimitDesignsNothing)
 {
     AtomiserDesign design;
-    design.nModuli230 = 2;
-    design.nModuli60 = 1;
-    design.nTeste = 9;
+    design.units230Kgh = 2;
+    design.units60Kgh = 1;
+    design.headCount = 9;
     for (bool valid : {true, false}) {
-        design.progettoValido = valid;
+        design.valid = valid;
         EXPECT_EQ(SelectAtomisingHeads(501, 1200, {{3000, 25.0}}, design),
                   AtomisingHeadsResult::FlowAboveLimit);
-        EXPECT_EQ(design.nModuli230, 0);
-        EXPECT_EQ(design.nModuli60, 0);
-        EXPECT_EQ(design.progettoValido, valid);
+        EXPECT_EQ(design.units230Kgh, 0);
+        EXPECT_EQ(design.units60Kgh, 0);
+        EXPECT_EQ(design.valid, valid);
     }
 }
 
@@ -210,8 +210,8 @@ TEST(SelectAtomisingHeads, HeadsOfTheLowestServingHeight)
     for (const Case& c : cases) {
         AtomiserDesign design;
         EXPECT_EQ(SelectAtomisingHeads(c.flow, c.height, heads, design), AtomisingHeadsResult::Designed);
-        EXPECT_EQ(design.portataTesta, c.capacity) << c.flow << " at " << c.height;
-        EXPECT_EQ(design.nTeste, c.count) << c.flow << " at " << c.height;
+        EXPECT_EQ(design.headCapacityKgh, c.capacity) << c.flow << " at " << c.height;
+        EXPECT_EQ(design.headCount, c.count) << c.flow << " at " << c.height;
     }
 }
 
@@ -220,14 +220,14 @@ TEST(SelectAtomisingHeads, NegativeOrUnknownFlowIsNoDesign)
 {
     for (double flow : {-0.5, -200.0, std::nan("")}) {
         AtomiserDesign design;
-        design.progettoValido = true;
-        design.nTeste = 5;
+        design.valid = true;
+        design.headCount = 5;
         EXPECT_EQ(SelectAtomisingHeads(flow, 1200, {{3000, 60.0}}, design), AtomisingHeadsResult::NoFlow)
             << flow;
-        EXPECT_FALSE(design.progettoValido) << flow;
-        EXPECT_EQ(design.nModuli230, 0) << flow;
-        EXPECT_EQ(design.nModuli60, 0) << flow;
-        EXPECT_EQ(design.nTeste, 0) << flow;
+        EXPECT_FALSE(design.valid) << flow;
+        EXPECT_EQ(design.units230Kgh, 0) << flow;
+        EXPECT_EQ(design.units60Kgh, 0) << flow;
+        EXPECT_EQ(design.headCount, 0) << flow;
     }
 }
 
@@ -242,16 +242,16 @@ TEST(SelectAtomisingHeads, NoHeadForTheHeightIsNoDesign)
     };
     for (const Case& c : cases) {
         AtomiserDesign design;
-        design.progettoValido = true;
-        design.nTeste = 5;
-        design.portataTesta = 30;
+        design.valid = true;
+        design.headCount = 5;
+        design.headCapacityKgh = 30;
         EXPECT_EQ(SelectAtomisingHeads(40, 1200, c.heads, design), AtomisingHeadsResult::NoHeadForHeight)
             << c.what;
-        EXPECT_FALSE(design.progettoValido) << c.what;
-        EXPECT_EQ(design.nTeste, 0) << c.what;
-        EXPECT_EQ(design.portataTesta, 0.0) << c.what;
-        EXPECT_EQ(design.nModuli230, 0) << c.what;
-        EXPECT_EQ(design.nModuli60, 1) << c.what;
+        EXPECT_FALSE(design.valid) << c.what;
+        EXPECT_EQ(design.headCount, 0) << c.what;
+        EXPECT_EQ(design.headCapacityKgh, 0.0) << c.what;
+        EXPECT_EQ(design.units230Kgh, 0) << c.what;
+        EXPECT_EQ(design.units60Kgh, 1) << c.what;
     }
 }
 

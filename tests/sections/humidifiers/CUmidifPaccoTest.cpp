@@ -60,14 +60,14 @@ TEST_F(CUmidifPaccoTest, BelowTwoPointFourMetresASecondTheLowVelocitySeparatorIs
 {
     CUmidifPacco& pack = AddHumidifier<CUmidifPacco>(18);
     pack.ApplyAccessoryValue(CUmidifPacco::kThicknessKind, 309, true);
-    pack.m_bLoaded = false;
+    pack.m_state.loaded = false;
     pack.LoadMachineData(3);
     EXPECT_EQ(pack.GetAccessoryValue(CUmidifPacco::kSizeKind), CUmidifPacco::kLowVelocitySize);
     EXPECT_EQ(pack.duty.efficiencyPct, 85.0);
 
     offer.EditUnit().m_dFaceVelocity = 2.5;
     CUmidifPacco& faster = AddHumidifier<CUmidifPacco>(18);
-    faster.m_bLoaded = false;
+    faster.m_state.loaded = false;
     faster.LoadMachineData(3);
     EXPECT_EQ(faster.GetAccessoryValue(CUmidifPacco::kSizeKind), 553) << "the catalogue's default";
 }
@@ -85,7 +85,7 @@ TEST_F(CUmidifPaccoTest, ThePressureDropIsThePacksAndTheSeparators)
     pack.ApplyAccessoryValue(CUmidifPacco::kThicknessKind, 4711, true);
     EXPECT_NEAR(pack.GetPressureDrop(), 17.2, 1e-9) << "a value outside the catalogue has no row";
 
-    pack.m_bCalculated = false;
+    pack.m_state.calculated = false;
     EXPECT_EQ(pack.GetPressureDrop(), -1.0);
 }
 
@@ -165,7 +165,7 @@ TEST_F(CUmidifPaccoTest, TheProductionObjectsDrawThePackAndItsPump)
             auto& pack = *dynamic_cast<CUmidifPacco*>(unit.CreateSection(18, -1));
             unit.RenumberSections(false);
             pack.LoadAccessoryCatalogue(theApp.m_pRsAccessories);
-            pack.m_bLoaded = true;
+            pack.m_state.loaded = true;
             pack.ApplyAccessoryValue(CUmidifPacco::kThicknessKind, 309, true);
             pack.ApplyAccessoryValue(CUmidifPacco::kPumpKind, pump ? 180 : 181, true);
             pack.ApplyAccessoryValue(CUmidifPacco::kFrameOptionKind, 651, true);

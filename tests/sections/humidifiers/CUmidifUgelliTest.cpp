@@ -70,7 +70,7 @@ TEST_F(CUmidifUgelliTest, PressureDropAndWeightFollowTheSeparatorsMaterialAndSiz
         EXPECT_NEAR(nozzles.GetPressureDrop(), 12.0 + c.separatorPa + 12.9, 1e-9);
         EXPECT_NEAR(nozzles.GetWeight(), casingKg + c.separatorKg, 1e-9);
     }
-    nozzles.m_bLoaded = false;
+    nozzles.m_state.loaded = false;
     EXPECT_EQ(nozzles.GetPressureDrop(), -1.0);
 }
 
@@ -119,7 +119,7 @@ TEST_F(CUmidifUgelliTest, HighPressureNozzlesArePricedFromTheirRackSet)
 
     EXPECT_EQ(nozzles.chosenRack.nozzleCount, 26);
     EXPECT_EQ(nozzles.chosenRack.quantity, 3);
-    const CArrayPrezzi<priceInfo>& lines = nozzles.m_arrPrices;
+    const CArrayPrezzi<priceInfo>& lines = nozzles.m_price.lines;
     ASSERT_EQ(lines.size(), 7);
     const QStringList codes{"UGELLOPNY1850", "RAMPAUGELLI13", "COLLUGELLI3", "POMPAUGELLI2"};
     for (int i = 0; i < codes.size(); ++i) {
@@ -132,23 +132,23 @@ TEST_F(CUmidifUgelliTest, HighPressureNozzlesArePricedFromTheirRackSet)
     // the offer prices no separator yet
     EXPECT_EQ(lines[4].price, Currency());
     EXPECT_EQ(lines[5].price, Currency());
-    EXPECT_EQ(lines[6].price, nozzles.m_curSheetMetalCost);
+    EXPECT_EQ(lines[6].price, nozzles.m_price.sheetMetalCost);
 
     const Currency own = ScaleCurrency(26, SamplePrice(codes[0])) + ScaleCurrency(3, SamplePrice(codes[1]))
-                         + SamplePrice(codes[2]) + SamplePrice(codes[3]) + nozzles.m_curSheetMetalCost;
+                         + SamplePrice(codes[2]) + SamplePrice(codes[3]) + nozzles.m_price.sheetMetalCost;
     Currency accessories;
-    for (const priceInfo& line : std::as_const(nozzles.m_arrAccessoryPrices))
+    for (const priceInfo& line : std::as_const(nozzles.m_price.accessoryLines))
         accessories += line.price;
-    EXPECT_EQ(nozzles.m_curTotalPrice, own + accessories);
+    EXPECT_EQ(nozzles.m_price.total, own + accessories);
 
     // without the pump, low-pressure nozzles: 6 000 kg/h on the type-1 rack set up to 8 000
     nozzles.ApplyAccessoryValue(CUmidifUgelli::kNozzleTypeKind, 545, true);
     nozzles.ApplyAccessoryValue(CUmidifUgelli::kPumpKind, 194, true);
     nozzles.Run();
-    ASSERT_EQ(nozzles.m_arrPrices.size(), 6);
+    ASSERT_EQ(nozzles.m_price.lines.size(), 6);
     EXPECT_EQ(nozzles.chosenRack.nozzleCount, 15);
-    EXPECT_EQ(nozzles.m_arrPrices[1].code, u"RAMPAUGELLI2");
-    EXPECT_EQ(nozzles.m_arrPrices[2].code, u"COLLUGELLI2");
+    EXPECT_EQ(nozzles.m_price.lines[1].code, u"RAMPAUGELLI2");
+    EXPECT_EQ(nozzles.m_price.lines[2].code, u"COLLUGELLI2");
 }
 
 TEST_F(CUmidifUgelliTest, AnAirFlowBeyondEveryRackSetCannotBePriced)
@@ -156,9 +156,9 @@ TEST_F(CUmidifUgelliTest, AnAirFlowBeyondEveryRackSetCannotBePriced)
     offer.EditUnit().m_nAirFlow = 300000;
     CUmidifUgelli& nozzles = AddHumidifier<CUmidifUgelli>(19);
     nozzles.Run();
-    ASSERT_EQ(nozzles.m_arrPrices.size(), 1);
-    EXPECT_EQ(nozzles.m_arrPrices[0].price, COffer::kInvalidPrice);
-    EXPECT_EQ(nozzles.m_curTotalPrice, COffer::kInvalidPrice);
+    ASSERT_EQ(nozzles.m_price.lines.size(), 1);
+    EXPECT_EQ(nozzles.m_price.lines[0].price, COffer::kInvalidPrice);
+    EXPECT_EQ(nozzles.m_price.total, COffer::kInvalidPrice);
 }
 
 // The racks stand between two vertical profiles on the inspection side: 235 and 865 mm into the
@@ -218,7 +218,7 @@ TEST_F(CUmidifUgelliTest, TheDataSheetsShowTheTechnicalRows)
     auto& pack = *dynamic_cast<CUmidificatore*>(offer.CreateSection(18, -1));
     offer.RenumberSections(false);
     pack.LoadAccessoryCatalogue(theApp.m_pRsAccessories);
-    pack.m_bLoaded = true;
+    pack.m_state.loaded = true;
     pack.ApplyAccessoryValue(118, 309, true);
     pack.ComputeHumidifier(false);
     const QStringList packCells = cells(pack);

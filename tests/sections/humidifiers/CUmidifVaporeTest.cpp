@@ -38,7 +38,7 @@ struct SteamUnit
         offer.RenumberSections(false);
         if (variant != -1)
             section->SetAccessoryValue(kVariantKind, variant);
-        section->m_bLoaded = true;
+        section->m_state.loaded = true;
     }
 
     // An inspection section after the humidifier: the module's closing profile stands in that one.
@@ -46,7 +46,7 @@ struct SteamUnit
     {
         CBaseSect* next = offer.CreateSection(26, -1);
         offer.RenumberSections(false);
-        next->m_bLoaded = true;
+        next->m_state.loaded = true;
         next->GetLength();
     }
 
@@ -76,8 +76,8 @@ TEST(CUmidifVapore, ANewSectionStartsWithTheAtomiserChoicesAndNoDesign)
     EXPECT_EQ(section.equipment.kitType, 1);
     EXPECT_EQ(section.atomiserChoice.pumpMaterial, 0);
     EXPECT_EQ(section.equipment.probeType, 0);
-    EXPECT_FALSE(section.design.progettoValido);
-    for (const double cell : section.design.risultati)
+    EXPECT_FALSE(section.design.valid);
+    for (const double cell : section.design.highPressureResults)
         EXPECT_EQ(cell, -1.0);
     EXPECT_EQ(section.lances.materialCode, 2);
     EXPECT_EQ(section.lances.diameterCode, -1);
@@ -109,14 +109,14 @@ TEST(CUmidifVapore, CompletenessFollowsTheDesignOfTheVariant)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.variant << " " << c.valid);
         SteamUnit unit(c.variant);
-        unit.section->design.progettoValido = c.valid;
+        unit.section->design.valid = c.valid;
         EXPECT_EQ(unit.section->IsComplete(), c.complete);
         EXPECT_EQ(unit.section->GetStatusFlag(), c.complete ? 0 : 1);
         if (!c.complete)
             EXPECT_EQ(unit.section->GetPressureDrop(), -1.0);
     }
     SteamUnit unloaded(209);
-    unloaded.section->m_bLoaded = false;
+    unloaded.section->m_state.loaded = false;
     EXPECT_FALSE(unloaded.section->IsComplete()) << "the loaded flag still counts";
 }
 
@@ -138,7 +138,7 @@ TEST(CUmidifVapore, AnEfficiencyCalculationCompletesTheSteamVariants)
 
         section.duty.inletTempC = 25.0;
         ASSERT_TRUE(section.ComputeHumidifier(false));
-        section.m_bLoaded = false;
+        section.m_state.loaded = false;
         EXPECT_FALSE(section.IsComplete()) << "a producer or lance not found keeps it incomplete";
     }
     // an atomiser is designed for the humidification calculated: the design's own result decides
@@ -150,7 +150,7 @@ TEST(CUmidifVapore, AnEfficiencyCalculationCompletesTheSteamVariants)
     EXPECT_FALSE(atomiser.section->IsComplete()) << "a design without circuits fails";
     atomiser.section->atomiserChoice.nozzleCircuits = 4;
     ASSERT_TRUE(atomiser.section->ComputeHumidifier(false));
-    EXPECT_TRUE(atomiser.section->design.progettoValido);
+    EXPECT_TRUE(atomiser.section->design.valid);
     EXPECT_TRUE(atomiser.section->IsComplete());
 }
 
@@ -191,7 +191,7 @@ TEST(CUmidifVapore, SectionRulesOfTheKind)
     EXPECT_EQ(section.GetStoredDimension(&module), 510.0);
     EXPECT_EQ(section.GetComponentOffset(module), 1405.0);
     section.BuildPriceItems();
-    EXPECT_TRUE(std::all_of(section.m_arrPrices.begin(), section.m_arrPrices.end(),
+    EXPECT_TRUE(std::all_of(section.m_price.lines.begin(), section.m_price.lines.end(),
                             [](const priceInfo& line) { return line.price == Currency(); }));
 }
 
@@ -227,7 +227,7 @@ TEST(CUmidifVapore, TheAtomisersStandBetweenTwoProfilesOfTheirOwn)
         unit.FollowedBySection();
         unit.offer.EditUnit().m_dWidth = c.width;
         CUmidifVapore& section = *unit.section;
-        section.design.progettoValido = true;
+        section.design.valid = true;
         infoPannelliSezione module;
         module.length = 700.0;
         section.ComputeFrameProfiles(module);
@@ -245,7 +245,7 @@ TEST(CUmidifVapore, TheAtomisersStandBetweenTwoProfilesOfTheirOwn)
     // the first profile goes to the inspection side
     SteamUnit far(606, 1000);
     far.offer.EditUnit().m_nInspectionSide = 0;
-    far.section->design.progettoValido = true;
+    far.section->design.valid = true;
     infoPannelliSezione module;
     far.section->ComputeFrameProfiles(module);
     EXPECT_EQ(VerticalProfilesAt(module, 3), (QList<double>{305, 865}));
@@ -336,7 +336,7 @@ TEST_F(SteamCatalogueTest, PressureDropAddsTheLancesToTheRuleOfTheType)
     SteamUnit unit(209);
     unit.config[17].IDPERDITE = -10;
     CUmidifVapore& section = *unit.section;
-    section.m_nStoredPressureDrop = 7;
+    section.m_catalogue.storedPressureDropPa = 7;
     unit.offer.EditUnit().m_dFaceVelocity = 2.3;
     EXPECT_NEAR(section.GetPressureDrop(), 7.0 + 17.2, 1e-9);
     unit.offer.EditUnit().m_dFaceVelocity = 2.5;
@@ -372,7 +372,7 @@ TEST_F(SteamCatalogueTest, TheProducersHumidifierTakesItsLongestLanceThatFits)
         section.fit.longestLanceMm = c.lanceLimit;
         EXPECT_EQ(section.SelectProducerAndLance(), c.length > 0);
         EXPECT_EQ(section.GetCalcError(), c.error);
-        EXPECT_EQ(section.m_bLoaded, c.length > 0);
+        EXPECT_EQ(section.m_state.loaded, c.length > 0);
         if (c.length > 0)
             EXPECT_EQ(section.lances.lengthMm, c.length);
     }
@@ -416,7 +416,7 @@ TEST_F(SteamCatalogueTest, TheCompressedAirDesignTakesTheHeadsOfTheUnitsHeight)
         CUmidifVapore& section = *unit.section;
         section.feed.waterFlowKgh = c.waterFlowKgh;
         EXPECT_EQ(section.SelectAtomisingHeads(), c.result);
-        EXPECT_EQ(section.design.nTeste, c.heads);
+        EXPECT_EQ(section.design.headCount, c.heads);
         EXPECT_EQ(section.GetStatusFlag() != 0, c.flag);
         EXPECT_EQ(section.GetCalcError(), c.error);
         EXPECT_EQ(notices.count, 1);
@@ -430,7 +430,7 @@ TEST_F(SteamCatalogueTest, TheCompressedAirDesignTakesTheHeadsOfTheUnitsHeight)
     unit.offer.EditUnit().m_dUnitHeight = 900;
     EXPECT_EQ(unit.section->SelectAtomisingHeads(), AtomisingHeadsResult::Designed);
     EXPECT_EQ(unit.section->GetCalcError(), 0);
-    EXPECT_EQ(unit.section->design.portataTesta, 3.0);
+    EXPECT_EQ(unit.section->design.headCapacityKgh, 3.0);
 }
 
 // The reference design of a 1500 x 1200 mm unit with 50 mm panels, 10000 m3/h, a 1500 mm
@@ -449,17 +449,17 @@ TEST(CUmidifVapore, TheHighPressureDesignTakesTheSectionAndTheUnitPart)
     section.duty.humidityIncreaseGPerKg = 3;
     section.atomiserChoice.nozzleCircuits = 1;
     section.DesignHighPressureAtomiser();
-    ASSERT_TRUE(section.design.progettoValido);
-    EXPECT_NEAR(section.design.risultati[AtomiserDesign::kSprayEfficiency], 0.8525, 1e-9);
-    EXPECT_NEAR(section.design.risultati[AtomiserDesign::kFlowAt75Bar], 45.54432691659538, 1e-9);
-    EXPECT_EQ(section.design.risultati[AtomiserDesign::kNozzleCount], 11);
-    EXPECT_EQ(section.design.risultati[AtomiserDesign::kPumpCapacity], 60);
+    ASSERT_TRUE(section.design.valid);
+    EXPECT_NEAR(section.design.highPressureResults[AtomiserDesign::kSprayEfficiency], 0.8525, 1e-9);
+    EXPECT_NEAR(section.design.highPressureResults[AtomiserDesign::kFlowAt75Bar], 45.54432691659538, 1e-9);
+    EXPECT_EQ(section.design.highPressureResults[AtomiserDesign::kNozzleCount], 11);
+    EXPECT_EQ(section.design.highPressureResults[AtomiserDesign::kPumpCapacity], 60);
     EXPECT_EQ(section.atomiserChoice.curveOverlapPct, 24.0) << "the overlap of the last pass is kept";
     EXPECT_TRUE(section.IsComplete());
 
     unit.config[17].LEN = 600;
     section.DesignHighPressureAtomiser();
-    EXPECT_FALSE(section.design.progettoValido) << "a section shorter than 700 mm";
+    EXPECT_FALSE(section.design.valid) << "a section shorter than 700 mm";
     EXPECT_FALSE(section.IsComplete());
 }
 
@@ -519,15 +519,15 @@ TEST_F(SteamTextsTest, EveryTechnicalCode)
     CUmidifVapore& section = *unit.section;
     unit.offer.EditUnit().m_nScrews = 3;
     unit.offer.EditUnit().m_nUnitCount = 2;
-    section.design.risultati[AtomiserDesign::kSprayEfficiency] = 0.8534;
-    section.design.risultati[AtomiserDesign::kFlowAt75Bar] = 45.5443;
-    section.design.risultati[AtomiserDesign::kNozzleCount] = 11;
-    section.design.risultati[AtomiserDesign::kPumpCapacity] = 60;
-    section.design.risultati[AtomiserDesign::kPumpDescription] = 0.4;
-    section.design.nTeste = 12;
-    section.design.portataTesta = 3.5;
-    section.design.nModuli230 = 2;
-    section.design.nModuli60 = 1;
+    section.design.highPressureResults[AtomiserDesign::kSprayEfficiency] = 0.8534;
+    section.design.highPressureResults[AtomiserDesign::kFlowAt75Bar] = 45.5443;
+    section.design.highPressureResults[AtomiserDesign::kNozzleCount] = 11;
+    section.design.highPressureResults[AtomiserDesign::kPumpCapacity] = 60;
+    section.design.highPressureResults[AtomiserDesign::kPumpDescription] = 0.4;
+    section.design.headCount = 12;
+    section.design.headCapacityKgh = 3.5;
+    section.design.units230Kgh = 2;
+    section.design.units60Kgh = 1;
     section.atomiserChoice.nozzleCircuits = 3;
     section.atomiserChoice.pumpMaterial = 1;
     section.atomiserModel = QStringLiteral("HP-60 (sample)");
@@ -619,9 +619,9 @@ TEST_F(SteamTextsTest, TheCompressedAirDataSheetShowsItsDesign)
     theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     SteamUnit unit(558);
     CUmidifVapore& section = *unit.section;
-    section.design.nTeste = 12;
-    section.design.portataTesta = 3.5;
-    section.design.nModuli60 = 1;
+    section.design.headCount = 12;
+    section.design.headCapacityKgh = 3.5;
+    section.design.units60Kgh = 1;
     ASSERT_TRUE(section.LoadGridTemplate());
     theApp.m_strReportPath = previousPath;
     section.ApplyGridCellCodes(nullptr);

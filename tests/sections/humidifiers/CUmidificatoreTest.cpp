@@ -54,8 +54,8 @@ TEST(CUmidificatore, ANewSectionOfEveryKindStartsWithTheSameDuty)
         EXPECT_EQ(section->equipment.electricalSupply, u"230V/1f/50Hz");
         EXPECT_EQ(section->GetMaxValuePercent(), 100.0);
         // two lines that add nothing to the price until the kind fills them
-        ASSERT_EQ(section->m_arrPrices.size(), 2);
-        for (const priceInfo& line : section->m_arrPrices)
+        ASSERT_EQ(section->m_price.lines.size(), 2);
+        for (const priceInfo& line : section->m_price.lines)
             EXPECT_EQ(line.price, Currency());
     }
 }
@@ -152,8 +152,8 @@ TEST(CUmidificatore, TheLanceLimitFollowsTheUnitWidthOncePerModel)
     offer.RenumberSections(false);
     humidifier.LoadMachineData(3);
     EXPECT_EQ(humidifier.fit.longestLanceMm, 1470);
-    EXPECT_TRUE(humidifier.m_bLoaded);
-    EXPECT_EQ(humidifier.m_nIdModelLoaded, 3);
+    EXPECT_TRUE(humidifier.m_state.loaded);
+    EXPECT_EQ(humidifier.m_catalogue.idModelLoaded, 3);
 
     offer.EditUnit().m_dWidth = 2000.0;
     humidifier.LoadMachineData(3);
@@ -194,8 +194,8 @@ TEST(CUmidificatore, TheComponentBlockStandsAtTheSectionsEnd)
         if (c.nextType != 0)
             offer.CreateSection(c.nextType, -1);
         offer.RenumberSections(false);
-        humidifier.m_bLoaded = true;
-        humidifier.m_nCatalogueLength = 900;
+        humidifier.m_state.loaded = true;
+        humidifier.m_catalogue.lengthMm = 900;
         infoPannelliSezione module;
         module.length = 1000.0;
         module.slot = c.slot;
@@ -287,7 +287,7 @@ protected:
     static CUmidificatore& AddStoredHumidifier(COffer& offer)
     {
         CUmidificatore& section = AddHumidifier(offer);
-        section.m_bLoaded = true;
+        section.m_state.loaded = true;
         section.equipment.producerId = 12;
         section.feed.steamFlowKgh = 45.126;
         section.equipment.producerListPlace = 3;
@@ -386,7 +386,7 @@ TEST_P(HumidifierStorageTest, AnIncompleteSectionLeavesNoRowAndItsUnitStillOpens
     const qint32 first = offer.Units().m_nIdUnitRow;
     ASSERT_EQ(StoredRows(Offers(), first), 1);
 
-    section.m_bLoaded = false;
+    section.m_state.loaded = false;
     offer.EditSession().m_bNewUnit = false;
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers(), first), 0);
@@ -425,8 +425,8 @@ TEST_P(HumidifierStorageTest, TheSprayNozzlesKeepTheirTypedEfficiency)
 {
     COffer offer;
     CUmidificatore& nozzles = AddHumidifier(offer, 19);
-    nozzles.m_bLoaded = true;
-    nozzles.m_bCalculated = true;
+    nozzles.m_state.loaded = true;
+    nozzles.m_state.calculated = true;
     nozzles.duty.inletTempC = 25.0;
     nozzles.duty.inletRelHumidityPct = 30.0;
     nozzles.duty.efficiencyPct = 85.456;

@@ -36,13 +36,13 @@ protected:
     Kind& AddHumidifier(int type, std::initializer_list<int> before = {})
     {
         for (const int other : before)
-            offer.CreateSection(other, -1)->m_bLoaded = true;
+            offer.CreateSection(other, -1)->m_state.loaded = true;
         auto* section = dynamic_cast<Kind*>(offer.CreateSection(type, -1));
         EXPECT_NE(section, nullptr);
         offer.RenumberSections(false);
         section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
-        section->m_bLoaded = true;
-        section->m_bCalculated = true;
+        section->m_state.loaded = true;
+        section->m_state.calculated = true;
         return *section;
     }
 

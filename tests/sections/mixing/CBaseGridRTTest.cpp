@@ -174,13 +174,13 @@ TEST_F(ChamberPageTest, AChoiceIsToldOnceAfterTheRules)
     EXPECT_EQ(chamber.told, told) << "the grid's notice and the page's";
     EXPECT_EQ(gridChanges, 1);
     EXPECT_EQ(sectionChanges, 0) << "the section's drawing does not change";
-    EXPECT_EQ(chamber.m_dampers[0].text, u"500 x 300");
+    EXPECT_EQ(chamber.m_casing.dampers[0].text, u"500 x 300");
 
-    chamber.m_bRedraw = true;
+    chamber.m_state.redraw = true;
     ASSERT_TRUE(ChooseInGrid(page.Grid(), 41, 94));
     EXPECT_EQ(sectionChanges, 1);
     EXPECT_EQ(gridChanges, 2);
-    EXPECT_EQ(chamber.m_dampers[0].text, u"1200 x 800");
+    EXPECT_EQ(chamber.m_casing.dampers[0].text, u"1200 x 800");
 }
 
 // The vertical execution of a three-damper chamber sets kinds 41 and 263 on its page and on the

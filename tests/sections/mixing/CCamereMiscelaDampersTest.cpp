@@ -90,7 +90,7 @@ TEST_F(ChamberDamperTest, WithoutLayoutEachDamperTakesItsCatalogueSize)
         chamber.ComputeDampers(false);
         const auto check = [&](const CCamereMiscela* section, const Damper& expected, const char* which) {
             ASSERT_NE(section, nullptr) << c.what;
-            const infoSerranda& damper = section->m_dampers[0];
+            const infoSerranda& damper = section->m_casing.dampers[0];
             EXPECT_EQ(damper.sizeB, expected.height) << c.what << ", " << which;
             EXPECT_EQ(damper.sizeA, expected.width) << c.what << ", " << which;
             EXPECT_EQ(damper.text, expected.text) << c.what << ", " << which;
@@ -124,9 +124,9 @@ TEST_F(ChamberDamperTest, AOneDamperChamberStacksTwoDampersAboveTwoMetresNetWhat
         chamber.LoadMachineData(c.model);
         chamber.SetAccessoryValue(kWall, kFront);
         chamber.ComputeDampers(false);
-        EXPECT_EQ(chamber.m_dampers[0].count, c.count) << c.what;
+        EXPECT_EQ(chamber.m_casing.dampers[0].count, c.count) << c.what;
         chamber.ComputeDampers(true);
-        EXPECT_EQ(chamber.m_dampers[0].offsetsA.size(), c.count) << c.what << ": one place per damper";
+        EXPECT_EQ(chamber.m_casing.dampers[0].offsetsA.size(), c.count) << c.what << ": one place per damper";
     }
 }
 
@@ -138,10 +138,10 @@ TEST_F(ChamberDamperTest, AFrontDamperIsCentredAfterPricingAndAtItsEdgeAgainBefo
         chamber.LoadMachineData(kModel);
         chamber.SetAccessoryValue(kWall, kFront);
         chamber.BuildPriceItems();
-        EXPECT_EQ(chamber.m_dampers[0].offsetsA.first(), 40.0) << netHeight;
-        EXPECT_EQ(chamber.m_dampers[0].alignA, 4) << netHeight;
+        EXPECT_EQ(chamber.m_casing.dampers[0].offsetsA.first(), 40.0) << netHeight;
+        EXPECT_EQ(chamber.m_casing.dampers[0].alignA, 4) << netHeight;
         chamber.ComputeDampers(false);
-        EXPECT_EQ(chamber.m_dampers[0].alignA, 6) << netHeight;
+        EXPECT_EQ(chamber.m_casing.dampers[0].alignA, 6) << netHeight;
     }
 }
 
@@ -185,13 +185,13 @@ TEST_F(ChamberDamperTest, LayoutMovesTheFrontDampersByThePartsNetHeight)
         other->SetAccessoryValue(kSecondDamper, kStandardSecond);
         chamber.ComputeDampers(false);
         chamber.ComputeDampers(true);
-        EXPECT_EQ(chamber.m_dampers[0].offsetsB.first(), c.ownOffset) << qPrintable(what);
-        EXPECT_EQ(other->m_dampers[0].offsetsB.first(), c.otherOffset) << qPrintable(what);
-        EXPECT_EQ(chamber.m_dampers[0].offsetsA.first(), 20.0) << qPrintable(what) << ": E from the near edge";
-        EXPECT_EQ(other->m_dampers[0].offsetsA.first(), 20.0) << qPrintable(what);
+        EXPECT_EQ(chamber.m_casing.dampers[0].offsetsB.first(), c.ownOffset) << qPrintable(what);
+        EXPECT_EQ(other->m_casing.dampers[0].offsetsB.first(), c.otherOffset) << qPrintable(what);
+        EXPECT_EQ(chamber.m_casing.dampers[0].offsetsA.first(), 20.0) << qPrintable(what) << ": E from the near edge";
+        EXPECT_EQ(other->m_casing.dampers[0].offsetsA.first(), 20.0) << qPrintable(what);
         if (c.type == ThreeDamperChamber) {
             // the 150 mm top damper in the middle of the 980 mm chamber
-            const infoSerranda& top = chamber.m_pDamper2->m_dampers[0];
+            const infoSerranda& top = chamber.m_pDamper2->m_casing.dampers[0];
             EXPECT_EQ(top.offsetsB.first(), 415.0) << qPrintable(what);
             EXPECT_EQ(top.offsetsA.first(), 20.0) << qPrintable(what);
         }
@@ -236,10 +236,10 @@ TEST_F(ChamberDamperTest, MapSideByKindDamperPlaceAndPlaceInTheUnit)
         offer.EditUnit().m_bVertical = c.vertical;
         CCamereMiscela& chamber = UnitWithChamberAt(c.unit, c.index);
         chamber.SetAccessoryValue(kWall, c.wall);
-        chamber.m_bClosingDoor = true;
+        chamber.m_symbol.closingDoor = true;
         EXPECT_EQ(chamber.MapSide(0), c.expected) << c.what;
         EXPECT_EQ(chamber.MapSide(1), c.expected) << c.what << ": the argument is not read";
-        EXPECT_EQ(chamber.m_bClosingDoor, !c.closingDoorCleared) << c.what;
+        EXPECT_EQ(chamber.m_symbol.closingDoor, !c.closingDoorCleared) << c.what;
     }
 }
 
@@ -319,10 +319,10 @@ TEST_F(ChamberDamperTest, SymbolNameFromKindPlaceAndUnit)
             chamber.SetAccessoryValue(kExecution, c.execution);
         chamber.damperLayout.symbolOnBaseFrame = !c.pSymbol;
         chamber.UpdateSymbolName(false);
-        EXPECT_EQ(chamber.m_strSymbolFileName, QString::fromLatin1(c.name) + QStringLiteral(".emf")) << c.what;
-        EXPECT_TRUE(chamber.m_emfSymbol.IsLoaded()) << c.what << ": the picture is shipped";
+        EXPECT_EQ(chamber.m_symbol.fileName, QString::fromLatin1(c.name) + QStringLiteral(".emf")) << c.what;
+        EXPECT_TRUE(chamber.m_symbol.picture.IsLoaded()) << c.what << ": the picture is shipped";
         if (c.doorCode != -1)
-            EXPECT_EQ(chamber.m_nSymbolVariant, c.doorCode) << c.what;
+            EXPECT_EQ(chamber.m_symbol.variant, c.doorCode) << c.what;
         EXPECT_EQ(chamber.damperLayout.symbolOnBaseFrame, c.pSymbol) << c.what;
     }
 }
@@ -332,20 +332,20 @@ TEST_F(ChamberDamperTest, OnlyTheStackedThreeDamperSymbolStandsRaised)
     offer.EditUnit().m_bVertical = true;
     CCamereMiscela& stacked = UnitWithChamberAt({PanelFilter, ThreeDamperChamber, Fan}, 1);
     stacked.UpdateSymbolName(false);
-    EXPECT_EQ(stacked.m_dDrawingOffset, 100.0);
+    EXPECT_EQ(stacked.m_symbol.drawingOffset, 100.0);
 
     offer.EditUnit().m_bVertical = false;
     CCamereMiscela& inRow = UnitWithChamberAt({PanelFilter, ThreeDamperChamber, Fan}, 1);
-    inRow.m_dDrawingOffset = 100.0;
+    inRow.m_symbol.drawingOffset = 100.0;
     inRow.UpdateSymbolName(false);
-    EXPECT_EQ(inRow.m_strSymbolFileName, "3serrande.emf");
-    EXPECT_EQ(inRow.m_dDrawingOffset, 0.0);
+    EXPECT_EQ(inRow.m_symbol.fileName, "3serrande.emf");
+    EXPECT_EQ(inRow.m_symbol.drawingOffset, 0.0);
 
     // added to a unit that already had its split
-    inRow.m_nGroupIndex = -2;
+    inRow.m_place.groupIndex = -2;
     inRow.UpdateSymbolName(false);
-    EXPECT_EQ(inRow.m_strSymbolFileName, "3serrandev.emf");
-    EXPECT_EQ(inRow.m_dDrawingOffset, 100.0);
+    EXPECT_EQ(inRow.m_symbol.fileName, "3serrandev.emf");
+    EXPECT_EQ(inRow.m_symbol.drawingOffset, 100.0);
 }
 
 TEST_F(ChamberDamperTest, AOneDamperChamberWithoutDamperPlaceKeepsItsPicture)
@@ -353,11 +353,11 @@ TEST_F(ChamberDamperTest, AOneDamperChamberWithoutDamperPlaceKeepsItsPicture)
     CCamereMiscela& chamber = UnitWithChamberAt({MixingChamber, PanelFilter, Fan}, 0);
     chamber.SetAccessoryValue(kWall, kFront);
     chamber.UpdateSymbolName(false);
-    ASSERT_EQ(chamber.m_strSymbolFileName, "apreint.emf");
+    ASSERT_EQ(chamber.m_symbol.fileName, "apreint.emf");
     chamber.SetAccessoryValue(kWall, 0);
     chamber.UpdateSymbolName(false);
-    EXPECT_EQ(chamber.m_strSymbolFileName, "apreint.emf");
-    EXPECT_TRUE(chamber.m_emfSymbol.IsLoaded());
+    EXPECT_EQ(chamber.m_symbol.fileName, "apreint.emf");
+    EXPECT_TRUE(chamber.m_symbol.picture.IsLoaded());
 }
 
 TEST_F(ChamberDamperTest, TheChambersOwnPicturesLeaveTheDoorSymbolsToTheChamber)
@@ -365,14 +365,14 @@ TEST_F(ChamberDamperTest, TheChambersOwnPicturesLeaveTheDoorSymbolsToTheChamber)
     CCamereMiscela& last = UnitWithChamberAt({PanelFilter, Fan, MixingChamber}, 2);
     last.SetAccessoryValue(kWall, kFront);
     last.UpdateSymbolName(false);
-    EXPECT_FALSE(last.m_bOpeningDoor);
-    EXPECT_FALSE(last.m_bClosingDoor) << "the closing door is in its picture";
+    EXPECT_FALSE(last.m_symbol.openingDoor);
+    EXPECT_FALSE(last.m_symbol.closingDoor) << "the closing door is in its picture";
 
     CCamereMiscela& first = UnitWithChamberAt({MixingChamber, PanelFilter, Fan}, 0);
     first.SetAccessoryValue(kWall, kFront);
     first.UpdateSymbolName(false);
-    EXPECT_FALSE(first.m_bOpeningDoor);
-    EXPECT_TRUE(first.m_bClosingDoor);
+    EXPECT_FALSE(first.m_symbol.openingDoor);
+    EXPECT_TRUE(first.m_symbol.closingDoor);
 }
 
 // --- Price and work time on the sample catalogue --------------------------------------------------
@@ -408,7 +408,7 @@ TEST_F(ChamberDamperTest, TheDamperPiecesArePricedFromTheDamperSizes)
         {"PALSERR", 0.15},    // 0.2 x 0.75 m
     };
     QList<const priceInfo*> pieceLines;
-    for (const priceInfo& line : chamber.m_arrAccessoryPrices) {
+    for (const priceInfo& line : chamber.m_price.accessoryLines) {
         if (line.code == "TELSERR" || line.code == "PALSERR")
             pieceLines.append(&line);
     }
@@ -419,10 +419,10 @@ TEST_F(ChamberDamperTest, TheDamperPiecesArePricedFromTheDamperSizes)
         EXPECT_EQ(pieceLines[i]->price, DoubleToCurrency(expected[i].code == QLatin1String("TELSERR") ? 21.4 : 118.0))
             << i;
     }
-    const Currency small = chamber.m_curTotalPrice;
+    const Currency small = chamber.m_price.total;
 
     // model 10: 350 x 1200 and 300 x 1200 mm
-    const Currency large = pricedChamber(10).m_curTotalPrice;
+    const Currency large = pricedChamber(10).m_price.total;
     EXPECT_GT(large, small);
 }
 
@@ -451,7 +451,7 @@ TEST_F(ChamberDamperTest, WorkTimeAddsTheDamperSectionsAtTheChambersPlace)
     const double damperMinutes = 25.0;
     const double hours = chamber.ComputeWorkHours();
     EXPECT_NEAR(hours, (chamberMinutes + damperMinutes) / 60.0, 1e-9);
-    EXPECT_NEAR(chamber.m_dWorkMinutes, chamberMinutes + damperMinutes, 1e-9);
+    EXPECT_NEAR(chamber.m_price.workMinutes, chamberMinutes + damperMinutes, 1e-9);
     EXPECT_EQ(second.GetPosition(), 2) << "the damper section takes the chamber's place";
 }
 
@@ -480,14 +480,14 @@ TEST_F(ChamberDamperTest, PricingSetsTheSideAccessoriesAndTheStoredDimension)
         chamber.SetAccessoryValue(kWall, kFront);
         chamber.SetAccessoryValue(c.portholeKind, c.porthole);
         chamber.SetAccessoryValue(c.lightKind, c.light);
-        chamber.m_bSidePorthole = !c.expectPorthole;
-        chamber.m_bSideLight = !c.expectLight;
+        chamber.m_casing.side.porthole = !c.expectPorthole;
+        chamber.m_casing.side.light = !c.expectLight;
         chamber.GetLength();
         chamber.BuildPriceItems();
-        EXPECT_EQ(chamber.m_bSidePorthole, c.expectPorthole) << c.what;
-        EXPECT_EQ(chamber.m_bSideLight, c.expectLight) << c.what;
-        EXPECT_EQ(chamber.m_dStoredDimension, chamber.m_dLength) << c.what;
-        EXPECT_GT(chamber.m_dStoredDimension, 0.0) << c.what;
+        EXPECT_EQ(chamber.m_casing.side.porthole, c.expectPorthole) << c.what;
+        EXPECT_EQ(chamber.m_casing.side.light, c.expectLight) << c.what;
+        EXPECT_EQ(chamber.m_casing.storedDimensionMm, chamber.m_dLength) << c.what;
+        EXPECT_GT(chamber.m_casing.storedDimensionMm, 0.0) << c.what;
     }
 }
 
@@ -497,9 +497,9 @@ TEST_F(ChamberDamperTest, CanChangeToRecomputesTheSizesUnlessTheFlagIsSet)
     chamber.LoadMachineData(kModel);
     chamber.SetAccessoryValue(kWall, kFront);
     EXPECT_TRUE(chamber.CanChangeTo(true));
-    EXPECT_EQ(chamber.m_dampers[0].text, "") << "the flag asks nothing";
+    EXPECT_EQ(chamber.m_casing.dampers[0].text, "") << "the flag asks nothing";
     EXPECT_TRUE(chamber.CanChangeTo(false));
-    EXPECT_EQ(chamber.m_dampers[0].text, "300 x 750");
+    EXPECT_EQ(chamber.m_casing.dampers[0].text, "300 x 750");
 
     CCamereMiscela& unloaded = Unit({MixingChamber, PanelFilter});
     EXPECT_FALSE(unloaded.CanChangeTo(false)) << "no catalogue data yet";

@@ -148,9 +148,9 @@ TEST_F(ChamberDrawingTest, AChamberWithoutChoicesTakesNoRoom)
             SCOPED_TRACE(testing::Message() << "type " << type << (draw ? ", drawn" : ", measured"));
             RecordedChamber& chamber = Unit(type, 3, 2);
             offer.EditUnit().m_bVertical = false;
-            chamber.m_rcSymbol = QRect(1, 2, 3, 4);
+            chamber.m_symbol.rect = QRect(1, 2, 3, 4);
             EXPECT_EQ(draw ? Paint(chamber) : Measure(chamber), 0);
-            EXPECT_EQ(chamber.m_rcSymbol, QRect(1, 2, 3, 4));
+            EXPECT_EQ(chamber.m_symbol.rect, QRect(1, 2, 3, 4));
             EXPECT_TRUE(chamber.painted.isEmpty());
             EXPECT_EQ(offer.Unit().m_bVertical, type == SectionType::ThreeDamperChamber);
         }
@@ -177,12 +177,12 @@ TEST_F(ChamberDrawingTest, TheFirstTopMountedChamberMeasuresWider)
         SCOPED_TRACE(c.what);
         RecordedChamber& chamber = Unit(SectionType::MixingChamber, 5, c.position);
         chamber.SetAccessoryValue(MixingChamberCode::kWallKind, MixingChamberCode::kSideWall);
-        chamber.m_bOnTop = true;
+        chamber.m_place.onTop = true;
         offer.EditUnit().m_bVertical = c.vertical;
         offer.EditUnit().m_nSplitIndex = 3;
         offer.EditRow().m_nFrontUpperFirst = 0;
         EXPECT_EQ(Measure(chamber), c.measured);
-        EXPECT_EQ(chamber.m_rcSymbol, QRect(QPoint(0, 100), QPoint(100, 200)));
+        EXPECT_EQ(chamber.m_symbol.rect, QRect(QPoint(0, 100), QPoint(100, 200)));
         EXPECT_EQ(Paint(chamber), 100);
     }
 }
@@ -315,12 +315,12 @@ TEST_F(ChamberDrawingTest, SecondRowBoxes)
     Paint(chamber);
     // the box from 200 back to 99: the picture's left edge right of its right edge
     EXPECT_EQ(chamber.EdgesOf(QStringLiteral("sallaterale")), (Edges{184, 205, 109, 270}));
-    EXPECT_EQ(chamber.m_rcSymbol, QRect(QPoint(99, kTop), QPoint(200, kBottom)));
+    EXPECT_EQ(chamber.m_symbol.rect, QRect(QPoint(99, kTop), QPoint(200, kBottom)));
 
     // stacked under the marker's row: as high as the offered width in the symbol's proportions
     offer.UnitCasing().m_nSecondRowMarker = 0;
     EXPECT_EQ(chamber.DrawSection(nullptr, kLeft, kTop, 250, kBottom, false), 150);
-    EXPECT_EQ(chamber.m_rcSymbol, QRect(QPoint(kLeft, 150), QPoint(250, kBottom)));
+    EXPECT_EQ(chamber.m_symbol.rect, QRect(QPoint(kLeft, 150), QPoint(250, kBottom)));
 }
 
 // A picture that cannot be read paints nothing, not the one loaded before it, and the drawing
@@ -411,7 +411,7 @@ TEST(ChamberUnitPictures, EachKindAndDamperPlace)
                 section = std::make_unique<CBaseSectGrid>(entry.type);
             }
             section->m_pUnit = &offer;
-            section->m_bOnTop = entry.upper;
+            section->m_place.onTop = entry.upper;
             const int index = offer.GetSectionCount();
             offer.CreateSection(24, -1);
             offer.ReplaceSectionAt(index, std::move(section));

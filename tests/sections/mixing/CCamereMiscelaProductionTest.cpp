@@ -90,7 +90,7 @@ protected:
     // builder touched it.
     static void LayOut(CCamereMiscela& section, double sizeA, double sizeB, double offsetA, double offsetB)
     {
-        infoSerranda& record = section.m_dampers[0];
+        infoSerranda& record = section.m_casing.dampers[0];
         record.sizeA = sizeA;
         record.sizeB = sizeB;
         record.count = 1;
@@ -149,7 +149,7 @@ TEST_F(ChamberProductionTest, EachDamperPlaceGetsItsBuilderAndThePlainOpeningsNo
 
         chamber.AddDamperParts(damper, module, c.kindCode, false, false);
 
-        const infoSerranda& record = damper.m_dampers[0];
+        const infoSerranda& record = damper.m_casing.dampers[0];
         const std::array<double, 4> drawn{record.drawX, record.drawWidth, record.drawY1, record.drawY2};
         switch (c.parts) {
         case Parts::Front:
@@ -194,15 +194,15 @@ TEST_F(ChamberProductionTest, ATwoDamperChambersSecondDamperGetsTopPartsWhatever
         chamber.BuildProductionParts(module);
 
         // the top strip at 50 + 500 + 80, from the module's top, the damper depth deep
-        const infoSerranda& record = second.m_dampers[0];
+        const infoSerranda& record = second.m_casing.dampers[0];
         EXPECT_EQ(record.drawX, 630.0) << place;
         EXPECT_EQ(record.drawY1, 900.0) << place;
         EXPECT_EQ(record.drawY2, 1060.0) << place;
         EXPECT_EQ(record.stackCode, 1) << place;
-        EXPECT_EQ(chamber.m_dampers[0].stackCode, 1) << place;
+        EXPECT_EQ(chamber.m_casing.dampers[0].stackCode, 1) << place;
         // and the chamber's own front damper at the module start past its profile
-        EXPECT_EQ(chamber.m_dampers[0].drawX, 540.0) << place;
-        EXPECT_EQ(chamber.m_dampers[0].drawY1, 170.0) << place;
+        EXPECT_EQ(chamber.m_casing.dampers[0].drawX, 540.0) << place;
+        EXPECT_EQ(chamber.m_casing.dampers[0].drawY1, 170.0) << place;
     }
 }
 
@@ -225,13 +225,13 @@ TEST_F(ChamberProductionTest, TheFrontBuilderReadsTheFarEndAndTheLowerEdgeFromTh
         CCamereMiscela& chamber = ChamberAt({c.fan ? Fan : PanelFilter, MixingChamber}, 1,
                                             {{kWallKind, kFrontWall}, {kDamperExecutionKind, kMaterialExecution}});
         LayOut(chamber, 400.0, 300.0, 100.0, 120.0);
-        chamber.m_bDamperDownstream = c.fan;
+        chamber.m_casing.damper.downstream = c.fan;
         infoPannelliSezione module = Module(500.0);
         const double length = chamber.GetLength();
 
         chamber.AddDamperParts(chamber, module, -1, false, false);
 
-        const infoSerranda& record = chamber.m_dampers[0];
+        const infoSerranda& record = chamber.m_casing.dampers[0];
         // behind a fan the wall stands at M + far end - P
         const double wallX = c.fan ? 500.0 + length + c.farEnd - P : length + c.wallX;
         EXPECT_EQ(record.drawX, wallX) << c.what;
@@ -245,16 +245,16 @@ TEST_F(ChamberProductionTest, AOneDamperChamberMarksItsDamperAndIsNoFanChamber)
     CCamereMiscela& chamber = ChamberAt({PanelFilter, MixingChamber, PanelFilter}, 1,
                                         {{kWallKind, kSideWall}, {kDamperExecutionKind, kMaterialExecution}});
     LayOut(chamber, 400.0, 300.0, 100.0, 120.0);
-    chamber.m_bDamperDownstream = true;
-    chamber.m_rcFrame = QRect(1, 2, 3, 4);
+    chamber.m_casing.damper.downstream = true;
+    chamber.m_casing.drawingFrame = QRect(1, 2, 3, 4);
     infoPannelliSezione module = Module(500.0);
 
     chamber.BuildProductionParts(module);
 
-    EXPECT_EQ(chamber.m_dampers[0].stackCode, 1);
-    EXPECT_FALSE(chamber.m_bDamperDownstream);
-    EXPECT_EQ(chamber.m_rcFrame, QRect(QPoint(0, 0), QPoint(0, 0)));
-    EXPECT_EQ(chamber.m_dampers[0].drawX, 650.0) << "the side damper drawn";
+    EXPECT_EQ(chamber.m_casing.dampers[0].stackCode, 1);
+    EXPECT_FALSE(chamber.m_casing.damper.downstream);
+    EXPECT_EQ(chamber.m_casing.drawingFrame, QRect(QPoint(0, 0), QPoint(0, 0)));
+    EXPECT_EQ(chamber.m_casing.dampers[0].drawX, 650.0) << "the side damper drawn";
     EXPECT_EQ(chamber.damperLayout.endAllowanceMm, 0.0) << "not the last section";
 }
 
@@ -289,24 +289,24 @@ TEST_F(ChamberProductionTest, AThreeDamperChamberWithoutItsFrontDamperKeepsTheUn
         chamber.BuildProductionParts(lower);
         EXPECT_EQ(offer.Unit().m_bVertical, !c.front) << c.what;
         // the chamber's own front damper on face 0; every call clears its placement first
-        EXPECT_EQ(chamber.m_dampers[0].drawY1, c.front ? kAllowance + 120.0 : 0.0) << c.what;
+        EXPECT_EQ(chamber.m_casing.dampers[0].drawY1, c.front ? kAllowance + 120.0 : 0.0) << c.what;
         offer.EditUnit().m_bVertical = true;
         chamber.BuildProductionParts(upper);
 
         EXPECT_EQ(offer.Unit().m_bVertical, !c.front) << c.what;
         for (const CCamereMiscela* section : {&chamber, &top, &third})
-            EXPECT_EQ(section->m_dampers[0].stackCode, 1) << c.what;
+            EXPECT_EQ(section->m_casing.dampers[0].stackCode, 1) << c.what;
         // the top damper on face 0 only, the chamber standing in the same place
         EXPECT_EQ(top.GetPosition(), chamber.GetPosition()) << c.what;
-        EXPECT_EQ(top.m_dampers[0].drawX, kAllowance + 500.0 + 80.0) << c.what;
+        EXPECT_EQ(top.m_casing.dampers[0].drawX, kAllowance + 500.0 + 80.0) << c.what;
         EXPECT_EQ(upper.slot, 1);
         EXPECT_EQ(upper.length, 500.0) << c.what << ": the module start comes back";
-        EXPECT_EQ(chamber.m_dampers[0].drawY1, 0.0) << c.what << ": cleared on face 1";
+        EXPECT_EQ(chamber.m_casing.dampers[0].drawY1, 0.0) << c.what << ": cleared on face 1";
         if (c.front) {
-            EXPECT_EQ(third.m_dampers[0].drawY1, kAllowance + 60.0) << c.what;
+            EXPECT_EQ(third.m_casing.dampers[0].drawY1, kAllowance + 60.0) << c.what;
             EXPECT_EQ(third.GetPosition(), chamber.GetPosition()) << c.what;
         } else {
-            EXPECT_EQ(third.m_dampers[0].drawY1, -7.0) << c.what;
+            EXPECT_EQ(third.m_casing.dampers[0].drawY1, -7.0) << c.what;
         }
     }
 }
@@ -318,12 +318,12 @@ TEST_F(ChamberProductionTest, AThreeDamperChamberBehindAFanMarksAllThreeDampersD
                                             2, {{kSecondDamperKind, kNoSecondDamper}});
         for (CCamereMiscela* section : {&chamber, chamber.m_pDamper2.get(), chamber.m_pDamper3.get()}) {
             LayOut(*section, 400.0, 300.0, 100.0, 100.0);
-            section->m_bDamperDownstream = !fan;
+            section->m_casing.damper.downstream = !fan;
         }
         infoPannelliSezione module = Module(0.0, 1);
         chamber.BuildProductionParts(module);
         for (const CCamereMiscela* section : {&chamber, chamber.m_pDamper2.get(), chamber.m_pDamper3.get()})
-            EXPECT_EQ(section->m_bDamperDownstream, fan) << fan;
+            EXPECT_EQ(section->m_casing.damper.downstream, fan) << fan;
     }
 }
 
@@ -418,7 +418,7 @@ TEST_F(ChamberProductionTest, OnlyCompleteTwoAndThreeDamperChambersLeaveOutPanel
         CCamereMiscela& chamber = ChamberAt({c.type, PanelFilter}, 0);
         chamber.catalogue.dampers[0].sizeB = 150.0;
         chamber.catalogue.dampers[1].sizeB = 700.0;
-        chamber.m_bLoaded = c.complete;
+        chamber.m_state.loaded = c.complete;
         infoPannelliSezione module = Module(0.0);
         for (const double clear : {345.0, 650.0}) {
             svilPann panel;
@@ -639,8 +639,8 @@ TEST_F(ChamberProductionTest, OnlyATopOpeningHasADamperRect)
     for (const auto& c : cases) {
         CCamereMiscela& chamber = ChamberAt({PanelFilter, c.type, PanelFilter}, 1, {{c.kind, c.place}});
         LayOut(chamber, 400.0, 300.0, 100.0, 120.0);
-        chamber.m_dampers[0].drawWidth = 1234.0;
-        chamber.m_dModuleStartX = 700.0;
+        chamber.m_casing.dampers[0].drawWidth = 1234.0;
+        chamber.m_casing.moduleStartXMm = 700.0;
         std::array<double, 2> values{-1.0, -1.0};
         chamber.GetDamperRect(values, c.mode);
         std::array<double, 2> expected = c.expected;

@@ -2,7 +2,6 @@
 
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
-#include "offer/OfferNumberPrompt.h"
 #include "offer/OfferTablesFixture.h"
 #include "sections/mixing/SampleChamberTest.h"
 #include "platform/messages/MessageBox.h"
@@ -29,10 +28,10 @@ TEST(CCamereMiscela, OneDamperChamberOwnsNoDamperSection)
     CCamereMiscela chamber(MixingChamber, true);
     EXPECT_EQ(chamber.m_pDamper2, nullptr);
     EXPECT_EQ(chamber.m_pDamper3, nullptr);
-    EXPECT_EQ(chamber.m_dampers[0].alignB, 1);
-    EXPECT_FALSE(chamber.m_bModified);
-    EXPECT_FALSE(chamber.m_bHasDoorHandles);
-    EXPECT_FALSE(chamber.m_bHasHinges);
+    EXPECT_EQ(chamber.m_casing.dampers[0].alignB, 1);
+    EXPECT_FALSE(chamber.m_state.modified);
+    EXPECT_FALSE(chamber.m_casing.door.hasHandles);
+    EXPECT_FALSE(chamber.m_casing.door.hasHinges);
     EXPECT_FALSE(chamber.HasDamperDimensions());
 }
 
@@ -53,17 +52,17 @@ TEST(CCamereMiscela, TwoDamperChamberOwnsItsSecondDamper)
 TEST(CCamereMiscela, ThreeDamperChamberOwnsTwoDampersAlignedFromTheNearEnd)
 {
     CCamereMiscela chamber(ThreeDamperChamber, true);
-    EXPECT_EQ(chamber.m_dampers[0].alignB, 3);
+    EXPECT_EQ(chamber.m_casing.dampers[0].alignB, 3);
     ASSERT_NE(chamber.m_pDamper2, nullptr);
     ASSERT_NE(chamber.m_pDamper3, nullptr);
     EXPECT_EQ(chamber.m_pDamper2->GetTypeCode(), 28);
     EXPECT_EQ(chamber.m_pDamper2->m_nNameText, 10270);
-    EXPECT_EQ(chamber.m_pDamper2->m_dampers[0].alignB, 1);
+    EXPECT_EQ(chamber.m_pDamper2->m_casing.dampers[0].alignB, 1);
     EXPECT_EQ(chamber.m_pDamper3->GetTypeCode(), 27);
     EXPECT_EQ(chamber.m_pDamper3->m_nNameText, 10270);
     EXPECT_EQ(chamber.m_pDamper3->m_nDamperNumber, 3);
     EXPECT_EQ(chamber.m_pDamper3->m_pParentChamber, &chamber);
-    EXPECT_EQ(chamber.m_pDamper3->m_dampers[0].alignB, 3);
+    EXPECT_EQ(chamber.m_pDamper3->m_casing.dampers[0].alignB, 3);
     EXPECT_EQ(chamber.m_pDamper3->m_strLayoutFile, "27.ogl") << "damper sections keep the base name";
 }
 
@@ -89,7 +88,7 @@ TEST(CCamereMiscela, TheDamperSectionsReachTheUnitThroughTheirChamber)
 // A chamber whose own damper (and its second damper section's) has the sizes given, "N x A x B".
 void SetDamper(CCamereMiscela& section, const char* size)
 {
-    section.m_dampers[0] = infoSerranda(QString::fromLatin1(size));
+    section.m_casing.dampers[0] = infoSerranda(QString::fromLatin1(size));
 }
 
 TEST(CCamereMiscela, DamperVariablesNameTheOwnDamperAndTheSecondDampersSection)
@@ -225,8 +224,8 @@ TEST(CCamereMiscela, ChoicesTellTheMainWindowWhatTheyMove)
         offer.EditSession().m_bLoading = c.loading;
         chamber->ApplyAccessoryValue(c.kind, 661, true);
         EXPECT_EQ(recorder.notices, c.expected) << c.what;
-        EXPECT_EQ(chamber->m_bModified, !c.loading) << c.what;
-        EXPECT_EQ(chamber->m_bRedraw, !c.loading) << c.what << ": the page redraws";
+        EXPECT_EQ(chamber->m_state.modified, !c.loading) << c.what;
+        EXPECT_EQ(chamber->m_state.redraw, !c.loading) << c.what << ": the page redraws";
     }
 }
 
@@ -251,16 +250,16 @@ TEST_F(SampleChamberTest, TheModelGivesEachKindItsDamperSizes)
         CCamereMiscela& chamber = Unit({c.type});
         chamber.LoadMachineData(kModel);
         EXPECT_TRUE(capture.texts().isEmpty()) << c.what;
-        EXPECT_TRUE(chamber.m_bLoaded) << c.what;
-        EXPECT_EQ(chamber.m_nIdModelLoaded, kModel) << c.what;
+        EXPECT_TRUE(chamber.m_state.loaded) << c.what;
+        EXPECT_EQ(chamber.m_catalogue.idModelLoaded, kModel) << c.what;
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(chamber.catalogue.dampers[size_t(i)].text, c.records[i]) << c.what << " record " << i + 1;
         EXPECT_EQ(chamber.damperLayout.firstSizeText, c.sizeText1) << c.what;
         EXPECT_EQ(chamber.damperLayout.secondSizeText, c.sizeText2) << c.what;
         for (CBaseSect* part : chamber.GetDamperParts()) {
             auto& damper = static_cast<CCamereMiscela&>(*part);
-            EXPECT_TRUE(damper.m_bLoaded) << c.what;
-            EXPECT_EQ(damper.m_nIdModelLoaded, kModel) << c.what;
+            EXPECT_TRUE(damper.m_state.loaded) << c.what;
+            EXPECT_EQ(damper.m_catalogue.idModelLoaded, kModel) << c.what;
             EXPECT_EQ(damper.damperLayout.firstSizeText, c.sizeText1) << c.what << ": the page reads its own section";
             EXPECT_EQ(damper.damperLayout.secondSizeText, c.sizeText2) << c.what;
         }
@@ -277,7 +276,7 @@ TEST_F(SampleChamberTest, AModelWithoutDamperSizesSaysSoAndKeepsTheSizesHeld)
     EXPECT_EQ(chamber.catalogue.firstDamperSizeText, "1 x 250 x 750");
     EXPECT_EQ(chamber.catalogue.dampers[1].text, "200 x 750");
     EXPECT_EQ(chamber.catalogue.threeDamperStandardLengthMm, 0) << "the model has no lengths either";
-    EXPECT_EQ(chamber.m_nIdModelLoaded, 77);
+    EXPECT_EQ(chamber.m_catalogue.idModelLoaded, 77);
 }
 
 TEST_F(SampleChamberTest, LengthsByKindChoiceAndPlaceInTheModule)
@@ -326,8 +325,8 @@ TEST_F(SampleChamberTest, LengthBeforeLoadingAndInProductionMode)
     EXPECT_EQ(chamber.GetLength(), -1.0);
     chamber.LoadMachineData(kModel);
     offer.EditSession().m_bProductionMode = true;
-    chamber.m_dFixedLength = 1555.0;
-    chamber.m_dFixedHeight = 1666.0;
+    chamber.m_casing.fixedLengthMm = 1555.0;
+    chamber.m_casing.fixedHeightMm = 1666.0;
     EXPECT_EQ(chamber.GetLength(), 1555.0);
     EXPECT_EQ(chamber.GetHeight(), 1666.0);
 }
@@ -392,9 +391,9 @@ TEST_F(SampleChamberTest, TransportParts)
         CCamereMiscela& chamber = Unit({c.type, PanelFilter});
         chamber.LoadMachineData(kModel);
         chamber.SetAccessoryValue(c.kind, c.value);
-        chamber.m_dampers[0].sizeB = c.ownHeight;
+        chamber.m_casing.dampers[0].sizeB = c.ownHeight;
         if (chamber.m_pDamper3)
-            chamber.m_pDamper3->m_dampers[0].sizeB = c.thirdHeight;
+            chamber.m_pDamper3->m_casing.dampers[0].sizeB = c.thirdHeight;
         EXPECT_EQ(chamber.GetFirstPartLength(), c.first) << c.what;
         EXPECT_EQ(chamber.GetSecondPartLength(), c.second) << c.what;
         EXPECT_EQ(chamber.GetTransportLength(), c.transport) << c.what;
@@ -524,13 +523,13 @@ TEST_F(SampleChamberTest, WithoutSplitTheLevelGivesTheFlow)
     // the upper level the return part
     for (const auto& [onTop, expected] : {std::pair{false, 6000.0}, {true, 4000.0}}) {
         CCamereMiscela& chamber = Unit({TwoDamperChamber, PanelFilter});
-        chamber.m_bOnTop = onTop;
+        chamber.m_place.onTop = onTop;
         chamber.LoadMachineData(kModel);
         EXPECT_EQ(chamber.airFlowM3h, expected) << (onTop ? "upper" : "lower");
         EXPECT_EQ(chamber.m_pDamper2->airFlowM3h, expected) << (onTop ? "upper" : "lower");
         chamber.airFlowM3h = 1234;
         chamber.SetOnTop(!onTop);
-        EXPECT_TRUE(chamber.m_bOnTop == !onTop);
+        EXPECT_TRUE(chamber.m_place.onTop == !onTop);
         EXPECT_EQ(chamber.airFlowM3h, onTop ? 6000.0 : 4000.0) << "the level's flow once moved";
     }
 }
@@ -603,7 +602,7 @@ TEST_F(SampleChamberTest, DrawingVariantOfTopDampers)
     };
     for (const auto& c : cases) {
         CCamereMiscela& chamber = Unit({c.type});
-        chamber.m_dDrawingVariant = 3;
+        chamber.m_symbol.drawingVariant = 3;
         chamber.SetAccessoryValue(c.ownKind, c.ownValue);
         CCamereMiscela* part = c.type == ThreeDamperChamber ? chamber.m_pDamper3.get() : chamber.m_pDamper2.get();
         if (part)
@@ -644,16 +643,6 @@ TEST_F(SampleChamberTest, ModuleBreaksAfterAChamber)
 
 // --- Storage -------------------------------------------------------------------------------------------
 
-class AcceptingPrompt : public OfferNumberPrompt
-{
-public:
-    bool AskOfferNumber(QString& number) override
-    {
-        number = QStringLiteral("45");
-        return true;
-    }
-};
-
 class ChamberStorageTest : public OfferTablesTest
 {
 protected:
@@ -661,13 +650,13 @@ protected:
     static CCamereMiscela& AddThreeDamperChamber(COffer& offer, double flow)
     {
         auto& chamber = dynamic_cast<CCamereMiscela&>(*offer.CreateSection(ThreeDamperChamber, -1));
-        chamber.m_bLoaded = true;
+        chamber.m_state.loaded = true;
         chamber.airFlowM3h = flow;
         chamber.SetAccessoryValue(263, 480);
-        chamber.m_pDamper2->m_bLoaded = true;
+        chamber.m_pDamper2->m_state.loaded = true;
         chamber.m_pDamper2->airFlowM3h = 3100.0;
         chamber.m_pDamper2->SetAccessoryValue(41, 94);
-        chamber.m_pDamper3->m_bLoaded = true;
+        chamber.m_pDamper3->m_state.loaded = true;
         chamber.m_pDamper3->airFlowM3h = 2900.0;
         chamber.m_pDamper3->SetAccessoryValue(41, 482);
         chamber.m_pDamper3->SetAccessoryValue(39, 89);
@@ -681,7 +670,7 @@ protected:
         return loaded.GetSection(index);
     }
 
-    AcceptingPrompt prompt;
+    AcceptingOfferNumber prompt;
 };
 
 TEST_P(ChamberStorageTest, AThreeDamperChamberKeepsItsFlowAndItsDamperSections)
@@ -691,9 +680,9 @@ TEST_P(ChamberStorageTest, AThreeDamperChamberKeepsItsFlowAndItsDamperSections)
         CDBCmdBase& own = templateMode ? appSessions().m_dbTemplate : Offers();
         COffer offer;
         offer.EditSession().m_bTemplateMode = templateMode;
-        offer.CreateSection(PanelFilter, -1)->m_bLoaded = true;
+        offer.CreateSection(PanelFilter, -1)->m_state.loaded = true;
         CCamereMiscela& chamber = AddThreeDamperChamber(offer, 12345.6);
-        chamber.m_bOnTop = true;
+        chamber.m_place.onTop = true;
         ASSERT_TRUE(offer.SaveOffer(prompt));
 
         // the owned rows: type 6, the chamber's 0-based place and level, created
@@ -720,7 +709,7 @@ TEST_P(ChamberStorageTest, AThreeDamperChamberKeepsItsFlowAndItsDamperSections)
         EXPECT_EQ(loaded.GetSectionCount(), 2) << "the owned rows make no sections";
         EXPECT_EQ(back->airFlowM3h, 12346.0);
         EXPECT_EQ(back->GetAccessoryValue(263), 480);
-        EXPECT_TRUE(back->m_bOnTop);
+        EXPECT_TRUE(back->m_place.onTop);
         EXPECT_EQ(back->m_pDamper2->airFlowM3h, 3100.0);
         EXPECT_EQ(back->m_pDamper2->GetAccessoryValue(41), 94);
         EXPECT_EQ(back->m_pDamper3->airFlowM3h, 2900.0);
@@ -737,7 +726,7 @@ TEST_P(ChamberStorageTest, AnIncompleteChamberBeforeAFanTakesNoneOfTheFansChoice
     chamber.SetAccessoryValue(250, 473);
     chamber.airFlowM3h = 5000.0;
     CBaseSect* fan = offer.CreateSection(Fan, -1);
-    fan->m_bLoaded = true;
+    fan->m_state.loaded = true;
     fan->SetAccessoryValue(41, 229);
     fan->SetAccessoryValue(296, 820);
     ASSERT_TRUE(offer.SaveOffer(prompt));
@@ -763,9 +752,9 @@ TEST_P(ChamberStorageTest, TwoChambersEachFindTheirOwnDamperRows)
     COffer offer;
     CCamereMiscela& first = AddThreeDamperChamber(offer, 4000.0);
     auto& second = dynamic_cast<CCamereMiscela&>(*offer.CreateSection(TwoDamperChamber, -1));
-    second.m_bLoaded = true;
+    second.m_state.loaded = true;
     second.airFlowM3h = 7000.0;
-    second.m_pDamper2->m_bLoaded = true;
+    second.m_pDamper2->m_state.loaded = true;
     second.m_pDamper2->airFlowM3h = 6500.0;
     second.m_pDamper2->SetAccessoryValue(41, 474);
     offer.RenumberSections(false);

@@ -187,7 +187,7 @@ TEST_F(ChamberTexts, DamperSectionsAnswerTheirAccessoryCodes)
     CCamereMiscela& third = *three.m_pDamper3;
     const auto choose = [](CCamereMiscela& damper, int kind, int value, int text) {
         damper.SetAccessoryValue(kind, value);
-        damper.m_mapAccessoryTexts.insert(value, text);
+        damper.m_accessories.texts.insert(value, text);
     };
     choose(second, 125, 326, 15000);
     choose(second, 38, 101, 15010);

@@ -183,7 +183,7 @@ TEST(MixingChamberDamperSize, TheTextOfTheChosenWallIsParsed)
         chamber.ApplyAccessoryValue(c.kind, c.value, false);
         RecordingGrid grid(chamber, c.kind);
         ApplyMixingChamberRules(chamber, c.kind, c.value, grid, {2000, false});
-        const infoSerranda& damper = chamber.m_dampers[0];
+        const infoSerranda& damper = chamber.m_casing.dampers[0];
         EXPECT_EQ(damper.text, QString::fromLatin1(c.display)) << c.kind << " " << c.value;
         EXPECT_EQ(damper.count, c.count);
         EXPECT_DOUBLE_EQ(damper.sizeA, c.sizeA) << "the last number";

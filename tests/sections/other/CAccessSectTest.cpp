@@ -80,34 +80,34 @@ TEST_F(AccessSectionTest, NewSectionsStartAsTheirKindSays)
 {
     CIspezione inspection;
     EXPECT_EQ(inspection.GetTypeCode(), Inspection);
-    EXPECT_EQ(inspection.m_arrPrices.size(), 1);
-    EXPECT_TRUE(inspection.m_bCalculated);
-    EXPECT_TRUE(inspection.m_bDraggable);
-    EXPECT_FALSE(inspection.m_bHasMenu);
+    EXPECT_EQ(inspection.m_price.lines.size(), 1);
+    EXPECT_TRUE(inspection.m_state.calculated);
+    EXPECT_TRUE(inspection.m_symbol.draggable);
+    EXPECT_FALSE(inspection.m_symbol.hasMenu);
     EXPECT_EQ(inspection.m_strLayoutFile, "Ispezione.ogl");
 
     CLampada lamp;
     EXPECT_EQ(lamp.GetTypeCode(), UvLamp);
-    EXPECT_EQ(lamp.m_arrPrices.size(), 1);
-    EXPECT_TRUE(lamp.m_bCalculated);
-    EXPECT_TRUE(lamp.m_bDraggable);
-    EXPECT_TRUE(lamp.m_bHasMenu);
+    EXPECT_EQ(lamp.m_price.lines.size(), 1);
+    EXPECT_TRUE(lamp.m_state.calculated);
+    EXPECT_TRUE(lamp.m_symbol.draggable);
+    EXPECT_TRUE(lamp.m_symbol.hasMenu);
     EXPECT_EQ(lamp.m_strLayoutFile, "lampada.ogl");
 }
 
 TEST_F(AccessSectionTest, CatalogueReadMarksTheSectionsLoaded)
 {
     CBaseSect& inspection = UnitWith({Inspection, PanelFilter}, 0);
-    EXPECT_TRUE(inspection.m_emfSymbol.IsLoaded()) << "the plain picture";
+    EXPECT_TRUE(inspection.m_symbol.picture.IsLoaded()) << "the plain picture";
     EXPECT_TRUE(inspection.IsComplete());
-    EXPECT_EQ(inspection.m_nIdModelLoaded, kModel);
+    EXPECT_EQ(inspection.m_catalogue.idModelLoaded, kModel);
     inspection.LoadMachineData(kModel + 1);
-    EXPECT_EQ(inspection.m_nIdModelLoaded, kModel + 1);
+    EXPECT_EQ(inspection.m_catalogue.idModelLoaded, kModel + 1);
 
     // the lamp reads the model's length (the sample has none: the type's 300 mm) and its pieces
     CBaseSect& lamp = UnitWith({UvLamp, PanelFilter}, 0);
     EXPECT_TRUE(lamp.IsComplete());
-    EXPECT_EQ(lamp.m_nIdModelLoaded, kModel);
+    EXPECT_EQ(lamp.m_catalogue.idModelLoaded, kModel);
     offer.GetSection(1)->m_dLength = 500.0;
     EXPECT_EQ(lamp.GetLength(), 300.0);
 }
@@ -170,14 +170,14 @@ TEST_F(AccessSectionTest, PictureAndDoorCodeFollowThePlaceInTheUnit)
         offer.EditUnit().m_bVertical = c.vertical;
         CBaseSect& section = UnitWith(c.types, c.index);
         for (const int index : c.onTop)
-            offer.GetSection(index)->m_bOnTop = true;
+            offer.GetSection(index)->m_place.onTop = true;
         offer.RenumberSections(false);
         offer.EditUnit().m_nSplitIndex = c.splitIndex;
-        section.m_nSymbolVariant = kUnchanged;
+        section.m_symbol.variant = kUnchanged;
         section.UpdateSymbolName(false);
-        EXPECT_EQ(section.m_strSymbolFileName, c.picture) << c.what;
-        EXPECT_TRUE(section.m_emfSymbol.IsLoaded()) << c.what;
-        EXPECT_EQ(section.m_nSymbolVariant, c.doorCode) << c.what;
+        EXPECT_EQ(section.m_symbol.fileName, c.picture) << c.what;
+        EXPECT_TRUE(section.m_symbol.picture.IsLoaded()) << c.what;
+        EXPECT_EQ(section.m_symbol.variant, c.doorCode) << c.what;
     }
 }
 
@@ -257,19 +257,19 @@ TEST_F(AccessSectionTest, TheInspectionIsPricedByItsDrainPan)
         offer.GetSection(1)->m_dLength = 500.0;
         inspection.m_dExtraLength = 100.0;
         ASSERT_EQ(inspection.GetLength(), 500.0) << c.what;
-        inspection.m_arrPrices[0].quantity = 0.0;
+        inspection.m_price.lines[0].quantity = 0.0;
         inspection.BuildPriceItems();
-        ASSERT_EQ(inspection.m_arrPrices.size(), 1) << c.what;
-        EXPECT_EQ(inspection.m_arrPrices[0].price, c.price) << c.what;
+        ASSERT_EQ(inspection.m_price.lines.size(), 1) << c.what;
+        EXPECT_EQ(inspection.m_price.lines[0].price, c.price) << c.what;
         EXPECT_NEAR(inspection.drainPanWeightKg, c.weightKg, 1e-9) << c.what;
-        EXPECT_EQ(inspection.m_arrPrices[0].quantity, c.execution == 0 ? 0.0 : 1.0) << c.what;
+        EXPECT_EQ(inspection.m_price.lines[0].quantity, c.execution == 0 ? 0.0 : 1.0) << c.what;
     }
     // a quantity other than 0 is kept
     offer.EditUnit().m_nExecution = 1;
     auto& inspection = static_cast<CIspezione&>(UnitWith({Inspection, PanelFilter}, 0));
-    inspection.m_arrPrices[0].quantity = 2.0;
+    inspection.m_price.lines[0].quantity = 2.0;
     inspection.BuildPriceItems();
-    EXPECT_EQ(inspection.m_arrPrices[0].quantity, 2.0);
+    EXPECT_EQ(inspection.m_price.lines[0].quantity, 2.0);
     Currency total;
     inspection.ComputePrice(total);
     EXPECT_GT(total, Currency());
@@ -281,7 +281,7 @@ TEST_F(AccessSectionTest, TheLampKeepsNoPriceLinesOfItsOwn)
     offer.EditUnit().m_nExecution = 1;
     CBaseSect& lamp = UnitWith({UvLamp, PanelFilter}, 0);
     lamp.BuildPriceItems();
-    EXPECT_TRUE(lamp.m_arrPrices.isEmpty());
+    EXPECT_TRUE(lamp.m_price.lines.isEmpty());
     Currency total(1, 0);
     lamp.ComputePrice(total);
     EXPECT_TRUE(lamp.HasOwnPriceLines()) << "priced by its pieces and accessories";
@@ -301,7 +301,7 @@ TEST_F(AccessSectionTest, OnlyTheFirstFaceOfAModuleIsUsed)
         EXPECT_EQ(module.inUse, 0) << type;
 
         // an incomplete section leaves the module alone
-        section.m_bLoaded = false;
+        section.m_state.loaded = false;
         module.inUse = 1;
         section.ComputeFrameProfiles(module);
         EXPECT_EQ(module.inUse, 1) << type;

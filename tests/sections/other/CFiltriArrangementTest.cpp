@@ -175,8 +175,8 @@ TEST_F(FilterArrangement, AFaceThatHoldsNoCellIsAnError)
         filter.m_dFaceArea = 0.5;
         filter.m_dFilterWidth = 1.0;
         filter.m_aStage[0].cellCount = 3;
-        filter.m_bCalculated = true;
-        filter.m_bLoaded = true;
+        filter.m_state.calculated = true;
+        filter.m_state.loaded = true;
         EXPECT_FALSE(filter.CanChangeTo(true)) << c.what;
         EXPECT_EQ(filter.GetCalcError(), kNoArrangement) << c.what;
         EXPECT_EQ(Counts(filter), (Counts4{0, 0, 0, 0})) << c.what;
@@ -432,7 +432,7 @@ TEST_F(FilterArrangement, EachFilterTakesItsOwnPartsFace)
     offer.EditUnit().m_nSplitIndex = -1;
     offer.EditUnit().m_bStacked = true;
     offer.EditUnit().m_dReturnWidth = 1250;
-    returnSide.m_bOnTop = true;
+    returnSide.m_place.onTop = true;
     returnSide.CalcFilterArrangement();
     supplySide.CalcFilterArrangement();
     EXPECT_EQ(Counts(returnSide), (Counts4{2, 0, 0, 0}));
@@ -444,9 +444,9 @@ TEST_F(FilterArrangement, AFailedArrangementLeavesTheSectionIncomplete)
 {
     Catalogue({{1, 592, 592}});
     CFiltri& filter = Filter(CFiltri::BagFilter, {{kBagMain, 1}});
-    filter.m_bLoaded = false;
+    filter.m_state.loaded = false;
     EXPECT_TRUE(filter.CanChangeTo(true)) << "the arrangement counts as the catalogue data";
-    EXPECT_TRUE(filter.m_bLoaded);
+    EXPECT_TRUE(filter.m_state.loaded);
     offer.EditUnit().m_dHeight = 500;
     EXPECT_FALSE(filter.CanChangeTo(true));
     EXPECT_FALSE(filter.IsComplete());

@@ -55,10 +55,10 @@ protected:
         EXPECT_NE(filter, nullptr);
         CBaseSect* next = unit.CreateSection(26, -1);
         unit.RenumberSections(false);
-        next->m_bLoaded = true;
-        next->m_nCatalogueLength = 400;
-        filter->m_bLoaded = true;
-        filter->m_nCatalogueLength = qint32(lengthMm);
+        next->m_state.loaded = true;
+        next->m_catalogue.lengthMm = 400;
+        filter->m_state.loaded = true;
+        filter->m_catalogue.lengthMm = qint32(lengthMm);
         // absolute and roll filters take the catalogue length, the cell plus bag filter its own
         const int lengthOption = type == CFiltri::CellFilter ? 251
                                  : type == CFiltri::BagFilter ? 252
@@ -69,7 +69,7 @@ protected:
             record.valueId = kTestLength;
             record.kind = lengthOption;
             record.val2 = lengthMm;
-            filter->m_mapAccessoryValues.insert(kTestLength, record);
+            filter->m_accessories.values.insert(kTestLength, record);
             filter->SetAccessoryValue(lengthOption, kTestLength);
         }
         module.length = kSectionStart;
@@ -369,7 +369,7 @@ TEST_F(FilterProduction, WhereEachKindsCellsStand)
         SCOPED_TRACE(c.what);
         unit.ClearSections();
         CFiltri& filter = AddFilter(c.type, 600.0);
-        filter.m_bLoaded = c.loaded;
+        filter.m_state.loaded = c.loaded;
         SetStage(filter.m_aStage[0], 1, 1, 1, 592, 595, 292, c.frameDepth, "F");
         const double end = c.type == CFiltri::AbsoluteFilter ? filter.GetLength() : 0.0;
         EXPECT_DOUBLE_EQ(filter.GetStageFramePosition(module, 0, c.rollOffset), kSectionStart + end + c.x);
@@ -380,6 +380,6 @@ TEST_F(FilterProduction, WhereEachKindsCellsStand)
     CFiltri& bag = AddFilter(CFiltri::BagFilter, 700.0);
     SetStage(bag.m_aStage[0], 1, 1, 1, 592, 595, 635, 25, "F");
     unit.EditSession().m_bProductionMode = true;
-    bag.m_dProductionValueA = 7.0;
+    bag.m_casing.editedValueA = 7.0;
     EXPECT_DOUBLE_EQ(bag.GetStageFramePosition(module, 0, 0.0), kSectionStart + 69.0 + 7.0);
 }

@@ -70,7 +70,7 @@ TEST(CFiltri, FormulaVariablesOfTheBank)
     filter.m_aStage[0].cellCount = 4;
     filter.m_aStage[1].cellCount = 2;
     filter.m_aStage[3].cellCount = 1;
-    filter.m_dFilterPrice = 123.45;
+    filter.m_typed.setPrice = 123.45;
     EXPECT_DOUBLE_EQ(filter.GetFormulaVariable(QStringLiteral("BASEFILTRI")), 1184.0);
     EXPECT_DOUBLE_EQ(filter.GetFormulaVariable(QStringLiteral("ALTFILTRI")), 879.0);
     EXPECT_EQ(filter.GetFormulaVariable(QStringLiteral("RFILTRI")), 2.0);
@@ -99,19 +99,19 @@ TEST(CFiltri, PriceLinesCountTheCellsOfEachStageTimesTheSets)
         bag.m_aStage[std::size_t(i)].priceCode = QString::fromLatin1(codes[i]);
     }
     bag.BuildPriceItems();
-    ASSERT_EQ(bag.m_arrPrices.size(), 9);
+    ASSERT_EQ(bag.m_price.lines.size(), 9);
     EXPECT_EQ(bag.m_astrPriceCodes,
               QStringList({"FIL003", "FIL004", "FIL012", "-1", "-1", "-1", "-1", "-1", "-1"}))
         << "a blank code leaves its line empty";
     const double quantities[] = {8, 4, 0, 6, 0, 0, 0, 0, 0};
     for (int i = 0; i < 9; ++i)
-        EXPECT_EQ(bag.m_arrPrices[i].quantity, quantities[i]) << "line " << i;
+        EXPECT_EQ(bag.m_price.lines[i].quantity, quantities[i]) << "line " << i;
 
     // typed filter data: nine empty lines
     bag.SetAccessoryValue(6, 752);
     bag.BuildPriceItems();
-    ASSERT_EQ(bag.m_arrPrices.size(), 9);
-    for (const priceInfo& line : bag.m_arrPrices) {
+    ASSERT_EQ(bag.m_price.lines.size(), 9);
+    for (const priceInfo& line : bag.m_price.lines) {
         EXPECT_EQ(line.price, Currency());
         EXPECT_TRUE(line.code.isEmpty());
     }
@@ -121,7 +121,7 @@ TEST(CFiltri, PriceLinesCountTheCellsOfEachStageTimesTheSets)
     CFiltri& absolute = AddFilter(offer, 13);
     absolute.m_aStage[0] = bag.m_aStage[0];
     absolute.BuildPriceItems();
-    EXPECT_TRUE(absolute.m_arrPrices.isEmpty());
+    EXPECT_TRUE(absolute.m_price.lines.isEmpty());
     EXPECT_TRUE(absolute.m_astrPriceCodes.isEmpty());
 }
 
@@ -139,20 +139,20 @@ TEST(CFiltri, SideAccessoryFlagsFollowTheKindsOwnOptions)
         COffer offer;
         CFiltri& filter = AddFilter(offer, c.type);
         filter.BuildPriceItems();
-        EXPECT_FALSE(filter.m_bSidePorthole) << c.type << ": nothing chosen";
-        EXPECT_FALSE(filter.m_bSideLight) << c.type;
+        EXPECT_FALSE(filter.m_casing.side.porthole) << c.type << ": nothing chosen";
+        EXPECT_FALSE(filter.m_casing.side.light) << c.type;
 
         filter.SetAccessoryValue(c.porthole, c.portholeNone + 1);
         filter.SetAccessoryValue(c.light, c.lightNone);
         filter.BuildPriceItems();
-        EXPECT_TRUE(filter.m_bSidePorthole) << c.type;
-        EXPECT_FALSE(filter.m_bSideLight) << c.type << ": the none value";
+        EXPECT_TRUE(filter.m_casing.side.porthole) << c.type;
+        EXPECT_FALSE(filter.m_casing.side.light) << c.type << ": the none value";
 
         filter.SetAccessoryValue(c.porthole, c.portholeNone);
         filter.SetAccessoryValue(c.light, c.lightNone + 1);
         filter.BuildPriceItems();
-        EXPECT_FALSE(filter.m_bSidePorthole) << c.type;
-        EXPECT_TRUE(filter.m_bSideLight) << c.type;
+        EXPECT_FALSE(filter.m_casing.side.porthole) << c.type;
+        EXPECT_TRUE(filter.m_casing.side.light) << c.type;
     }
 }
 
@@ -178,7 +178,7 @@ TEST(CFiltri, StageSizeTextOfTypedFilterDataEndsInTheTypedLength)
         COffer offer;
         CFiltri& filter = AddFilter(offer, c.type);
         filter.SetAccessoryValue(c.option, c.value);
-        filter.m_nFilterLength = 600;
+        filter.m_typed.bagLengthMm = 600;
         filter.m_aStage[1].sizeText = QStringLiteral("592 x 592 x 635");
         QString text;
         filter.GetStageSizeText(text, 1);
@@ -241,11 +241,11 @@ TEST(CFiltri, TheAttachedInspectionGoesUpWithTheFilter)
         CBaseSect* before = offer.CreateSection(c.before, -1);
         CFiltri& filter = AddFilter(offer, 11);
         CBaseSect* after = offer.CreateSection(c.after, -1);
-        filter.m_nInspectionNeighbour = c.neighbourSide;
+        filter.m_symbol.inspectionNeighbour = c.neighbourSide;
         filter.SetOnTop(true);
-        EXPECT_TRUE(filter.m_bOnTop) << c.what;
-        EXPECT_EQ(before->m_bOnTop, c.beforeUp) << c.what;
-        EXPECT_EQ(after->m_bOnTop, c.afterUp) << c.what;
+        EXPECT_TRUE(filter.m_place.onTop) << c.what;
+        EXPECT_EQ(before->m_place.onTop, c.beforeUp) << c.what;
+        EXPECT_EQ(after->m_place.onTop, c.afterUp) << c.what;
     }
 }
 
@@ -268,14 +268,14 @@ TEST(CFiltri, WeightIsTheSheetMetalAndTheAddition)
 {
     COffer offer;
     CFiltri& filter = AddFilter(offer, 11);
-    filter.m_bLoaded = true;
+    filter.m_state.loaded = true;
     CQuotaLamiera piece;
     piece.values.resize(16);
     piece.Value(15) = 2.0;
     piece.priceCode = QStringLiteral("FLANGIA9");
     piece.weight = 3.5;
-    filter.m_arrSheetMetal.append(piece);
-    filter.m_dWeightAddition = 1.25;
+    filter.m_price.sheetMetal.append(piece);
+    filter.m_dWeightAdditionKg = 1.25;
     EXPECT_DOUBLE_EQ(filter.GetWeight(), 4.75);
 }
 
@@ -283,25 +283,25 @@ TEST(CFiltri, AFilterOnlyPreparedForHasNoPiecesAndNoWork)
 {
     COffer offer;
     CFiltri& filter = AddFilter(offer, 11);
-    filter.m_bLoaded = true;
+    filter.m_state.loaded = true;
     CQuotaLamiera piece;
     piece.quantity = 4.0;
-    filter.m_arrSheetMetal.append(piece);
-    filter.m_dSheetMetalArea = 4.0;
+    filter.m_price.sheetMetal.append(piece);
+    filter.m_price.sheetMetalAreaM2 = 4.0;
     tempi cycle;
     cycle.minutes = 30.0;
-    filter.m_arrWorkCycles.append(cycle);
-    filter.m_arrComputedWorkCycles.append(cycle);
-    filter.m_dWorkMinutes = 30.0;
+    filter.m_price.workCycles.append(cycle);
+    filter.m_price.computedWorkCycles.append(cycle);
+    filter.m_price.workMinutes = 30.0;
 
     filter.m_bPreparedOnly = true;
     EXPECT_EQ(filter.ComputeSheetMetalArea(), 0.0);
-    EXPECT_EQ(filter.m_arrSheetMetal[0].quantity, 0.0);
-    EXPECT_EQ(filter.m_dSheetMetalArea, 0.0);
+    EXPECT_EQ(filter.m_price.sheetMetal[0].quantity, 0.0);
+    EXPECT_EQ(filter.m_price.sheetMetalAreaM2, 0.0);
     EXPECT_EQ(filter.ComputeWorkHours(), 0.0);
-    EXPECT_EQ(filter.m_arrWorkCycles[0].minutes, 0.0);
-    EXPECT_TRUE(filter.m_arrComputedWorkCycles.isEmpty());
-    EXPECT_EQ(filter.m_dWorkMinutes, 0.0);
+    EXPECT_EQ(filter.m_price.workCycles[0].minutes, 0.0);
+    EXPECT_TRUE(filter.m_price.computedWorkCycles.isEmpty());
+    EXPECT_EQ(filter.m_price.workMinutes, 0.0);
 }
 
 TEST(CFiltri, ANewFilterStartsEmpty)
@@ -396,15 +396,15 @@ protected:
     static CFiltri& AddTypedFilter(COffer& offer)
     {
         CFiltri& filter = AddFilter(offer, 11);
-        filter.m_bLoaded = true;
+        filter.m_state.loaded = true;
         filter.SetAccessoryValue(6, 752);
-        filter.m_nFilterPressureDrop = 120;
-        filter.m_nFilterFinalPressureDrop = 310;
-        filter.m_dFilterPrice = 12.345;
-        filter.m_nFilterLength = 600;
-        filter.m_strFilterDescription = QStringLiteral("F7 'ePM1 55%'");
-        filter.m_strFilterEnergyClass = QStringLiteral("A+ (Eurovent's class) ").repeated(3);
-        filter.m_strFilterPocket = QStringLiteral("8 pockets, can't be shortened");
+        filter.m_typed.cleanPressureDropPa = 120;
+        filter.m_typed.finalPressureDropPa = 310;
+        filter.m_typed.setPrice = 12.345;
+        filter.m_typed.bagLengthMm = 600;
+        filter.m_typed.description = QStringLiteral("F7 'ePM1 55%'");
+        filter.m_typed.energyClass = QStringLiteral("A+ (Eurovent's class) ").repeated(3);
+        filter.m_typed.pockets = QStringLiteral("8 pockets, can't be shortened");
         return filter;
     }
 
@@ -445,13 +445,13 @@ TEST_P(FilterStorageTest, TypedFilterDataReadBackInOfferAndTemplateMode)
         ASSERT_NE(filter, nullptr);
         EXPECT_EQ(filter->m_nIdSezOfferta, saved.m_nIdSezOfferta);
         EXPECT_EQ(filter->GetAccessoryValue(6), 752);
-        EXPECT_EQ(filter->m_nFilterPressureDrop, 120);
-        EXPECT_EQ(filter->m_nFilterFinalPressureDrop, 310);
-        EXPECT_EQ(filter->m_dFilterPrice, 12.35) << "stored with two decimals";
-        EXPECT_EQ(filter->m_nFilterLength, 600);
-        EXPECT_EQ(filter->m_strFilterDescription, QStringLiteral("F7 'ePM1 55%'"));
-        EXPECT_EQ(filter->m_strFilterEnergyClass, saved.m_strFilterEnergyClass.left(50)) << "the column's width";
-        EXPECT_EQ(filter->m_strFilterPocket, QStringLiteral("8 pockets, can't be shortened"));
+        EXPECT_EQ(filter->m_typed.cleanPressureDropPa, 120);
+        EXPECT_EQ(filter->m_typed.finalPressureDropPa, 310);
+        EXPECT_EQ(filter->m_typed.setPrice, 12.35) << "stored with two decimals";
+        EXPECT_EQ(filter->m_typed.bagLengthMm, 600);
+        EXPECT_EQ(filter->m_typed.description, QStringLiteral("F7 'ePM1 55%'"));
+        EXPECT_EQ(filter->m_typed.energyClass, saved.m_typed.energyClass.left(50)) << "the column's width";
+        EXPECT_EQ(filter->m_typed.pockets, QStringLiteral("8 pockets, can't be shortened"));
     }
 }
 
@@ -460,7 +460,7 @@ TEST_P(FilterStorageTest, AnIncompleteFilterKeepsItsTypedData)
     COffer offer;
     CFiltri& filter = AddTypedFilter(offer);
     // typed and not yet taken with "Calcola"
-    filter.m_bCalculated = false;
+    filter.m_state.calculated = false;
     ASSERT_FALSE(filter.IsComplete());
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers(), offer.Units().m_nIdUnitRow), 1);
@@ -468,8 +468,8 @@ TEST_P(FilterStorageTest, AnIncompleteFilterKeepsItsTypedData)
     COffer loaded;
     const CFiltri* reloaded = LoadedFilter(loaded, offer);
     ASSERT_NE(reloaded, nullptr);
-    EXPECT_EQ(reloaded->m_nFilterFinalPressureDrop, 310);
-    EXPECT_EQ(reloaded->m_strFilterPocket, QStringLiteral("8 pockets, can't be shortened"));
+    EXPECT_EQ(reloaded->m_typed.finalPressureDropPa, 310);
+    EXPECT_EQ(reloaded->m_typed.pockets, QStringLiteral("8 pockets, can't be shortened"));
 }
 
 TEST_P(FilterStorageTest, AUnitWhoseFilterRowIsMissingStillOpens)
@@ -486,8 +486,8 @@ TEST_P(FilterStorageTest, AUnitWhoseFilterRowIsMissingStillOpens)
     ASSERT_EQ(loaded.GetSectionCount(), 2);
     ASSERT_NE(filter, nullptr);
     EXPECT_EQ(filter->GetAccessoryValue(6), 752) << "the accessory rows are there";
-    EXPECT_EQ(filter->m_nFilterPressureDrop, 0) << "start values without a row";
-    EXPECT_TRUE(filter->m_strFilterPocket.isEmpty());
+    EXPECT_EQ(filter->m_typed.cleanPressureDropPa, 0) << "start values without a row";
+    EXPECT_TRUE(filter->m_typed.pockets.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, FilterStorageTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

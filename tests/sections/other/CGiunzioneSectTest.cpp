@@ -21,7 +21,7 @@ TEST(CGiunzioneSect, ItIsTwoFrameProfilesLongOnceItKnowsTheModel)
 
     junction->LoadMachineData(7);
     EXPECT_TRUE(junction->IsComplete()) << "no table to read: the model is enough";
-    EXPECT_EQ(junction->m_nIdModelLoaded, 7);
+    EXPECT_EQ(junction->m_catalogue.idModelLoaded, 7);
     // 40 mm profiles of the first series, 50 mm of the second, none of another
     const struct
     {
@@ -35,7 +35,7 @@ TEST(CGiunzioneSect, ItIsTwoFrameProfilesLongOnceItKnowsTheModel)
     }
 
     // the production-data editor's fixed length holds while it works
-    junction->m_dFixedLength = 120.0;
+    junction->m_casing.fixedLengthMm = 120.0;
     offer.EditSession().m_bProductionMode = true;
     EXPECT_EQ(junction->GetLength(), 120.0);
 }
@@ -147,28 +147,28 @@ TEST_F(JunctionDrawingTest, ItsPictureFollowsTheSectionsBeforeAndAfterIt)
             CGiunzioneSect& junction = Row(c.types);
             const int at = junction.GetPosition();
             if (CBaseSect* before = offer.GetPrevSection(at, 1))
-                before->m_bDoubleUnit = c.doubleUnitBefore;
+                before->m_place.doubleUnit = c.doubleUnitBefore;
             if (c.chamberWall != 0) {
                 CBaseSect* chamber = offer.GetNextSection(at, 1);
                 chamber->SetAccessoryValue(MixingChamberCode::kWallKind, c.chamberWall);
                 if (c.chamberExecution != kNone)
                     chamber->SetAccessoryValue(MixingChamberCode::kDamperExecutionKind, c.chamberExecution);
             }
-            junction.m_bOpeningDoor = true;
+            junction.m_symbol.openingDoor = true;
             const int width = Draw(junction);
-            EXPECT_FALSE(junction.m_bOpeningDoor) << qPrintable(what);
+            EXPECT_FALSE(junction.m_symbol.openingDoor) << qPrintable(what);
             if (!c.picture) {
                 EXPECT_EQ(width, 0) << qPrintable(what);
                 continue;
             }
             const QString picture = QString::fromLatin1(c.picture) + (onBaseFrame ? "P" : "") + ".emf";
             EXPECT_GT(width, 0) << qPrintable(what);
-            EXPECT_EQ(junction.m_strSymbolFileName, picture) << qPrintable(what);
-            EXPECT_TRUE(junction.m_emfSymbol.IsLoaded()) << qPrintable(what);
+            EXPECT_EQ(junction.m_symbol.fileName, picture) << qPrintable(what);
+            EXPECT_TRUE(junction.m_symbol.picture.IsLoaded()) << qPrintable(what);
             // the base-frame pictures reach 4 below the row
-            EXPECT_EQ(junction.m_rcSymbol.bottom(), onBaseFrame ? 104 : 100) << qPrintable(what);
+            EXPECT_EQ(junction.m_symbol.rect.bottom(), onBaseFrame ? 104 : 100) << qPrintable(what);
             // its closing door is the row's: no second door after it
-            EXPECT_EQ(junction.m_bClosingDoor, QString::fromLatin1(c.picture) != "Chiude") << qPrintable(what);
+            EXPECT_EQ(junction.m_symbol.closingDoor, QString::fromLatin1(c.picture) != "Chiude") << qPrintable(what);
         }
     }
 }
@@ -178,9 +178,9 @@ TEST_F(JunctionDrawingTest, OnTheUpperLevelItKeepsThePlainPicturesOnABaseFrame)
     offer.EditUnit().m_nArrangement = 3;
     CGiunzioneSect& junction = Row({PanelFilter, Junction, PanelFilter});
     for (int i = 0; i < offer.GetSectionCount(); ++i)
-        offer.GetSection(i)->m_bOnTop = true;
+        offer.GetSection(i)->m_place.onTop = true;
     ASSERT_GT(Draw(junction), 0);
-    EXPECT_EQ(junction.m_strSymbolFileName, "giunzione.emf");
+    EXPECT_EQ(junction.m_symbol.fileName, "giunzione.emf");
 }
 
 // The picture of each name is loaded, so that a door gives way to the joint again.
@@ -188,18 +188,18 @@ TEST_F(JunctionDrawingTest, AJunctionThatDrewADoorDrawsItsJointOnceASectionFollo
 {
     CGiunzioneSect& junction = Row({PanelFilter, Junction});
     ASSERT_GT(Draw(junction), 0);
-    EXPECT_EQ(junction.m_strSymbolFileName, "Chiude.emf");
+    EXPECT_EQ(junction.m_symbol.fileName, "Chiude.emf");
     // the door pictures are 40 px wide, the joint 24 px, both 200 px high
-    EXPECT_NEAR(junction.m_emfSymbol.GetAspectRatio(), 200.0 / 40.0, 0.01);
+    EXPECT_NEAR(junction.m_symbol.picture.GetAspectRatio(), 200.0 / 40.0, 0.01);
 
     offer.CreateSection(PanelFilter, -1);
     offer.RenumberSections(false);
     ASSERT_GT(Draw(junction), 0);
-    EXPECT_EQ(junction.m_strSymbolFileName, "giunzione.emf");
-    EXPECT_NEAR(junction.m_emfSymbol.GetAspectRatio(), 200.0 / 24.0, 0.01);
+    EXPECT_EQ(junction.m_symbol.fileName, "giunzione.emf");
+    EXPECT_NEAR(junction.m_symbol.picture.GetAspectRatio(), 200.0 / 24.0, 0.01);
     // the base's composition from the type's symbol (SEZ25) does not replace it
     junction.UpdateSymbolName(false);
-    EXPECT_EQ(junction.m_strSymbolFileName, "giunzione.emf");
+    EXPECT_EQ(junction.m_symbol.fileName, "giunzione.emf");
 }
 
 // The doors and joints on a base frame and on feet, side by side, for people to look at.
@@ -232,9 +232,9 @@ TEST_F(JunctionDrawingTest, ItWeighsAndCostsNothingAndNamesNoNeighbourKind)
     EXPECT_EQ(junction.GetWeight(), 0.0);
     EXPECT_EQ(junction.GetNeighbourKind(1), 0);
     EXPECT_EQ(junction.GetNeighbourKind(2), 0);
-    EXPECT_EQ(junction.m_arrPrices.size(), 2);
-    EXPECT_FALSE(junction.m_bHasDoorHandles);
-    EXPECT_FALSE(junction.m_bHasHinges);
+    EXPECT_EQ(junction.m_price.lines.size(), 2);
+    EXPECT_FALSE(junction.m_casing.door.hasHandles);
+    EXPECT_FALSE(junction.m_casing.door.hasHinges);
     Currency total(1, 0);
     junction.ComputePrice(total);
     EXPECT_EQ(total, Currency());

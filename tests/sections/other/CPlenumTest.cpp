@@ -82,14 +82,14 @@ protected:
                 auto neighbour = std::make_unique<Neighbour>(r.typeCode);
                 neighbour->m_pUnit = &offer;
                 neighbour->reversed = r.reversed;
-                neighbour->m_bOnTop = r.onTop;
-                neighbour->m_bDoubleUnit = r.doubleUnit;
+                neighbour->m_place.onTop = r.onTop;
+                neighbour->m_place.doubleUnit = r.doubleUnit;
                 for (const auto& [kind, value] : r.choices)
                     neighbour->SetAccessoryValue(kind, value);
                 offer.ReplaceSectionAt(index, std::move(neighbour));
                 continue;
             }
-            section->m_bOnTop = r.onTop;
+            section->m_place.onTop = r.onTop;
             section->LoadAccessoryCatalogue(theApp.m_pRsAccessories, kEmpty);
             section->LoadMachineData(offer.Unit().m_nIdModel);
             for (const auto& [kind, value] : r.choices)
@@ -126,18 +126,18 @@ TEST_F(PlenumTest, FactoryMakesBothKindsOfOneClass)
     EXPECT_EQ(plenum.GetTypeCode(), 24);
     EXPECT_EQ(plenum.m_nSectionMode, 2);
     EXPECT_EQ(plenum.m_nNameText, 10355);
-    EXPECT_FALSE(plenum.m_bSelectable) << "the plenum shows itself only where it has a fan";
+    EXPECT_FALSE(plenum.m_symbol.selectable) << "the plenum shows itself only where it has a fan";
     EXPECT_EQ(empty.GetTypeCode(), 16);
     EXPECT_EQ(empty.m_nSectionMode, 1);
     EXPECT_EQ(empty.m_nNameText, 10350);
-    EXPECT_TRUE(empty.m_bSelectable);
+    EXPECT_TRUE(empty.m_symbol.selectable);
     for (CPlenum* section : {&plenum, &empty}) {
-        EXPECT_EQ(section->m_strSymbolBaseName, QStringLiteral("SEZ16")) << "composed once, as the empty section";
-        EXPECT_EQ(section->m_nSymbolWidth, 40);
-        EXPECT_EQ(section->m_arrPrices.size(), 1);
-        EXPECT_FALSE(section->m_bHasDoorHandles);
-        EXPECT_FALSE(section->m_bHasHinges);
-        EXPECT_TRUE(section->m_bLoaded);
+        EXPECT_EQ(section->m_symbol.baseName, QStringLiteral("SEZ16")) << "composed once, as the empty section";
+        EXPECT_EQ(section->m_symbol.widthPct, 40);
+        EXPECT_EQ(section->m_price.lines.size(), 1);
+        EXPECT_FALSE(section->m_casing.door.hasHandles);
+        EXPECT_FALSE(section->m_casing.door.hasHinges);
+        EXPECT_TRUE(section->m_state.loaded);
         // the sample rows of kind 16: no length by default, and the side options off
         EXPECT_EQ(section->GetAccessoryValue(CPlenum::kLengthKind), 607);
         EXPECT_EQ(section->GetAccessoryValue(CPlenum::kSideLightKind), 415);
@@ -200,7 +200,7 @@ TEST_F(PlenumTest, PlenumOnADoubleUnitHasNoLength)
     Build({{kFan}, {kPlenum, {{CPlenum::kLengthKind, 605}}}, {kFilter}, {kFilter}});
     CPlenum& plenum = PlenumAt(2);
     ASSERT_EQ(plenum.GetLength(), 700.0);
-    plenum.m_bDoubleUnit = true;
+    plenum.m_place.doubleUnit = true;
     EXPECT_EQ(plenum.GetLength(), 0.0);
     EXPECT_EQ(plenum.m_dLength, 0.0);
 }
@@ -250,7 +250,7 @@ TEST_F(PlenumTest, EmptySectionTakesItsLengthWhateverItsNeighbours)
             Build(row);
             CPlenum& empty = PlenumAt(2);
             if (c.value == -1)
-                empty.m_mapAccessories.remove(CPlenum::kLengthKind);
+                empty.m_accessories.choices.remove(CPlenum::kLengthKind);
             else
                 empty.ApplyAccessoryValue(CPlenum::kLengthKind, c.value, false);
             const double expected = c.length - (last ? 40.0 : 0.0);
@@ -259,7 +259,7 @@ TEST_F(PlenumTest, EmptySectionTakesItsLengthWhateverItsNeighbours)
             EXPECT_EQ(empty.m_strLayoutFile, QStringLiteral("Plenum.ogl"));
 
             empty.DrawSection(nullptr, 0, 0, 0, 100, false);
-            EXPECT_EQ(empty.m_strSymbolFileName, QString::fromLatin1(c.symbol));
+            EXPECT_EQ(empty.m_symbol.fileName, QString::fromLatin1(c.symbol));
         }
     }
 }
@@ -268,11 +268,11 @@ TEST_F(PlenumTest, LengthIsTheFixedLengthInProductionModeAndUnknownUntilLoaded)
 {
     Build({{kFan}, {kPlenum, {{CPlenum::kLengthKind, 605}}}, {kFilter}});
     CPlenum& plenum = PlenumAt(2);
-    plenum.m_dFixedLength = 1234.0;
+    plenum.m_casing.fixedLengthMm = 1234.0;
     offer.EditSession().m_bProductionMode = true;
     EXPECT_EQ(plenum.GetLength(), 1234.0);
     offer.EditSession().m_bProductionMode = false;
-    plenum.m_bLoaded = false;
+    plenum.m_state.loaded = false;
     EXPECT_EQ(plenum.GetLength(), -1.0);
 }
 
@@ -294,9 +294,9 @@ TEST_F(PlenumTest, IntakeDoublesTheEmptySectionsHeightInAUnitWithASecondRow)
     EXPECT_EQ(empty.GetHeight(), single) << "without the intake";
 
     offer.EditSession().m_bProductionMode = true;
-    empty.m_dFixedHeight = 0.0;
+    empty.m_casing.fixedHeightMm = 0.0;
     EXPECT_EQ(empty.GetHeight(), single) << "the stored height when no fixed one";
-    empty.m_dFixedHeight = 980.0;
+    empty.m_casing.fixedHeightMm = 980.0;
     EXPECT_EQ(empty.GetHeight(), 980.0);
 }
 
@@ -395,15 +395,15 @@ TEST_F(PlenumTest, PriceItemsAreNoneAndSetTheSideFlags)
         for (const auto& [kind, value] : {std::pair{CPlenum::kSidePortholeKind, c.porthole},
                                           std::pair{CPlenum::kSideLightKind, c.light}}) {
             if (value == -1)
-                empty.m_mapAccessories.remove(kind);
+                empty.m_accessories.choices.remove(kind);
             else
                 empty.ApplyAccessoryValue(kind, value, false);
         }
         empty.BuildPriceItems();
-        EXPECT_TRUE(empty.m_arrPrices.isEmpty());
+        EXPECT_TRUE(empty.m_price.lines.isEmpty());
         EXPECT_TRUE(empty.HasOwnPriceLines()) << "counts as priced";
-        EXPECT_EQ(empty.m_bSidePorthole, c.portholeFlag);
-        EXPECT_EQ(empty.m_bSideLight, c.lightFlag);
+        EXPECT_EQ(empty.m_casing.side.porthole, c.portholeFlag);
+        EXPECT_EQ(empty.m_casing.side.light, c.lightFlag);
     }
 }
 
@@ -474,7 +474,7 @@ TEST_F(PlenumTest, FrameFlagsOfTheModuleByFace)
         EXPECT_EQ(module.topValue, c.topValue);
     }
 
-    plenum.m_bLoaded = false;
+    plenum.m_state.loaded = false;
     infoPannelliSezione module;
     module.inUse = 7;
     plenum.ComputeFrameProfiles(module);
@@ -549,16 +549,16 @@ TEST_F(PlenumDrawingTest, PlenumShowsTheFansPictureAndItsLength)
     QPainter painter(&image);
     const int extent = plenum.DrawSection(&painter, 100, 0, 0, 200, true);
     painter.end();
-    EXPECT_EQ(plenum.m_strSymbolFileName, QStringLiteral("equil.emf"));
+    EXPECT_EQ(plenum.m_symbol.fileName, QStringLiteral("equil.emf"));
     EXPECT_EQ(extent, 50) << "the picture's proportions at the row's height";
     EXPECT_GT(ColourInColumns(image, Qt::blue, 100, 150), 0);
-    EXPECT_TRUE(plenum.m_bSelectable);
-    EXPECT_FALSE(plenum.m_bDraggable) << "it goes with its fan";
-    EXPECT_FALSE(plenum.m_bHasMenu);
+    EXPECT_TRUE(plenum.m_symbol.selectable);
+    EXPECT_FALSE(plenum.m_symbol.draggable) << "it goes with its fan";
+    EXPECT_FALSE(plenum.m_symbol.hasMenu);
 
     offer.GetSection(0)->SetAccessoryValue(52, 148);
     plenum.DrawSection(nullptr, 100, 0, 0, 200, false);
-    EXPECT_EQ(plenum.m_strSymbolFileName, QStringLiteral("equil2.emf"));
+    EXPECT_EQ(plenum.m_symbol.fileName, QStringLiteral("equil2.emf"));
 
     offer.GetSection(0)->SetAccessoryValue(52, 149);
     EXPECT_EQ(plenum.DrawSection(nullptr, 100, 0, 0, 200, false), 0) << "the vertical discharge has no plenum";
@@ -591,7 +591,7 @@ TEST_F(PlenumDrawingTest, PlenumWithoutItsFanIsNotDrawn)
     // a recuperator after the plenum leaves it drawn, though without length
     Build({{kFilter, {}, false, false, true}, {kFan}, {kPlenum, {{CPlenum::kLengthKind, 605}}}, {22}});
     EXPECT_GT(PlenumAt(3).DrawSection(nullptr, 100, 0, 0, 200, false), 0);
-    EXPECT_EQ(PlenumAt(3).m_strSymbolFileName, QStringLiteral("equil.emf"));
+    EXPECT_EQ(PlenumAt(3).m_symbol.fileName, QStringLiteral("equil.emf"));
     EXPECT_EQ(PlenumAt(3).GetLength(), 0.0);
 }
 
@@ -599,11 +599,11 @@ TEST_F(PlenumDrawingTest, PlenumBeforeAJunctionAndAChamberCollapses)
 {
     Build({{kFan}, {kPlenum, {{CPlenum::kLengthKind, 605}}}, {kJunction}, {7}});
     CPlenum& plenum = PlenumAt(2);
-    plenum.m_bSelectable = true;
+    plenum.m_symbol.selectable = true;
     plenum.m_dLength = 700.0;
     EXPECT_EQ(plenum.DrawSection(nullptr, 100, 0, 0, 200, true), 0);
     EXPECT_EQ(plenum.m_dLength, 0.0);
-    EXPECT_FALSE(plenum.m_bSelectable);
+    EXPECT_FALSE(plenum.m_symbol.selectable);
 
     Build({{kFan}, {kPlenum, {{CPlenum::kLengthKind, 605}}}, {kJunction}, {kFilter}});
     EXPECT_EQ(PlenumAt(2).DrawSection(nullptr, 100, 0, 0, 200, false), 50) << "a filter lets the air on";
@@ -616,22 +616,22 @@ TEST_F(PlenumDrawingTest, CollapsedBoxAndTheOpenDoorWhereTheUnitFolds)
     offer.EditUnit().m_bVertical = true;
     CPlenum& plenum = PlenumAt(2);
     plenum.m_dLength = 700.0;
-    plenum.m_bSelectable = true;
+    plenum.m_symbol.selectable = true;
 
     QImage image = Blank();
     QPainter painter(&image);
     EXPECT_EQ(plenum.DrawSection(&painter, 100, 0, 400, 200, true), 0);
     painter.end();
     EXPECT_EQ(plenum.m_dLength, 0.0);
-    EXPECT_FALSE(plenum.m_bSelectable);
+    EXPECT_FALSE(plenum.m_symbol.selectable);
     // the door, 30 px wide at 200 high, right of the edge by one pixel; the box of no width
     // stands past it, as an opening door moves a section
-    EXPECT_EQ(plenum.m_rcSymbol.left(), 131);
-    EXPECT_EQ(plenum.m_rcSymbol.right(), 131) << "no width";
+    EXPECT_EQ(plenum.m_symbol.rect.left(), 131);
+    EXPECT_EQ(plenum.m_symbol.rect.right(), 131) << "no width";
     EXPECT_EQ(ColourInColumns(image, Qt::red, 0, 101), 0);
     EXPECT_GT(ColourInColumns(image, Qt::red, 101, 132), 0);
     EXPECT_EQ(ColourInColumns(image, Qt::red, 132, image.width()), 0);
-    EXPECT_EQ(plenum.m_nSymbolVariant, 0);
+    EXPECT_EQ(plenum.m_symbol.variant, 0);
 
     // drawn right to left, as the upper deck is, the row's right edge is the box's place
     offer.EditDrawing().m_bRightToLeft = true;
@@ -640,24 +640,24 @@ TEST_F(PlenumDrawingTest, CollapsedBoxAndTheOpenDoorWhereTheUnitFolds)
     EXPECT_EQ(plenum.DrawSection(&painter, 0, 0, 100, 200, true), 0);
     painter.end();
     offer.EditDrawing().m_bRightToLeft = false;
-    EXPECT_EQ(plenum.m_rcSymbol.left(), 131);
+    EXPECT_EQ(plenum.m_symbol.rect.left(), 131);
     EXPECT_GT(ColourInColumns(image, Qt::red, 101, 132), 0);
 
     // a double unit: the box at its right edge, the door inside it with its feet cut off
     offer.EditUnit().m_bVertical = false;
-    plenum.m_bDoubleUnit = true;
+    plenum.m_place.doubleUnit = true;
     image = Blank();
     painter.begin(&image);
     EXPECT_EQ(plenum.DrawSection(&painter, 100, 0, 400, 200, true), 0);
     painter.end();
-    EXPECT_EQ(plenum.m_rcSymbol.left(), 400);
-    EXPECT_EQ(plenum.m_nSymbolVariant, 11);
+    EXPECT_EQ(plenum.m_symbol.rect.left(), 400);
+    EXPECT_EQ(plenum.m_symbol.variant, 11);
     EXPECT_GT(ColourInColumns(image, Qt::red, 370, 400), 0);
     EXPECT_EQ(ColourInColumns(image, Qt::red, 0, 369), 0);
     EXPECT_EQ(ColourInColumns(image, Qt::red, 401, image.width()), 0);
 
     // a horizontal unit that ends with the plenum: the box alone
-    plenum.m_bDoubleUnit = false;
+    plenum.m_place.doubleUnit = false;
     Build({{kFilter}, {kFan}, {kPlenum, {{CPlenum::kLengthKind, 605}}}});
     image = Blank();
     painter.begin(&image);
@@ -671,18 +671,18 @@ TEST_F(PlenumDrawingTest, EmptySectionPicturesAndTheIntakeLift)
     Build({{kFilter}, {kEmpty, {{CPlenum::kLengthKind, 605}}}, {kFilter}});
     CPlenum& empty = PlenumAt(2);
     empty.DrawSection(nullptr, 100, 0, 0, 200, false);
-    EXPECT_EQ(empty.m_strSymbolFileName, QStringLiteral("vuota700.emf"));
-    EXPECT_TRUE(empty.m_bOpeningDoor);
-    EXPECT_TRUE(empty.m_bClosingDoor);
+    EXPECT_EQ(empty.m_symbol.fileName, QStringLiteral("vuota700.emf"));
+    EXPECT_TRUE(empty.m_symbol.openingDoor);
+    EXPECT_TRUE(empty.m_symbol.closingDoor);
     EXPECT_EQ(empty.m_dSymbolLift, 0.0);
 
     // past the second-row marker of a unit without the second-row flag
     offer.UnitCasing().m_nSecondRowMarkerPos = 0;
     empty.DrawSection(nullptr, 100, 0, 0, 200, false);
-    EXPECT_EQ(empty.m_strSymbolFileName, QStringLiteral("vuotavert.emf"));
+    EXPECT_EQ(empty.m_symbol.fileName, QStringLiteral("vuotavert.emf"));
     offer.UnitCasing().m_nSecondRowMarkerPos = 1;
     empty.DrawSection(nullptr, 100, 0, 0, 200, false);
-    EXPECT_EQ(empty.m_strSymbolFileName, QStringLiteral("vuota700.emf")) << "not past it";
+    EXPECT_EQ(empty.m_symbol.fileName, QStringLiteral("vuota700.emf")) << "not past it";
 
     empty.ApplyAccessoryValue(CPlenum::kIntakeKind, CPlenum::kIntake, false);
     const struct
@@ -703,9 +703,9 @@ TEST_F(PlenumDrawingTest, EmptySectionPicturesAndTheIntakeLift)
         empty.m_dSymbolLift = -1.0;
         empty.DrawSection(nullptr, 100, c.top, 0, 300, false);
         EXPECT_EQ(empty.m_dSymbolLift, c.lift);
-        EXPECT_FALSE(empty.m_bOpeningDoor);
-        EXPECT_FALSE(empty.m_bClosingDoor);
-        EXPECT_EQ(empty.m_strSymbolFileName, QStringLiteral("vuota700.emf")) << "the picture before stays";
+        EXPECT_FALSE(empty.m_symbol.openingDoor);
+        EXPECT_FALSE(empty.m_symbol.closingDoor);
+        EXPECT_EQ(empty.m_symbol.fileName, QStringLiteral("vuota700.emf")) << "the picture before stays";
     }
     offer.EditDrawing().m_bRecordingPicture = false;
 
@@ -723,7 +723,7 @@ TEST_F(PlenumDrawingTest, EmptySectionPicturesAndTheIntakeLift)
     // the intake at the split: its own picture
     Build({{kFilter}, {kEmpty, {{CPlenum::kIntakeKind, CPlenum::kIntake}}}});
     PlenumAt(2).DrawSection(nullptr, 100, 0, 0, 200, false);
-    EXPECT_EQ(PlenumAt(2).m_strSymbolFileName, QStringLiteral("vuotaripresadx.emf"));
+    EXPECT_EQ(PlenumAt(2).m_symbol.fileName, QStringLiteral("vuotaripresadx.emf"));
 }
 
 TEST(PlenumPictures, EveryPictureTheKindsDrawIsShipped)

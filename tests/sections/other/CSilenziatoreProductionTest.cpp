@@ -56,9 +56,9 @@ protected:
         CBaseSect* next = unit.CreateSection(26, -1);
         unit.RenumberSections(false);
         // a neighbour with a length keeps the module open after the silencer
-        next->m_bLoaded = true;
+        next->m_state.loaded = true;
         next->GetLength();
-        silencer->m_bLoaded = true;
+        silencer->m_state.loaded = true;
         SetLength(1000.0);
         module.length = 500.0;
     }
@@ -70,7 +70,7 @@ protected:
         record.valueId = kTestLength;
         record.kind = CSilenziatore::kLengthKind;
         record.val1 = length;
-        silencer->m_mapAccessoryValues.insert(kTestLength, record);
+        silencer->m_accessories.values.insert(kTestLength, record);
         silencer->ApplyAccessoryValue(CSilenziatore::kLengthKind, kTestLength, false);
     }
 
@@ -162,7 +162,7 @@ TEST_F(SilencerProductionTest, AWidthBeyondTheFirstPanelLimitCutsTheTopAndBottom
 
 TEST_F(SilencerProductionTest, FrameRoutinesLeaveAnIncompleteSilencerAlone)
 {
-    silencer->m_bCalculated = false;
+    silencer->m_state.calculated = false;
     unit.netHeight = 2480.0;
     unit.netWidth = 3000.0;
     infoPannelliSezione parts = module;

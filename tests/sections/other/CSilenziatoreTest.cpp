@@ -24,14 +24,14 @@ TEST_F(SampleSilencerTest, ANewSilencerTakesItsKindAndNineHundredMillimetreSplit
     CSilenziatore& silencer = AddSilencer();
     EXPECT_EQ(silencer.GetTypeCode(), 20);
     EXPECT_EQ(silencer.m_strLayoutFile, QStringLiteral("Silenziatore.ogl"));
-    EXPECT_EQ(silencer.m_nIdPerdite, 202);
-    EXPECT_EQ(silencer.m_arrPrices.size(), 1);
-    EXPECT_FALSE(silencer.m_bHasDoorHandles);
-    EXPECT_FALSE(silencer.m_bHasHinges);
+    EXPECT_EQ(silencer.m_catalogue.idPressureDropRule, 202);
+    EXPECT_EQ(silencer.m_price.lines.size(), 1);
+    EXPECT_FALSE(silencer.m_casing.door.hasHandles);
+    EXPECT_FALSE(silencer.m_casing.door.hasHinges);
     EXPECT_EQ(silencer.GetAccessoryCount(), 1);
     EXPECT_EQ(silencer.GetAccessoryValue(kLengthKind), CSilenziatore::kLength900);
-    EXPECT_TRUE(silencer.m_bLoaded);
-    EXPECT_EQ(silencer.m_nIdModelLoaded, 5);
+    EXPECT_TRUE(silencer.m_state.loaded);
+    EXPECT_EQ(silencer.m_catalogue.idModelLoaded, 5);
     // SAMPLE 05's row: coefficient 1, the free area of four splitters across 900 x 600 mm
     EXPECT_EQ(silencer.catalogue.coefficient, 1.0);
     EXPECT_DOUBLE_EQ(silencer.catalogue.divisor, 0.3);
@@ -41,14 +41,14 @@ TEST_F(SampleSilencerTest, AModelWithoutCatalogueRowKeepsTheValuesAndCountsAsLoa
 {
     CSilenziatore& silencer = AddSilencer();
     silencer.LoadMachineData(77);
-    EXPECT_TRUE(silencer.m_bLoaded);
-    EXPECT_EQ(silencer.m_nIdModelLoaded, 77);
+    EXPECT_TRUE(silencer.m_state.loaded);
+    EXPECT_EQ(silencer.m_catalogue.idModelLoaded, 77);
     EXPECT_DOUBLE_EQ(silencer.catalogue.divisor, 0.3) << "the values of the model before";
 
     CSilenziatore fresh;
     fresh.m_pUnit = &offer;
     fresh.LoadMachineData(77);
-    EXPECT_TRUE(fresh.m_bLoaded);
+    EXPECT_TRUE(fresh.m_state.loaded);
     EXPECT_EQ(fresh.catalogue.coefficient, 0.0);
     EXPECT_EQ(fresh.catalogue.divisor, 0.0);
     EXPECT_EQ(fresh.GetPressureDrop(), 0.0) << "no division by a divisor of 0";
@@ -78,7 +78,7 @@ TEST_F(SampleSilencerTest, TheLengthIsTheChosenSplittersWithTheirFrames)
 TEST_F(SampleSilencerTest, WithoutALengthOnlyTheExtraLengthRemains)
 {
     CSilenziatore& silencer = AddSilencer(true);
-    silencer.m_mapAccessories.remove(kLengthKind);
+    silencer.m_accessories.choices.remove(kLengthKind);
     silencer.m_dExtraLength = 30.0;
     EXPECT_EQ(silencer.GetLength(), 30.0 - 40.0) << "less the closing profile";
     EXPECT_EQ(silencer.GetPressureDrop(), 0.0);
@@ -101,7 +101,7 @@ TEST_F(SampleSilencerTest, WithoutALengthOnlyTheExtraLengthRemains)
 TEST_F(SampleSilencerTest, TheProductionEditorsFixedLengthHoldsWhileItWorks)
 {
     CSilenziatore& silencer = AddSilencer();
-    silencer.m_dFixedLength = 1234.0;
+    silencer.m_casing.fixedLengthMm = 1234.0;
     offer.EditSession().m_bProductionMode = true;
     EXPECT_EQ(silencer.GetLength(), 1234.0);
 }
@@ -145,7 +145,7 @@ TEST_F(SampleSilencerTest, TheTableDropTakesTheFreeAreaVelocityOfThePricedGeomet
     EXPECT_NEAR(silencer.splitters.freeAreaVelocityMs, 4.75, 1e-9);
     EXPECT_NEAR(silencer.GetTablePressureDrop(202), 20.95, 1e-9);
     EXPECT_EQ(silencer.GetTablePressureDrop(999), 0.0) << "no such row";
-    silencer.m_bCalculated = false;
+    silencer.m_state.calculated = false;
     EXPECT_EQ(silencer.GetTablePressureDrop(202), 0.0) << "incomplete";
 }
 
@@ -214,7 +214,7 @@ TEST_F(SampleSilencerTest, PricedByItsSplittersAndFillerStrips)
     EXPECT_NEAR(silencer.GetWeight(), 3.6 * 8.5 + 1.8 * 2.4, 1e-9);
     EXPECT_EQ(silencer.ComputeWorkHours(), 0.0);
 
-    silencer.m_bCalculated = false;
+    silencer.m_state.calculated = false;
     EXPECT_EQ(silencer.GetWeight(), 0.0) << "incomplete";
 }
 

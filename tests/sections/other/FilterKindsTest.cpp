@@ -42,7 +42,7 @@ struct Derived
 Derived DerivedOf(const CFiltri& f)
 {
     return {f.m_nEfficienza,   f.m_nDimcCriterion, f.m_nSubrangeCriterion,
-            f.m_nIdPerdite,    f.m_bPreparedOnly,  f.m_nFrameText,
+            f.m_catalogue.idPressureDropRule,    f.m_bPreparedOnly,  f.m_nFrameText,
             f.m_bSecondBank,   f.m_nSecondBankEfficienza};
 }
 
@@ -171,7 +171,7 @@ TEST_P(FilterKinds, ChoicesReplayedOnOpeningGiveTheSameState)
         COffer fresh;
         CFiltri& filter = Add(fresh, type);
         const Derived atStart = DerivedOf(filter);
-        for (auto it = filter.m_mapAccessories.cbegin(); it != filter.m_mapAccessories.cend(); ++it)
+        for (auto it = filter.m_accessories.choices.cbegin(); it != filter.m_accessories.choices.cend(); ++it)
             filter.OnAccessoryChanged(it.key(), it->value);
         Derived replayed = DerivedOf(filter);
         // a kind that starts on its type's table has no table of its own to rebuild
@@ -243,8 +243,8 @@ TEST_P(FilterKinds, PressureDropOverTheFiltersLife)
         filter.m_dFaceArea = 1.0;
         filter.m_aStage[std::size_t(c.lawStage)].dropCoefficient = 100.0;
         filter.m_aStage[std::size_t(c.lawStage)].dropExponent = 1.0;
-        filter.m_nFilterPressureDrop = 120;
-        filter.m_nFilterFinalPressureDrop = 280;
+        filter.m_typed.cleanPressureDropPa = 120;
+        filter.m_typed.finalPressureDropPa = 280;
         EXPECT_NEAR(filter.GetPressureDrop(), c.drop, 1e-9) << c.what;
     }
 
@@ -257,7 +257,7 @@ TEST_P(FilterKinds, PressureDropOverTheFiltersLife)
     offer.EditUnit().m_dFaceVelocity = 1.5;
     CFiltri& absolute = Add(13, {{13, 33}});
     EXPECT_NEAR(absolute.GetPressureDrop(), 100.6 * 1.5, 1e-9);
-    EXPECT_EQ(absolute.m_nIdPerdite, 190);
+    EXPECT_EQ(absolute.m_catalogue.idPressureDropRule, 190);
 }
 
 // The section length: the size option's length, the section of a typed bag length, less the
@@ -292,7 +292,7 @@ TEST_P(FilterKinds, SectionLengthFromTheSizeOrTheTypedBags)
         COffer unit;
         unit.EditUnit().m_nProfileSeries = 1;
         CFiltri& filter = Add(unit, c.type, c.choices);
-        filter.m_nFilterLength = qint16(c.typedLength);
+        filter.m_typed.bagLengthMm = qint16(c.typedLength);
         unit.CreateSection(SectionType::Inspection, -1)->m_dLength = 400; // the module goes on
         EXPECT_EQ(filter.GetLength(), c.length) << c.what;
         EXPECT_EQ(filter.m_dLength, c.length) << c.what << ", kept";
@@ -301,7 +301,7 @@ TEST_P(FilterKinds, SectionLengthFromTheSizeOrTheTypedBags)
     unit.EditUnit().m_nProfileSeries = 1;
     ASSERT_EQ(unit.GetProfileSize(), 40);
     CFiltri& last = Add(unit, 11, {{6, 752}});
-    last.m_nFilterLength = 200;
+    last.m_typed.bagLengthMm = 200;
     EXPECT_EQ(last.GetLength(), 305 - 40) << "the module's closing profile stands in the last section";
 }
 
@@ -311,7 +311,7 @@ TEST_P(FilterKinds, ARollFilterNeedsAUnitOfTheSixthSize)
         COffer unit;
         unit.EditUnit().m_nIdModel = model;
         CFiltri& roll = Add(unit, 14);
-        roll.m_bLoaded = true;
+        roll.m_state.loaded = true;
         EXPECT_EQ(roll.IsComplete(), model >= 6) << model;
         EXPECT_EQ(roll.GetCalcError(), model >= 6 ? 0 : 30060) << model;
     }
@@ -319,10 +319,10 @@ TEST_P(FilterKinds, ARollFilterNeedsAUnitOfTheSixthSize)
     offer.EditUnit().m_nIdModel = 6;
     CFiltri& roll = Add(14);
     roll.BuildPriceItems();
-    ASSERT_EQ(roll.m_arrPrices.size(), 9);
+    ASSERT_EQ(roll.m_price.lines.size(), 9);
     EXPECT_EQ(roll.m_astrPriceCodes.at(0), QStringLiteral("ROT6"));
-    EXPECT_EQ(roll.m_arrPrices[0].quantity, 2.0) << "one roll times the two filter sets";
-    EXPECT_EQ(roll.m_arrPrices[1].quantity, 0.0);
+    EXPECT_EQ(roll.m_price.lines[0].quantity, 2.0) << "one roll times the two filter sets";
+    EXPECT_EQ(roll.m_price.lines[1].quantity, 0.0);
     EXPECT_EQ(roll.GetPriceTotal(), SamplePrice(QStringLiteral("ROT6")) * 2);
 }
 
@@ -372,7 +372,7 @@ TEST_P(FilterKinds, ClassTextsAndTheCellsSizeText)
     };
     for (const Case& c : cases) {
         CFiltri& filter = Add(c.type, c.choices);
-        filter.m_strFilterDescription = QStringLiteral("ePM10 60%");
+        filter.m_typed.description = QStringLiteral("ePM10 60%");
         QString text = QStringLiteral("left over");
         filter.GetClassText(text, c.secondBank);
         EXPECT_EQ(text, QString::fromLatin1(c.text)) << "case " << (&c - cases);
@@ -467,8 +467,8 @@ TEST_P(FilterKinds, TheReferenceFiltersOfTheEcodesignFiguresHaveADrop)
     offer.EditUnit().m_dWidth = 1120;
     offer.EditUnit().m_nAirFlow = 9000;
     offer.EditUnit().m_nReturnAirFlow = 9000;
-    Add(11).m_bReturnSide = false;
-    Add(11).m_bReturnSide = true;
+    Add(11).m_place.returnSide = false;
+    Add(11).m_place.returnSide = true;
     EXPECT_GT(offer.GetSupplyInternalPressureDrop(), 0.0);
     EXPECT_GT(offer.GetReturnInternalPressureDrop(), 0.0);
 }

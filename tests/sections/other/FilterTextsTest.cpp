@@ -218,12 +218,12 @@ TEST_F(FilterTexts, TheCompositionListsTheStagesOfEachKind)
 TEST_F(FilterTexts, TypedFilterDataReplaceDescriptionsClassAndLength)
 {
     CFiltri& bag = Add(CFiltri::BagFilter, {{6, 752}, {252, 668}});
-    bag.m_strFilterDescription = QStringLiteral("M6 typed");
-    bag.m_strFilterPocket = QStringLiteral("P-TYPED");
-    bag.m_strFilterEnergyClass = QStringLiteral("E-CLASS");
-    bag.m_nFilterLength = 400;
-    bag.m_nFilterPressureDrop = 80;
-    bag.m_nFilterFinalPressureDrop = 250;
+    bag.m_typed.description = QStringLiteral("M6 typed");
+    bag.m_typed.pockets = QStringLiteral("P-TYPED");
+    bag.m_typed.energyClass = QStringLiteral("E-CLASS");
+    bag.m_typed.bagLengthMm = 400;
+    bag.m_typed.cleanPressureDropPa = 80;
+    bag.m_typed.finalPressureDropPa = 250;
     Stages(bag, {{2, "592 x 592 x 635", "catalogue"}, {1, "287 x 592 x 635", "catalogue"}});
 
     EXPECT_EQ(Code(bag, 1), QStringLiteral("<100030M6 typed| 2 x 592 x 592 x 400/P-TYPED + and 1 x 287 x 592 x 400/P-TYPED>"));
@@ -234,9 +234,9 @@ TEST_F(FilterTexts, TypedFilterDataReplaceDescriptionsClassAndLength)
     EXPECT_EQ(Code(bag, 5), QStringLiteral("<dirty 250>"));
 
     CFiltri& absolute = Add(CFiltri::AbsoluteFilter, {{13, 753}});
-    absolute.m_strFilterDescription = QStringLiteral(" H14 typed");
-    absolute.m_strFilterPocket = QStringLiteral("/P-ABS");
-    absolute.m_nFilterLength = 292;
+    absolute.m_typed.description = QStringLiteral(" H14 typed");
+    absolute.m_typed.pockets = QStringLiteral("/P-ABS");
+    absolute.m_typed.bagLengthMm = 292;
     Stages(absolute, {{3, "592 x 592 x 300", "catalogue"}});
     EXPECT_EQ(Code(absolute, 1), QStringLiteral("<100080| 3 x 592 x 592 x 292 mm/P-ABS>"));
     EXPECT_EQ(Code(absolute, 2), QStringLiteral("<100085> H14 typed"));
@@ -369,7 +369,7 @@ TEST_F(FilterTexts, TheFilterSetIsTheSetOptionsChosenText)
 {
     CFiltri& bag = Add(CFiltri::BagFilter);
     bag.SetAccessoryValue(261, 758);
-    bag.m_mapAccessoryTexts.insert(758, 167090);
+    bag.m_accessories.texts.insert(758, 167090);
     QString text;
     bag.GetTechnicalDescription(0, QStringLiteral("/v15"), text);
     EXPECT_EQ(text, QStringLiteral("<167090>"));
@@ -378,7 +378,7 @@ TEST_F(FilterTexts, TheFilterSetIsTheSetOptionsChosenText)
 
     CFiltri& roll = Add(CFiltri::RollFilter);
     roll.SetAccessoryValue(15, 758);
-    roll.m_mapAccessoryTexts.insert(758, 167080);
+    roll.m_accessories.texts.insert(758, 167080);
     roll.GetTechnicalDescription(0, QStringLiteral("/v15"), text);
     EXPECT_EQ(text, QStringLiteral("<167080>"));
 }
@@ -417,11 +417,11 @@ protected:
         filter.m_aStage[0].columns = 3;
         filter.m_aStage[1] = Stage(2, "287 x 592 x 635", 4, 0);
         filter.m_dFaceArea = 1.5;
-        filter.m_arrPrices.resize(9);
-        filter.m_arrPrices[0].price = Currency::fromDouble(12.5);
-        filter.m_arrPrices[1].price = Currency::fromDouble(8.0);
-        filter.m_arrPrices[2].price = Currency::fromDouble(5.0);
-        filter.m_arrPrices[3].price = Currency::fromDouble(3.0);
+        filter.m_price.lines.resize(9);
+        filter.m_price.lines[0].price = Currency::fromDouble(12.5);
+        filter.m_price.lines[1].price = Currency::fromDouble(8.0);
+        filter.m_price.lines[2].price = Currency::fromDouble(5.0);
+        filter.m_price.lines[3].price = Currency::fromDouble(3.0);
     }
     static CFiltri::FilterStage Stage(int cells, const char* size, int model, int frame)
     {
@@ -485,7 +485,7 @@ TEST_F(FilterDetailRows, TheExtraRowsCornerCellsOfTheRowsOwnKindShareItsLine)
         Cells(bag);
         bag.m_aStage[2] = Stage(1, "592 x 287 x 635", 9, 0);
         bag.m_aStage[3] = c.corner;
-        bag.m_arrPrices[3].price = Currency::fromDouble(c.cornerPrice);
+        bag.m_price.lines[3].price = Currency::fromDouble(c.cornerPrice);
         QList<QStringList> expected = {
             {"<11140>"},
             {"<167070 2x3>"},
@@ -548,7 +548,7 @@ TEST_F(FilterDetailRows, WhatTheKindAndItsStateLeaveOut)
 TEST_F(FilterDetailRows, TypedFilterDataShowTheTypedSize)
 {
     CFiltri& bag = Add(CFiltri::BagFilter, {{6, 752}});
-    bag.m_nFilterLength = 300;
+    bag.m_typed.bagLengthMm = 300;
     Cells(bag);
     const QList<QStringList> expected = {
         {}, // no text for the typed class
@@ -749,7 +749,7 @@ TEST_F(FilterTextsBase, TheDetailsFrameRowNamesNoOtherMaterialThanTheDataSheet)
             filter.m_aStage[0].cellCount = 1;
             filter.m_aStage[0].sizeText = QStringLiteral("592 x 592 x 48");
             filter.m_aStage[0].frameId = 3;
-            filter.m_arrPrices.resize(9);
+            filter.m_price.lines.resize(9);
             QString sheet;
             filter.GetTechnicalDescription(0, QStringLiteral("/v10"), sheet);
             CCoreGrid grid;

@@ -63,8 +63,8 @@ TEST_F(SampleFilterCatalogue, EachModelsPresetCellsAndSizeTemplatesAreRead)
             EXPECT_EQ(filter.m_aSizeTemplate[std::size_t(i)], row.toShort(QStringLiteral("TEMPLATE%1").arg(i)))
                 << model << " template " << i;
         }
-        EXPECT_TRUE(filter.m_bLoaded);
-        EXPECT_EQ(filter.m_nIdModelLoaded, model);
+        EXPECT_TRUE(filter.m_state.loaded);
+        EXPECT_EQ(filter.m_catalogue.idModelLoaded, model);
         ++read;
     }
     EXPECT_EQ(read, 20);
@@ -77,7 +77,7 @@ TEST_F(SampleFilterCatalogue, AModelWithoutFilterRowIsToldOnce)
     filter.m_aSizeTemplate[0] = 42;
     filter.LoadMachineData(99);
     EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("CFiltri: Info unavailable")});
-    EXPECT_TRUE(filter.m_bLoaded) << "loaded for that model all the same";
+    EXPECT_TRUE(filter.m_state.loaded) << "loaded for that model all the same";
     EXPECT_EQ(filter.m_aSizeTemplate[0], 42) << "the catalogue values stay";
     filter.LoadMachineData(99);
     EXPECT_EQ(capture.texts().size(), 1) << "not read again";
@@ -163,10 +163,10 @@ TEST_F(SampleFilterCatalogue, TheListPriceAddsTheCellsOfTheFirstFourLines)
     bag.m_aStage[2].priceCode = QStringLiteral("FIL012");  // no cells: no price
     const Currency expected = SamplePrice(QStringLiteral("FIL003")) * 8 + SamplePrice(QStringLiteral("FIL004")) * 4;
     EXPECT_EQ(bag.GetPriceTotal(), expected);
-    EXPECT_EQ(bag.m_arrPrices[0].description, QStringLiteral("F7 bag 592x592x635 (sample)"));
+    EXPECT_EQ(bag.m_price.lines[0].description, QStringLiteral("F7 bag 592x592x635 (sample)"));
 
     // the section's price takes its own lines, so it is no longer priced by its accessories only
-    bag.m_bLoaded = true;
+    bag.m_state.loaded = true;
     Currency total;
     bag.ComputePrice(total);
     EXPECT_TRUE(bag.HasOwnPriceLines());
@@ -211,7 +211,7 @@ TEST_F(SampleFilterCatalogue, EveryKindIsPricedForItsSetsOfCells)
         filter.LoadMachineData(kModel);
         ASSERT_TRUE(filter.CanChangeTo(true));
         SaveChoicesAsTheForm(filter, options);
-        filter.m_bLoaded = true;
+        filter.m_state.loaded = true;
         const auto price = [&filter] {
             Currency total;
             filter.ComputePrice(total);
@@ -227,7 +227,7 @@ TEST_F(SampleFilterCatalogue, EveryKindIsPricedForItsSetsOfCells)
                 cells += SamplePrice(stage.priceCode) * stage.cellCount;
         }
         ASSERT_GT(filter.m_aStage[0].cellCount, 0);
-        EXPECT_EQ(filter.GetAccessoryValue(kind.setOption), filter.m_mapAccessories.value(kind.setOption).defaultValue);
+        EXPECT_EQ(filter.GetAccessoryValue(kind.setOption), filter.m_accessories.choices.value(kind.setOption).defaultValue);
 
         const Currency oneSet = price();
         EXPECT_GT(oneSet, Currency()) << "a filter that a maker charges for";

@@ -58,7 +58,7 @@ protected:
         offer.RenumberSections(false);
         if (next) {
             // a neighbour with a length keeps the module open after the wheel
-            next->m_bLoaded = true;
+            next->m_state.loaded = true;
             next->GetLength();
         }
         return *wheel;
@@ -67,7 +67,7 @@ protected:
     // A wheel of a diameter chosen as the selection's row `index`.
     static void Choose(CRecupRotativoSect& wheel, int diameterMm, int index = 0)
     {
-        wheel.m_bLoaded = true;
+        wheel.m_state.loaded = true;
         wheel.m_wheel.chosen.diameterMm = diameterMm;
         wheel.m_wheel.chosenIndex = index;
     }
@@ -121,9 +121,9 @@ TEST_F(RotaryTest, ANewWheelHasNoChoiceAndIsIncomplete)
     CRecupRotativoSect& wheel = AddWheel();
     EXPECT_EQ(wheel.GetTypeCode(), 23);
     EXPECT_EQ(wheel.m_strLayoutFile, QStringLiteral("RecRotativo.ogl"));
-    EXPECT_EQ(wheel.m_nSymbolWidth, 100);
+    EXPECT_EQ(wheel.m_symbol.widthPct, 100);
     EXPECT_EQ(wheel.m_design.maxPressureDropPa, 150.0);
-    EXPECT_EQ(wheel.m_arrPrices.size(), 2);
+    EXPECT_EQ(wheel.m_price.lines.size(), 2);
     EXPECT_EQ(wheel.m_wheel.chosenIndex, -1);
     EXPECT_EQ(wheel.m_wheel.rotorType, 0);
     EXPECT_EQ(wheel.m_wheel.diametersMm, (std::array<int, 13>{}));
@@ -172,16 +172,16 @@ TEST_F(RotaryTest, ProductionKeepsTheFixedLengthAndHeight)
 {
     CRecupRotativoSect& wheel = AddWheel();
     Choose(wheel, 2000);
-    wheel.m_dFixedLength = 455.0;
+    wheel.m_casing.fixedLengthMm = 455.0;
     offer.EditSession().m_bProductionMode = true;
     EXPECT_EQ(wheel.GetLength(), 455.0);
     // both parts and two 50 mm panels while no fixed height is stored
     EXPECT_EQ(wheel.GetHeight(), 800.0 + 700.0 + 100.0);
-    wheel.m_dFixedHeight = 1650.0;
+    wheel.m_casing.fixedHeightMm = 1650.0;
     EXPECT_EQ(wheel.GetHeight(), 1650.0);
     EXPECT_EQ(wheel.GetDrainPanLength(), 455.0 - 80.0);
     EXPECT_EQ(wheel.GetStoredLength(), 40.0);
-    wheel.m_bLoaded = false;
+    wheel.m_state.loaded = false;
     EXPECT_EQ(wheel.GetLength(), -1.0) << "unloaded before all else";
 }
 
@@ -249,7 +249,7 @@ TEST_F(RotaryTest, TheExecutionChoiceTurnsTheUnitsVerticalFlag)
     offer.EditUnit().m_bVertical = true;
     wheel.OnAccessoryChanged(167, 449);
     EXPECT_FALSE(offer.Unit().m_bVertical);
-    EXPECT_EQ(wheel.m_dDrawingOffset, 65.0);
+    EXPECT_EQ(wheel.m_symbol.drawingOffset, 65.0);
     wheel.OnAccessoryChanged(167, 450);
     EXPECT_TRUE(offer.Unit().m_bVertical);
     wheel.OnAccessoryChanged(169, 449);
@@ -283,9 +283,9 @@ TEST_F(RotaryTest, TheOnePriceLineIsTheChosenWheel)
     Choose(wheel, 1200);
     wheel.m_wheel.chosen.wheelPrice = 2417;
     wheel.BuildPriceItems();
-    ASSERT_EQ(wheel.m_arrPrices.size(), 1);
-    EXPECT_EQ(wheel.m_arrPrices[0].price, Currency(2417, 0));
-    EXPECT_EQ(wheel.m_arrPrices[0].quantity, 1.0);
+    ASSERT_EQ(wheel.m_price.lines.size(), 1);
+    EXPECT_EQ(wheel.m_price.lines[0].price, Currency(2417, 0));
+    EXPECT_EQ(wheel.m_price.lines[0].quantity, 1.0);
     EXPECT_TRUE(wheel.HasOwnPriceLines());
 }
 
@@ -296,15 +296,15 @@ TEST_F(RotaryTest, MachineDataTakesTheModelsDiametersOncePerModel)
     CRecupRotativoSect& wheel = AddWheel();
     wheel.m_wheel.diametersMm[12] = 77;
     wheel.LoadMachineData(5);
-    EXPECT_TRUE(wheel.m_bLoaded);
-    EXPECT_EQ(wheel.m_nIdModelLoaded, 5);
+    EXPECT_TRUE(wheel.m_state.loaded);
+    EXPECT_EQ(wheel.m_catalogue.idModelLoaded, 5);
     // SAMPLE 05's row: nine diameters from 1200 mm down by 50, then the end of the list
     EXPECT_EQ(wheel.m_wheel.diametersMm,
               (std::array<int, 13>{1200, 1150, 1100, 1050, 1000, 950, 900, 850, 800, 0, 0, 0, 77}));
     EXPECT_EQ(wheel.GetAccessoryValue(254), 675) << "the options of type 23";
     EXPECT_EQ(wheel.GetAccessoryValue(274), 8770);
-    ASSERT_EQ(wheel.m_arrSheetMetal.size(), 1);
-    EXPECT_EQ(wheel.m_arrSheetMetal[0].description, QStringLiteral("Wheel casing brace (sample)"));
+    ASSERT_EQ(wheel.m_price.sheetMetal.size(), 1);
+    EXPECT_EQ(wheel.m_price.sheetMetal[0].description, QStringLiteral("Wheel casing brace (sample)"));
 
     // the same model again keeps the choice; another model clears it
     wheel.m_wheel.chosenIndex = 2;
@@ -312,7 +312,7 @@ TEST_F(RotaryTest, MachineDataTakesTheModelsDiametersOncePerModel)
     EXPECT_EQ(wheel.m_wheel.chosenIndex, 2);
     wheel.LoadMachineData(77);
     EXPECT_EQ(wheel.m_wheel.chosenIndex, -1);
-    EXPECT_TRUE(wheel.m_bLoaded) << "loaded without a row too";
+    EXPECT_TRUE(wheel.m_state.loaded) << "loaded without a row too";
     EXPECT_EQ(wheel.m_wheel.diametersMm[0], 0) << "no wheels of another model";
     EXPECT_EQ(wheel.m_dLength, 0.0);
 }
@@ -358,7 +358,7 @@ TEST_F(RotaryTest, TheTooltipShowsBothSideDrops)
 {
     CRecupRotativoSect& wheel = AddWheel();
     ChooseSampleWheel(wheel);
-    wheel.m_arrSheetMetal.clear();
+    wheel.m_price.sheetMetal.clear();
     QString text;
     wheel.GetTooltipText(text);
     // 1000 mm and a 50 mm panel wide, both parts and two panels high, the short casing
@@ -570,16 +570,16 @@ TEST_F(RotaryTest, TheWheelIsDrawnAsWideAsItsRaisedHeight)
         g_bDrawScaled = c.scaled;
         offer.EditDrawing().m_bRightToLeft = c.mirrored;
         offer.EditUnit().m_nBaseType = c.baseType;
-        wheel.m_nSymbolWidth = c.symbolWidth;
+        wheel.m_symbol.widthPct = c.symbolWidth;
         RecordingPaintDevice device(800, 600);
         QPainter painter(&device);
         const int width = wheel.DrawSection(&painter, 100, 200, c.right, 300, true);
         painter.end();
         EXPECT_EQ(width, c.rect.width() - 1);
-        EXPECT_EQ(wheel.m_rcSymbol, c.rect);
+        EXPECT_EQ(wheel.m_symbol.rect, c.rect);
         EXPECT_FALSE(device.Shapes().empty()) << "the picture drawn";
-        EXPECT_FALSE(wheel.m_bClosingDoor);
-        EXPECT_EQ(wheel.m_dDrawingOffset, 100.0);
+        EXPECT_FALSE(wheel.m_symbol.closingDoor);
+        EXPECT_EQ(wheel.m_symbol.drawingOffset, 100.0);
     }
     g_bDrawScaled = savedScaled;
     g_bDrawPrintScaled = savedFit;
@@ -653,7 +653,7 @@ TEST_F(RotaryTest, TheSampleRecoveryTemplateKeepsTheUpperNeighboursDoorBesideThe
     loaded.DrawUnit(&painter, QRect(QPoint(0, 0), QPoint(0, 200)), false, true);
     painter.end();
 
-    const QRect wheelRect = wheel->m_rcSymbol.normalized();
+    const QRect wheelRect = wheel->m_symbol.rect.normalized();
     const auto deckSections = [&](bool upper) {
         QList<const CBaseSect*> deck{wheel};
         for (int i = 0; i < loaded.GetSectionCount(); ++i) {
@@ -666,7 +666,7 @@ TEST_F(RotaryTest, TheSampleRecoveryTemplateKeepsTheUpperNeighboursDoorBesideThe
         const QList<const CBaseSect*> deck = deckSections(upper);
         for (int a = 0; a < deck.size(); ++a) {
             for (int b = a + 1; b < deck.size(); ++b) {
-                EXPECT_EQ(Overlap(deck[a]->m_rcSymbol, deck[b]->m_rcSymbol), 0)
+                EXPECT_EQ(Overlap(deck[a]->m_symbol.rect, deck[b]->m_symbol.rect), 0)
                     << (upper ? "upper" : "lower") << " deck: positions " << deck[a]->GetPosition() << " and "
                     << deck[b]->GetPosition();
             }
@@ -677,8 +677,8 @@ TEST_F(RotaryTest, TheSampleRecoveryTemplateKeepsTheUpperNeighboursDoorBesideThe
     // which stands in the gap between the two; the sections beyond keep clear of it.
     const CBaseSect* neighbour = loaded.GetSection(split - 1);
     ASSERT_EQ(neighbour->GetTypeCode(), Plenum);
-    const QRect neighbourRect = neighbour->m_rcSymbol.normalized();
-    EXPECT_GE(loaded.GetSection(split - 2)->m_rcSymbol.normalized().left(), neighbourRect.right());
+    const QRect neighbourRect = neighbour->m_symbol.rect.normalized();
+    EXPECT_GE(loaded.GetSection(split - 2)->m_symbol.rect.normalized().left(), neighbourRect.right());
     const int gap = neighbourRect.left() - wheelRect.right();
     EXPECT_GT(gap, 10) << "room for the door";
     bool doorInGap = false;
@@ -761,7 +761,7 @@ TEST_F(RotaryTest, TheSampleExchangersDampersAreSizedForTheirFlows)
             SCOPED_TRACE(line.code);
             QString text;
             exchanger->GetTechnicalDescription(0, QStringLiteral("/v%1").arg(line.code), text);
-            const infoSerranda& record = line.damper.m_dampers[0];
+            const infoSerranda& record = line.damper.m_casing.dampers[0];
             EXPECT_TRUE(text.contains(record.text)) << qPrintable(text);
             EXPECT_NE(record.text, QStringLiteral("200x100"));
             const double faceM2 = record.sizeA / 1000.0 * record.sizeB / 1000.0;

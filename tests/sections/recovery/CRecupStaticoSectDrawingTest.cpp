@@ -90,18 +90,18 @@ TEST_F(PlateSymbol, TheSymbolFollowsTheLevelArrangementBypassAndBase)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        plate->m_mapAccessories.clear();
+        plate->m_accessories.choices.clear();
         plate->SetAccessoryValue(86, c.levels);
         if (c.arrangement != -1)
             plate->SetAccessoryValue(266, c.arrangement);
         plate->SetAccessoryValue(89, c.bypass);
         offer.EditUnit().m_nBaseType = c.baseType;
-        plate->m_bOnTop = c.onTop;
+        plate->m_place.onTop = c.onTop;
         Draw();
-        EXPECT_EQ(plate->m_strSymbolFileName, QString::fromLatin1(c.name));
-        EXPECT_EQ(plate->m_rcSymbol.bottom(), c.bottom);
-        EXPECT_EQ(plate->m_rcSymbol.top(), 100) << "raised 100 above the row";
-        EXPECT_EQ(plate->m_dDrawingOffset, 100.0);
+        EXPECT_EQ(plate->m_symbol.fileName, QString::fromLatin1(c.name));
+        EXPECT_EQ(plate->m_symbol.rect.bottom(), c.bottom);
+        EXPECT_EQ(plate->m_symbol.rect.top(), 100) << "raised 100 above the row";
+        EXPECT_EQ(plate->m_symbol.drawingOffset, 100.0);
     }
 }
 
@@ -130,9 +130,9 @@ TEST_F(PlateSymbol, WidthsUnderTheDrawingSwitchesAndRightToLeft)
         g_bDrawPrintScaled = c.fit;
         g_bDrawScaled = c.scaled;
         offer.EditDrawing().m_bRightToLeft = c.rightToLeft;
-        plate->m_nSymbolWidth = c.symbolWidth;
+        plate->m_symbol.widthPct = c.symbolWidth;
         EXPECT_EQ(Draw(c.right), c.rect.width() - 1);
-        EXPECT_EQ(plate->m_rcSymbol, c.rect);
+        EXPECT_EQ(plate->m_symbol.rect, c.rect);
     }
 }
 
@@ -144,49 +144,49 @@ TEST_F(PlateSymbol, DrawnWhereAskedAndNotWhileTheOfferLoads)
 
     // measured only: the rectangle is kept, nothing is painted
     EXPECT_EQ(plate->DrawSection(nullptr, 100, 200, 0, 300, false), 260);
-    EXPECT_EQ(plate->m_rcSymbol, QRect(QPoint(100, 100), QPoint(360, 300)));
+    EXPECT_EQ(plate->m_symbol.rect, QRect(QPoint(100, 100), QPoint(360, 300)));
     Draw(0, false);
     EXPECT_TRUE(device.Shapes().empty());
 
     Draw();
     EXPECT_FALSE(device.Shapes().empty()) << "the picture drawn";
-    EXPECT_EQ(plate->m_nSymbolVariant, 11) << "no base frame: the feet cut off";
+    EXPECT_EQ(plate->m_symbol.variant, 11) << "no base frame: the feet cut off";
     for (const int baseType : {2, 3}) {
         offer.EditUnit().m_nBaseType = baseType;
         Draw();
-        EXPECT_EQ(plate->m_nSymbolVariant, 0) << baseType;
+        EXPECT_EQ(plate->m_symbol.variant, 0) << baseType;
     }
 
-    const QRect drawn = plate->m_rcSymbol;
+    const QRect drawn = plate->m_symbol.rect;
     offer.EditSession().m_bLoading = true;
     RecordingPaintDevice quiet(800, 600);
     QPainter painter(&quiet);
     EXPECT_EQ(plate->DrawSection(&painter, 400, 200, 0, 300, true), 0);
     painter.end();
     EXPECT_TRUE(quiet.Shapes().empty());
-    EXPECT_EQ(plate->m_rcSymbol, drawn);
+    EXPECT_EQ(plate->m_symbol.rect, drawn);
 }
 
 TEST_F(PlateSymbol, TheSymbolNameShowsTheRecirculationDamperAndFallsBackToTheKindsOwn)
 {
-    EXPECT_EQ(plate->m_strSymbolFileName, QStringLiteral("stat1.emf")) << "the catalogue's name at construction";
-    EXPECT_TRUE(plate->m_emfSymbol.IsLoaded());
+    EXPECT_EQ(plate->m_symbol.fileName, QStringLiteral("stat1.emf")) << "the catalogue's name at construction";
+    EXPECT_TRUE(plate->m_symbol.picture.IsLoaded());
 
     plate->m_recircDamper.SetAccessoryValue(121, 655);
     plate->UpdateSymbolName(false);
-    EXPECT_EQ(plate->m_strSymbolFileName, QStringLiteral("stat1R.emf"));
-    EXPECT_TRUE(plate->m_emfSymbol.IsLoaded());
+    EXPECT_EQ(plate->m_symbol.fileName, QStringLiteral("stat1R.emf"));
+    EXPECT_TRUE(plate->m_symbol.picture.IsLoaded());
 
     plate->m_recircDamper.SetAccessoryValue(121, 656);
     plate->UpdateSymbolName(false);
-    EXPECT_EQ(plate->m_strSymbolFileName, QStringLiteral("stat1.emf"));
+    EXPECT_EQ(plate->m_symbol.fileName, QStringLiteral("stat1.emf"));
 
     // a composed name without a picture: the plate's own picture and name
     plate->m_recircDamper.SetAccessoryValue(121, 655);
-    plate->m_strSymbolBaseName = QStringLiteral("nosuchsymbol");
+    plate->m_symbol.baseName = QStringLiteral("nosuchsymbol");
     plate->UpdateSymbolName(false);
-    EXPECT_EQ(plate->m_strSymbolFileName, QStringLiteral("stat1.emf"));
-    EXPECT_TRUE(plate->m_emfSymbol.IsLoaded());
+    EXPECT_EQ(plate->m_symbol.fileName, QStringLiteral("stat1.emf"));
+    EXPECT_TRUE(plate->m_symbol.picture.IsLoaded());
 }
 
 // Every name the plate composes has its picture; the plate's and the wheel's symbols on one

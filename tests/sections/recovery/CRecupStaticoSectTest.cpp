@@ -94,9 +94,9 @@ protected:
     CRecupStaticoSect& AddFixedPlate(double lengthMm, double heightMm)
     {
         CRecupStaticoSect& plate = AddPlate();
-        plate.m_bLoaded = true;
-        plate.m_dFixedLength = lengthMm;
-        plate.m_dFixedHeight = heightMm;
+        plate.m_state.loaded = true;
+        plate.m_casing.fixedLengthMm = lengthMm;
+        plate.m_casing.fixedHeightMm = heightMm;
         offer.EditSession().m_bProductionMode = true;
         return plate;
     }
@@ -119,12 +119,12 @@ TEST_F(PlateTest, ANewPlateHasNoChoiceAndAsksTheUnitDrawingForItsBand)
     EXPECT_EQ(plate.GetTypeCode(), 22);
     EXPECT_EQ(plate.m_strName, QStringLiteral("Plate heat exchanger"));
     EXPECT_EQ(plate.m_strLayoutFile, QStringLiteral("RecStatico.ogl"));
-    EXPECT_EQ(plate.m_strSymbolFileName, QStringLiteral("stat1.emf"));
-    EXPECT_EQ(plate.m_nSymbolWidth, 130);
-    EXPECT_EQ(plate.m_dDrawingOffset, 100.0);
-    EXPECT_TRUE(plate.m_arrPrices.isEmpty());
-    EXPECT_EQ(plate.m_plate.maxPressureDropPa, 250.0);
-    EXPECT_EQ(plate.m_plate.minEfficiencyPct, 67.0);
+    EXPECT_EQ(plate.m_symbol.fileName, QStringLiteral("stat1.emf"));
+    EXPECT_EQ(plate.m_symbol.widthPct, 130);
+    EXPECT_EQ(plate.m_symbol.drawingOffset, 100.0);
+    EXPECT_TRUE(plate.m_price.lines.isEmpty());
+    EXPECT_EQ(plate.m_design.maxPressureDropPa, 250.0);
+    EXPECT_EQ(plate.m_design.minEfficiencyPct, 67.0);
     EXPECT_EQ(plate.m_plate.bypassWidthMm, 0);
     EXPECT_EQ(plate.m_plate.chosenIndex, -1);
     EXPECT_EQ(plate.m_plate.rowVersion, 1);
@@ -143,8 +143,8 @@ TEST_F(PlateTest, MachineDataTakesTheModelsPacksOncePerModel)
 {
     CRecupStaticoSect& plate = AddPlate();
     plate.LoadMachineData(kModel);
-    EXPECT_TRUE(plate.m_bLoaded);
-    EXPECT_EQ(plate.m_nIdModelLoaded, kModel);
+    EXPECT_TRUE(plate.m_state.loaded);
+    EXPECT_EQ(plate.m_catalogue.idModelLoaded, kModel);
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     // SAMPLE 04's four packs in row order, 790 mm installed, 1500 mm high
     ASSERT_EQ(plate.m_plate.catalogue.size(), 4);
@@ -169,7 +169,7 @@ TEST_F(PlateTest, MachineDataTakesTheModelsPacksOncePerModel)
     EXPECT_EQ(plate.m_plate.lastRowValues, (std::array<double, 4>{2.5, 3.0, 2.4, 2.8}));
     EXPECT_EQ(plate.m_plate.lastRowPlateCount, 300);
     // the bypass damper 200 mm by 690 mm
-    const infoSerranda& bypass = plate.m_dampers[0];
+    const infoSerranda& bypass = plate.m_casing.dampers[0];
     EXPECT_EQ(bypass.count, 1);
     EXPECT_EQ(bypass.sizeB, 200.0);
     EXPECT_EQ(bypass.sizeA, 690.0);
@@ -183,7 +183,7 @@ TEST_F(PlateTest, MachineDataTakesTheModelsPacksOncePerModel)
     plate.m_plate.catalogue.removeLast();
     plate.LoadMachineData(kModel);
     EXPECT_EQ(plate.m_plate.catalogue.size(), 3);
-    plate.m_bLoaded = false;
+    plate.m_state.loaded = false;
     plate.LoadMachineData(kModel);
     EXPECT_EQ(plate.m_plate.catalogue.size(), 4);
 }
@@ -196,8 +196,8 @@ TEST_F(PlateTest, AModelWithoutPacksSaysSoAndOffersNoneOfThePreviousModels)
     ASSERT_FALSE(capture.texts().isEmpty());
     EXPECT_EQ(capture.texts().first(), QStringLiteral("CRecuperatore statico: Info unavailable"))
         << "before the built-in filter's own message";
-    EXPECT_TRUE(plate.m_bLoaded) << "it counts as loaded";
-    EXPECT_EQ(plate.m_nIdModelLoaded, 77);
+    EXPECT_TRUE(plate.m_state.loaded) << "it counts as loaded";
+    EXPECT_EQ(plate.m_catalogue.idModelLoaded, 77);
     EXPECT_TRUE(plate.m_plate.catalogue.isEmpty());
     EXPECT_EQ(plate.m_plate.lastRowIntegers, (std::array<int, 10>{}));
     EXPECT_EQ(plate.m_plate.lastRowValues, (std::array<double, 4>{}));
@@ -310,7 +310,7 @@ TEST_F(PlateTest, FormulaVariablesOfTheDampersAndTheChosenPack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        plate.m_recircDamper.m_mapAccessories.clear();
+        plate.m_recircDamper.m_accessories.choices.clear();
         if (c.recirculation != -1)
             plate.m_recircDamper.SetAccessoryValue(121, c.recirculation);
         plate.m_plate.chosen.extraLengthMm = qint16(c.extraLengthMm);
@@ -344,10 +344,10 @@ TEST_F(PlateTest, TheHeightFollowsTheLevelChoice)
         offer.EditSession().m_bProductionMode = false;
         CRecupStaticoSect& plate = AddPlate();
         plate.LoadMachineData(kModel);
-        plate.m_mapAccessories.remove(86);
+        plate.m_accessories.choices.remove(86);
         if (c.levels != -1)
             plate.SetAccessoryValue(86, c.levels);
-        plate.m_dFixedHeight = c.fixedHeightMm;
+        plate.m_casing.fixedHeightMm = c.fixedHeightMm;
         offer.EditSession().m_bProductionMode = c.production;
         EXPECT_EQ(plate.GetHeight(), c.heightMm);
     }
@@ -357,7 +357,7 @@ TEST_F(PlateTest, APackTallerThan2600MillimetresTravelsInTwoParts)
 {
     CRecupStaticoSect& plate = AddFixedPlate(1200.0, 2600.0);
     EXPECT_EQ(plate.GetPartHeight(), -1.0);
-    plate.m_dFixedHeight = 2601.0;
+    plate.m_casing.fixedHeightMm = 2601.0;
     EXPECT_EQ(plate.GetPartHeight(), 2 * 50.0 + 770.0) << "two frames and the supply part's net height";
     EXPECT_EQ(plate.GetFirstPartLength(), 1200.0);
     EXPECT_EQ(plate.GetSecondPartLength(), 1200.0);
@@ -387,8 +387,8 @@ TEST_F(PlateTest, TransportLengths)
         CRecupStaticoSect& plate = AddFixedPlate(c.lengthMm, c.heightMm);
         offer.EditUnit().m_bVertical = c.upperLevel;
         plate.m_recircDamper.SetAccessoryValue(121, c.recirculation);
-        plate.m_recircDamper.m_dampers[0].sizeA = 900.0;
-        plate.m_recircDamper.m_dampers[0].sizeB = 400.0;
+        plate.m_recircDamper.m_casing.dampers[0].sizeA = 900.0;
+        plate.m_recircDamper.m_casing.dampers[0].sizeB = 400.0;
         EXPECT_EQ(plate.GetTransportLength(), c.transportMm);
     }
 }
@@ -451,7 +451,7 @@ TEST_F(PlateTest, TheBypassDamperLosesOnTheStreamTheArrangementSends)
         SCOPED_TRACE(c.what);
         offer.ClearSections();
         CRecupStaticoSect& plate = AddPlate();
-        plate.m_dampers[0].Parse(QStringLiteral("1 x 300 x 1000"));
+        plate.m_casing.dampers[0].Parse(QStringLiteral("1 x 300 x 1000"));
         plate.m_design.outdoorFlowM3s = 1.0;
         plate.m_design.exhaustFlowM3s = 2.0;
         offer.EditUnit().m_nConnectionSide = c.connectionSide;
@@ -470,7 +470,7 @@ TEST_F(PlateTest, ABypassDamperWithoutAFaceLosesNothing)
     offer.EditUnit().m_nConnectionSide = 0;
     plate.m_design.outdoorFlowM3s = 1.0;
     for (const char* text : {"", "0 x 300 x 1000", "1 x 0 x 1000", "1 x 300 x 0"}) {
-        plate.m_dampers[0].Parse(QString::fromLatin1(text));
+        plate.m_casing.dampers[0].Parse(QString::fromLatin1(text));
         EXPECT_EQ(plate.GetPressureDrop(), 0.0) << text;
     }
 }
@@ -492,7 +492,7 @@ TEST_F(PlateTest, TheChosenPackAnswersItsSidesEfficiencyAndWeight)
     EXPECT_EQ(plate.GetSidePressureDrop(3), 124.0);
     EXPECT_EQ(plate.GetThermalEfficiency(), 71.5);
     EXPECT_EQ(plate.GetWeight(), 212.0 + plate.GetSheetMetalWeight());
-    plate.m_bCalculated = false;
+    plate.m_state.calculated = false;
     EXPECT_EQ(plate.GetWeight(), 0.0) << "not complete";
 
     plate.SetAccessoryValue(265, 720);
@@ -556,9 +556,9 @@ TEST_F(PlateTest, CompleteWithAChosenPackOnAVisitedSection)
         CRecupStaticoSect& plate = AddPlate();
         QList<bool> refreshes;
         plate.SetGridRefreshRequest([&](bool checked) { refreshes.append(checked); });
-        plate.m_bLoaded = c.loaded;
+        plate.m_state.loaded = c.loaded;
         plate.m_plate.chosenIndex = c.chosenIndex;
-        plate.m_bCalculated = c.visited;
+        plate.m_state.calculated = c.visited;
         EXPECT_EQ(plate.IsComplete(), c.complete);
         EXPECT_EQ(plate.GetStatusFlag(), c.statusFlag);
         EXPECT_EQ(refreshes, c.refreshes);
@@ -595,25 +595,25 @@ TEST_F(PlateTest, TheLevelChoiceMovesTheSymbolAndClearsTheUpperLevel)
     const ScopedChangedHandler handler([&] { ++notices; });
     CRecupStaticoSect& plate = AddPlate();
     CBaseSect& next = *offer.GetSection(1);
-    next.m_bOnTop = true;
+    next.m_place.onTop = true;
     offer.EditUnit().m_bVertical = true;
 
     plate.OnAccessoryChanged(86, 231);
-    EXPECT_EQ(plate.m_dDrawingOffset, 0.0);
+    EXPECT_EQ(plate.m_symbol.drawingOffset, 0.0);
     EXPECT_TRUE(offer.Unit().m_bVertical);
-    EXPECT_TRUE(next.m_bOnTop);
-    EXPECT_TRUE(plate.m_bModified);
+    EXPECT_TRUE(next.m_place.onTop);
+    EXPECT_TRUE(plate.m_state.modified);
 
     plate.OnAccessoryChanged(86, 230);
-    EXPECT_EQ(plate.m_dDrawingOffset, 100.0);
+    EXPECT_EQ(plate.m_symbol.drawingOffset, 100.0);
     EXPECT_FALSE(offer.Unit().m_bVertical);
-    EXPECT_FALSE(next.m_bOnTop);
+    EXPECT_FALSE(next.m_place.onTop);
 
-    plate.m_bModified = false;
-    plate.m_dDrawingOffset = 0.0;
+    plate.m_state.modified = false;
+    plate.m_symbol.drawingOffset = 0.0;
     plate.ApplyAccessoryValue(297, 823, true);
-    EXPECT_TRUE(plate.m_bModified) << "any choice";
-    EXPECT_EQ(plate.m_dDrawingOffset, 0.0);
+    EXPECT_TRUE(plate.m_state.modified) << "any choice";
+    EXPECT_EQ(plate.m_symbol.drawingOffset, 0.0);
     EXPECT_EQ(notices, 0) << "the main window is not told";
 }
 
@@ -635,19 +635,19 @@ TEST_F(PlateTest, TheOnePriceLineIsTheWholePackAndTheSideFlagsFollowTheirChoices
         offer.ClearSections();
         CRecupStaticoSect& plate = AddPlate();
         plate.LoadMachineData(kModel);
-        plate.m_mapAccessories.remove(267);
-        plate.m_mapAccessories.remove(268);
+        plate.m_accessories.choices.remove(267);
+        plate.m_accessories.choices.remove(268);
         if (c.porthole != -1)
             plate.SetAccessoryValue(268, c.porthole);
         if (c.fitting != -1)
             plate.SetAccessoryValue(267, c.fitting);
         plate.m_plate.chosen.price = 3456.78;
         plate.BuildPriceItems();
-        ASSERT_EQ(plate.m_arrPrices.size(), 1);
-        EXPECT_EQ(plate.m_arrPrices[0].price, Currency(3456, 7800));
-        EXPECT_EQ(plate.m_arrPrices[0].quantity, 1.0);
-        EXPECT_EQ(plate.m_bSidePorthole, c.portholeFlag);
-        EXPECT_EQ(plate.m_bSideFitting, c.fittingFlag);
+        ASSERT_EQ(plate.m_price.lines.size(), 1);
+        EXPECT_EQ(plate.m_price.lines[0].price, Currency(3456, 7800));
+        EXPECT_EQ(plate.m_price.lines[0].quantity, 1.0);
+        EXPECT_EQ(plate.m_casing.side.porthole, c.portholeFlag);
+        EXPECT_EQ(plate.m_casing.side.fitting, c.fittingFlag);
         EXPECT_EQ(plate.ComputeSheetMetalArea(), 0.0);
     }
 }
@@ -657,12 +657,12 @@ TEST_F(PlateTest, TheOnePriceLineIsTheWholePackAndTheSideFlagsFollowTheirChoices
 TEST_F(PlateTest, TheTooltipShowsTheOutdoorSideWithTheBypassAndTheExhaustSide)
 {
     CRecupStaticoSect& plate = AddFixedPlate(1650.5, 1500.0);
-    plate.m_arrSheetMetal.clear();
+    plate.m_price.sheetMetal.clear();
     plate.m_plate.chosenIndex = 0;
     plate.m_plate.chosen.weightKg = 210;
     plate.m_plate.chosen.outdoorPressureDropPa = 120;
     plate.m_plate.chosen.exhaustPressureDropPa = 131;
-    plate.m_dampers[0].Parse(QStringLiteral("1 x 300 x 1000"));
+    plate.m_casing.dampers[0].Parse(QStringLiteral("1 x 300 x 1000"));
     plate.m_design.outdoorFlowM3s = 1.0;
     plate.SetAccessoryValue(89, 236);
     plate.SetAccessoryValue(266, 722);
@@ -678,9 +678,9 @@ TEST_F(PlateTest, TheTooltipShowsTheOutdoorSideWithTheBypassAndTheExhaustSide)
     }
 
     offer.EditSession().m_bProductionMode = false;
-    plate.m_bLoaded = false;
+    plate.m_state.loaded = false;
     plate.m_plate.chosen = SRecuResult();
-    plate.m_mapAccessories.clear();
+    plate.m_accessories.choices.clear();
     plate.GetTooltipText(text);
     EXPECT_EQ(text, QStringLiteral("Plate heat exchanger\nDimensions: 1050X0x0 mm\nWeight: 0.0 kg\nPD 0/0 Pa"))
         << "no negative sizes";
@@ -742,10 +742,10 @@ TEST_F(PlateTest, ACompletePackTakesEveryPanelOfItsFirstAndThirdFace)
 TEST_F(PlateTest, TheDamperRectanglesOfTheTopDampers)
 {
     CRecupStaticoSect& plate = AddPlate();
-    plate.m_sideBounds[0] = 1234.0;
-    plate.m_outdoorDamper.m_dampers[0].offsetsB = {150.0};
-    plate.m_outdoorDamper.m_dampers[0].drawWidth = 2100.0;
-    plate.m_exhaustDamper.m_dampers[0].offsetsB = {330.0};
+    plate.m_casing.sideBoundsMm[0] = 1234.0;
+    plate.m_outdoorDamper.m_casing.dampers[0].offsetsB = {150.0};
+    plate.m_outdoorDamper.m_casing.dampers[0].drawWidth = 2100.0;
+    plate.m_exhaustDamper.m_casing.dampers[0].offsetsB = {330.0};
     std::array<double, 2> values{7.0, 8.0};
     plate.GetDamperRect(values, 0);
     EXPECT_EQ(values, (std::array<double, 2>{1234.0, 150.0 + 40.0})) << "above the frame profile";
@@ -754,7 +754,7 @@ TEST_F(PlateTest, TheDamperRectanglesOfTheTopDampers)
     values = {7.0, 8.0};
     plate.GetDamperRect(values, 2);
     EXPECT_EQ(values, (std::array<double, 2>{7.0, 8.0})) << "another k leaves them";
-    plate.m_exhaustDamper.m_dampers[0].offsetsB.clear();
+    plate.m_exhaustDamper.m_casing.dampers[0].offsetsB.clear();
     EXPECT_THROW(plate.GetDamperRect(values, 1), std::out_of_range);
 }
 
@@ -813,9 +813,9 @@ TEST_F(PlateTest, DamperDimensionLinesOfAStackedPackInModulesOfItsOwn)
         RecordingPlate plate;
         plate.m_pUnit = &offer;
         plate.SetPosition(1);
-        plate.m_bLoaded = true;
-        plate.m_dFixedLength = 1200.0;
-        plate.m_dFixedHeight = 1500.0;
+        plate.m_state.loaded = true;
+        plate.m_casing.fixedLengthMm = 1200.0;
+        plate.m_casing.fixedHeightMm = 1500.0;
         offer.EditSession().m_bProductionMode = true;
         offer.UnitCasing().m_nModuleSizeLimit = 2000;
         offer.EditUnit().m_nSplitIndex = c.ownModules ? 0 : -1;

@@ -95,7 +95,7 @@ protected:
         plate->m_design.exhaustTempC = 21.5;
         plate->m_design.outdoorRelHumidityPct = 80.0;
         plate->m_design.exhaustRelHumidityPct = 45.0;
-        plate->m_plate.minEfficiencyPct = 65.0;
+        plate->m_design.minEfficiencyPct = 65.0;
     }
 
     QString Code(int code)
@@ -182,13 +182,13 @@ TEST_F(PlateTexts, DataSheetCodes)
         {"two packs", 17, [](auto& p) { p.m_plate.chosen.unitCount = 2; }, "N°2 PX1"},
         {"galvanised drain pan", 18, [](auto& p) { p.SetAccessoryValue(153, 395); }, " "},
         {"stainless drain pan", 18, [](auto& p) { p.SetAccessoryValue(153, 396); }, "Drain pan of stainless steel"},
-        {"no drain pan choice", 18, [](auto& p) { p.m_mapAccessories.remove(153); }, "Drain pan on the exhaust side"},
+        {"no drain pan choice", 18, [](auto& p) { p.m_accessories.choices.remove(153); }, "Drain pan on the exhaust side"},
         {"a blank code", 20, nullptr, " "},
         {"reinforced sealing", 43, [](auto& p) { p.SetAccessoryValue(88, 235); }, "Reinforced sealing of the plate edges"},
         {"standard sealing", 43, [](auto& p) { p.SetAccessoryValue(88, 234); }, " "},
         {"plate type H2", 50, [](auto& p) { p.SetAccessoryValue(272, 762); }, "H2"},
         {"plate type F", 50, [](auto& p) { p.SetAccessoryValue(272, 784); }, "F"},
-        {"no plate type", 50, [](auto& p) { p.m_mapAccessories.remove(272); }, " "},
+        {"no plate type", 50, [](auto& p) { p.m_accessories.choices.remove(272); }, " "},
         {"pack dimensions", 51, nullptr, "A600 x A600 x B2400"},
         {"plate spacing", 52, nullptr, "Plate spacing: 2.5 mm "},
         {"condensate per hour", 53, nullptr, "12.3"},
@@ -247,7 +247,7 @@ TEST_F(PlateTexts, TheDetailBlockNamesThePackItsPriceCountAndBypassDamper)
         SCOPED_TRACE(c.what);
         plate->SetAccessoryValue(89, c.bypass);
         plate->m_plate.chosen.unitCount = c.packs;
-        infoSerranda& damper = plate->m_dampers[0];
+        infoSerranda& damper = plate->m_casing.dampers[0];
         // a copy keeps the size text
         damper = infoSerranda();
         damper.text.clear();
@@ -266,7 +266,7 @@ TEST_F(PlateTexts, TheDetailBlockAsksTheFormToShowAMissingChoiceAndNeedsAPriceLi
 {
     QList<bool> requests;
     plate->SetGridRefreshRequest([&requests](bool checked) { requests << checked; });
-    plate->m_arrPrices.clear();
+    plate->m_price.lines.clear();
     CCoreGrid grid;
     grid.SetColCount(40);
     EXPECT_THROW(plate->FillDetailGrid(grid), std::out_of_range);

@@ -7,6 +7,7 @@
 #include "production/CasingModel.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "sections/other/CFiltriACellaRec.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "support/SampleLanguages.h"
@@ -53,8 +54,12 @@ TEST(CRecuperatoreSect, ANewSectionStartsWithTheWinterDesignCase)
         EXPECT_EQ(section->GetThermalEfficiency(), 0.0) << "nothing chosen yet";
         EXPECT_EQ(section->GetMaxModuleLength(), 90000.0);
         EXPECT_TRUE(section->CanChangeTo(true));
-        EXPECT_FALSE(section->m_filter1.m_bHasDoorHandles);
-        EXPECT_FALSE(section->m_filter1.m_bHasHinges);
+        for (const auto* filter : {section->m_filter1.get(), section->m_filter2.get()}) {
+            const auto* cells = dynamic_cast<const CFiltriACellaRec*>(filter);
+            ASSERT_NE(cells, nullptr) << "a cell filter";
+            EXPECT_FALSE(cells->m_casing.door.hasHandles);
+            EXPECT_FALSE(cells->m_casing.door.hasHinges);
+        }
         EXPECT_EQ(section->m_outdoorDamper.GetTypeCode(), 27);
         EXPECT_EQ(section->m_recircDamper.GetTypeCode(), 30);
         EXPECT_EQ(section->m_exhaustDamper.GetTypeCode(), 27);
@@ -66,11 +71,13 @@ TEST(CRecuperatoreSect, TheBuiltInFilterTakesItsStoredHeightAndTheServiceSpace)
     COffer offer;
     offer.EditUnit().m_dHeight = offer.EditUnit().m_dReturnHeight = 1500.0;
     CRecuperatoreSect& section = AddRecovery(offer, PlateRecovery);
-    EXPECT_EQ(section.m_filter1.GetHeightWithService(), 100.0) << "no height set yet";
-    section.m_filter1.m_dStoredHeight = 850.0;
-    EXPECT_EQ(section.m_filter1.GetHeightWithService(), 950.0) << "not the unit's 1500 mm";
-    section.m_filter2.m_dStoredHeight = 1220.0;
-    EXPECT_EQ(section.m_filter2.GetHeightWithService(), 1320.0);
+    auto& first = dynamic_cast<CFiltriACellaRec&>(*section.m_filter1);
+    auto& second = dynamic_cast<CFiltriACellaRec&>(*section.m_filter2);
+    EXPECT_EQ(first.GetHeightWithService(), 100.0) << "no height set yet";
+    first.m_dStoredHeight = 850.0;
+    EXPECT_EQ(first.GetHeightWithService(), 950.0) << "not the unit's 1500 mm";
+    second.m_dStoredHeight = 1220.0;
+    EXPECT_EQ(second.GetHeightWithService(), 1320.0);
 }
 
 // --- The dampers in the unit ------------------------------------------------------------------------
@@ -191,7 +198,7 @@ protected:
         offer.EditUnit().m_nPanelThicknessCode = 1;
         offer.UnitCasing().m_dMaxPanelLength = 2400.0;
         section = &AddRecovery(offer, RotaryRecovery);
-        section->m_bLoaded = true;
+        section->m_state.loaded = true;
         section->m_design.outdoorFlowM3s = 1.62;
         section->m_design.exhaustFlowM3s = 1.38;
     }
@@ -229,24 +236,24 @@ TEST_F(RecoveryDamperSizesTest, AFullSizingGivesEachDamperTheSizeItsFlowNeeds)
         section->m_design.outdoorFlowM3s = c.outdoorM3s;
         section->m_design.exhaustFlowM3s = c.exhaustM3s;
         section->UpdateDamperSizes(0);
-        const infoSerranda& outdoor = section->m_outdoorDamper.m_dampers[0];
+        const infoSerranda& outdoor = section->m_outdoorDamper.m_casing.dampers[0];
         EXPECT_EQ(outdoor.text, QString::fromLatin1(c.outdoor));
         EXPECT_EQ(outdoor.airFlow, c.outdoorM3s);
         EXPECT_EQ(outdoor.count, 1);
         EXPECT_EQ(outdoor.offsetsA, QList<double>{55.0}) << "(910 - 800) / 2";
         EXPECT_EQ(outdoor.offsetsB, QList<double>{c.outdoorOffsetB});
         for (const CSerrandeSect* damper : {&section->m_exhaustDamper, &section->m_recircDamper}) {
-            EXPECT_EQ(damper->m_dampers[0].text, QString::fromLatin1(c.exhaust));
-            EXPECT_EQ(damper->m_dampers[0].airFlow, c.exhaustM3s);
-            ASSERT_EQ(damper->m_dampers[0].spansA.size(), 1);
-            EXPECT_EQ(damper->m_dampers[0].spansA[0], 910.0) << "across the net width";
+            EXPECT_EQ(damper->m_casing.dampers[0].text, QString::fromLatin1(c.exhaust));
+            EXPECT_EQ(damper->m_casing.dampers[0].airFlow, c.exhaustM3s);
+            ASSERT_EQ(damper->m_casing.dampers[0].spansA.size(), 1);
+            EXPECT_EQ(damper->m_casing.dampers[0].spansA[0], 910.0) << "across the net width";
         }
     }
 }
 
 TEST_F(RecoveryDamperSizesTest, AnOffsetsOnlySizingKeepsTheSizesAndPlacesTheDampersAgain)
 {
-    infoSerranda& outdoor = section->m_outdoorDamper.m_dampers[0];
+    infoSerranda& outdoor = section->m_outdoorDamper.m_casing.dampers[0];
     outdoor.sizeA = 600.0;
     outdoor.sizeB = 200.0;
     outdoor.count = 2;
@@ -254,7 +261,7 @@ TEST_F(RecoveryDamperSizesTest, AnOffsetsOnlySizingKeepsTheSizesAndPlacesTheDamp
     outdoor.spansA = {840.0};
     outdoor.spansB = {450.0};
     outdoor.text = QStringLiteral("600x200");
-    infoSerranda& exhaust = section->m_exhaustDamper.m_dampers[0];
+    infoSerranda& exhaust = section->m_exhaustDamper.m_casing.dampers[0];
     exhaust.sizeA = 840.0;
     exhaust.sizeB = 300.0;
     exhaust.count = 1;
@@ -275,7 +282,7 @@ TEST_F(RecoveryDamperSizesTest, AnOffsetsOnlySizingKeepsTheSizesAndPlacesTheDamp
     EXPECT_EQ(exhaust.offsetsA, QList<double>{0.0});
     EXPECT_EQ(exhaust.offsetsB, QList<double>{75.0});
     // never sized: its single span of 0 places it at 0
-    const infoSerranda& recirculation = section->m_recircDamper.m_dampers[0];
+    const infoSerranda& recirculation = section->m_recircDamper.m_casing.dampers[0];
     EXPECT_EQ(recirculation.count, 1);
     EXPECT_EQ(recirculation.sizeA, 0.0);
     EXPECT_EQ(recirculation.offsetsA, QList<double>{0.0});
@@ -331,12 +338,12 @@ TEST_F(RecoveryTextsTest, EachDamperCodeReadsItsOwnDamper)
     CSerrandeSect& outdoor = section->m_outdoorDamper;
     CSerrandeSect& recirculation = section->m_recircDamper;
     CSerrandeSect& exhaust = section->m_exhaustDamper;
-    outdoor.m_dampers[0].text = QStringLiteral("700x400");
-    outdoor.m_dampers[0].airFlow = 1.62;
-    recirculation.m_dampers[0].text = QStringLiteral("200x100");
-    recirculation.m_dampers[0].airFlow = 1.38;
-    exhaust.m_dampers[0].text = QStringLiteral("650x350");
-    exhaust.m_dampers[0].airFlow = 2.4;
+    outdoor.m_casing.dampers[0].text = QStringLiteral("700x400");
+    outdoor.m_casing.dampers[0].airFlow = 1.62;
+    recirculation.m_casing.dampers[0].text = QStringLiteral("200x100");
+    recirculation.m_casing.dampers[0].airFlow = 1.38;
+    exhaust.m_casing.dampers[0].text = QStringLiteral("650x350");
+    exhaust.m_casing.dampers[0].airFlow = 2.4;
 
     const struct
     {
@@ -449,7 +456,7 @@ TEST_F(SampleRecoveryTest, LoadingTheModelAgainKeepsTheDampersChoicesTheCatalogu
     section.m_outdoorDamper.ApplyAccessoryValue(91, 242, false);
     section.m_exhaustDamper.ApplyAccessoryValue(92, 4711, false);
     section.m_recircDamper.ApplyAccessoryValue(121, 656, false);
-    section.m_bLoaded = false;
+    section.m_state.loaded = false;
     section.LoadMachineData(kModel);
     EXPECT_EQ(section.m_outdoorDamper.GetAccessoryValue(221), 588);
     EXPECT_EQ(section.m_outdoorDamper.GetAccessoryValue(91), 242);

@@ -106,10 +106,10 @@ protected:
         offer.RenumberSections(false);
         // a unit of one part: the plate's module kind is 0
         offer.EditUnit().m_nSplitIndex = -1;
-        plate->m_bLoaded = true;
-        plate->m_bCalculated = true;
-        plate->m_dFixedLength = 1200.0;
-        plate->m_dFixedHeight = heightMm;
+        plate->m_state.loaded = true;
+        plate->m_state.calculated = true;
+        plate->m_casing.fixedLengthMm = 1200.0;
+        plate->m_casing.fixedHeightMm = heightMm;
         plate->m_plate.chosenIndex = 0;
         SRecuResult& chosen = plate->m_plate.chosen;
         chosen.heightMm = 600;
@@ -117,7 +117,7 @@ protected:
         chosen.finnedLengthMm = 600;
         chosen.unitCount = 1;
         for (CSerrandeSect* damper : {&plate->m_outdoorDamper, &plate->m_exhaustDamper}) {
-            infoSerranda& record = damper->m_dampers[0];
+            infoSerranda& record = damper->m_casing.dampers[0];
             record.sizeA = 300.0;
             record.sizeB = 300.0;
             record.text = QStringLiteral("300x300");
@@ -233,7 +233,7 @@ TEST_F(PlateProductionTest, TheModuleTakesThePackWithItsExtension)
     plate.ComputeFrameProfiles(module);
     EXPECT_EQ(module.inUse, 1);
     EXPECT_EQ(module.faceTakesPanels, (std::array<quint8, 6>{1, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(plate.m_dStoredDimension, 600.0);
+    EXPECT_EQ(plate.m_casing.storedDimensionMm, 600.0);
     EXPECT_EQ(plate.m_plate.chosen.bypassLengthMm, 160);
     EXPECT_EQ(module.width, 950.0 + 300.0);
     EXPECT_EQ(plate.m_plate.drawingHeightMm, 1500.0);

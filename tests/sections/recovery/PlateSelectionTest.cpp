@@ -12,6 +12,7 @@
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/other/CFiltriACellaRec.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/RecoveryEngine.h"
 #include "support/TestDatabases.h"
@@ -116,25 +117,27 @@ TEST_F(PlateSelectionTest, TheDesignDataAreCheckedBeforeAnyRequest)
     } cases[] = {
         {"valid data", [](CRecupStaticoSect&) {}, 0, true},
         {"equal temperatures", [](CRecupStaticoSect& s) { s.m_design.outdoorTempC = s.m_design.exhaustTempC; }, 30070, false},
-        {"no pressure drop", [](CRecupStaticoSect& s) { s.m_plate.maxPressureDropPa = 0.0; }, 30080, false},
-        {"450 Pa", [](CRecupStaticoSect& s) { s.m_plate.maxPressureDropPa = 450.0; }, 0, true},
-        {"450.01 Pa", [](CRecupStaticoSect& s) { s.m_plate.maxPressureDropPa = 450.01; }, 30150, false},
+        {"no pressure drop", [](CRecupStaticoSect& s) { s.m_design.maxPressureDropPa = 0.0; }, 30080, false},
+        {"450 Pa", [](CRecupStaticoSect& s) { s.m_design.maxPressureDropPa = 450.0; }, 0, true},
+        {"450.01 Pa", [](CRecupStaticoSect& s) { s.m_design.maxPressureDropPa = 450.01; }, 30150, false},
         {"negative humidity", [](CRecupStaticoSect& s) { s.m_design.outdoorRelHumidityPct = -0.5; }, 30090, false},
         {"100 %", [](CRecupStaticoSect& s) { s.m_design.outdoorRelHumidityPct = 100.0; }, 0, true},
         {"humidity above 100 %", [](CRecupStaticoSect& s) { s.m_design.outdoorRelHumidityPct = 100.5; }, 30090, false},
-        {"no minimum efficiency", [](CRecupStaticoSect& s) { s.m_plate.minEfficiencyPct = 0.0; }, 30100, false},
+        {"no minimum efficiency", [](CRecupStaticoSect& s) { s.m_design.minEfficiencyPct = 0.0; }, 30100, false},
         {"negative bypass width", [](CRecupStaticoSect& s) { s.m_plate.bypassWidthMm = -1; }, 30110, false},
         {"no outdoor flow", [](CRecupStaticoSect& s) { s.m_design.outdoorFlowM3s = 0.0; }, 0, false},
         {"no exhaust flow", [](CRecupStaticoSect& s) { s.m_design.exhaustFlowM3s = 0.0; }, 0, false},
-        {"catalogue not loaded", [](CRecupStaticoSect& s) { s.m_bLoaded = false; }, 0, false},
+        {"catalogue not loaded", [](CRecupStaticoSect& s) { s.m_state.loaded = false; }, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         UseModel(4);
-        plate->m_bLoaded = true;
+        plate->m_state.loaded = true;
         const QList<RecuperatoriMacchine> packs = plate->m_plate.catalogue;
         plate->m_plate = CRecupStaticoSect::Plate{};
         plate->m_plate.catalogue = packs;
+        plate->m_design.maxPressureDropPa = 250.0;
+        plate->m_design.minEfficiencyPct = 67.0;
         c.change(*plate);
         ScriptedEngine engine;
         PlateSelection selection(*plate, &engine);
@@ -163,8 +166,8 @@ TEST_F(PlateSelectionTest, TheDesignDataAreCheckedBeforeAnyRequest)
 TEST_F(PlateSelectionTest, TheRequestCarriesTheDesignAirAndThePack)
 {
     const PlateSelection selection(*plate);
-    plate->m_plate.maxPressureDropPa = 180.0;
-    plate->m_plate.minEfficiencyPct = 70.0;
+    plate->m_design.maxPressureDropPa = 180.0;
+    plate->m_design.minEfficiencyPct = 70.0;
     plate->m_design.outdoorTempC = -26.0;
     const RecSelInput in = selection.BuildInput(0);
     EXPECT_EQ(in[0], 2.0);
@@ -194,6 +197,25 @@ TEST_F(PlateSelectionTest, TheRequestCarriesTheDesignAirAndThePack)
 
     EXPECT_THROW(selection.BuildInput(4), std::out_of_range);
     EXPECT_THROW(selection.BuildInput(-1), std::out_of_range);
+}
+
+// The limits typed on the form are those the request carries and those the section names as its
+// held inputs (which an offer's import checks against their ranges).
+TEST_F(PlateSelectionTest, TheTypedLimitsAreTheOnesTheRequestCarries)
+{
+    using Field = CRecuperatoreSect::Field;
+    const PlateSelection selection(*plate);
+    ASSERT_TRUE(plate->SetInput(Field::SetPressureDrop, 180.0));
+    ASSERT_TRUE(plate->SetInput(Field::MinEfficiency, 72.5));
+    const RecSelInput in = selection.BuildInput(0);
+    EXPECT_EQ(in[RecIn::MaxPressureDrop], 180.0);
+    EXPECT_EQ(in[RecIn::MinEfficiency], 72.5);
+
+    QList<double> held;
+    for (const HeldInput& input : plate->HeldInputs())
+        held.append(input.value);
+    EXPECT_TRUE(held.contains(180.0)) << "the drop the selection reads";
+    EXPECT_TRUE(held.contains(72.5)) << "the efficiency the selection reads";
 }
 
 TEST_F(PlateSelectionTest, ThePlateSideAndThePackLength)
@@ -247,7 +269,7 @@ TEST_F(PlateSelectionTest, ALegacyRowTakesItsLimitsAndSpacingFromTheCatalogue)
         SCOPED_TRACE(c.what);
         plate->m_plate.rowVersion = c.rowVersion;
         if (c.spacing < 0)
-            plate->m_mapAccessories.remove(271);
+            plate->m_accessories.choices.remove(271);
         else
             plate->ApplyAccessoryValue(271, c.spacing, false);
         ASSERT_EQ(plate->GetAccessoryValue(271), c.spacing);
@@ -277,7 +299,7 @@ TEST_F(PlateSelectionTest, ThePlatesOptionsReachTheRequest)
         ASSERT_EQ(plate->GetAccessoryValue(c.kind), c.value) << "a value of the sample catalogue";
         EXPECT_EQ(selection.BuildInput(0)[std::size_t(c.entry)], c.expected);
     }
-    plate->m_mapAccessories.remove(88);
+    plate->m_accessories.choices.remove(88);
     EXPECT_EQ(selection.BuildInput(0)[34], 0.0) << "no sealing chosen";
     g_NamedSettings.remove(QStringLiteral("MOLTHEATEXPLATE"));
     EXPECT_EQ(selection.BuildInput(0)[18], -1.0) << "no price multiplier configured";
@@ -529,10 +551,11 @@ TEST_F(PlateSelectionTest, ChoosingGivesTheUnitTheAirAndTheFilterThePacksHeight)
     EXPECT_EQ(offer.Treatment().m_dWinterRecircTemp, 22.0);
     EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 2700.0) << "m³/h";
     EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 900.0);
-    EXPECT_EQ(plate->m_filter1.m_dStoredHeight, 610.0);
-    EXPECT_EQ(plate->m_filter1.GetHeightWithService(), 710.0);
-    EXPECT_EQ(plate->m_filter1.m_dAirFlow, 0.75);
-    EXPECT_EQ(plate->m_filter1.GetPosition(), plate->GetPosition());
+    auto& filter = dynamic_cast<CFiltriACellaRec&>(*plate->m_filter1);
+    EXPECT_EQ(filter.m_dStoredHeight, 610.0);
+    EXPECT_EQ(filter.GetHeightWithService(), 710.0);
+    EXPECT_EQ(filter.m_dAirFlow, 0.75);
+    EXPECT_EQ(filter.GetPosition(), plate->GetPosition());
     EXPECT_THROW(selection.Choose(4), std::out_of_range);
     EXPECT_THROW(selection.Choose(-1), std::out_of_range);
 }
@@ -582,7 +605,8 @@ TEST_F(PlateSelectionTest, KeepChoiceKeepsTheStoredIndexAndChoosesItAgain)
     selection.SetKeepChoice(true);
     ASSERT_TRUE(selection.Calculate());
     EXPECT_EQ(plate->m_plate.chosenIndex, 3) << "not the best, 0";
-    EXPECT_EQ(plate->m_filter1.m_dStoredHeight, 600.0) << "the filter re-sized on the stored pack";
+    EXPECT_EQ(dynamic_cast<CFiltriACellaRec&>(*plate->m_filter1).m_dStoredHeight, 600.0)
+        << "the filter re-sized on the stored pack";
     EXPECT_EQ(plate->m_plate.chosen.unitCount, 0) << "nothing chosen yet";
     ASSERT_TRUE(selection.ChooseAgain());
     EXPECT_EQ(plate->m_plate.chosen.unitCount, 1);
@@ -617,7 +641,7 @@ TEST_F(PlateSelectionTest, AnAccessoryChoiceSelectsAgainUnlessItOnlyPricesOrDraw
         plate->ApplyAccessoryValue(c.kind, c.value, false);
         EXPECT_EQ(selection.OnAccessoryChanged(c.kind, c.value), c.secondBypass);
         EXPECT_EQ(engine.requests.empty(), !c.selects);
-        EXPECT_TRUE(plate->m_bModified);
+        EXPECT_TRUE(plate->m_state.modified);
         EXPECT_GE(notices, 1);
         EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency());
     }
@@ -669,7 +693,7 @@ TEST_F(PlateSelectionTest, TheFansGiveThePacksArrangement)
             auto* fan = dynamic_cast<CVentMandata*>(offer.CreateSection(SectionType::Fan, -1));
             ASSERT_NE(fan, nullptr);
             fan->m_bReturnFan = f.exhaust;
-            fan->m_bOnTop = f.onTop;
+            fan->m_place.onTop = f.onTop;
             fan->m_bSecondLayout = f.secondLayout;
         }
         offer.EditUnit().m_nConnectionSide = c.handFlag ? 1 : 0;
@@ -698,8 +722,8 @@ TEST_F(PlateSelectionTest, EverySampleModelFindsAPlateAtTwoMetresPerSecond)
         const double flowM3s = 2.0 * models.toDouble(4) * models.toDouble(5) / 1e6;
         plate->m_design.outdoorFlowM3s = plate->m_design.exhaustFlowM3s = flowM3s;
         offer.EditUnit().m_nAirFlow = int(std::lround(flowM3s * 3600.0));
-        plate->m_plate.maxPressureDropPa = 250.0;
-        plate->m_plate.minEfficiencyPct = 60.0;
+        plate->m_design.maxPressureDropPa = 250.0;
+        plate->m_design.minEfficiencyPct = 60.0;
 
         PlateSelection selection(*plate);
         ASSERT_TRUE(selection.Calculate()) << qPrintable(capture.texts().join(u'\n'));
@@ -718,7 +742,7 @@ TEST_F(PlateSelectionTest, EverySampleModelFindsAPlateAtTwoMetresPerSecond)
         EXPECT_NEAR(offer.Treatment().m_dWinterOutdoorFlow, flowM3s * 3600.0, 0.5) << "m³/h";
         EXPECT_LE(offer.Treatment().m_dWinterOutdoorFlow, offer.GetAirFlow(99));
         EXPECT_GE(offer.Treatment().m_dWinterRecircFlow, 0.0);
-        const CFiltriACellaRec& filter = plate->m_filter1;
+        const auto& filter = dynamic_cast<const CFiltriACellaRec&>(*plate->m_filter1);
         EXPECT_TRUE(filter.m_dFaceArea > 0.0 || filter.m_nTipo == 12) << filter.m_dFaceArea;
         EXPECT_EQ(filter.m_dStoredHeight, best.heightMm);
         QStringList warnings;

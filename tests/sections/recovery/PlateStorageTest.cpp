@@ -20,7 +20,7 @@ protected:
     {
         auto& plate = dynamic_cast<CRecupStaticoSect&>(*offer.CreateSection(PlateRecovery, -1));
         offer.RenumberSections(false);
-        plate.m_bLoaded = true;
+        plate.m_state.loaded = true;
         plate.m_design.outdoorFlowM3s = 10000.0 / 3600.0;
         plate.m_design.exhaustFlowM3s = 9000.0 / 3600.0;
         plate.m_design.outdoorTempC = -12.346;
@@ -28,9 +28,9 @@ protected:
         plate.m_design.outdoorRelHumidityPct = 85.004;
         plate.m_design.exhaustRelHumidityPct = 35.0;
         plate.m_design.zone = 2;
+        plate.m_design.minEfficiencyPct = 71.256;
+        plate.m_design.maxPressureDropPa = 180.5;
         CRecupStaticoSect::Plate& state = plate.m_plate;
-        state.minEfficiencyPct = 71.256;
-        state.maxPressureDropPa = 180.5;
         state.bypassWidthMm = 250;
         state.chosenIndex = 3;
         state.bypassTextNumber = 4711;
@@ -95,9 +95,9 @@ TEST_P(PlateStorageTest, EveryStoredMemberComesBackAndTheRestWaitsForTheSelectio
         EXPECT_DOUBLE_EQ(plate->m_design.outdoorRelHumidityPct, 85.0);
         EXPECT_DOUBLE_EQ(plate->m_design.exhaustRelHumidityPct, 35.0);
         EXPECT_EQ(plate->m_design.zone, 2);
+        EXPECT_DOUBLE_EQ(plate->m_design.minEfficiencyPct, 71.26);
+        EXPECT_DOUBLE_EQ(plate->m_design.maxPressureDropPa, 180.5);
         const CRecupStaticoSect::Plate& state = plate->m_plate;
-        EXPECT_DOUBLE_EQ(state.minEfficiencyPct, 71.26);
-        EXPECT_DOUBLE_EQ(state.maxPressureDropPa, 180.5);
         EXPECT_EQ(state.bypassWidthMm, 250);
         EXPECT_EQ(state.chosenIndex, 3);
         EXPECT_EQ(state.rowVersion, 1);
@@ -174,7 +174,7 @@ TEST_P(PlateStorageTest, ARowWithoutVersionIsOlderThanThePlateTypes)
         EXPECT_EQ(plate->m_plate.rowVersion, 0);
         EXPECT_EQ(plate->GetAccessoryValue(272), c.plateType);
         if (c.storedPlateType == -1) {
-            EXPECT_TRUE(plate->m_bModified) << "no other choice of the section was read";
+            EXPECT_TRUE(plate->m_state.modified) << "no other choice of the section was read";
         }
         EXPECT_EQ(plate->m_plate.chosenIndex, 3) << "the row is read all the same";
     }
@@ -189,7 +189,7 @@ TEST_P(PlateStorageTest, APlateWithoutCatalogueWritesNoRowAndItsUnitOpensAgain)
 
     // saved again without its catalogue: the unit's old rows go, no new one comes
     auto& plate = dynamic_cast<CRecupStaticoSect&>(*offer.GetSection(0));
-    plate.m_bLoaded = false;
+    plate.m_state.loaded = false;
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers()), 0);
     EXPECT_EQ(Count(Offers(),
@@ -203,8 +203,8 @@ TEST_P(PlateStorageTest, APlateWithoutCatalogueWritesNoRowAndItsUnitOpensAgain)
     ASSERT_NE(reloaded, nullptr) << "the unit opens";
     const CRecupStaticoSect fresh;
     EXPECT_EQ(reloaded->m_plate.chosenIndex, fresh.m_plate.chosenIndex);
-    EXPECT_EQ(reloaded->m_plate.maxPressureDropPa, fresh.m_plate.maxPressureDropPa);
-    EXPECT_EQ(reloaded->m_plate.minEfficiencyPct, fresh.m_plate.minEfficiencyPct);
+    EXPECT_EQ(reloaded->m_design.maxPressureDropPa, fresh.m_design.maxPressureDropPa);
+    EXPECT_EQ(reloaded->m_design.minEfficiencyPct, fresh.m_design.minEfficiencyPct);
     EXPECT_EQ(reloaded->m_plate.rowVersion, 1);
     EXPECT_EQ(reloaded->m_design.outdoorTempC, fresh.m_design.outdoorTempC);
     EXPECT_TRUE(reloaded->m_plate.chosen.modelName.isEmpty());
@@ -212,7 +212,7 @@ TEST_P(PlateStorageTest, APlateWithoutCatalogueWritesNoRowAndItsUnitOpensAgain)
     // a template keeps the row of a plate without catalogue
     COffer unitTemplate;
     unitTemplate.EditSession().m_bTemplateMode = true;
-    AddPlate(unitTemplate).m_bLoaded = false;
+    AddPlate(unitTemplate).m_state.loaded = false;
     ASSERT_TRUE(unitTemplate.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(appSessions().m_dbTemplate), 1);
 }

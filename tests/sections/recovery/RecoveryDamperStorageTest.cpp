@@ -21,7 +21,7 @@ protected:
     static CRecuperatoreSect& AddRecovery(COffer& offer, int type, int outdoorPlacement, int exhaustJoint)
     {
         auto& section = dynamic_cast<CRecuperatoreSect&>(*offer.CreateSection(type, -1));
-        section.m_bLoaded = true;
+        section.m_state.loaded = true;
         section.SetAccessoryValue(220, 9999);
         section.m_outdoorDamper.SetAccessoryValue(221, outdoorPlacement);
         section.m_outdoorDamper.SetAccessoryValue(91, 242);
@@ -59,9 +59,9 @@ TEST_P(RecoveryDamperStorageTest, ASaveWritesThreeOwnedRowsThatTheLoadGivesBackT
         CDBCmdBase& own = templateMode ? appSessions().m_dbTemplate : Offers();
         COffer offer;
         offer.EditSession().m_bTemplateMode = templateMode;
-        offer.CreateSection(PanelFilter, -1)->m_bLoaded = true;
+        offer.CreateSection(PanelFilter, -1)->m_state.loaded = true;
         CRecuperatoreSect& section = AddRecovery(offer, RotaryRecovery, 588, 595);
-        section.m_bOnTop = true;
+        section.m_place.onTop = true;
         offer.RenumberSections(false);
         ASSERT_TRUE(offer.SaveOffer(prompt));
 
@@ -98,7 +98,7 @@ TEST_P(RecoveryDamperStorageTest, TwoRecoverySectionsEachFindTheirOwnDampers)
     // only a stored or imported unit holds two: the palette refuses the second
     COffer offer;
     AddRecovery(offer, PlateRecovery, 588, 595);
-    offer.CreateSection(Fan, -1)->m_bLoaded = true;
+    offer.CreateSection(Fan, -1)->m_state.loaded = true;
     AddRecovery(offer, RotaryRecovery, 590, 596);
     offer.RenumberSections(false);
     ASSERT_TRUE(offer.SaveOffer(prompt));
@@ -159,7 +159,7 @@ TEST_P(RecoveryDamperStorageTest, AUnitStoredWithoutDamperRowsOpensWithDefaultDa
     EXPECT_TRUE(section->m_arrChildKeys.isEmpty());
     EXPECT_EQ(section->GetAccessoryValue(220), 9999);
     for (const CBaseSect* damper : {&section->m_outdoorDamper, &section->m_recircDamper, &section->m_exhaustDamper})
-        EXPECT_TRUE(damper->m_mapAccessories.isEmpty());
+        EXPECT_TRUE(damper->m_accessories.choices.isEmpty());
     EXPECT_EQ(loaded.GetSection(1)->GetAccessoryValue(221), 588) << "the next section's rows stay its own";
 }
 
@@ -167,7 +167,7 @@ TEST_P(RecoveryDamperStorageTest, ACopiedUnitKeepsEachDampersChoices)
 {
     COffer offer;
     AddRecovery(offer, RotaryRecovery, 588, 595);
-    offer.CreateSection(Fan, -1)->m_bLoaded = true;
+    offer.CreateSection(Fan, -1)->m_state.loaded = true;
     offer.RenumberSections(false);
     ASSERT_TRUE(offer.SaveOffer(prompt));
 

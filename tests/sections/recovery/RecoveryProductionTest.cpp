@@ -158,12 +158,12 @@ protected:
         if (nextType != 0)
             offer.CreateSection(nextType, -1);
         offer.RenumberSections(false);
-        section.m_bLoaded = true;
-        section.m_dFixedLength = lengthMm;
-        section.m_dFixedHeight = heightMm;
+        section.m_state.loaded = true;
+        section.m_casing.fixedLengthMm = lengthMm;
+        section.m_casing.fixedHeightMm = heightMm;
         section.m_dLength = lengthMm;
         for (CSerrandeSect* damper : {&section.m_outdoorDamper, &section.m_exhaustDamper}) {
-            infoSerranda& record = damper->m_dampers[0];
+            infoSerranda& record = damper->m_casing.dampers[0];
             record.sizeA = 300.0;
             record.sizeB = 300.0;
             record.text = QStringLiteral("300x300");
@@ -413,13 +413,13 @@ TEST_F(RecoveryProductionTest, AStackedUnitWithoutUpperLevelDrawsNoDampersAtTheF
             section.m_outdoorDamper.SetAccessoryValue(220, c.outdoorExecution);
         if (c.exhaustExecution != -1)
             section.m_exhaustDamper.SetAccessoryValue(220, c.exhaustExecution);
-        section.m_dDamperTopExtension = 55.0;
+        section.m_casing.damper.topExtensionMm = 55.0;
         section.m_recircDamper.SetPosition(9);
         infoPannelliSezione module = Module(1);
         section.BuildRecoveryDamperParts(module);
         EXPECT_EQ(DamperRecords(module) > 0, c.records);
         if (!c.records) {
-            EXPECT_EQ(section.m_dDamperTopExtension, 0.0);
+            EXPECT_EQ(section.m_casing.damper.topExtensionMm, 0.0);
         }
         for (CSerrandeSect* damper : {&section.m_outdoorDamper, &section.m_recircDamper, &section.m_exhaustDamper})
             EXPECT_EQ(damper->GetPosition(), 1);
@@ -433,17 +433,17 @@ TEST_F(RecoveryProductionTest, DampersOnTheTopWithTheirDimensions)
     Recording<CRecupRotativoSect>& wheel = AddWheel();
     infoPannelliSezione module = Module(1, 500.0);
     module.topValue = 1600.0;
-    wheel.m_exhaustDamper.m_dampers[0].layoutCode = 3;
+    wheel.m_exhaustDamper.m_casing.dampers[0].layoutCode = 3;
     wheel.BuildRecoveryDamperParts(module);
 
-    const infoSerranda& outdoor = wheel.m_outdoorDamper.m_dampers[0];
-    const infoSerranda& exhaust = wheel.m_exhaustDamper.m_dampers[0];
+    const infoSerranda& outdoor = wheel.m_outdoorDamper.m_casing.dampers[0];
+    const infoSerranda& exhaust = wheel.m_exhaustDamper.m_casing.dampers[0];
     EXPECT_EQ(outdoor.drawX, P) << "from the module's own start";
     EXPECT_EQ(exhaust.drawX, 120.0);
     EXPECT_EQ(exhaust.layoutCode, 1);
-    EXPECT_FALSE(wheel.m_outdoorDamper.m_bDamperDownstream);
-    EXPECT_TRUE(wheel.m_exhaustDamper.m_bDamperDownstream);
-    EXPECT_EQ(wheel.m_dDamperTopExtension, kDamperDepth);
+    EXPECT_FALSE(wheel.m_outdoorDamper.m_casing.damper.downstream);
+    EXPECT_TRUE(wheel.m_exhaustDamper.m_casing.damper.downstream);
+    EXPECT_EQ(wheel.m_casing.damper.topExtensionMm, kDamperDepth);
     EXPECT_GT(DamperRecords(module), 0);
     for (const CSerrandeSect* damper : {&wheel.m_outdoorDamper, &wheel.m_exhaustDamper}) {
         const auto calls = wheel.CallsFor(*damper);
@@ -470,7 +470,7 @@ TEST_F(RecoveryProductionTest, TheExhaustDamperPastTheSectionsEndIsMeasuredToIt)
         SCOPED_TRACE(sizeB);
         offer.ClearSections();
         CRecupRotativoSect& wheel = AddWheel();
-        wheel.m_exhaustDamper.m_dampers[0].sizeB = sizeB;
+        wheel.m_exhaustDamper.m_casing.dampers[0].sizeB = sizeB;
         infoPannelliSezione module = Module(1);
         module.topValue = 1600.0;
         wheel.BuildRecoveryDamperParts(module);
@@ -493,21 +493,21 @@ TEST_F(RecoveryProductionTest, ADamperNotDrawnGetsNoRecordsButItsPlace)
     Recording<CRecupRotativoSect>& wheel = AddWheel();
     for (CSerrandeSect* damper : {&wheel.m_outdoorDamper, &wheel.m_exhaustDamper}) {
         damper->SetAccessoryValue(9999, 5455);
-        damper->m_dampers[0].drawX = 7.0;
-        damper->m_dampers[0].drawWidth = 7.0;
-        damper->m_dampers[0].layoutCode = 3;
+        damper->m_casing.dampers[0].drawX = 7.0;
+        damper->m_casing.dampers[0].drawWidth = 7.0;
+        damper->m_casing.dampers[0].layoutCode = 3;
     }
-    wheel.m_outdoorDamper.m_bDamperDownstream = true;
+    wheel.m_outdoorDamper.m_casing.damper.downstream = true;
     infoPannelliSezione module = Module(1);
     wheel.BuildRecoveryDamperParts(module);
     EXPECT_TRUE(module.cadObjects.isEmpty());
     EXPECT_TRUE(wheel.calls.empty());
-    EXPECT_FALSE(wheel.m_outdoorDamper.m_bDamperDownstream);
-    EXPECT_TRUE(wheel.m_exhaustDamper.m_bDamperDownstream);
+    EXPECT_FALSE(wheel.m_outdoorDamper.m_casing.damper.downstream);
+    EXPECT_TRUE(wheel.m_exhaustDamper.m_casing.damper.downstream);
     for (const CSerrandeSect* damper : {&wheel.m_outdoorDamper, &wheel.m_exhaustDamper}) {
-        EXPECT_EQ(damper->m_dampers[0].drawX, 0.0);
-        EXPECT_EQ(damper->m_dampers[0].drawWidth, 0.0);
-        EXPECT_EQ(damper->m_dampers[0].layoutCode, 1);
+        EXPECT_EQ(damper->m_casing.dampers[0].drawX, 0.0);
+        EXPECT_EQ(damper->m_casing.dampers[0].drawWidth, 0.0);
+        EXPECT_EQ(damper->m_casing.dampers[0].layoutCode, 1);
     }
 }
 
@@ -536,7 +536,7 @@ TEST_F(RecoveryProductionTest, ASecondExhaustDamperOnTheTopStandsOnTheFirstOnce)
         EXPECT_EQ(strips, (std::vector<double>{kTop, kTop + kDamperDepth}));
     }
     EXPECT_EQ(DamperRecordsY1(twice, 4), DamperRecordsY1(single, 4)) << "the plan as with one damper";
-    EXPECT_EQ(wheel.m_exhaustDamper.m_dampers[0].drawY1, kTop) << "the first damper placed";
+    EXPECT_EQ(wheel.m_exhaustDamper.m_casing.dampers[0].drawY1, kTop) << "the first damper placed";
     KeepPicture(twice, 1, QStringLiteral("recovery-exhaust-damper-top-second-side.svg"));
 }
 
@@ -550,7 +550,7 @@ TEST_F(RecoveryProductionTest, AnExhaustDamperAtTheFrontWithASecondOneBeyondIt)
     wheel.m_exhaustDamper.SetAccessoryValue(220, 9999);
     infoPannelliSezione single = Module(1, 500.0);
     wheel.BuildRecoveryDamperParts(single);
-    const infoSerranda& exhaust = wheel.m_exhaustDamper.m_dampers[0];
+    const infoSerranda& exhaust = wheel.m_exhaustDamper.m_casing.dampers[0];
     EXPECT_EQ(exhaust.drawX, 460.0);
     EXPECT_EQ(exhaust.extraFlag, 1);
     const auto calls = wheel.CallsFor(wheel.m_exhaustDamper);
@@ -630,17 +630,17 @@ TEST_F(RecoveryProductionTest, AVerticalUnitPutsOneDamperAtTheFront)
                             : static_cast<CRecuperatoreSect&>(AddPlate(c.nextType));
         offer.EditUnit().m_nSplitIndex = -1;
         ASSERT_EQ(section.GetModuleKind(), 0);
-        section.m_dDamperTopExtension = 55.0;
+        section.m_casing.damper.topExtensionMm = 55.0;
         infoPannelliSezione module = Module(1);
         section.BuildRecoveryDamperParts(module);
 
         CSerrandeSect& front = c.front == 0 ? section.m_outdoorDamper : section.m_exhaustDamper;
         CSerrandeSect& other = c.front == 0 ? section.m_exhaustDamper : section.m_outdoorDamper;
         EXPECT_GT(DamperRecords(module), 0);
-        EXPECT_EQ(front.m_dampers[0].drawY1, 100.0 + P) << "placed above the profile";
-        EXPECT_EQ(other.m_dampers[0].drawY1, -1.0) << "not placed";
-        EXPECT_EQ(section.m_dDamperInletExtension, kDamperDepth);
-        EXPECT_EQ(section.m_dDamperTopExtension, 0.0);
+        EXPECT_EQ(front.m_casing.dampers[0].drawY1, 100.0 + P) << "placed above the profile";
+        EXPECT_EQ(other.m_casing.dampers[0].drawY1, -1.0) << "not placed";
+        EXPECT_EQ(section.m_casing.damper.inletExtensionMm, kDamperDepth);
+        EXPECT_EQ(section.m_casing.damper.topExtensionMm, 0.0);
         if (c.type == RotaryRecovery && c.front == 2 && c.nextType == Junction)
             KeepPicture(module, 1, QStringLiteral("recovery-damper-front-side.svg"));
     }

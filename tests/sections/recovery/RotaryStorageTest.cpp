@@ -19,7 +19,7 @@ protected:
     {
         auto& wheel = dynamic_cast<CRecupRotativoSect&>(*offer.CreateSection(RotaryRecovery, -1));
         offer.RenumberSections(false);
-        wheel.m_bLoaded = true;
+        wheel.m_state.loaded = true;
         wheel.m_design.outdoorFlowM3s = 10000.0 / 3600.0;
         wheel.m_design.exhaustFlowM3s = 9000.0 / 3600.0;
         wheel.m_design.outdoorTempC = -12.346;
@@ -112,7 +112,7 @@ TEST_P(RotaryStorageTest, AWheelNotCalculatedWritesNoRowAndLoadsWithItsDefaults)
 
     // saved again while not calculated: the unit's old rows go, no new one comes
     CRecupRotativoSect& wheel = dynamic_cast<CRecupRotativoSect&>(*offer.GetSection(0));
-    wheel.m_bLoaded = false;
+    wheel.m_state.loaded = false;
     ASSERT_TRUE(offer.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers()), 0);
     EXPECT_EQ(Count(Offers(),
@@ -134,7 +134,7 @@ TEST_P(RotaryStorageTest, AWheelNotCalculatedWritesNoRowAndLoadsWithItsDefaults)
     // a template keeps the row of a wheel not calculated
     COffer unitTemplate;
     unitTemplate.EditSession().m_bTemplateMode = true;
-    AddWheel(unitTemplate).m_bLoaded = false;
+    AddWheel(unitTemplate).m_state.loaded = false;
     ASSERT_TRUE(unitTemplate.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(appSessions().m_dbTemplate), 1);
 }
@@ -152,7 +152,7 @@ TEST_P(RotaryStorageTest, FlowsOfTheUnitFollowItAfterAReload)
     loaded.EditUnit().m_nIdModel = 5;
     CRecupRotativoSect* wheel = ReloadedFirst<CRecupRotativoSect>(offer, loaded);
     ASSERT_NE(wheel, nullptr);
-    ASSERT_EQ(wheel->m_nIdModelLoaded, 5);
+    ASSERT_EQ(wheel->m_catalogue.idModelLoaded, 5);
     // the size selection opened at 10 000 m³/h and chose 12 000 m³/h on the same model
     loaded.EditUnit().m_dSizingAirFlow = 10000.0;
     loaded.EditUnit().m_nAirFlow = 12000;

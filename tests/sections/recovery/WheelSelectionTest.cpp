@@ -233,11 +233,11 @@ TEST_F(WheelSelectionTest, NothingIsAskedWithoutCandidatesOrValidDesignData)
         wheel->m_design.outdoorFlowM3s = c.outdoorM3s;
         wheel->m_design.exhaustFlowM3s = c.exhaustM3s;
         wheel->m_design.maxPressureDropPa = c.setDropPa;
-        wheel->m_bLoaded = true;
+        wheel->m_state.loaded = true;
         EXPECT_FALSE(selection.Calculate());
         EXPECT_EQ(engine.calls(), 0);
         EXPECT_TRUE(selection.Rows().isEmpty());
-        EXPECT_FALSE(wheel->m_bLoaded);
+        EXPECT_FALSE(wheel->m_state.loaded);
         EXPECT_FALSE(wheel->IsComplete());
     }
 }
@@ -296,7 +296,7 @@ TEST_F(WheelSelectionTest, OnlyCandidatesWithASolutionAndAZeroStatusGiveRows)
     ASSERT_EQ(selection.Rows().size(), 7);
     EXPECT_EQ(selection.Rows()[0].diameterMm, 1100);
     EXPECT_EQ(selection.Rows()[0].modelName, QStringLiteral("W1100"));
-    EXPECT_TRUE(wheel->m_bLoaded);
+    EXPECT_TRUE(wheel->m_state.loaded);
 }
 
 TEST_F(WheelSelectionTest, NoAcceptedWheelLeavesTheSectionIncomplete)
@@ -308,7 +308,7 @@ TEST_F(WheelSelectionTest, NoAcceptedWheelLeavesTheSectionIncomplete)
     wheel->m_wheel.chosen.side2PressureDropPa = 80.0;
     EXPECT_FALSE(selection.Calculate());
     EXPECT_TRUE(selection.Rows().isEmpty());
-    EXPECT_FALSE(wheel->m_bLoaded);
+    EXPECT_FALSE(wheel->m_state.loaded);
     EXPECT_EQ(wheel->m_wheel.chosen.wheelPrice, 0);
     EXPECT_EQ(wheel->m_wheel.chosen.side2PressureDropPa, 0.0);
     EXPECT_EQ(wheel->m_wheel.chosen.one, -1);
@@ -651,17 +651,17 @@ TEST_F(WheelSelectionTest, CoilsAfterTheChosenWheelTakeItsSupplyAir)
 
     // before a wheel is chosen the coil rates from the winter mixture
     ASSERT_TRUE(heating->ComputeInletAir(false, false));
-    EXPECT_EQ(heating->Tgin, offer.Treatment().m_dTreatWinterTemp);
+    EXPECT_EQ(heating->inputs.inletAirTempC, offer.Treatment().m_dTreatWinterTemp);
 
     WheelSelection selection(*wheel, &engine);
     ASSERT_TRUE(selection.Calculate());
     ASSERT_EQ(offer.Treatment().m_dWinterRecircFlow, 0.0) << "all outdoor air";
-    heating->DesignValue = 0.0;
+    heating->inputs.dutyValue = 0.0;
     ASSERT_TRUE(heating->ComputeInletAir(false, false));
-    EXPECT_DOUBLE_EQ(heating->Tgin, 14.4) << "the wheel's supply temperature to one decimal";
-    EXPECT_DOUBLE_EQ(heating->Umgin, 40.0);
-    EXPECT_EQ(heating->Tgin, wheel->m_wheel.chosen.supplyTempC);
-    EXPECT_EQ(heating->Umgin, wheel->m_wheel.chosen.supplyRhPct);
+    EXPECT_DOUBLE_EQ(heating->inputs.inletAirTempC, 14.4) << "the wheel's supply temperature to one decimal";
+    EXPECT_DOUBLE_EQ(heating->inputs.inletHumidity, 40.0);
+    EXPECT_EQ(heating->inputs.inletAirTempC, wheel->m_wheel.chosen.supplyTempC);
+    EXPECT_EQ(heating->inputs.inletHumidity, wheel->m_wheel.chosen.supplyRhPct);
     // on the chart the wheel takes the outdoor air to its supply air
     offer.EditTreatment().m_arrSectionPoints.clear();
     wheel->AddConnectionPoints();
@@ -674,13 +674,13 @@ TEST_F(WheelSelectionTest, CoilsAfterTheChosenWheelTakeItsSupplyAir)
     // 27.5 °C; the humidity ratios 14.96 and 10.50 g/kg meet at 12.73 g/kg, a vapour pressure of
     // 2.031 kPa against 3.673 kPa saturated at 27.5 °C (ASHRAE): 55.3 %.
     ASSERT_TRUE(cooling->ComputeInletAir(true, false));
-    EXPECT_NEAR(cooling->Tgin, 27.5, 1e-9);
-    EXPECT_NEAR(cooling->Umgin, 55.31, 0.1);
+    EXPECT_NEAR(cooling->inputs.inletAirTempC, 27.5, 1e-9);
+    EXPECT_NEAR(cooling->inputs.inletHumidity, 55.31, 0.1);
 
     // a cleared wheel gives nothing: the coils fall back to the mixtures
     selection.Clear();
     ASSERT_TRUE(cooling->ComputeInletAir(true, false));
-    EXPECT_EQ(cooling->Tgin, offer.Treatment().m_dTreatSummerTemp);
+    EXPECT_EQ(cooling->inputs.inletAirTempC, offer.Treatment().m_dTreatSummerTemp);
 }
 
 } // namespace

@@ -1,158 +1,24 @@
 #include "sections/base/widgets/CBaseGrid.h"
 
-#include "app/InterfaceText.h"
-#include "app/widgets/NumberField.h"
 #include "controls/CEditH.h"
 #include "offer/CZEFDoc.h"
-#include "offer/UnitRow.h"
+#include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
-#include "platform/settings/Profile.h"
 #include "platform/uikit/DialogUnits.h"
-#include "platform/values/ColorRef.h"
-#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
-#include "sections/base/SectionChangedNotifier.h"
+#include "sections/base/CBaseSect.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
-#include "sections/other/CFiltri.h"
 
-#include <QAbstractButton>
-#include <QIntValidator>
-#include <QLabel>
-#include <QLocale>
-#include <QPushButton>
-#include <QRegularExpressionValidator>
-
-#include <algorithm>
 #include <cmath>
-#include <initializer_list>
-
-namespace {
-
-constexpr int kCatalogueCellModel = 2;
-constexpr int kShortBagDepth = 525;
-
-// The value of each model option that asks for the filter data typed by hand.
-constexpr std::initializer_list<int> kManualValues = {751, 752, 753, 845, 866, 868};
-// options whose choice decides between catalogue and typed filter data
-constexpr std::initializer_list<int> kModelOptions = {
-    CFiltri::CellModelOption,     CFiltri::BagModelOption, CFiltri::CellBagModelOption,
-    CFiltri::AbsoluteModelOption, CFiltri::CellSizeOption, CFiltri::CarbonModelOption};
-// options after which the unit is checked again
-constexpr std::initializer_list<int> kRecheckOptions = {
-    CFiltri::CellModelOption, CFiltri::BagModelOption,   CFiltri::CellBagModelOption, CFiltri::CellSizeOption,
-    CFiltri::BagLengthOption, CFiltri::CarbonSizeOption, CFiltri::CarbonModelOption};
-
-bool IsOneOf(int value, std::initializer_list<int> values)
-{
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-// These pairs of bag filter and bag length switch the length to the replacement length.
-bool NeedsReplacementBagLength(int bagFilter, int bagLength)
-{
-    using namespace FilterCode;
-    return ((bagFilter == kBagClassF6 || bagFilter == kBagClassF5) && (bagLength == kBags635Mm || bagLength == kBags600Mm))
-           || (bagFilter == kBagClassF9 && bagLength == kBags380Mm)
-           || (bagFilter == kBagClassF8 && IsOneOf(bagLength, {kBags635Mm, kBags380Mm, kBags600Mm}));
-}
-
-constexpr int kPocketsText = 90507;
-constexpr int kBagLengthText = 90508;
-constexpr int kPriceText = 90503;
-constexpr int kVariantText = 159990;
-constexpr int kCalculateText = 10450;
-const quint32 kTitleColor = colorRefFromRgb(128, 0, 0);
-
-// the manual data block without the two price controls
-constexpr std::initializer_list<int> kManualBlock = {
-    CBaseGrid::IDC_CALCULATE,       CBaseGrid::IDC_PRESSURE_DROP_CAPTION,
-    CBaseGrid::IDC_FINAL_PRESSURE_DROP_CAPTION, CBaseGrid::IDC_PRESSURE_DROP,
-    CBaseGrid::IDC_FINAL_PRESSURE_DROP, CBaseGrid::IDC_EFFICIENCY_CAPTION,
-    CBaseGrid::IDC_BAG_LENGTH_CAPTION, CBaseGrid::IDC_EFFICIENCY,
-    CBaseGrid::IDC_BAG_LENGTH,      CBaseGrid::IDC_ENERGY_CLASS,
-    CBaseGrid::IDC_ENERGY_CLASS_CAPTION, CBaseGrid::IDC_POCKETS_CAPTION,
-    CBaseGrid::IDC_POCKETS};
-constexpr std::initializer_list<int> kPriceControls = {CBaseGrid::IDC_PRICE_CAPTION, CBaseGrid::IDC_PRICE};
-
-// the seven edits of the view, in the order of CBaseView::m_edits
-enum Edit { PressureDrop, FinalPressureDrop, Price, Efficiency, BagLength, EnergyClass, Pockets };
-constexpr std::array<int, 7> kEditIds = {CBaseGrid::IDC_PRESSURE_DROP, CBaseGrid::IDC_FINAL_PRESSURE_DROP,
-                                         CBaseGrid::IDC_PRICE,         CBaseGrid::IDC_EFFICIENCY,
-                                         CBaseGrid::IDC_BAG_LENGTH,    CBaseGrid::IDC_ENERGY_CLASS,
-                                         CBaseGrid::IDC_POCKETS};
-constexpr int kMaxTextLength = 255; // the stored filter texts
-
-// A filter's numbers typed by hand, each in its edit.
-struct FilterNumber
-{
-    Edit edit;
-    CFiltri::Field field;
-};
-constexpr FilterNumber kFilterNumbers[] = {{PressureDrop, CFiltri::Field::PressureDrop},
-                                           {FinalPressureDrop, CFiltri::Field::FinalPressureDrop},
-                                           {Price, CFiltri::Field::Price},
-                                           {BagLength, CFiltri::Field::BagLength}};
-
-// Typed numbers that do not read as a whole number of the value's type leave the value as it
-// was: the user is still typing.
-void Exchange(CEditH& edit, qint16& value, bool save)
-{
-    if (!save) {
-        edit.setText(QString::number(value));
-        return;
-    }
-    bool ok = false;
-    const qint16 typed = edit.text().trimmed().toShort(&ok);
-    if (ok)
-        value = typed;
-}
-
-void Exchange(CEditH& edit, double& value, bool save)
-{
-    ExchangeNumber(edit, value, save);
-}
-
-void Exchange(CEditH& edit, QString& value, bool save)
-{
-    if (save)
-        value = edit.text();
-    else
-        edit.setText(value);
-}
-
-} // namespace
 
 CBaseGrid::CBaseGrid(CZEFDoc* document, int dialogId, QWidget* parent)
     : QWidget(parent), m_pDocument(document), m_nDialogId(dialogId)
 {
     if (dialogId == kDialogId)
         LayOutDialog132();
-    for (CEditH& edit : m_edits) {
-        connect(&edit, &QLineEdit::textEdited, this,
-                [this] { platform::reportExceptions([this] { OnValueEditChanged(); }); });
-    }
-    // a filter's number that the filter refuses is marked while it is typed, and said when its
-    // edit is left
-    for (const FilterNumber& number : kFilterNumbers) {
-        CEditH& edit = m_edits[std::size_t(number.edit)];
-        connect(&edit, &QLineEdit::textChanged, this, [this, &edit, number] {
-            const auto* filter = dynamic_cast<CFiltri*>(m_pSect);
-            edit.SetMarked(filter && !TypedFieldValue(edit, filter->InputFieldOf(number.field).range));
-        });
-        connect(&edit, &QLineEdit::editingFinished, this, [this, number] {
-            platform::reportExceptions([&] {
-                if (auto* filter = dynamic_cast<CFiltri*>(m_pSect))
-                    ExchangeInput(m_edits[std::size_t(number.edit)], *filter, number.field, true);
-            });
-        });
-    }
     connect(&m_grid, &CSectionGrid::gridValueChanged, this,
             [this](int row, int col) { platform::reportExceptions([&] { OnGridValueChanged(row, col); }); });
-    if (auto* calculate = qobject_cast<QAbstractButton*>(Control(IDC_CALCULATE))) {
-        connect(calculate, &QAbstractButton::clicked, this,
-                [this] { platform::reportExceptions([this] { OnCalculate(); }); });
-    }
     if (m_pDocument)
         m_pDocument->AddView(this);
 }
@@ -169,63 +35,17 @@ void CBaseGrid::LayOutDialog132()
     setFont(QFont(QStringLiteral("Verdana"), 8));
     const platform::DialogUnits units(font());
     setMinimumSize(units.toPixels(0, 0, 523, 261).size());
-    const auto place = [&](QWidget& control, int id, QRect rect, bool visible) {
-        PlaceControl(*this, units, control, id, rect, visible);
-    };
-
     const FormHeader header{.grid = {7, 7, 273, 110},
                             .lengthCaption = {290, 9, 90, 8},
                             .length = {385, 7, 60, 12},
                             .viewButton = {452, 6, 60, 14},
                             .title = {290, 38, 222, 105}};
     header.Place(*this, units, m_grid, m_title);
-    auto* variant = new CEditH;
-    variant->setReadOnly(true);
-    variant->KeepArrowCursor();
-    variant->setAlignment(Qt::AlignCenter);
-    place(*variant, IDC_VARIANT, {290, 23, 222, 12}, false);
-
-    // the manual filter data, one caption and edit a line
-    struct Line
-    {
-        int captionId;
-        int captionText;
-        int edit;
-    };
-    const Line lines[] = {{IDC_PRESSURE_DROP_CAPTION, 90501, PressureDrop},
-                          {IDC_FINAL_PRESSURE_DROP_CAPTION, 90502, FinalPressureDrop},
-                          {IDC_PRICE_CAPTION, kPriceText, Price},
-                          {IDC_EFFICIENCY_CAPTION, 90504, Efficiency},
-                          {IDC_BAG_LENGTH_CAPTION, 90505, BagLength},
-                          {IDC_ENERGY_CLASS_CAPTION, 90506, EnergyClass},
-                          {IDC_POCKETS_CAPTION, kPocketsText, Pockets}};
-    int y = 147;
-    for (const Line& line : lines) {
-        place(*new QLabel(InterfaceText(line.captionText)), line.captionId, {290, y + 2, 150, 8}, false);
-        CEditH& edit = m_edits[std::size_t(line.edit)];
-        edit.setAlignment(Qt::AlignCenter);
-        place(edit, kEditIds[std::size_t(line.edit)], {442, y, 70, 12}, false);
-        y += 14;
-    }
-    for (int whole : {PressureDrop, FinalPressureDrop, BagLength})
-        m_edits[std::size_t(whole)].setValidator(new QIntValidator(-32768, 32767, this));
-    m_edits[Price].setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*\\.?\\d*")), this));
-    for (int text : {Efficiency, EnergyClass, Pockets})
-        m_edits[std::size_t(text)].setMaxLength(kMaxTextLength);
-    place(*new QPushButton(InterfaceText(kCalculateText)), IDC_CALCULATE, {452, 245, 60, 14}, false);
 }
 
 QWidget* CBaseGrid::Control(int id) const
 {
     return FormControl(*this, id);
-}
-
-// The absolute filter counts here, unlike for the offer's filter test.
-CFiltri* CBaseGrid::Filter() const
-{
-    const int type = m_pSect ? m_pSect->GetTypeCode() : 0;
-    return type >= CFiltri::CarbonFilter && type <= CFiltri::RollFilter ? dynamic_cast<CFiltri*>(m_pSect) : nullptr;
 }
 
 void CBaseGrid::OnInitialUpdate()
@@ -238,7 +58,6 @@ void CBaseGrid::OnInitialUpdate()
     m_grid.SetSection(m_pSect);
     m_grid.SetupGrid(kValueColumnWidth);
     OnFirstActivate();
-    SetFilterCriteria();
 }
 
 void CBaseGrid::OnFirstActivate()
@@ -258,43 +77,6 @@ void CBaseGrid::showEvent(QShowEvent* event)
     platform::reportExceptions([this] { OnActivateView(true); });
 }
 
-// The filter size value (the filter depth the selection asks for) and the second value are VAL3
-// and VAL4 of the option that gives the filter's size; a bag filter of the short classes takes
-// 525 mm bags.
-void CBaseGrid::SetFilterCriteria()
-{
-    CFiltri* filter = Filter();
-    if (!filter || filter->GetTypeCode() == CFiltri::AbsoluteFilter)
-        return;
-    filter->m_nDimcCriterion = 0;
-    const auto takeRecord = [filter](int kind) {
-        const CValAccessorioInfo record = filter->m_mapAccessoryValues.value(filter->GetAccessoryValue(kind));
-        filter->m_nDimcCriterion = TruncateToInt32(record.val3);
-        filter->m_nSubrangeCriterion = TruncateToInt32(record.val4);
-    };
-    switch (filter->GetTypeCode()) {
-    case CFiltri::CellFilter:
-        if (filter->GetAccessoryValue(CFiltri::CellModelOption) == kCatalogueCellModel)
-            takeRecord(CFiltri::CellSizeOption);
-        break;
-    case CFiltri::BagFilter: {
-        takeRecord(CFiltri::BagLengthOption);
-        const int bagFilter = filter->GetAccessoryValue(CFiltri::BagModelOption);
-        const int bagLength = filter->GetAccessoryValue(CFiltri::BagLengthOption);
-        using namespace FilterCode;
-        if ((bagFilter == kBagClassF7 && (bagLength == kReplacementBagLength || bagLength == kBags600Mm))
-            || (bagFilter == kBagClassF8 && bagLength == kReplacementBagLength))
-            filter->m_nDimcCriterion = kShortBagDepth;
-        break;
-    }
-    case CFiltri::CarbonFilter:
-        takeRecord(CFiltri::CarbonSizeOption);
-        break;
-    default:
-        break;
-    }
-}
-
 bool CBaseGrid::UpdateData(bool save)
 {
     if (!m_pSect)
@@ -304,25 +86,6 @@ bool CBaseGrid::UpdateData(bool save)
         if (auto* length = qobject_cast<CEditH*>(Control(IDC_LENGTH)))
             length->setText(QString::number(std::trunc(s.GetLength()), 'f', 0));
     }
-    if (auto* filter = dynamic_cast<CFiltri*>(&s)) {
-        // while the user types, a number the filter would refuse is left as it is, without a word
-        for (const FilterNumber& number : kFilterNumbers) {
-            CEditH& edit = m_edits[std::size_t(number.edit)];
-            const InputField field = filter->InputFieldOf(number.field);
-            if (!save)
-                edit.setText(InputNumberText(filter->Input(number.field), field));
-            else if (const std::optional<double> typed = TypedFieldValue(edit, field.range))
-                filter->SetInput(number.field, *typed);
-        }
-    } else {
-        Exchange(m_edits[PressureDrop], s.m_nFilterPressureDrop, save);
-        Exchange(m_edits[FinalPressureDrop], s.m_nFilterFinalPressureDrop, save);
-        Exchange(m_edits[Price], s.m_dFilterPrice, save);
-        Exchange(m_edits[BagLength], s.m_nFilterLength, save);
-    }
-    Exchange(m_edits[Efficiency], s.m_strFilterDescription, save);
-    Exchange(m_edits[EnergyClass], s.m_strFilterEnergyClass, save);
-    Exchange(m_edits[Pockets], s.m_strFilterPocket, save);
     if (save)
         m_grid.FormatAllRows();
     else
@@ -342,72 +105,12 @@ void CBaseGrid::OnUpdate(DocumentView*, int hint, const UpdateHint*)
         break;
     case HintRecompute:
         UpdateData(false);
-        if (CFiltri* filter = Filter()) {
-            ShowVariantLine();
-            // the unit's model or size may have changed: the summary reads the cells of the unit
-            // as it is now, which only a new arrangement gives; a unit without its size yet has no
-            // face to arrange on, and a failed arrangement would stay as the filter's error
-            const SectionUnit* unit = filter->m_pUnit;
-            if (unit && unit->Unit().m_nIdModel != -1 && unit->Unit().m_dHeight > 0.0 && unit->Unit().m_dWidth > 0.0 && filter->m_bLoaded
-                && filter->m_nIdModelLoaded == unit->Unit().m_nIdModel)
-                filter->CanChangeTo(true);
-        }
-        UpdateFilterSummary();
-        break;
-    case HintSectionsLoaded:
-        if (Filter()) {
-            ShowVariantLine();
-            const auto value = [this](int kind) { return m_pSect->GetAccessoryValue(kind); };
-            ShowManualBlock(value(CFiltri::CellSizeOption) == FilterCode::kTypedCellSize
-                            || value(CFiltri::BagModelOption) == FilterCode::kTypedBagData
-                            || value(CFiltri::AbsoluteModelOption) == FilterCode::kTypedAbsoluteData
-                            || value(CFiltri::CellModelOption) == FilterCode::kTypedCellData
-                            || value(CFiltri::CellBagModelOption) == FilterCode::kTypedCellBagData
-                            || value(CFiltri::CarbonModelOption) == FilterCode::kTypedCarbonData);
-        } else if (QWidget* variant = VariantLine()) {
-            variant->hide();
-        }
-        UpdateFilterSummary();
         break;
     case HintLoadValues:
         m_grid.LoadAccessoryValues();
         break;
-    case HintUnitRecomputed:
-        UpdateFilterSummary();
-        break;
     default:
         break;
-    }
-}
-
-QWidget* CBaseGrid::VariantLine() const
-{
-    // other forms give the variant line's id to a control of their own (an inlet temperature)
-    return m_nDialogId == kDialogId ? Control(IDC_VARIANT) : nullptr;
-}
-
-void CBaseGrid::ShowVariantLine()
-{
-    CFiltri* filter = Filter();
-    auto* variant = qobject_cast<CEditH*>(VariantLine());
-    if (!filter || !variant)
-        return;
-    variant->setText(InterfaceText(kVariantText) + filter->GetVariantText());
-    variant->show();
-}
-
-void CBaseGrid::ShowManualBlock(bool show)
-{
-    for (int id : kManualBlock) {
-        if (QWidget* control = Control(id))
-            control->setVisible(show);
-    }
-    const bool price = show
-                       && platform::profile().readInt(QStringLiteral("Options"), QStringLiteral("Uso interno"), 0)
-                              >= kPriceEntryLevel;
-    for (int id : kPriceControls) {
-        if (QWidget* control = Control(id))
-            control->setVisible(price);
     }
 }
 
@@ -416,109 +119,18 @@ void CBaseGrid::OnGridValueChanged(int row, int)
     if (!m_pSect)
         return;
     CBaseSect& s = *m_pSect;
-    if (s.m_bRedraw && m_pDocument)
+    if (s.m_state.redraw && m_pDocument)
         m_pDocument->UpdateAllViews(this, HintSectionRedraw);
     SectionUnit* offer = s.m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
-    const int value = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
-    const int kind = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+    const int value = m_grid.RowValue(row);
+    const int kind = m_grid.RowKind(row);
 
-    if (Filter()) {
-        ShowVariantLine();
-        bool recalculate = true;
-        if (IsOneOf(kind, kModelOptions)) {
-            const bool manual = IsOneOf(value, kManualValues);
-            s.m_bCalculated = !manual;
-            ShowManualBlock(manual);
-            recalculate = !manual;
-        }
-        bool switched = false;
-        if ((kind == CFiltri::BagLengthOption || kind == CFiltri::BagModelOption)
-            && NeedsReplacementBagLength(s.GetAccessoryValue(CFiltri::BagModelOption),
-                                         s.GetAccessoryValue(CFiltri::BagLengthOption))) {
-            m_grid.SetAccessoryValue(CFiltri::BagLengthOption, FilterCode::kReplacementBagLength);
-            s.OnAccessoryChanged(CFiltri::BagLengthOption, FilterCode::kReplacementBagLength);
-            switched = true;
-        }
-        if (!switched && recalculate && offer && IsOneOf(kind, kRecheckOptions))
-            offer->CheckSectionsComplete();
-        UpdateFilterSummary();
-    } else if (QWidget* variant = VariantLine()) {
-        variant->hide();
-    }
+    OnAccessoryChosen(kind, value);
     UpdateData(false);
 }
 
-void CBaseGrid::OnValueEditChanged()
+void CBaseGrid::OnAccessoryChosen(int, int)
 {
-    if (!m_pSect)
-        return;
-    m_pSect->m_bCalculated = false;
-    UpdateData(true);
-}
-
-void CBaseGrid::OnCalculate()
-{
-    if (!m_pSect)
-        return;
-    if (SectionUnit* offer = m_pSect->m_pUnit)
-        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
-    m_pSect->m_bCalculated = true;
-    UpdateFilterSummary();
-    NotifySectionChanged();
-}
-
-void CBaseGrid::UpdateFilterSummary()
-{
-    CFiltri* filter = Filter();
-    if (!filter)
-        return;
-    const int type = filter->GetTypeCode();
-    const auto value = [filter](int kind) { return filter->GetAccessoryValue(kind); };
-    const bool manual = (type == CFiltri::BagFilter && value(CFiltri::BagModelOption) == FilterCode::kTypedBagData)
-                        || (type == CFiltri::CellFilter && value(CFiltri::CellModelOption) == FilterCode::kTypedCellData)
-                        || (type == CFiltri::CellBagFilter && value(CFiltri::CellBagModelOption) == FilterCode::kTypedCellBagData)
-                        || (type == CFiltri::CarbonFilter && value(CFiltri::CarbonModelOption) == FilterCode::kTypedCarbonData);
-    QStringList lines;
-    for (const char* code : {"/v4", "/v2"}) {
-        QString description;
-        filter->GetTechnicalDescription(0, QString::fromLatin1(code), description);
-        lines.append(description);
-    }
-
-    const auto& stages = filter->m_aStage;
-    QString pockets = filter->m_strFilterPocket;
-    if (!manual) {
-        QStringList texts;
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (stages[i].present)
-                texts.append(stages[i].pocketText);
-        }
-        pockets = texts.join(QStringLiteral("/ "));
-    }
-    lines.append(InterfaceText(kPocketsText) + u' ' + pockets);
-
-    QString bagLength;
-    if (manual) {
-        bagLength = QString::number(filter->m_nFilterLength);
-    } else if (stages[0].present) {
-        bagLength = QString::number(stages[0].bagLength);
-        if (filter->HasShortBags())
-            bagLength.replace(QStringLiteral("635"), QStringLiteral("525"));
-    }
-    lines.append(InterfaceText(kBagLengthText) + u' ' + bagLength);
-
-    QString price = InterfaceText(kPriceText);
-    if (manual) {
-        if (filter->m_dFilterPrice > 0)
-            price += u' ' + ShownNumberText(filter->m_dFilterPrice, 2);
-    } else if (const Currency total = filter->GetPriceTotal(); total > Currency()) {
-        price += u' ' + FormatCurrency(total);
-    }
-    lines.append(price);
-
-    m_title.SetTextColor(kTitleColor).SetFontBold(false);
-    m_title.setText(lines.join(u'\n'));
-    m_title.show();
 }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "controls/CEditH.h"
 #include "controls/CLabel.h"
 #include "sections/base/widgets/SectionViewMessage.h"
-
-#include <array>
 
 class CBaseSect;
 class QWidget;
 
-// What every section form view has beside its window: the section it edits, seven numeric edits
-// and a title label that a concrete view places into its form, and the view messages as virtual
-// calls. A view inherits its window class first and CBaseView second.
+// What every section form view has beside its window: the section it edits and a title label
+// that a concrete view places into its form, and the view messages as virtual calls. A view
+// inherits its window class first and CBaseView second.
 class CBaseView
 {
 public:
@@ -52,7 +49,6 @@ public:
 
     qint32 m_nTypeCode = 0;
     CBaseSect* m_pSect = nullptr; // borrowed from the offer
-    std::array<CEditH, 7> m_edits;
     CLabel m_title;
     bool m_bHighlighted = false;
 };

@@ -121,7 +121,7 @@ void CSectionGrid::OnModifyCell(int row, int col)
 
 void CSectionGrid::Choose(int row, int reportedCol)
 {
-    const int value = StringToInt(Grid().GetValueRowCol(row, ValueColumn));
+    const int value = RowValue(row);
     if (m_rows.ChooseValue(row, value))
         emit gridValueChanged(row, reportedCol);
     else
@@ -193,4 +193,14 @@ void CSectionGrid::FitWindow()
         size = size.boundedTo(m_room);
     setFixedSize(size);
     setVisible(grid.GetRowCount() > 0 && grid.GetColCount() > 0);
+}
+
+int CSectionGrid::RowValue(int row) const
+{
+    return StringToInt(Grid().GetValueRowCol(row, ValueColumn));
+}
+
+int CSectionGrid::RowKind(int row) const
+{
+    return StringToInt(Grid().GetValueRowCol(row, KindColumn));
 }

@@ -47,6 +47,9 @@ public:
     void EnableAccessoryRow(int kind) { m_rows.EnableAccessoryRow(kind); }
     bool IsAccessoryRowDisabled(int kind) const { return m_rows.IsAccessoryRowDisabled(kind); }
     void SetHeaderText(const QString& text);
+    // The value chosen in a row, and the row's accessory kind.
+    int RowValue(int row) const;
+    int RowKind(int row) const;
     // The tip of every cell: its text, also when the text fits the cell.
     QString CellTipText(int row, int col) const;
 

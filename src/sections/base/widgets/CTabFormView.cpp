@@ -1,6 +1,8 @@
 #include "sections/base/widgets/CTabFormView.h"
 
+#include "app/InterfaceText.h"
 #include "platform/messages/MessageBox.h"
+#include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
 
@@ -12,6 +14,10 @@
 #include <QToolTip>
 
 namespace {
+
+// the images of the section views' tabs: 16 pixels wide, green the transparent colour
+constexpr int kSectionTabImageWidth = 16;
+const QColor kSectionTabTransparent(0, 255, 0);
 
 CBaseView* PageView(QWidget* page)
 {
@@ -39,6 +45,20 @@ QWidget* CTabFormView::AddView(const QString& label, const QString& viewClass, C
             platform::reportExceptions([page] { page->OnInitialUpdate(); });
     }
     return view;
+}
+
+CBaseView* CTabFormView::AddSectionPage(int labelText, const char* viewClass, CZEFDoc* document, CBaseSect& section,
+                                        const QString& errorText)
+{
+    const QString label = InterfaceText(labelText);
+    CBaseView* page = PageView(AddView(label, QString::fromLatin1(viewClass), document, label, false));
+    if (!page) {
+        platform::showMessage(errorText);
+        return nullptr;
+    }
+    page->m_pSect = &section;
+    page->m_nTypeCode = section.GetTypeCode();
+    return page;
 }
 
 QWidget* CTabFormView::GetTabView(int index) const
@@ -79,6 +99,11 @@ void CTabFormView::SetTabImages(const QString& stripPath, int imageWidth, const 
         }
         setTabIcon(tab, QIcon(QPixmap::fromImage(image)));
     }
+}
+
+void CTabFormView::SetSectionTabImages()
+{
+    SetTabImages(QString::fromLatin1(kSectionTabImages), kSectionTabImageWidth, kSectionTabTransparent);
 }
 
 bool CTabFormView::ToolTipForTab(int index, QString& text) const

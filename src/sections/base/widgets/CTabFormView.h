@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTabWidget>
 
+class CBaseSect;
+class CBaseView;
 class CZEFDoc;
 
 // The base of the tabbed section views: each tab holds one page view, made by class name, with a
@@ -25,6 +27,11 @@ public:
     // initialUpdate runs the view's initial update. Null when the view cannot be made.
     QWidget* AddView(const QString& label, const QString& viewClass, CZEFDoc* document,
                      const QString& toolTip, bool initialUpdate);
+    // A tab at the end holding a new page of the class under the label (an interface text), bound
+    // to the section and its type code, its initial update not run. Null, after the error text is
+    // shown, when the page cannot be made.
+    CBaseView* AddSectionPage(int labelText, const char* viewClass, CZEFDoc* document, CBaseSect& section,
+                              const QString& errorText = QStringLiteral("Unable to create tabview"));
     // -1 the active tab's view; null for an index without a tab
     QWidget* GetTabView(int index) const;
     // nothing for an index without a tab
@@ -33,6 +40,8 @@ public:
     // Tab i shows image i of the strip of images imageWidth pixels wide; pixels of the
     // transparent colour are left out. Nothing when the strip cannot be read.
     void SetTabImages(const QString& stripPath, int imageWidth, const QColor& transparent);
+    // The section views' images (kSectionTabImages) on their tabs.
+    void SetSectionTabImages();
     // The tool tip of a tab added with its text; false leaves the tip to the tab bar.
     bool ToolTipForTab(int index, QString& text) const;
 

@@ -271,29 +271,29 @@ bool CBatteriaBaseView::UpdateData(bool save)
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
     const auto check = [this](int id) { return qobject_cast<QCheckBox*>(Control(id)); };
 
-    ExchangePosition(*combo(IDC_FRAME), coil->TELAIO, save);
-    ExchangeItemData(*list(IDC_TOLERANCE), coil->TOLLERANZA, save);
-    ExchangePosition(*combo(IDC_CLIMATE_ZONE), coil->ZONA, save);
-    ExchangePosition(*combo(IDC_HUMIDITY_KIND), coil->TipoUmgin, save, 1);
-    ExchangePosition(*combo(IDC_DUTY_KIND), coil->TipoPotenza, save, 1);
-    ExchangeItemData(*list(IDC_FLUID), coil->TipoLiq, save);
-    ExchangePosition(*combo(IDC_GLYCOL), coil->TipoGlic, save);
-    ExchangePosition(*combo(IDC_FLUID_SIDE_KIND), coil->TipoPortLiq, save);
-    ExchangePosition(*combo(IDC_CIRCUIT_KIND), coil->TipoCircuiti, save);
-    ExchangeItemData(*list(IDC_SEPARATOR), coil->Separatore, save);
-    ExchangePosition(*combo(IDC_THERMOSTAT), coil->TERMOSTATO, save);
-    ExchangeItemData(*list(IDC_SEPARATOR_AUX), coil->AuxChoice, save);
-    ExchangeItemData(*list(IDC_SELECTION_KIND), coil->TIPOSELEZIONE, save);
-    ExchangeCheck(*check(IDC_PROVIDED_ONLY), coil->PREDISP, save);
-    ExchangeCheck(*check(IDC_COMPONENT_ONLY), coil->SOLOCOMPONENTE, save);
+    ExchangePosition(*combo(IDC_FRAME), coil->options.frameKind, save);
+    ExchangeItemData(*list(IDC_TOLERANCE), coil->options.toleranceClass, save);
+    ExchangePosition(*combo(IDC_CLIMATE_ZONE), coil->inputs.climateZone, save);
+    ExchangePosition(*combo(IDC_HUMIDITY_KIND), coil->inputs.inletHumidityKind, save, 1);
+    ExchangePosition(*combo(IDC_DUTY_KIND), coil->inputs.dutyKind, save, 1);
+    ExchangeItemData(*list(IDC_FLUID), coil->inputs.fluidCode, save);
+    ExchangePosition(*combo(IDC_GLYCOL), coil->inputs.glycolKind, save);
+    ExchangePosition(*combo(IDC_FLUID_SIDE_KIND), coil->inputs.fluidSideKind, save);
+    ExchangePosition(*combo(IDC_CIRCUIT_KIND), coil->inputs.fluidLimitKind, save);
+    ExchangeItemData(*list(IDC_SEPARATOR), coil->options.separatorKind, save);
+    ExchangePosition(*combo(IDC_THERMOSTAT), coil->options.thermostat, save);
+    ExchangeItemData(*list(IDC_SEPARATOR_AUX), coil->options.auxChoice, save);
+    ExchangeItemData(*list(IDC_SELECTION_KIND), coil->options.selectionKind, save);
+    ExchangeCheck(*check(IDC_PROVIDED_ONLY), coil->options.providedForOnly, save);
+    ExchangeCheck(*check(IDC_COMPONENT_ONLY), coil->options.suppliedLoose, save);
 
     // the inlet air first, the state the rating starts from; one message at a time
     const bool taken = ExchangeInput(*field(IDC_INLET_AIR_TEMP), *coil, Field::InletAirTemp, save)
                        && ExchangeInput(*field(IDC_INLET_HUMIDITY), *coil, Field::InletHumidity, save)
-                       && ExchangeRangedField(*field(IDC_DESIGN_VALUE), coil->DesignValue, save, coil->DutyField())
+                       && ExchangeRangedField(*field(IDC_DESIGN_VALUE), coil->inputs.dutyValue, save, coil->DutyField())
                        && ExchangeInput(*field(IDC_GLYCOL_PERCENT), *coil, Field::GlycolShare, save)
                        && ExchangeInput(*field(IDC_FLUID_INLET_TEMP), *coil, Field::FluidInletTemp, save)
-                       && ExchangeRangedField(*field(IDC_FLUID_SIDE_VALUE), coil->Tlout, save, coil->FluidSideField())
+                       && ExchangeRangedField(*field(IDC_FLUID_SIDE_VALUE), coil->inputs.fluidSideValue, save, coil->FluidSideField())
                        && ExchangeInput(*field(IDC_CIRCUIT_VALUE), *coil, Field::MaxFluidDrop, save)
                        && ExchangeInput(*field(IDC_SAFETY), *coil, Field::Safety, save)
                        && ExchangeInput(*field(IDC_FINNED_LENGTH), *coil, Field::FinnedLength, save)
@@ -310,20 +310,20 @@ void CBatteriaBaseView::ShowResults()
         return;
     const auto show = [this](int id, const QString& text) { qobject_cast<QLabel*>(Control(id))->setText(text); };
     const auto number = [&](int id, double value, int decimals) { show(id, ShownNumberText(value, decimals)); };
-    show(IDC_DESIGNATION, coil->Sigla);
-    number(IDC_OUTLET_AIR_TEMP, RoundToDecimals(coil->Tgout, 2), 1);
-    number(IDC_OUTLET_HUMIDITY, RoundToDecimals(coil->Umgout, 2), 1);
-    number(IDC_FACE_VELOCITY, coil->Velgas, 2);
-    number(IDC_AIR_FLOW, coil->port / kSecondsPerHour, 2);
-    number(IDC_AIR_PRESSURE_DROP, coil->DpAir, 1);
-    number(IDC_FLUID_OUTLET_TEMP, RoundToDecimals(coil->TLOUT1, 2), 2);
-    number(IDC_FLUID_FLOW, coil->PortataLiq, 0);
-    number(IDC_FLUID_VELOCITY, coil->Velliq, 2);
-    number(IDC_FLUID_PRESSURE_DROP, coil->DpLiq, 1);
-    number(IDC_CAPACITY, RoundToDecimals(double(coil->Potenza) / kKcalhPerKw, 2), 2);
-    number(IDC_SURFACE, coil->Superficie, 1);
-    number(IDC_SENSIBLE_RATIO, RoundToDecimals(coil->RappST, 2), 1);
-    number(IDC_INTERNAL_VOLUME, RoundToDecimals(coil->InternalVolume * kDm3PerM3, 1), 1);
+    show(IDC_DESIGNATION, coil->rating.designation);
+    number(IDC_OUTLET_AIR_TEMP, RoundToDecimals(coil->rating.outletAirTempC, 2), 1);
+    number(IDC_OUTLET_HUMIDITY, RoundToDecimals(coil->rating.outletRhPct, 2), 1);
+    number(IDC_FACE_VELOCITY, coil->rating.faceVelocityMs, 2);
+    number(IDC_AIR_FLOW, coil->inputs.airFlowM3h / kSecondsPerHour, 2);
+    number(IDC_AIR_PRESSURE_DROP, coil->rating.airDropPa, 1);
+    number(IDC_FLUID_OUTLET_TEMP, RoundToDecimals(coil->rating.fluidOutletTempC, 2), 2);
+    number(IDC_FLUID_FLOW, coil->rating.fluidFlowLh, 0);
+    number(IDC_FLUID_VELOCITY, coil->rating.fluidVelocityMs, 2);
+    number(IDC_FLUID_PRESSURE_DROP, coil->rating.fluidDropKpa, 1);
+    number(IDC_CAPACITY, RoundToDecimals(double(coil->rating.capacity) / kKcalhPerKw, 2), 2);
+    number(IDC_SURFACE, coil->rating.surfaceM2, 1);
+    number(IDC_SENSIBLE_RATIO, RoundToDecimals(coil->rating.sensibleRatio, 2), 1);
+    number(IDC_INTERNAL_VOLUME, RoundToDecimals(coil->rating.internalVolumeM3 * kDm3PerM3, 1), 1);
 }
 
 void CBatteriaBaseView::Rate()
@@ -333,7 +333,7 @@ void CBatteriaBaseView::Rate()
 
 int CBatteriaBaseView::FinRulesMaker() const
 {
-    return Coil()->MARCA;
+    return Coil()->options.maker;
 }
 
 void CBatteriaBaseView::OnRecompute()
@@ -350,8 +350,8 @@ void CBatteriaBaseView::OnZoneChanged()
     const int zone = qobject_cast<QComboBox*>(Control(IDC_CLIMATE_ZONE))->currentIndex();
     if (zone < 0 || zone >= int(std::size(kZoneInletTempC)))
         return;
-    coil->Tgin = kZoneInletTempC[zone];
-    coil->ZONA = qint16(zone);
+    coil->inputs.inletAirTempC = kZoneInletTempC[zone];
+    coil->inputs.climateZone = qint16(zone);
     ShowSectionValues();
     OnCalculate();
 }
@@ -361,7 +361,7 @@ void CBatteriaBaseView::OnSeparatorChanged()
     CBatteriaSect* coil = Coil();
     if (!coil)
         return;
-    coil->Separatore = qobject_cast<CDAOCombo*>(Control(IDC_SEPARATOR))->GetCurItemData();
+    coil->options.separatorKind = qobject_cast<CDAOCombo*>(Control(IDC_SEPARATOR))->GetCurItemData();
     SectionUnit* offer = coil->m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
@@ -370,8 +370,8 @@ void CBatteriaBaseView::OnSeparatorChanged()
     // humidifier after it takes them
     const CBaseSect* next = offer ? offer->GetNextSection(coil->GetPosition(), 1) : nullptr;
     const bool humidifierNext = next && IsHumidifierTypeCode(next->GetTypeCode());
-    const bool separatorNeeded = IsCoolingCoil() && coil->Separatore == kNoSeparator
-                                 && coil->Velgas > kMostVelocityWithoutSeparator && !humidifierNext;
+    const bool separatorNeeded = IsCoolingCoil() && coil->options.separatorKind == kNoSeparator
+                                 && coil->rating.faceVelocityMs > kMostVelocityWithoutSeparator && !humidifierNext;
     coil->SetCalcError(separatorNeeded ? kSeparatorNeededText : 0);
     UpdateTitleLabel(0, false);
 }

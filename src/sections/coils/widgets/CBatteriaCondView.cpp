@@ -66,7 +66,7 @@ bool CBatteriaCondView::ExchangeOwnFields(bool save)
     if (!coil)
         return true;
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
-    return ExchangeRangedField(*field(IDC_DESIGN_VALUE), coil->DesignValue, save, coil->DutyField())
+    return ExchangeRangedField(*field(IDC_DESIGN_VALUE), coil->inputs.dutyValue, save, coil->DutyField())
            && ExchangeInput(*field(IDC_CONDENSING_TEMP), *coil, CBatteriaSect::Field::FluidInletTemp, save)
            && ExchangeRangedField(*field(IDC_CONDENSING_PRESSURE), coil->TloutCond, save,
                                   CBatteriaSect::CondensingPressureField())
@@ -83,7 +83,7 @@ void CBatteriaCondView::OnCondensingValueTyped(int typedId)
     if (!coil)
         return;
     const bool temperatureTyped = typedId == IDC_CONDENSING_TEMP;
-    (temperatureTyped ? coil->TloutCond : coil->Tlin) = 0.0;
+    (temperatureTyped ? coil->TloutCond : coil->inputs.fluidInletTempC) = 0.0;
     auto* other = qobject_cast<QLineEdit*>(Control(temperatureTyped ? IDC_CONDENSING_PRESSURE : IDC_CONDENSING_TEMP));
     other->setText(TypedNumberText(0.0));
 }
@@ -94,10 +94,10 @@ void CBatteriaCondView::OnFluidChanged()
     if (!coil || !UpdateData(true))
         return;
     coil->TloutCond = 0.0;
-    const bool steam = coil->TipoLiq == kSteam;
+    const bool steam = coil->inputs.fluidCode == kSteam;
     coil->SetNameText(steam ? kSteamNameText : kRefrigerantNameText);
     if (steam)
-        coil->Tlin = 0.0;
+        coil->inputs.fluidInletTempC = 0.0;
     m_lists.ApplySteamRule(steam);
     m_lists.Store(CoilListFields::Of(*coil));
     ShowSectionValues();

@@ -70,11 +70,11 @@ bool CBatteriaEvapView::ExchangeOwnFields(bool save)
     CBatteriaEvapSect* coil = Evaporator();
     if (!coil)
         return true;
-    ExchangeItemData(List(IDC_SEPARATOR), coil->Separatore, save);
-    ExchangeItemData(List(IDC_SEPARATOR_AUX), coil->AuxChoice, save);
-    ExchangeItemData(List(IDC_DRAIN_PAN), coil->MATBAC, save);
+    ExchangeItemData(List(IDC_SEPARATOR), coil->options.separatorKind, save);
+    ExchangeItemData(List(IDC_SEPARATOR_AUX), coil->options.auxChoice, save);
+    ExchangeItemData(List(IDC_DRAIN_PAN), coil->options.drainPanMaterial, save);
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
-    return ExchangeRangedField(*field(IDC_DESIGN_VALUE), coil->DesignValue, save, coil->DutyField())
+    return ExchangeRangedField(*field(IDC_DESIGN_VALUE), coil->inputs.dutyValue, save, coil->DutyField())
            && ExchangeInput(*field(IDC_EVAPORATING_TEMP), *coil, CBatteriaSect::Field::FluidInletTemp, save)
            && ExchangeRangedField(*field(IDC_CONDENSING_TEMP), coil->condensingTempC, save, CBatteriaSect::CondensingTempField())
            && ExchangeRangedField(*field(IDC_SUPERHEAT), coil->Surrisc, save, CBatteriaSect::SuperheatField())
@@ -97,8 +97,8 @@ void CBatteriaEvapView::OnAccessoryChanged()
     CBatteriaEvapSect* coil = Evaporator();
     if (!coil)
         return;
-    coil->Separatore = List(IDC_SEPARATOR).GetCurItemData();
-    coil->MATBAC = List(IDC_DRAIN_PAN).GetCurItemData();
+    coil->options.separatorKind = List(IDC_SEPARATOR).GetCurItemData();
+    coil->options.drainPanMaterial = List(IDC_DRAIN_PAN).GetCurItemData();
     TellPriceChanged();
 }
 
@@ -107,10 +107,10 @@ void CBatteriaEvapView::ShowResults()
     RefrigerantCoilView::ShowResults();
     const CBatteriaEvapSect* coil = Evaporator();
     const auto show = [this](int id, const QString& text) { qobject_cast<QLabel*>(Control(id))->setText(text); };
-    show(IDC_OUTLET_HUMIDITY, ShownNumberText(coil->Umgout, 2));
-    show(IDC_SENSIBLE_RATIO, ShownNumberText(coil->RappST, 2));
+    show(IDC_OUTLET_HUMIDITY, ShownNumberText(coil->rating.outletRhPct, 2));
+    show(IDC_SENSIBLE_RATIO, ShownNumberText(coil->rating.sensibleRatio, 2));
     show(IDC_REFRIGERANT_PRESSURE_DROP, ShownNumberText(coil->DPLIQC, 2));
-    show(IDC_COILS, QString::number(coil->NBatt));
+    show(IDC_COILS, QString::number(coil->rating.stackedCoils));
 }
 
 void CBatteriaEvapView::Rate()

@@ -322,7 +322,7 @@ CoilListFields CBatteriaRecuperoView::Fields(bool own) const
 int CBatteriaRecuperoView::Maker() const
 {
     const CBatteriaRecuperoSect* pair = Pair();
-    return pair ? pair->MARCA : kCoilLibrary;
+    return pair ? pair->options.maker : kCoilLibrary;
 }
 
 void CBatteriaRecuperoView::OnInitialUpdate()
@@ -370,7 +370,7 @@ void CBatteriaRecuperoView::InitControls()
     for (int id : {IDC_OWN_WIDTH, IDC_OWN_HEIGHT, IDC_OWN_AIR_FLOW})
         Control(id)->show();
     const CBatteriaRecuperoSect* pair = Pair();
-    ShowGeometryInputs(pair && pair->TIPOSELEZIONE != 0);
+    ShowGeometryInputs(pair && pair->options.selectionKind != 0);
     m_title.SetTextColor(kDarkRed).SetFontBold(true);
     UpdateData(false);
     OnRecoveryRoleChanged();
@@ -399,40 +399,40 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
             value = qint16(List(id).GetCurItemData());
     };
     ExchangeItemData(List(IDC_ROLE), pair->TipoRecupero, save);
-    ExchangeItemData(List(IDC_TOLERANCE), pair->TOLLERANZA, save);
-    ExchangeItemData(List(IDC_SELECTION_MODE), pair->TIPOSELEZIONE, save);
-    ExchangeItemData(List(IDC_MAKER), pair->MARCA, save);
-    ExchangeItemData(List(IDC_SEPARATOR), pair->Separatore, save);
-    ExchangePosition(Combo(IDC_OWN_FRAME), pair->TELAIO, save);
+    ExchangeItemData(List(IDC_TOLERANCE), pair->options.toleranceClass, save);
+    ExchangeItemData(List(IDC_SELECTION_MODE), pair->options.selectionKind, save);
+    ExchangeItemData(List(IDC_MAKER), pair->options.maker, save);
+    ExchangeItemData(List(IDC_SEPARATOR), pair->options.separatorKind, save);
+    ExchangePosition(Combo(IDC_OWN_FRAME), pair->options.frameKind, save);
     ExchangePosition(Combo(IDC_SECOND_FRAME), pair->telaioRec, save);
-    rows(IDC_OWN_ROWS, pair->Ranghi);
+    rows(IDC_OWN_ROWS, pair->rating.rows);
     rows(IDC_SECOND_ROWS, pair->RANGHI1);
-    ExchangeItemData(List(IDC_FLUID), pair->TipoLiq, save);
-    ExchangePosition(Combo(IDC_GLYCOL), pair->TipoGlic, save);
+    ExchangeItemData(List(IDC_FLUID), pair->inputs.fluidCode, save);
+    ExchangePosition(Combo(IDC_GLYCOL), pair->inputs.glycolKind, save);
     if (save && Combo(IDC_CIRCUIT_MODE).currentIndex() >= 0)
-        pair->TipoCircuiti = qint16(Combo(IDC_CIRCUIT_MODE).currentIndex());
+        pair->inputs.fluidLimitKind = qint16(Combo(IDC_CIRCUIT_MODE).currentIndex());
     CDAOCombo& machine = List(IDC_MACHINE);
     if (!save)
         machine.setCurrentIndex(pair->SELAHU > 0 ? pair->SELAHU - 1 : -1);
     else
         pair->SELAHU = machine.currentIndex() < 0 ? -1 : machine.currentIndex() + 1;
-    ExchangeCheck(*box(IDC_COMPONENT_ONLY), pair->SOLOCOMPONENTE, save);
-    ExchangeCheck(*box(IDC_PREPARATION_ONLY), pair->PREDISP, save);
+    ExchangeCheck(*box(IDC_COMPONENT_ONLY), pair->options.suppliedLoose, save);
+    ExchangeCheck(*box(IDC_PREPARATION_ONLY), pair->options.providedForOnly, save);
     ExchangeCheck(*box(IDC_DRAIN_TRAY), pair->CONVASCA, save);
-    ExchangeCheck(*box(IDC_THERMOSTAT), pair->TERMOSTATO, save);
+    ExchangeCheck(*box(IDC_THERMOSTAT), pair->options.thermostat, save);
     if (save) {
-        if (pair->m_bLoaded)
+        if (pair->m_state.loaded)
             pair->APPSPEC = field(IDC_OWN_TEXT)->text();
         pair->APPSPEC1 = field(IDC_SECOND_TEXT)->text();
         pair->RecoveryMessage = m_title.text();
     } else {
-        if (pair->m_bLoaded)
+        if (pair->m_state.loaded)
             field(IDC_OWN_TEXT)->setText(pair->APPSPEC);
         field(IDC_SECOND_TEXT)->setText(pair->APPSPEC1);
         m_title.setText(pair->RecoveryMessage);
-        field(IDC_FLUID_INLET_TEMP)->setText(ShownNumberText(RoundToDecimals(pair->Tlin, 2), 2));
+        field(IDC_FLUID_INLET_TEMP)->setText(ShownNumberText(RoundToDecimals(pair->inputs.fluidInletTempC, 2), 2));
         qobject_cast<QLabel*>(Control(IDC_PRICE))
-            ->setText(QString::asprintf("%s %.0f", "€", pair->LibraryPrice));
+            ->setText(QString::asprintf("%s %.0f", "€", pair->rating.libraryPrice));
         if (pair->RecoveryRated)
             ShowStoredResults();
     }
@@ -440,10 +440,10 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
     // the own coil's size and air flow are the unit's while the section is valid
     bool taken = ExchangeField(*field(IDC_OWN_CIRCUITS), pair->NCMANDATA, save)
                  && ExchangeField(*field(IDC_SECOND_CIRCUITS), pair->NCRIPRESA, save);
-    if (pair->m_bLoaded)
+    if (pair->m_state.loaded)
         taken = taken && ExchangeInput(*field(IDC_OWN_WIDTH), *pair, Field::FinnedLength, save)
                 && ExchangeInput(*field(IDC_OWN_HEIGHT), *pair, Field::FinnedHeight, save)
-                && ExchangeField(*field(IDC_OWN_AIR_FLOW), pair->port, save, AirFlowOrNoneRange());
+                && ExchangeField(*field(IDC_OWN_AIR_FLOW), pair->inputs.airFlowM3h, save, AirFlowOrNoneRange());
     return taken && ExchangeField(*field(IDC_SECOND_WIDTH), pair->BASE1, save)
            && ExchangeField(*field(IDC_SECOND_HEIGHT), pair->ALTEZZA1, save)
            && ExchangeInput(*field(IDC_OWN_INLET_TEMP), *pair, Field::InletAirTemp, save)
@@ -452,7 +452,7 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
            && ExchangeField(*field(IDC_SECOND_INLET_HUMIDITY), pair->UMGIN1Rec, save, RelativeHumidityRange())
            && ExchangeField(*field(IDC_SECOND_AIR_FLOW), pair->PORTATA1, save, AirFlowOrNoneRange())
            && ExchangeInput(*field(IDC_GLYCOL_PERCENT), *pair, Field::GlycolShare, save)
-           && ExchangeField(*field(IDC_LOOP_FLOW), pair->PORTATA, save)
+           && ExchangeField(*field(IDC_LOOP_FLOW), pair->rating.loopFluidFlowLh, save)
            && ExchangeInput(*field(IDC_MAX_PRESSURE_DROP), *pair, Field::MaxFluidDrop, save)
            && ExchangeInput(*field(IDC_SAFETY), *pair, Field::Safety, save)
            && ExchangeField(*field(IDC_MIN_EFFICIENCY), pair->EFFMINIMA, save);
@@ -475,38 +475,38 @@ void CBatteriaRecuperoView::OnRecoveryRoleChanged()
         return;
     EnableInputs();
     pair->TipoRecupero = List(IDC_ROLE).GetCurItemData();
-    pair->CIRCUITIDPMAX = pair->DefaultDpMax;
+    pair->inputs.fluidLimit = pair->DefaultDpMax;
     const int role = pair->TipoRecupero;
     Control(IDC_CALCULATE)->setEnabled(role != NoCalculation);
     const double outdoorWinterC = pair->m_pUnit ? pair->m_pUnit->Treatment().m_dWinterOutdoorTemp : 0.0;
     const bool exhaust = role != OutdoorAir;
-    pair->PassoAlette = exhaust ? m_dExhaustFinPitch : m_dOutdoorFinPitch;
+    pair->options.finPitchMm = exhaust ? m_dExhaustFinPitch : m_dOutdoorFinPitch;
     pair->PASSOALETTE1 = exhaust ? m_dOutdoorFinPitch : m_dExhaustFinPitch;
     pair->FollowRole();
-    pair->Tgin = exhaust ? m_dExhaustInletTemp : outdoorWinterC;
-    pair->Umgin = exhaust ? m_dExhaustInletHumidity : kOutdoorInletHumidity;
-    pair->TipoBatt = m_nDefaultOwnGeometry;
-    pair->TipoAletta = m_nDefaultOwnFinIndex;
+    pair->inputs.inletAirTempC = exhaust ? m_dExhaustInletTemp : outdoorWinterC;
+    pair->inputs.inletHumidity = exhaust ? m_dExhaustInletHumidity : kOutdoorInletHumidity;
+    pair->options.geometry = m_nDefaultOwnGeometry;
+    pair->options.finKind = m_nDefaultOwnFinIndex;
     pair->TGIN1 = exhaust ? outdoorWinterC : m_dExhaustInletTemp;
     pair->UMGIN1Rec = exhaust ? kOutdoorInletHumidity : m_dExhaustInletHumidity;
-    pair->PORTATA1 = pair->port;
-    pair->Separatore = 0;
+    pair->PORTATA1 = pair->inputs.airFlowM3h;
+    pair->options.separatorKind = 0;
     // only a coil in the exhaust air takes the condensate
     Control(IDC_SEPARATOR)->setEnabled(role == ExhaustAir);
     pair->CONVASCA = role == ExhaustAir ? 1 : 0;
 
     if (!SelectOtherUnitModel()) {
-        pair->BASE1 = pair->BASE;
-        pair->ALTEZZA1 = pair->ALT;
+        pair->BASE1 = pair->inputs.finnedLengthMm;
+        pair->ALTEZZA1 = pair->inputs.finnedHeightMm;
     }
     UpdateOtherUnitSize();
     pair->TIPOBATT1 = m_nDefaultOtherGeometry;
     m_nDefaultOtherFinIndex = exhaust ? 0 : 4;
-    pair->Ranghi = m_nDefaultRows;
+    pair->rating.rows = m_nDefaultRows;
     pair->RANGHI1 = m_nDefaultRows;
     ApplyRoleCaptions();
     Control(IDC_THERMOSTAT)->hide();
-    pair->TERMOSTATO = 0;
+    pair->options.thermostat = 0;
     UpdateData(false);
     OnOwnGeometryChanged();
     OnOtherGeometryChanged();
@@ -554,9 +554,9 @@ void CBatteriaRecuperoView::OnOwnRowsChanged()
     CBatteriaRecuperoSect* pair = Pair();
     if (!pair || List(IDC_OWN_ROWS).currentIndex() < 0)
         return;
-    pair->Ranghi = qint16(List(IDC_OWN_ROWS).GetCurItemData());
-    pair->CIRCUITIDPMAX = pair->DefaultDpMax;
-    qobject_cast<QLineEdit*>(Control(IDC_MAX_PRESSURE_DROP))->setText(TypedNumberText(pair->CIRCUITIDPMAX));
+    pair->rating.rows = qint16(List(IDC_OWN_ROWS).GetCurItemData());
+    pair->inputs.fluidLimit = pair->DefaultDpMax;
+    qobject_cast<QLineEdit*>(Control(IDC_MAX_PRESSURE_DROP))->setText(TypedNumberText(pair->inputs.fluidLimit));
 }
 
 void CBatteriaRecuperoView::OnSelectionModeChanged()
@@ -565,8 +565,8 @@ void CBatteriaRecuperoView::OnSelectionModeChanged()
     if (!pair)
         return;
     EnableInputs();
-    pair->TIPOSELEZIONE = List(IDC_SELECTION_MODE).GetCurItemData();
-    ShowGeometryInputs(pair->TIPOSELEZIONE != 0);
+    pair->options.selectionKind = List(IDC_SELECTION_MODE).GetCurItemData();
+    ShowGeometryInputs(pair->options.selectionKind != 0);
 }
 
 void CBatteriaRecuperoView::OnMakerChanged()
@@ -574,7 +574,7 @@ void CBatteriaRecuperoView::OnMakerChanged()
     CBatteriaRecuperoSect* pair = Pair();
     if (!pair || !UpdateData(true))
         return;
-    m_own.FillRecoveryGeometryList(pair->MARCA);
+    m_own.FillRecoveryGeometryList(pair->options.maker);
     m_ownCombos.Show(m_own);
     OnCalculate();
 }
@@ -590,7 +590,7 @@ void CBatteriaRecuperoView::OnToleranceChanged()
 void CBatteriaRecuperoView::OnThermostatClicked()
 {
     if (CBatteriaRecuperoSect* pair = Pair())
-        pair->TERMOSTATO = qobject_cast<QCheckBox*>(Control(IDC_THERMOSTAT))->isChecked() ? 1 : 0;
+        pair->options.thermostat = qobject_cast<QCheckBox*>(Control(IDC_THERMOSTAT))->isChecked() ? 1 : 0;
 }
 
 void CBatteriaRecuperoView::OnDrainTrayClicked()
@@ -729,18 +729,18 @@ void CBatteriaRecuperoView::ShowResults()
     show(IDC_SECOND_DESIGNATION, pair->SiglaB);
     show(IDC_OWN_DESIGNATION_CAPTION, InterfaceText(exhaust ? kExhaustCoilText : kOutdoorCoilText));
     show(IDC_SECOND_DESIGNATION_CAPTION, InterfaceText(exhaust ? kOutdoorCoilText : kExhaustCoilText));
-    number(IDC_FLUID_VELOCITY, pair->Velliq, 2);
-    number(IDC_FLUID_PRESSURE_DROP, pair->DpLiq, 1);
-    number(IDC_FLUID_FLOW, pair->PortataLiq, 0);
-    number(IDC_OWN_FACE_VELOCITY, pair->Velgas, 2);
-    number(IDC_SECOND_FACE_VELOCITY, pair->VelgasB, 2);
-    number(IDC_OWN_AIR_PRESSURE_DROP, pair->DpAir, 1);
+    number(IDC_FLUID_VELOCITY, pair->rating.fluidVelocityMs, 2);
+    number(IDC_FLUID_PRESSURE_DROP, pair->rating.fluidDropKpa, 1);
+    number(IDC_FLUID_FLOW, pair->rating.fluidFlowLh, 0);
+    number(IDC_OWN_FACE_VELOCITY, pair->rating.faceVelocityMs, 2);
+    number(IDC_SECOND_FACE_VELOCITY, pair->rating.coilBFaceVelocityMs, 2);
+    number(IDC_OWN_AIR_PRESSURE_DROP, pair->rating.airDropPa, 1);
     number(IDC_CAPACITY, pair->CapacityKW, 2);
-    number(IDC_OWN_OUTLET_TEMP, RoundToDecimals(pair->Tgout, 2), 1);
-    number(IDC_OWN_OUTLET_HUMIDITY, RoundToDecimals(pair->Umgout, 2), 1);
-    number(IDC_SENSIBLE_RATIO, RoundToDecimals(pair->RappST, 2), 1);
-    number(IDC_SURFACE, pair->Superficie, 1);
-    number(IDC_FLUID_OUTLET_TEMP, RoundToDecimals(pair->Tlout, 2), 2);
+    number(IDC_OWN_OUTLET_TEMP, RoundToDecimals(pair->rating.outletAirTempC, 2), 1);
+    number(IDC_OWN_OUTLET_HUMIDITY, RoundToDecimals(pair->rating.outletRhPct, 2), 1);
+    number(IDC_SENSIBLE_RATIO, RoundToDecimals(pair->rating.sensibleRatio, 2), 1);
+    number(IDC_SURFACE, pair->rating.surfaceM2, 1);
+    number(IDC_FLUID_OUTLET_TEMP, RoundToDecimals(pair->inputs.fluidSideValue, 2), 2);
     number(IDC_EFFICIENCY, RoundToDecimals((exhaust ? pair->EfficiencyB : pair->EfficiencyA) * 100.0, 1), 1);
     number(IDC_PAIR_EFFICIENCY, RoundToDecimals(pair->PairEfficiency * 100.0, 1), 1);
 }
@@ -823,26 +823,26 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
         const bool rated = pair->TipoRecupero != NoCalculation;
         Control(IDC_CALCULATE)->setEnabled(rated);
         if (rated) {
-            pair->CoilFunction = pair->TipoRecupero == OutdoorAir ? kHeating : kCooling;
+            pair->inputs.function = pair->TipoRecupero == OutdoorAir ? kHeating : kCooling;
             ApplyRoleCaptions();
         }
         if (pair->RecoveryRated)
             break;
-        pair->PORTATA1 = pair->port;
-        qobject_cast<QLineEdit*>(Control(IDC_OWN_WIDTH))->setText(QString::number(pair->BASE));
-        qobject_cast<QLineEdit*>(Control(IDC_OWN_HEIGHT))->setText(QString::number(pair->ALT));
+        pair->PORTATA1 = pair->inputs.airFlowM3h;
+        qobject_cast<QLineEdit*>(Control(IDC_OWN_WIDTH))->setText(QString::number(pair->inputs.finnedLengthMm));
+        qobject_cast<QLineEdit*>(Control(IDC_OWN_HEIGHT))->setText(QString::number(pair->inputs.finnedHeightMm));
         if (Partner()) {
-            pair->BASE1 = pair->BASE;
-            pair->ALTEZZA1 = pair->ALT;
+            pair->BASE1 = pair->inputs.finnedLengthMm;
+            pair->ALTEZZA1 = pair->inputs.finnedHeightMm;
         }
         SelectOtherUnitModel();
         UpdateOtherUnitSize();
         ApplyRoleCaptions();
         UpdateData(false);
-        pair->CIRCUITIDPMAX = pair->DefaultDpMax;
+        pair->inputs.fluidLimit = pair->DefaultDpMax;
         EnableInputs();
-        pair->TIPOSELEZIONE = List(IDC_SELECTION_MODE).GetCurItemData();
-        ShowGeometryInputs(pair->TIPOSELEZIONE != 0);
+        pair->options.selectionKind = List(IDC_SELECTION_MODE).GetCurItemData();
+        ShowGeometryInputs(pair->options.selectionKind != 0);
         NotifySectionChanged();
         break;
     }
@@ -862,7 +862,7 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
         UpdateData(false);
         NotifySectionChanged();
         if (pair->m_pUnit)
-            pair->m_pUnit->UpdateViews(1, pair->m_bOnTop);
+            pair->m_pUnit->UpdateViews(1, pair->m_place.onTop);
         break;
     case HintPairCalculate:
         if (pair->TipoRecupero == OutdoorAir)

@@ -1,22 +1,16 @@
 #include "sections/coils/widgets/CBatteriaTabView.h"
 
-#include "app/InterfaceText.h"
 #include "offer/CZEFDoc.h"
-#include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/coils/widgets/CBatteriaVerificaPage.h"
 
-#include <QColor>
-
 namespace {
 
 constexpr int kFormTab = 0;
 constexpr int kCheckTab = 1;
-constexpr int kTabImageWidth = 16;
-const QColor kTabImageTransparent(0, 255, 0);
 constexpr qint32 kHeatingFunction = 1;
 
 bool IsHeatingWaterCoilOrHeater(const CBaseSect* section)
@@ -24,15 +18,6 @@ bool IsHeatingWaterCoilOrHeater(const CBaseSect* section)
     return section
            && (section->GetTypeCode() == SectionType::HeatingWaterCoil
                || section->GetTypeCode() == SectionType::ElectricHeater);
-}
-
-// Gives a new page its section and runs its initial update.
-void SetUpPage(QWidget* page, CBatteriaSect& coil)
-{
-    auto* view = dynamic_cast<CBaseView*>(page);
-    view->m_pSect = &coil;
-    view->m_nTypeCode = coil.GetTypeCode();
-    view->OnInitialUpdate();
 }
 
 } // namespace
@@ -50,7 +35,7 @@ CBatteriaSect* CBatteriaTabView::Coil() const
 int CBatteriaTabView::FormTabText() const
 {
     const CBatteriaSect& coil = *Coil();
-    const bool plainHeating = !coil.PostHeating && !coil.UpstreamHeated;
+    const bool plainHeating = !coil.inputs.postHeating && !coil.inputs.upstreamHeated;
     switch (coil.GetTypeCode()) {
     case SectionType::HeatingWaterCoil: return plainHeating ? kHeatingWaterText : kPostHeatingText;
     case SectionType::ElectricHeater: return plainHeating ? kElectricHeaterText : kPostHeatingText;
@@ -67,34 +52,28 @@ void CBatteriaTabView::OnInitialUpdate()
     if (!coil)
         return;
     coil->CheckUpstreamSections();
-    const QString label = InterfaceText(FormTabText());
-    QWidget* form = AddView(label, QString::fromLatin1(CBatteriaBaseView::kClassName), m_pDocument, label, false);
-    if (!form) {
-        platform::showMessage(QStringLiteral("Unable to create tabview 1"));
+    CBaseView* form = AddSectionPage(FormTabText(), CBatteriaBaseView::kClassName, m_pDocument, *coil,
+                                     QStringLiteral("Unable to create tabview 1"));
+    if (!form)
         return;
-    }
-    SetUpPage(form, *coil);
-    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    form->OnInitialUpdate();
+    SetSectionTabImages();
     ActivateTab(kFormTab);
 
     coil->CheckUpstreamSections();
-    if (coil->CoilFunction != kHeatingFunction || (coil->PostHeating && !coil->UpstreamHeated)) {
-        const bool plainCheck = coil->GetTypeCode() == SectionType::CoolingWaterCoil || coil->UpstreamHeated;
+    if (coil->inputs.function != kHeatingFunction || (coil->inputs.postHeating && !coil->inputs.upstreamHeated)) {
+        const bool plainCheck = coil->GetTypeCode() == SectionType::CoolingWaterCoil || coil->inputs.upstreamHeated;
         AddCheckTab(plainCheck ? kCheckText : kPostHeatingCheckText, QStringLiteral("Unable to create tabview 2"));
     }
 }
 
 bool CBatteriaTabView::AddCheckTab(int captionText, const QString& errorText)
 {
-    const QString caption = InterfaceText(captionText);
-    QWidget* page =
-        AddView(caption, QString::fromLatin1(CBatteriaVerificaPage::kClassName), m_pDocument, caption, false);
-    if (!page) {
-        platform::showMessage(errorText);
+    CBaseView* page = AddSectionPage(captionText, CBatteriaVerificaPage::kClassName, m_pDocument, *Coil(), errorText);
+    if (!page)
         return false;
-    }
-    SetUpPage(page, *Coil());
-    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    page->OnInitialUpdate();
+    SetSectionTabImages();
     return true;
 }
 
@@ -132,7 +111,7 @@ void CBatteriaTabView::RefreshCheckTab()
         }
         return;
     }
-    if (!coil->PostHeating) {
+    if (!coil->inputs.postHeating) {
         RemoveCheckTab();
         return;
     }
@@ -140,7 +119,7 @@ void CBatteriaTabView::RefreshCheckTab()
     for (int index = position; index < offer->GetSectionCount() && !secondPostHeating; ++index) {
         const CBaseSect* section = offer->GetSection(index);
         if (IsHeatingWaterCoilOrHeater(section))
-            secondPostHeating = dynamic_cast<const CBatteriaSect&>(*section).UpstreamHeated;
+            secondPostHeating = dynamic_cast<const CBatteriaSect&>(*section).inputs.upstreamHeated;
     }
     if (!HasCheckTab() && !secondPostHeating)
         AddCheckTab(kPostHeatingCheckText, QStringLiteral("Unable to create tabview"));

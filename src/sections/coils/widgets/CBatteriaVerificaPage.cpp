@@ -162,29 +162,29 @@ bool CBatteriaVerificaPage::UpdateData(bool save)
         return true;
     auto& mode = *qobject_cast<QComboBox*>(Control(IDC_MODE));
     if (!save)
-        mode.setCurrentIndex(coil->CheckMode);
+        mode.setCurrentIndex(coil->checkInputs.targetKind);
     else if (mode.currentIndex() >= 0)
-        coil->CheckMode = qint16(mode.currentIndex());
+        coil->checkInputs.targetKind = qint16(mode.currentIndex());
     auto& print = *qobject_cast<QCheckBox*>(Control(IDC_PRINT_CHECK));
     if (save)
-        coil->CheckActive = print.isChecked() ? 1 : 0;
+        coil->checkInputs.active = print.isChecked() ? 1 : 0;
     else
-        print.setChecked(coil->CheckActive != 0);
+        print.setChecked(coil->checkInputs.active != 0);
 
     const auto field = [this, save](int id, double& value) {
         ExchangeNumber(*qobject_cast<QLineEdit*>(Control(id)), value, save);
     };
-    field(IDC_INLET_TEMP, coil->CheckTgin);
-    field(IDC_INLET_HUMIDITY, coil->CheckUmgin);
+    field(IDC_INLET_TEMP, coil->checkInputs.inletAirTempC);
+    field(IDC_INLET_HUMIDITY, coil->checkInputs.inletRhPct);
     // a post-heating coil asks for the outlet temperature the offer's check asks for
     SectionUnit* offer = coil->m_pUnit;
-    const bool sharedTarget = offer && (coil->PostHeating || coil->UpstreamHeated);
+    const bool sharedTarget = offer && (coil->inputs.postHeating || coil->inputs.upstreamHeated);
     if (sharedTarget)
-        coil->CheckTarget = offer->Treatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp];
-    field(IDC_TARGET, coil->CheckTarget);
+        coil->checkInputs.target = offer->Treatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp];
+    field(IDC_TARGET, coil->checkInputs.target);
     if (sharedTarget)
-        offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp] = coil->CheckTarget;
-    field(IDC_FLUID_INLET_TEMP, coil->CheckInput);
+        offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp] = coil->checkInputs.target;
+    field(IDC_FLUID_INLET_TEMP, coil->checkInputs.fluidInletTempC);
     ShowResults(*coil);
     return true;
 }
@@ -194,13 +194,13 @@ void CBatteriaVerificaPage::ShowResults(const CBatteriaSect& coil)
     const auto show = [this](int id, double value, int decimals) {
         qobject_cast<QLabel*>(Control(id))->setText(ShownNumberText(value, decimals));
     };
-    show(IDC_CAPACITY_KCALH, coil.CheckResult2, 0);
-    show(IDC_CAPACITY_KW, RoundToDecimals(coil.CheckResult2 / kKcalhPerKw, 2), 2);
-    show(IDC_OUTLET_TEMP, coil.CheckTgout, 1);
-    show(IDC_OUTLET_HUMIDITY, coil.CheckUmgout, 1);
-    show(IDC_FLUID_FLOW, coil.CheckResult3, 0);
-    show(IDC_FLUID_INLET_SHOWN, coil.CheckInput, 2);
-    show(IDC_FLUID_OUTLET_TEMP, coil.CheckResult1, 2);
+    show(IDC_CAPACITY_KCALH, coil.checkResult.capacityKcalh, 0);
+    show(IDC_CAPACITY_KW, RoundToDecimals(coil.checkResult.capacityKcalh / kKcalhPerKw, 2), 2);
+    show(IDC_OUTLET_TEMP, coil.checkResult.outletAirTempC, 1);
+    show(IDC_OUTLET_HUMIDITY, coil.checkResult.outletRhPct, 1);
+    show(IDC_FLUID_FLOW, coil.checkResult.fluidFlowLh, 0);
+    show(IDC_FLUID_INLET_SHOWN, coil.checkInputs.fluidInletTempC, 2);
+    show(IDC_FLUID_OUTLET_TEMP, coil.checkResult.fluidOutletTempC, 2);
     qobject_cast<CLabel*>(Control(IDC_OUTLET_TEMP))->SetTextColor(CoilCheck::FallsShort(coil) ? kRed : kBlack);
 }
 
@@ -237,8 +237,8 @@ void CBatteriaVerificaPage::Refresh()
     if (!tabView || !Coil() || tabView->count() <= 1)
         return;
     if (!loading) {
-        if (coil->PORTATA <= 0.0) {
-            coil->PORTATA = std::round(coil->PortataLiq);
+        if (coil->rating.loopFluidFlowLh <= 0.0) {
+            coil->rating.loopFluidFlowLh = std::round(coil->rating.fluidFlowLh);
             UpdateData(false);
         }
         RefreshInletAir();

@@ -1,17 +1,11 @@
 #include "sections/coils/widgets/CMultizonaTabView.h"
 
-#include "app/InterfaceText.h"
-#include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CMultizonaSect.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/coils/widgets/CMultizonaTab1.h"
 
-#include <QColor>
-
 namespace {
-constexpr int kTabImageWidth = 16;
-const QColor kTabImageTransparent(0, 255, 0);
 
 // A coil without the kind it stands for takes it; a coil that has it keeps its inputs.
 void GiveKind(CBatteriaSect& coil, int typeCode)
@@ -26,19 +20,6 @@ CMultizonaTabView::CMultizonaTabView(CZEFDoc* document, QWidget* parent)
 {
 }
 
-CBaseView* CMultizonaTabView::AddPage(int labelText, const char* viewClass, CBaseSect& object)
-{
-    const QString label = InterfaceText(labelText);
-    auto* page = dynamic_cast<CBaseView*>(AddView(label, QString::fromLatin1(viewClass), m_pDocument, label, false));
-    if (!page) {
-        platform::showMessage(QStringLiteral("Unable to create tabview"));
-        return nullptr;
-    }
-    page->m_pSect = &object;
-    page->m_nTypeCode = object.GetTypeCode();
-    return page;
-}
-
 void CMultizonaTabView::OnInitialUpdate()
 {
     auto* section = dynamic_cast<CMultizonaSect*>(m_pSect);
@@ -47,7 +28,7 @@ void CMultizonaTabView::OnInitialUpdate()
     section->AttachCoils();
     // the page reads the section's catalogue rows, which sets its choices to their defaults: the
     // unit's load gives the stored choices only after the view is made
-    auto* own = dynamic_cast<CMultizonaTab1*>(AddPage(kSectionText, CMultizonaTab1::kClassName, *section));
+    auto* own = dynamic_cast<CMultizonaTab1*>(AddSectionPage(kSectionText, CMultizonaTab1::kClassName, m_pDocument, *section));
     if (!own)
         return;
     own->OnInitialUpdate();
@@ -62,12 +43,12 @@ void CMultizonaTabView::OnInitialUpdate()
                  {section->CoolingCoil(), SectionType::CoolingWaterCoil, kCoolingCoilText}};
     for (const auto& [coil, typeCode, label] : coils) {
         GiveKind(coil, typeCode);
-        CBaseView* page = AddPage(label, CBatteriaBaseView::kClassName, coil);
+        CBaseView* page = AddSectionPage(label, CBatteriaBaseView::kClassName, m_pDocument, coil);
         if (!page)
             return;
         page->OnInitialUpdate();
     }
-    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    SetSectionTabImages();
     ActivateTab(SectionPage);
 }
 

@@ -33,9 +33,5 @@ public:
     void OnRefreshGrid(qint16, bool) override {}
 
 private:
-    // A page of the class under the label for the object; null after the message when none can be
-    // made.
-    CBaseView* AddPage(int labelText, const char* viewClass, CBaseSect& object);
-
     CZEFDoc* m_pDocument;
 };

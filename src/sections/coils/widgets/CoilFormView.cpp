@@ -113,7 +113,7 @@ void CoilFormView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
         break;
     case HintSectionsLoaded:
         ShowSectionValues();
-        m_lists.FillCoilLists(coil->MARCA);
+        m_lists.FillCoilLists(coil->options.maker);
         m_lists.TakeStoredItems(CoilListFields::Of(*coil));
         ShowSectionValues();
         break;
@@ -147,7 +147,7 @@ void CoilFormView::OnGeometryChanged()
     if (!coil)
         return;
     TakeLists();
-    m_lists.FillCoilLists(coil->MARCA);
+    m_lists.FillCoilLists(coil->options.maker);
     ShowLists();
     ApplyFinRules();
 }
@@ -165,7 +165,7 @@ void CoilFormView::ApplyFinRules()
 void CoilFormView::OnSelectionKindChanged()
 {
     if (CBatteriaSect* coil = Coil()) {
-        coil->TIPOSELEZIONE = List(m_selectionKindId).GetCurItemData();
+        coil->options.selectionKind = List(m_selectionKindId).GetCurItemData();
         ShowGeometryControls();
     }
 }
@@ -173,8 +173,8 @@ void CoilFormView::OnSelectionKindChanged()
 void CoilFormView::ShowStoredCoil()
 {
     if (CBatteriaSect* coil = Coil()) {
-        m_lists.geometry.select(m_lists.geometry.findData(coil->TipoBatt));
-        m_lists.FillCoilLists(coil->MARCA);
+        m_lists.geometry.select(m_lists.geometry.findData(coil->options.geometry));
+        m_lists.FillCoilLists(coil->options.maker);
     }
     ShowGeometryControls();
     ShowSectionValues();
@@ -183,7 +183,7 @@ void CoilFormView::ShowStoredCoil()
 void CoilFormView::ShowGeometryControls()
 {
     const CBatteriaSect* coil = Coil();
-    const bool show = !coil || coil->TIPOSELEZIONE == 0;
+    const bool show = !coil || coil->options.selectionKind == 0;
     for (int id : {IDC_GEOMETRY, IDC_FIN_PITCH, IDC_TUBE, IDC_FIN, IDC_GEOMETRY_CAPTION, IDC_FIN_PITCH_CAPTION,
                    IDC_TUBE_CAPTION, IDC_FIN_CAPTION})
         Control(id)->setVisible(show);

@@ -108,7 +108,7 @@ void CoilFormWidget::TellChanged()
 {
     NotifySectionChanged();
     if (SectionUnit* offer = m_pSect->m_pUnit)
-        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
+        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_place.onTop);
 }
 
 void CoilFormWidget::TellPriceChanged()

@@ -228,13 +228,13 @@ bool RefrigerantCoilView::UpdateData(bool save)
         return true;
     ExchangeLists(save);
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
-    ExchangePosition(Combo(m_ids.frame), coil->TELAIO, save);
-    ExchangeItemData(List(IDC_TOLERANCE), coil->TOLLERANZA, save);
-    ExchangePosition(Combo(IDC_HUMIDITY_KIND), coil->TipoUmgin, save, 1);
-    ExchangePosition(List(IDC_DUTY_KIND), coil->TipoPotenza, save, 1);
-    ExchangeItemData(List(IDC_FLUID), coil->TipoLiq, save);
-    ExchangeItemData(List(IDC_SELECTION_KIND), coil->TIPOSELEZIONE, save);
-    ExchangeCheck(*qobject_cast<QCheckBox*>(Control(m_ids.componentOnly)), coil->SOLOCOMPONENTE, save);
+    ExchangePosition(Combo(m_ids.frame), coil->options.frameKind, save);
+    ExchangeItemData(List(IDC_TOLERANCE), coil->options.toleranceClass, save);
+    ExchangePosition(Combo(IDC_HUMIDITY_KIND), coil->inputs.inletHumidityKind, save, 1);
+    ExchangePosition(List(IDC_DUTY_KIND), coil->inputs.dutyKind, save, 1);
+    ExchangeItemData(List(IDC_FLUID), coil->inputs.fluidCode, save);
+    ExchangeItemData(List(IDC_SELECTION_KIND), coil->options.selectionKind, save);
+    ExchangeCheck(*qobject_cast<QCheckBox*>(Control(m_ids.componentOnly)), coil->options.suppliedLoose, save);
 
     // the inlet air first, the state the rating starts from; one message at a time
     const bool taken = ExchangeInput(*field(IDC_INLET_AIR_TEMP), *coil, Field::InletAirTemp, save)
@@ -253,24 +253,24 @@ void RefrigerantCoilView::ShowResults()
     const CBatteriaSect* coil = Coil();
     const auto show = [this](int id, const QString& text) { qobject_cast<QLabel*>(Control(id))->setText(text); };
     const auto number = [&](int id, double value, int decimals) { show(id, ShownNumberText(value, decimals)); };
-    show(IDC_DESIGNATION, coil->Sigla);
-    number(IDC_OUTLET_AIR_TEMP, RoundToDecimals(coil->Tgout, 2), 1);
-    number(IDC_FACE_VELOCITY, coil->Velgas, 2);
-    number(IDC_AIR_FLOW, coil->port / kSecondsPerHour, 2);
-    number(IDC_AIR_PRESSURE_DROP, coil->DpAir, 1);
-    number(IDC_FLUID_FLOW, coil->PortataLiq, 0);
-    number(IDC_FLUID_VELOCITY, coil->Velliq, 2);
-    number(IDC_FLUID_PRESSURE_DROP, coil->DpLiq, 1);
-    number(IDC_CAPACITY, RoundToDecimals(double(coil->Potenza) / kKcalhPerKw, 2), 2);
-    show(IDC_CAPACITY_KCALH, QString::number(coil->Potenza));
-    number(IDC_SURFACE, coil->Superficie, 1);
+    show(IDC_DESIGNATION, coil->rating.designation);
+    number(IDC_OUTLET_AIR_TEMP, RoundToDecimals(coil->rating.outletAirTempC, 2), 1);
+    number(IDC_FACE_VELOCITY, coil->rating.faceVelocityMs, 2);
+    number(IDC_AIR_FLOW, coil->inputs.airFlowM3h / kSecondsPerHour, 2);
+    number(IDC_AIR_PRESSURE_DROP, coil->rating.airDropPa, 1);
+    number(IDC_FLUID_FLOW, coil->rating.fluidFlowLh, 0);
+    number(IDC_FLUID_VELOCITY, coil->rating.fluidVelocityMs, 2);
+    number(IDC_FLUID_PRESSURE_DROP, coil->rating.fluidDropKpa, 1);
+    number(IDC_CAPACITY, RoundToDecimals(double(coil->rating.capacity) / kKcalhPerKw, 2), 2);
+    show(IDC_CAPACITY_KCALH, QString::number(coil->rating.capacity));
+    number(IDC_SURFACE, coil->rating.surfaceM2, 1);
 }
 
 void RefrigerantCoilView::OnRecompute()
 {
     Control(IDC_CALCULATE)->setEnabled(true);
     ShowGeometryControls();
-    if (Coil()->RatingWarning == 0) {
+    if (Coil()->rating.warningTextNumber == 0) {
         Coil()->SetCalcError(0);
         UpdateTitleLabel(0, true);
     }
@@ -290,8 +290,8 @@ void RefrigerantCoilView::OnTabPageActivated()
 void RefrigerantCoilView::OnInputChanged()
 {
     CBatteriaSect* coil = Coil();
-    if (!coil || coil->Ranghi == 0)
+    if (!coil || coil->rating.rows == 0)
         return;
-    coil->Ranghi = 0;
+    coil->rating.rows = 0;
     TellPriceChanged();
 }

@@ -629,8 +629,8 @@ void CVentilView::OnAccessoryRowChanged(int row)
     CVentMandata* fan = Fan();
     if (!fan || !m_selection)
         return;
-    const int value = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
-    const int kind = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+    const int value = m_grid.RowValue(row);
+    const int kind = m_grid.RowKind(row);
     if (fan->m_pUnit)
         fan->m_pUnit->ResetPriceTotal();
     switch (kind) {
@@ -678,7 +678,7 @@ void CVentilView::OnAccessoryRowChanged(int row)
     FanAccessoryRules rules(m_accessoryRows, FanRuleInputs::Of(*fan, OfferLoading()));
     rules.AccessoryChanged(kind, value);
     NotifySectionChanged();
-    if (fan->m_bRedraw)
+    if (fan->m_state.redraw)
         TellDocument(HintSectionRedraw);
 }
 

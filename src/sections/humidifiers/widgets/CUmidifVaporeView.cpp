@@ -10,7 +10,6 @@
 #include "offer/UnitRow.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
-#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
@@ -232,7 +231,7 @@ void CUmidifVaporeView::ResetPriceTotal()
 void CUmidifVaporeView::TellViews()
 {
     if (SectionUnit* offer = m_pSect->m_pUnit)
-        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
+        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_place.onTop);
 }
 
 void CUmidifVaporeView::AfterChange()
@@ -364,8 +363,8 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
     CUmidificatore* humidifier = Humidifier();
     if (!humidifier)
         return;
-    const int value = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
-    const int kind = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+    const int value = Grid().RowValue(row);
+    const int kind = Grid().RowKind(row);
     ResetPriceTotal();
     if (kind == kMaterialKind || kind == kSteamDistributorKind) {
         TellViews();
@@ -385,7 +384,7 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
 
     CUmidifVapore* steam = Steam();
     if (steam)
-        steam->design.progettoValido = false;
+        steam->design.valid = false;
     humidifier->OnAccessoryChanged(kind, value);
     humidifier->SetCalcError(kNotCalculated);
     const SectionUnit* offer = humidifier->m_pUnit;

@@ -6,7 +6,6 @@
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
-#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/SectionUnit.h"
@@ -123,7 +122,7 @@ void CUmidificatoriView::OnHumidifierCalculate()
         platform::showMessage(InterfaceText(kInletTooColdText));
     UpdateData(false);
     if (offer)
-        offer->UpdateViews(nozzles->GetPosition() < offer->GetSplitIndex(), nozzles->m_bOnTop);
+        offer->UpdateViews(nozzles->GetPosition() < offer->GetSplitIndex(), nozzles->m_place.onTop);
     NotifySectionChanged();
 }
 
@@ -151,8 +150,8 @@ void CUmidificatoriView::OnGridValueChanged(int row, int)
     if (!m_pSect)
         return;
     CBaseSect& section = *m_pSect;
-    const int value = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
-    const int kind = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+    const int value = Grid().RowValue(row);
+    const int kind = Grid().RowKind(row);
     SectionUnit* offer = section.m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
@@ -167,6 +166,6 @@ void CUmidificatoriView::OnGridValueChanged(int row, int)
                     || kind == CUmidifPacco::kMaterialKind;
     }
     if (tellViews && offer)
-        offer->UpdateViews(section.GetPosition() < offer->GetSplitIndex(), section.m_bOnTop);
+        offer->UpdateViews(section.GetPosition() < offer->GetSplitIndex(), section.m_place.onTop);
     NotifySectionChanged();
 }

@@ -7,7 +7,6 @@
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
-#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/CTabFormView.h"
@@ -158,7 +157,7 @@ void CBaseGridRT::ReselectFans(const CCamereMiscela& chamber)
     if (!offer)
         return;
     offer->ResetPriceTotal();
-    offer->UpdateViews(placed.GetPosition() < offer->GetSplitIndex(), placed.m_bOnTop);
+    offer->UpdateViews(placed.GetPosition() < offer->GetSplitIndex(), placed.m_place.onTop);
     NotifySectionChanged();
 }
 
@@ -253,8 +252,8 @@ void CBaseGridRT::OnGridValueChanged(int row, int)
     SectionUnit* offer = m_pSect->m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
-    const int value = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
-    const int kind = StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+    const int value = m_grid.RowValue(row);
+    const int kind = m_grid.RowKind(row);
     if (CCamereMiscela* chamber = Chamber()) {
         PageGrid grid(m_grid, kind);
         MixingChamberUnit unit;
@@ -265,7 +264,7 @@ void CBaseGridRT::OnGridValueChanged(int row, int)
         ApplyMixingChamberRules(*chamber, kind, value, grid, unit);
     }
     m_pSect->OnAccessoryChanged(kind, value);
-    if (m_pSect->m_bRedraw) {
+    if (m_pSect->m_state.redraw) {
         if (m_pDocument)
             m_pDocument->UpdateAllViews(this, HintSectionRedraw);
         NotifySectionChanged();

@@ -2,19 +2,11 @@
 
 #include "app/InterfaceText.h"
 #include "offer/UnitRow.h"
-#include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/mixing/CCamereMiscela.h"
 #include "sections/mixing/MixingChamberCodes.h"
 #include "sections/mixing/widgets/CBaseGridRT.h"
-
-#include <QColor>
-
-namespace {
-constexpr int kTabImageWidth = 16;
-const QColor kTabImageTransparent(0, 255, 0);
-} // namespace
 
 CCameraMiscelaView::CCameraMiscelaView(CZEFDoc* document, QWidget* parent)
     : CTabFormView(parent), m_pDocument(document)
@@ -43,20 +35,14 @@ void CCameraMiscelaView::OnInitialUpdate()
         if (!AddPage(*third, third->AccessoryCatalogueType(), kOutdoorDamperText))
             return;
     }
-    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    SetSectionTabImages();
 }
 
 bool CCameraMiscelaView::AddPage(CCamereMiscela& object, int pageType, int labelText)
 {
-    const QString label = InterfaceText(labelText);
-    auto* page = dynamic_cast<CBaseView*>(
-        AddView(label, QString::fromLatin1(CBaseGridRT::kClassName), m_pDocument, label, false));
-    if (!page) {
-        platform::showMessage(QStringLiteral("Unable to create tabview"));
+    CBaseView* page = AddSectionPage(labelText, CBaseGridRT::kClassName, m_pDocument, object);
+    if (!page)
         return false;
-    }
-    page->m_pSect = &object;
-    page->m_nTypeCode = object.GetTypeCode();
     // the page loads the rows of the type it reads, which also resets the object's choices to
     // their defaults: the unit loader gives the stored choices only after the view is made
     const CCamereMiscela::ScopedTypeCode readAs(object, pageType);

@@ -117,9 +117,9 @@ void CSilenziatoreView::OnGridValueChanged(int row, int parameter)
     CBaseGrid::OnGridValueChanged(row, parameter);
     if (!m_pSect)
         return;
-    const int kind = StringToInt(Grid().Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+    const int kind = Grid().RowKind(row);
     if (SectionUnit* offer = m_pSect->m_pUnit; offer && kind == CSilenziatore::kLengthKind) {
-        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_bOnTop);
+        offer->UpdateViews(m_pSect->GetPosition() < offer->GetSplitIndex(), m_pSect->m_place.onTop);
         // the unit's length changes with the section's
         NotifyGridValueChanged();
     }

@@ -14,6 +14,7 @@ public:
     static constexpr int kDialogId = 242;
     // Control ids of dialog 242 beside the ones it shares with dialog 132.
     enum ControlId {
+        IDC_PRESSURE_DROP = 1018,
         IDC_PRESSURE_DROP_CAPTION = 1083,
         IDC_FIRST_BAND = 1010,      // to 1017, the eight octave bands
         IDC_SPLITTER_LENGTH = 1032,

@@ -1,6 +1,5 @@
 #include "sections/recovery/widgets/CRecupRotativoView.h"
 
-#include "app/CHintObj.h"
 #include "app/InterfaceText.h"
 #include "controls/CEditHNum.h"
 #include "offer/OfferSession.h"
@@ -39,8 +38,6 @@ constexpr int kCalculateText = 47090;
 constexpr int kDrawingKind = 230;
 constexpr int kCompanionsOn = CRecupRotativoSect::kMotorAsOption;
 constexpr int kCompanionsOff = 719;
-// an update from the size selection
-constexpr int kSizeSelected = 2;
 
 } // namespace
 
@@ -99,17 +96,9 @@ void CRecupRotativoView::OnInitialUpdate()
                      .hiddenColumns = {SpareColumn6, PriceColumn, SpareColumn12},
                      .zeroWidthColumns = {IndexColumn, PriceColumn},
                      .efficiencyColumn = EfficiencyColumn});
-    SetupAccessoryGrid();
+    SetUpControls(IDC_RH_CAPTION, IDC_EFFICIENCY_CAPTION, 14520, kCalculateText);
     Grid().UnlockAccessoryRow(CRecupRotativoSect::kSpeedControlOption);
-
-    SetAirCaptions(IDC_RH_CAPTION);
-    SetCaption(IDC_EFFICIENCY_CAPTION, 14520);
-    CalculateButton().setText(InterfaceText(kCalculateText));
-    FillZones();
     StyleCaptions({IDC_FLOW_CAPTION, IDC_TEMP_CAPTION, IDC_RH_CAPTION});
-
-    // the built-in filter's choices reach the section through this form
-    wheel->m_filter1.m_pView = this;
     m_selection = std::make_unique<WheelSelection>(*wheel);
     NotifySectionChanged();
     if (wheel->m_pUnit)
@@ -204,12 +193,8 @@ void CRecupRotativoView::OnUpdate(DocumentView*, int hint, const UpdateHint* obj
                 FixCompanions();
             break;
         }
-        const auto* size = dynamic_cast<const CHintObj*>(object);
-        if (size && size->m_nValue == kSizeSelected) {
-            if (Recovery()->TakeUnitFlows())
-                UpdateData(false);
-            OnCalculate();
-        }
+        if (IsSizeSelection(object))
+            CalculateWithUnitFlows();
         break;
     }
     case HintWriteControls:
@@ -225,21 +210,17 @@ void CRecupRotativoView::OnGridValueChanged(int row, int)
     CRecupRotativoSect* wheel = Wheel();
     if (!wheel || !m_selection)
         return;
-    const int value = RowValue(row);
-    const int kind = RowKind(row);
+    const int value = Grid().RowValue(row);
+    const int kind = Grid().RowKind(row);
     focusNextChild();
     UpdateData(true);
     m_selection->OnAccessoryChanged(kind, value);
     if (kind == kDrawingKind && wheel->m_pUnit)
         wheel->m_pUnit->UpdateViews(0, 0);
-    if (wheel->m_bRedraw)
+    if (wheel->m_state.redraw)
         TellAllViews(HintSectionRedraw);
     ShowResults();
     UpdateData(false);
-    if (kind == CRecupRotativoSect::kMotorOption) {
-        if (value == kCompanionsOn)
-            AddCompanions();
-        else if (value == kCompanionsOff)
-            RemoveCompanions();
-    }
+    if (kind == CRecupRotativoSect::kMotorOption)
+        FollowCompanionChoice(value, kCompanionsOn, kCompanionsOff);
 }

@@ -4,7 +4,6 @@
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
-#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/recovery/CRecuperatoreSect.h"
@@ -137,7 +136,7 @@ void CRecupSerrandeTab::OnGridValueChanged(int row, int gridNumber)
     const CSectionGrid& grid = Grid(gridNumber);
     if (!grid.Rows().IsLoaded())
         return;
-    const int kind = StringToInt(grid.Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
+    const int kind = grid.RowKind(row);
     if (kind == CRecuperatoreSect::kRecirculationOption && m_selectionRequest)
         m_selectionRequest();
 }

@@ -1,6 +1,5 @@
 #include "sections/recovery/widgets/CRecupStaticoView.h"
 
-#include "app/CHintObj.h"
 #include "app/InterfaceText.h"
 #include "controls/CEditH.h"
 #include "platform/uikit/DialogUnits.h"
@@ -36,8 +35,6 @@ enum Column {
 
 constexpr int kCalculateText = 10450;
 const quint32 kNavy = colorRefFromRgb(0, 0, 128);
-// an update from the size selection
-constexpr int kSizeSelected = 2;
 constexpr int kCompanionsOn = CRecupStaticoSect::kOptionalPart;
 constexpr int kCompanionsOff = 721;
 
@@ -106,17 +103,9 @@ void CRecupStaticoView::OnInitialUpdate()
                      .zeroWidthColumns = {IndexColumn, PriceColumn, SpareColumn13},
                      .efficiencyColumn = ThermalEfficiencyColumn,
                      .doubleHeaderHeight = true});
-    SetupAccessoryGrid();
-
-    SetAirCaptions(IDC_RH_CAPTION);
-    SetCaption(IDC_EFFICIENCY_CAPTION, 14625);
-    CalculateButton().setText(InterfaceText(kCalculateText));
-    FillZones();
+    SetUpControls(IDC_RH_CAPTION, IDC_EFFICIENCY_CAPTION, 14625, kCalculateText);
     StyleCaptions({IDC_FLOW_CAPTION, IDC_TEMP_CAPTION, IDC_RH_CAPTION, IDC_DROP_CAPTION});
     m_title.SetTextColor(kNavy);
-
-    // the built-in filter's choices reach the section through this form
-    plate->m_filter1.m_pView = this;
     plate->SetGridRefreshRequest([view = QPointer<CRecupStaticoView>(this)](bool checked) {
         if (view)
             view->OnRefreshGrid(0, checked);
@@ -131,8 +120,8 @@ bool CRecupStaticoView::UpdateData(bool save)
     if (!plate)
         return true;
     const bool taken = ExchangeAir(save, IDC_OUTDOOR_RH, IDC_EXHAUST_RH);
-    ExchangeNumber(IDC_MAX_DROP, plate->m_plate.maxPressureDropPa, save);
-    ExchangeNumber(IDC_MIN_EFFICIENCY, plate->m_plate.minEfficiencyPct, save);
+    ExchangeNumber(IDC_MAX_DROP, plate->m_design.maxPressureDropPa, save);
+    ExchangeNumber(IDC_MIN_EFFICIENCY, plate->m_design.minEfficiencyPct, save);
     return taken;
 }
 
@@ -213,9 +202,7 @@ void CRecupStaticoView::ChooseStoredPlate()
         // stored without a chosen pack (a template, or a unit saved before its plate was
         // calculated): the pack is chosen now, as a wheel is, so that the fans find its drop
         m_selection->SetKeepChoice(false);
-        if (Recovery()->TakeUnitFlows())
-            UpdateData(false);
-        OnCalculate();
+        CalculateWithUnitFlows();
     }
     if (plate.GetAccessoryValue(CRecupStaticoSect::kOptionalPartOption) == kCompanionsOn)
         FixCompanions();
@@ -249,12 +236,8 @@ void CRecupStaticoView::OnUpdate(DocumentView*, int hint, const UpdateHint* obje
             ChooseStoredPlate();
             break;
         }
-        const auto* size = dynamic_cast<const CHintObj*>(object);
-        if (size && size->m_nValue == kSizeSelected) {
-            if (Recovery()->TakeUnitFlows())
-                UpdateData(false);
-            OnCalculate();
-        }
+        if (IsSizeSelection(object))
+            CalculateWithUnitFlows();
         break;
     }
     default:
@@ -267,9 +250,9 @@ void CRecupStaticoView::OnGridValueChanged(int row, int)
     CRecupStaticoSect* plate = Plate();
     if (!plate || !m_selection)
         return;
-    const int value = RowValue(row);
+    const int value = Grid().RowValue(row);
     focusNextChild();
-    const int kind = RowKind(row);
+    const int kind = Grid().RowKind(row);
     UpdateData(true);
     const bool secondBypass = m_selection->OnAccessoryChanged(kind, value);
     if (kind == CRecupStaticoSect::kArrangementOption)
@@ -277,12 +260,8 @@ void CRecupStaticoView::OnGridValueChanged(int row, int)
     ShowResults();
     UpdateData(false);
     MessageLine().setText(m_selection->WarningText());
-    if (kind == CRecupStaticoSect::kOptionalPartOption) {
-        if (value == kCompanionsOn)
-            AddCompanions();
-        else if (value == kCompanionsOff)
-            RemoveCompanions();
-    }
+    if (kind == CRecupStaticoSect::kOptionalPartOption)
+        FollowCompanionChoice(value, kCompanionsOn, kCompanionsOff);
     if (secondBypass)
         Grid().SetAccessoryValue(CRecupStaticoSect::kBypassOption, CRecupStaticoSect::kSecondBypassWithDamper);
 }

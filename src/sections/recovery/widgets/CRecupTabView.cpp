@@ -1,20 +1,12 @@
 #include "sections/recovery/widgets/CRecupTabView.h"
 
-#include "app/InterfaceText.h"
-#include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/widgets/CRecupRotativoView.h"
 #include "sections/recovery/widgets/CRecupSerrandeTab.h"
 #include "sections/recovery/widgets/CRecupStaticoView.h"
 
-#include <QColor>
 #include <QPointer>
-
-namespace {
-constexpr int kTabImageWidth = 16;
-const QColor kTabImageTransparent(0, 255, 0);
-} // namespace
 
 CRecupTabView::CRecupTabView(CZEFDoc* document, QWidget* parent) : CTabFormView(parent), m_pDocument(document)
 {
@@ -38,15 +30,7 @@ CRecupSerrandeTab* CRecupTabView::Dampers() const
 
 CBaseView* CRecupTabView::AddPage(int labelText, const char* viewClass)
 {
-    const QString label = InterfaceText(labelText);
-    auto* page = dynamic_cast<CBaseView*>(AddView(label, QString::fromLatin1(viewClass), m_pDocument, label, false));
-    if (!page) {
-        platform::showMessage(QStringLiteral("Unable to create tabview"));
-        return nullptr;
-    }
-    page->m_pSect = m_pSect;
-    page->m_nTypeCode = m_nTypeCode;
-    return page;
+    return AddSectionPage(labelText, viewClass, m_pDocument, *m_pSect);
 }
 
 void CRecupTabView::OnInitialUpdate()
@@ -73,7 +57,7 @@ void CRecupTabView::OnInitialUpdate()
         if (RecoveryFormView* selection = SelectionForm())
             selection->OnCalculate();
     });
-    SetTabImages(QString::fromLatin1(kSectionTabImages), kTabImageWidth, kTabImageTransparent);
+    SetSectionTabImages();
     ActivateTab(DamperPage);
 
     if (auto* plateSection = dynamic_cast<CRecupStaticoSect*>(m_pSect)) {

@@ -1,5 +1,6 @@
 #include "sections/recovery/widgets/RecoveryFormView.h"
 
+#include "app/CHintObj.h"
 #include "app/InterfaceText.h"
 #include "app/widgets/NumberField.h"
 #include "controls/CDAOCombo.h"
@@ -9,7 +10,6 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/values/ColorRef.h"
-#include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/recovery/CRecuperatoreSect.h"
@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kZoneTexts[RecoverySelectionRules::kPresetCount] = {15699, 15700, 15701, 15702};
+// an update from the size selection
+constexpr int kSizeSelected = 2;
 
 // the captions' background: a mid grey under white and yellow text
 const quint32 kCaptionGrey = colorRefFromRgb(109, 109, 109);
@@ -43,8 +45,8 @@ RecoveryFormView::RecoveryFormView(CZEFDoc* document, QWidget* parent)
 RecoveryFormView::~RecoveryFormView()
 {
     // the built-in filter's choices no longer reach a form that is gone
-    if (CRecuperatoreSect* recovery = Recovery(); recovery && recovery->m_filter1.m_pView == this)
-        recovery->m_filter1.m_pView = nullptr;
+    if (CRecuperatoreSect* recovery = Recovery(); recovery && recovery->m_filter1->Section().m_pView == this)
+        recovery->m_filter1->Section().m_pView = nullptr;
     if (m_pDocument)
         m_pDocument->RemoveView(this);
 }
@@ -150,8 +152,12 @@ void RecoveryFormView::SetCaption(int id, int textNumber)
         label->setText(InterfaceText(textNumber));
 }
 
-void RecoveryFormView::SetAirCaptions(int humidityCaptionId)
+void RecoveryFormView::SetUpControls(int humidityCaptionId, int efficiencyCaptionId, int efficiencyText,
+                                     int calculateText)
 {
+    m_grid.SetRowCount(m_pSect->GetAccessoryCount());
+    m_grid.SetSection(m_pSect);
+    m_grid.SetupGrid(kAccessoryValueWidth);
     SetCaption(IDC_AIR_CAPTION, 14580);
     SetCaption(IDC_OUTDOOR_CAPTION, 14500);
     SetCaption(IDC_EXHAUST_CAPTION, 14510);
@@ -159,6 +165,13 @@ void RecoveryFormView::SetAirCaptions(int humidityCaptionId)
     SetCaption(IDC_TEMP_CAPTION, 14600);
     SetCaption(humidityCaptionId, 14610);
     SetCaption(IDC_DROP_CAPTION, 14620);
+    SetCaption(efficiencyCaptionId, efficiencyText);
+    CalculateButton().setText(InterfaceText(calculateText));
+    QList<CDAOCombo::Item> items;
+    for (int i = 0; i < RecoverySelectionRules::kPresetCount; ++i)
+        items.append({kZoneTexts[i], "", i});
+    m_zone->FillItems(items);
+    Recovery()->m_filter1->Section().m_pView = this;
 }
 
 void RecoveryFormView::StyleCaptions(std::initializer_list<int> whiteCaptions)
@@ -170,21 +183,6 @@ void RecoveryFormView::StyleCaptions(std::initializer_list<int> whiteCaptions)
     if (auto* air = qobject_cast<CLabel*>(Control(IDC_AIR_CAPTION)))
         air->SetBkColor(kCaptionGrey).SetTextColor(kYellow).SetFontBold(true);
     m_message.SetBkColor(kLightGrey).SetTextColor(kDarkRed).SetFontBold(true);
-}
-
-void RecoveryFormView::FillZones()
-{
-    QList<CDAOCombo::Item> items;
-    for (int i = 0; i < RecoverySelectionRules::kPresetCount; ++i)
-        items.append({kZoneTexts[i], "", i});
-    m_zone->FillItems(items);
-}
-
-void RecoveryFormView::SetupAccessoryGrid()
-{
-    m_grid.SetRowCount(m_pSect->GetAccessoryCount());
-    m_grid.SetSection(m_pSect);
-    m_grid.SetupGrid(kAccessoryValueWidth);
 }
 
 // --- Exchange --------------------------------------------------------------------------------------
@@ -232,16 +230,6 @@ void RecoveryFormView::TellRefusal(const QString& reason)
         platform::showMessage(reason);
 }
 
-int RecoveryFormView::RowValue(int row) const
-{
-    return StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::ValueColumn));
-}
-
-int RecoveryFormView::RowKind(int row) const
-{
-    return StringToInt(m_grid.Grid().GetValueRowCol(row, CSectionGrid::KindColumn));
-}
-
 void RecoveryFormView::AddCompanions()
 {
     if (RecoveryCompanions::Add(*Recovery()))
@@ -259,8 +247,29 @@ void RecoveryFormView::FixCompanions()
     TellAllViews(HintLoadValues);
 }
 
+void RecoveryFormView::FollowCompanionChoice(int value, int on, int off)
+{
+    if (value == on)
+        AddCompanions();
+    else if (value == off)
+        RemoveCompanions();
+}
+
 void RecoveryFormView::TellAllViews(int hint)
 {
     if (m_pDocument)
         m_pDocument->UpdateAllViews(nullptr, hint);
+}
+
+bool RecoveryFormView::IsSizeSelection(const UpdateHint* object)
+{
+    const auto* size = dynamic_cast<const CHintObj*>(object);
+    return size && size->m_nValue == kSizeSelected;
+}
+
+void RecoveryFormView::CalculateWithUnitFlows()
+{
+    if (Recovery()->TakeUnitFlows())
+        UpdateData(false);
+    OnCalculate();
 }

@@ -91,12 +91,10 @@ protected:
     // grey-text colour, the warning line bold dark red on light grey.
     void StyleCaptions(std::initializer_list<int> whiteCaptions);
     void SetCaption(int id, int textNumber);
-    // The captions of the design air and the pressure drop, the humidity column's at its id.
-    void SetAirCaptions(int humidityCaptionId);
-    // The zone list's four items, the first selected.
-    void FillZones();
-    // The accessory grid on the section's kinds.
-    void SetupAccessoryGrid();
+    // The accessory grid on the section's kinds, the captions of the design air, the pressure
+    // drop (the humidity column's at its id) and the efficiency, "Calcola", the zone list's four
+    // items (the first selected); the built-in filter's choices reach the section through this form.
+    void SetUpControls(int humidityCaptionId, int efficiencyCaptionId, int efficiencyText, int calculateText);
 
     // --- Exchange ------------------------------------------------------------------------------------
     // The two streams' flows, temperatures and humidities with their edits; the zone with the
@@ -110,15 +108,18 @@ protected:
     // Why the selection chose nothing, on the warning line; in a message too when the user asked
     // for the calculation with the button.
     void TellRefusal(const QString& reason);
-    // The value and the kind of an accessory grid row.
-    int RowValue(int row) const;
-    int RowKind(int row) const;
     // The option asked for the companions (or no longer): they go in or out of the unit and the
     // views load their values again.
     void AddCompanions();
     void RemoveCompanions();
     void FixCompanions();
+    // The companions' option chose value: on adds them, off takes them out.
+    void FollowCompanionChoice(int value, int on, int off);
     void TellAllViews(int hint);
+    // The update comes from the size selection.
+    static bool IsSizeSelection(const UpdateHint* object);
+    // The unit's flows into the streams without one, then "Calcola".
+    void CalculateWithUnitFlows();
 
     virtual void OnZoneChosen(int index) = 0;
     virtual void OnModelChosen(int index) = 0;

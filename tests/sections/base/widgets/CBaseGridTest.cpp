@@ -9,6 +9,7 @@
 #include "sections/base/widgets/CBaseGrid.h"
 #include "sections/base/widgets/CPlenumView.h"
 #include "sections/other/CFiltri.h"
+#include "sections/other/widgets/CFiltriView.h"
 #include "sections/base/RefusedInputs.h"
 #include "support/ScopedLocale.h"
 #include "support/AccessoryCatalogueRow.h"
@@ -150,7 +151,7 @@ protected:
     }
 
     // The form of the section after its initial update, its grid filled from the catalogue rows.
-    template <class View = CBaseGrid>
+    template <class View = CFiltriView>
     std::unique_ptr<View> Open(CBaseSect& section, const QList<CAccessoriADOAccessor>& rows, int rowsType = -1)
     {
         auto view = std::make_unique<View>(&document);
@@ -158,7 +159,7 @@ protected:
         view->m_nTypeCode = section.GetTypeCode();
         view->OnInitialUpdate();
         QList<std::pair<int, int>> chosen;
-        for (auto it = section.m_mapAccessories.cbegin(); it != section.m_mapAccessories.cend(); ++it)
+        for (auto it = section.m_accessories.choices.cbegin(); it != section.m_accessories.choices.cend(); ++it)
             chosen.append({it.key(), it->value});
         view->Grid().Rows().LoadAccessoryRows(section.LoadAccessoryCatalogue(rows, rowsType));
         for (const auto& [kind, value] : chosen)
@@ -183,15 +184,23 @@ const QList<int> kManualBlock = {1286, 1280, 1084, 1018, 1081, 1086, 1087, 1021,
 
 } // namespace
 
+// The filter form is the grid form with the filter's controls.
 TEST_F(GridFormTest, TheFormIsDialog132WithItsControlsNamedByTheirIds)
 {
-    CBaseGrid view(&document);
     const QList<int> visible = {1004, 1082, 1009, 1149};
-    const QList<int> hidden = {1010, 1286, 1157, 1280, 1018, 1084, 1081, 1085, 1020,
-                               1086, 1021, 1087, 1026, 1088, 1027, 1291, 1290};
-    for (int id : visible + hidden) {
+    const QList<int> filterHidden = {1010, 1280, 1018, 1084, 1081, 1085, 1020, 1086,
+                                     1021, 1087, 1026, 1088, 1027, 1291, 1290, 1286};
+    CBaseGrid grid(&document);
+    CFiltriView view(&document);
+    for (int id : visible + QList<int>{1157}) {
+        ASSERT_NE(grid.Control(id), nullptr) << id;
+        EXPECT_EQ(grid.Control(id)->isHidden(), id == 1157) << id;
+    }
+    for (int id : filterHidden)
+        EXPECT_EQ(grid.Control(id), nullptr) << id;
+    for (int id : visible + filterHidden + QList<int>{1157}) {
         ASSERT_NE(view.Control(id), nullptr) << id;
-        EXPECT_EQ(view.Control(id)->isHidden(), hidden.contains(id)) << id;
+        EXPECT_EQ(view.Control(id)->isHidden(), !visible.contains(id)) << id;
     }
     EXPECT_FALSE(view.Control(1157)->isEnabled());
     EXPECT_EQ(view.Control(1149), &view.m_title);
@@ -213,17 +222,16 @@ TEST_F(GridFormTest, SectionsThatAreNoFiltersShowNoFilterControls)
         section.m_pUnit = document.GetOffer();
         section.GetStatusText() = QStringLiteral("status");
         const QList<CAccessoriADOAccessor> rows = {Value(type, 1, 845, true), Value(type, 1, 2)};
-        auto view = Open(section, rows);
+        auto view = Open<CBaseGrid>(section, rows);
         view->m_title.setText(QStringLiteral("title"));
         for (int hint : {4, 5, 12})
             view->OnUpdate(nullptr, hint, nullptr);
         Choose(*view, 1, 2);
         Choose(*view, 1, 845);
-        EXPECT_TRUE(view->Control(1010)->isHidden()) << type;
-        for (int id : kManualBlock + QList<int>{1085, 1020})
-            EXPECT_TRUE(view->Control(id)->isHidden()) << type << " " << id;
+        for (int id : kManualBlock + QList<int>{1010, 1085, 1020})
+            EXPECT_EQ(view->Control(id), nullptr) << type << " " << id;
         EXPECT_EQ(Summary(*view), u"title") << type;
-        EXPECT_TRUE(section.m_bCalculated) << type;
+        EXPECT_TRUE(section.m_state.calculated) << type;
         EXPECT_EQ(section.GetAccessoryValue(1), 845) << type;
         EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1009))->text(), u"150") << type;
     }
@@ -284,24 +292,24 @@ TEST_F(GridFormTest, ManualDataAndCalcola)
 {
     TestFilter& bag = Filter(11);
     bag.SetPosition(2);
-    bag.m_bOnTop = true;
+    bag.m_place.onTop = true;
     document.GetOffer()->EditUnit().m_nSplitIndex = 3;
     auto view = Open(bag, FilterCatalogue(11));
 
     Choose(*view, 6, 752);
-    EXPECT_FALSE(bag.m_bCalculated);
+    EXPECT_FALSE(bag.m_state.calculated);
     EXPECT_TRUE(Shown(*view, 1018));
     EXPECT_EQ(sectionChanges, 1) << "the section was told of the choice";
 
     Choose(*view, 6, 15);
-    EXPECT_TRUE(bag.m_bCalculated);
+    EXPECT_TRUE(bag.m_state.calculated);
     EXPECT_TRUE(view->Control(1018)->isHidden());
 
     Choose(*view, 6, 752);
     sectionChanges = 0;
     recorder.hints.clear();
     qobject_cast<QPushButton*>(view->Control(1286))->click();
-    EXPECT_TRUE(bag.m_bCalculated);
+    EXPECT_TRUE(bag.m_state.calculated);
     EXPECT_EQ(sectionChanges, 1);
     EXPECT_EQ(recorder.hints, QList<int>{1044});
     ASSERT_EQ(recorder.ventFlags.size(), 1);
@@ -324,35 +332,35 @@ TEST_F(GridFormTest, TheSevenEditsWriteTheSectionsTypedData)
     };
     for (const Typed t : {Typed{1018, "85"}, Typed{1081, "250"}, Typed{1020, "312.5"}, Typed{1021, "ePM1 60%"},
                           Typed{1026, "635"}, Typed{1027, "A+"}, Typed{1290, "8"}}) {
-        bag.m_bCalculated = true;
+        bag.m_state.calculated = true;
         auto* edit = qobject_cast<QLineEdit*>(view->Control(t.id));
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromUtf8(t.text));
-        EXPECT_FALSE(bag.m_bCalculated) << t.id;
+        EXPECT_FALSE(bag.m_state.calculated) << t.id;
     }
-    EXPECT_EQ(bag.m_nFilterPressureDrop, 85);
-    EXPECT_EQ(bag.m_nFilterFinalPressureDrop, 250);
-    EXPECT_DOUBLE_EQ(bag.m_dFilterPrice, 312.5);
-    EXPECT_EQ(bag.m_strFilterDescription, u"ePM1 60%");
-    EXPECT_EQ(bag.m_nFilterLength, 635);
-    EXPECT_EQ(bag.m_strFilterEnergyClass, u"A+");
-    EXPECT_EQ(bag.m_strFilterPocket, u"8");
+    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 85);
+    EXPECT_EQ(bag.m_typed.finalPressureDropPa, 250);
+    EXPECT_DOUBLE_EQ(bag.m_typed.setPrice, 312.5);
+    EXPECT_EQ(bag.m_typed.description, u"ePM1 60%");
+    EXPECT_EQ(bag.m_typed.bagLengthMm, 635);
+    EXPECT_EQ(bag.m_typed.energyClass, u"A+");
+    EXPECT_EQ(bag.m_typed.pockets, u"8");
 
     // letters are refused, and a number out of the 16-bit range never reaches the section
     auto* drop = qobject_cast<QLineEdit*>(view->Control(1018));
     drop->selectAll();
     QTest::keyClicks(drop, QStringLiteral("4x0000"));
-    EXPECT_EQ(bag.m_nFilterPressureDrop, 4000);
+    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 4000);
 
     // loading shows the section's values
-    bag.m_strFilterPocket = QStringLiteral("6/ 6");
-    bag.m_nFilterLength = 600;
-    bag.m_bCalculated = true;
+    bag.m_typed.pockets = QStringLiteral("6/ 6");
+    bag.m_typed.bagLengthMm = 600;
+    bag.m_state.calculated = true;
     view->UpdateData(false);
     EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1290))->text(), u"6/ 6");
     EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1026))->text(), u"600");
-    EXPECT_TRUE(bag.m_bCalculated) << "a value loaded into an edit is no user's edit";
+    EXPECT_TRUE(bag.m_state.calculated) << "a value loaded into an edit is no user's edit";
 }
 
 // A filter's numbers typed by hand follow the one rule on the model: the ends of each range enter,
@@ -371,9 +379,9 @@ TEST_F(GridFormTest, AFiltersTypedNumbersEnterByTheInputRule)
         EXPECT_EQ(bag.Input(field), value);
     }
     ASSERT_TRUE(bag.SetInput(Field::PressureDrop, 84.6));
-    EXPECT_EQ(bag.m_nFilterPressureDrop, 85) << "taken whole, as it is stored";
+    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 85) << "taken whole, as it is stored";
     ASSERT_TRUE(bag.SetInput(Field::Price, 312.456));
-    EXPECT_EQ(bag.m_dFilterPrice, 312.46) << "to the cent, as it is stored";
+    EXPECT_EQ(bag.m_typed.setPrice, 312.46) << "to the cent, as it is stored";
     ASSERT_TRUE(bag.SetInput(Field::BagLength, 635.0));
 
     platform::MessageCapture capture;
@@ -388,7 +396,7 @@ TEST_F(GridFormTest, AFiltersTypedNumbersEnterByTheInputRule)
          {Field::BagLength, inf, "Bag length (mm) must lie between 0 and 2000; inf cannot be taken."},
          {Field::BagLength, 2000.5, "Bag length (mm) must lie between 0 and 2000; 2000.5 cannot be taken."}},
         capture);
-    EXPECT_EQ(bag.m_nFilterLength, 635);
+    EXPECT_EQ(bag.m_typed.bagLengthMm, 635);
 }
 
 // On the form a number the filter refuses is left without a word while it is typed (what was
@@ -397,9 +405,9 @@ TEST_F(GridFormTest, AFiltersTypedNumbersEnterByTheInputRule)
 TEST_F(GridFormTest, AFiltersFormSaysARefusedNumberWhenItsEditIsLeft)
 {
     TestFilter& bag = Filter(11, {{6, 752}});
-    bag.m_nFilterPressureDrop = 120;
-    bag.m_nFilterFinalPressureDrop = 300;
-    bag.m_nFilterLength = 635;
+    bag.m_typed.cleanPressureDropPa = 120;
+    bag.m_typed.finalPressureDropPa = 300;
+    bag.m_typed.bagLengthMm = 635;
     auto view = Open(bag, FilterCatalogue(11));
     view->OnUpdate(nullptr, 5, nullptr);
     view->show();
@@ -411,9 +419,9 @@ TEST_F(GridFormTest, AFiltersFormSaysARefusedNumberWhenItsEditIsLeft)
         const char* field;
         const qint16* member;
         qint16 held;  // the filter's value after the edit is left
-    } cases[] = {{1018, "-5", "Initial pressure drop (Pa)", &bag.m_nFilterPressureDrop, 120},
-                 {1081, "6000", "Final pressure drop (Pa)", &bag.m_nFilterFinalPressureDrop, 600},
-                 {1026, "2500", "Bag length (mm)", &bag.m_nFilterLength, 250}};
+    } cases[] = {{1018, "-5", "Initial pressure drop (Pa)", &bag.m_typed.cleanPressureDropPa, 120},
+                 {1081, "6000", "Final pressure drop (Pa)", &bag.m_typed.finalPressureDropPa, 600},
+                 {1026, "2500", "Bag length (mm)", &bag.m_typed.bagLengthMm, 250}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         auto* edit = qobject_cast<QLineEdit*>(view->Control(c.id));
@@ -518,16 +526,16 @@ TEST_F(GridFormTest, TheFiveSummaryLines)
 
     // typed data
     bag.ApplyAccessoryValue(6, 752, false);
-    bag.m_strFilterPocket = QStringLiteral("10");
-    bag.m_nFilterLength = 535;
-    bag.m_dFilterPrice = 99.5;
+    bag.m_typed.pockets = QStringLiteral("10");
+    bag.m_typed.bagLengthMm = 535;
+    bag.m_typed.setPrice = 99.5;
     view->OnUpdate(nullptr, 12, nullptr);
     EXPECT_TRUE(
         Summary(*view).endsWith(u"Pocket amount 10\nBag length 535\nTotal list price for one filter set 99.50"));
 
     // a typed price is read as the catalogue's: in the interface language's separators
     const ScopedLocale italian("it_IT");
-    bag.m_dFilterPrice = 1234.5;
+    bag.m_typed.setPrice = 1234.5;
     view->OnUpdate(nullptr, 12, nullptr);
     EXPECT_TRUE(Summary(*view).endsWith(u"Total list price for one filter set 1.234,50")) << qPrintable(Summary(*view));
 }
@@ -597,7 +605,7 @@ TEST_F(GridFormTest, TheFilterSizeValuesAfterTheInitialUpdate)
         TestFilter& section = Filter(c.type, c.values);
         section.m_nDimcCriterion = 66;
         section.m_nSubrangeCriterion = 77;
-        CBaseGrid view(&document);
+        CFiltriView view(&document);
         view.m_pSect = &section;
         view.OnInitialUpdate();
         EXPECT_EQ(section.m_nDimcCriterion, c.size) << "type " << c.type << " case " << (&c - cases);

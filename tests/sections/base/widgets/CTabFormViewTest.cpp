@@ -1,6 +1,9 @@
+#include "platform/messages/MessageBox.h"
+#include "sections/base/SectionTypeCodes.h"
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/CTabFormView.h"
 #include "sections/base/widgets/SectionViewClasses.h"
+#include "support/FakeUnit.h"
 #include "support/ReviewImages.h"
 #include "support/TestArtefacts.h"
 
@@ -123,4 +126,30 @@ TEST_F(TabFormViewTest, TabImagesLeaveTheirGreenOut)
     }
     const QImage coil = view.tabIcon(0).pixmap(16, 16).toImage();
     EXPECT_EQ(qAlpha(coil.pixel(8, 3)), 255) << "inside the coil's frame";
+}
+
+// A section's page is bound to the section and its kind, its initial update left to its view; a
+// class that makes no page says why and adds no tab. The section views' images are the strip's.
+TEST_F(TabFormViewTest, ASectionPageIsBoundToItsSection)
+{
+    FakeSection section(SectionType::CoolingWaterCoil);
+    CBaseView* page = view.AddSectionPage(10220, "LoggingPageA", nullptr, section);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->m_pSect, &section);
+    EXPECT_EQ(page->m_nTypeCode, SectionType::CoolingWaterCoil);
+    EXPECT_EQ(dynamic_cast<QWidget*>(page), view.GetTabView(0));
+    EXPECT_FALSE(g_events.contains(u"initial A")) << "no initial update yet";
+
+    platform::MessageCapture capture;
+    EXPECT_EQ(view.AddSectionPage(10220, "NoSuchView", nullptr, section, QStringLiteral("no check page")), nullptr);
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("no check page")});
+    EXPECT_EQ(view.AddSectionPage(10220, "NoSuchView", nullptr, section), nullptr);
+    EXPECT_EQ(capture.texts().last(), u"Unable to create tabview");
+    EXPECT_EQ(view.count(), 1);
+
+    view.SetSectionTabImages();
+    const QImage image = view.tabIcon(0).pixmap(16, 16).toImage();
+    ASSERT_EQ(image.size(), QSize(16, 16));
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "the green corner left out";
+    EXPECT_EQ(qAlpha(image.pixel(8, 3)), 255) << "inside the coil's frame";
 }

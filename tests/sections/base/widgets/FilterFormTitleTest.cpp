@@ -1,8 +1,8 @@
 #include "app/CLanguage.h"
 #include "offer/CZEFDoc.h"
-#include "sections/base/widgets/CBaseGrid.h"
 #include "sections/other/CFiltriAssoluti.h"
 #include "sections/other/CFiltriATasca.h"
+#include "sections/other/widgets/CFiltriView.h"
 
 #include "support/ScopedSectionConfig.h"
 
@@ -19,7 +19,7 @@ TEST(FilterFormTitle, ARefreshOverwritesTheSummaryOfAnAbsoluteFilterOnly)
     for (CFiltri* filter : {static_cast<CFiltri*>(&absolute), static_cast<CFiltri*>(&bag)}) {
         filter->m_pUnit = document.GetOffer();
         filter->SetCalcError(166640);
-        CBaseGrid view(&document);
+        CFiltriView view(&document);
         view.m_pSect = filter;
         view.OnInitialUpdate();
         view.m_title.setText(QStringLiteral("summary"));

@@ -8,6 +8,7 @@
 #include "sections/base/widgets/CBaseGrid.h"
 #include "sections/base/widgets/CPlenumView.h"
 #include "sections/mixing/widgets/CBaseGridRT.h"
+#include "sections/other/widgets/CFiltriView.h"
 #include "sections/other/CFiltri.h"
 #include "support/GridChoice.h"
 #include "support/ReviewImages.h"
@@ -61,7 +62,7 @@ protected:
     std::unique_ptr<View> Open(int type)
     {
         CBaseSect* section = document.GetOffer()->CreateSection(type, -1);
-        section->m_bLoaded = true;
+        section->m_state.loaded = true;
         auto view = std::make_unique<View>(&document);
         view->m_pSect = section;
         view->m_nTypeCode = type;
@@ -115,15 +116,15 @@ TEST_F(SampleGridForm, BothPlenumsShowTheRowsOfType16)
 // The catalogue holds the values that the filter rules name, and the view follows them.
 TEST_F(SampleGridForm, TheSampleBagFilterFollowsTheRules)
 {
-    auto view = Open(11);
+    auto view = Open<CFiltriView>(11);
     CBaseSect& bag = *view->m_pSect;
     Choose(*view, 6, 840);
     Choose(*view, 252, 841);
     EXPECT_EQ(bag.GetAccessoryValue(252), 668);
     Choose(*view, 6, 752);
-    EXPECT_FALSE(bag.m_bCalculated);
-    EXPECT_FALSE(view->Control(CBaseGrid::IDC_PRICE)->isHidden());
-    EXPECT_EQ(qobject_cast<QLabel*>(view->Control(CBaseGrid::IDC_PRICE_CAPTION))->text(),
+    EXPECT_FALSE(bag.m_state.calculated);
+    EXPECT_FALSE(view->Control(CFiltriView::IDC_PRICE)->isHidden());
+    EXPECT_EQ(qobject_cast<QLabel*>(view->Control(CFiltriView::IDC_PRICE_CAPTION))->text(),
               u"Total list price for one filter set");
 }
 
@@ -137,7 +138,7 @@ TEST_F(SampleGridForm, TheFilterSummaryShowsTheDropOfTheUnitsCells)
     unit.EditUnit().m_dWidth = 1320.0;
     unit.EditUnit().m_dHeight = 1010.0;
     unit.EditUnit().m_nAirFlow = 8000;
-    auto view = Open(11);
+    auto view = Open<CFiltriView>(11);
     auto& bag = dynamic_cast<CFiltri&>(*view->m_pSect);
     bag.LoadMachineData(unit.Unit().m_nIdModel);
     ASSERT_EQ(bag.m_dFaceArea, 0.0) << "the model's data give no cells yet";
@@ -197,22 +198,23 @@ TEST_P(SampleGridFormPictures, FilterAndPlenumForms)
     const QString language = QString::fromLatin1(GetParam().language);
     ASSERT_TRUE(g_Language.Open(language));
 
-    auto bag = Open(11);
+    auto bag = Open<CFiltriView>(11);
     bag->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
-    EXPECT_FALSE(bag->Control(CBaseGrid::IDC_VARIANT)->isHidden());
-    EXPECT_TRUE(bag->Control(CBaseGrid::IDC_CALCULATE)->isHidden());
+    EXPECT_FALSE(bag->Control(CFiltriView::IDC_VARIANT)->isHidden());
+    EXPECT_TRUE(bag->Control(CFiltriView::IDC_CALCULATE)->isHidden());
     Picture(*bag, QStringLiteral("grid-form-bag-filter-%1").arg(language));
 
     Choose(*bag, 6, 752);
-    bag->m_pSect->m_nFilterPressureDrop = 80;
-    bag->m_pSect->m_nFilterFinalPressureDrop = 250;
-    bag->m_pSect->m_dFilterPrice = 420.0;
-    bag->m_pSect->m_strFilterDescription = QStringLiteral("ePM1 55%");
-    bag->m_pSect->m_nFilterLength = 600;
-    bag->m_pSect->m_strFilterEnergyClass = QStringLiteral("B");
-    bag->m_pSect->m_strFilterPocket = QStringLiteral("8");
+    CFiltri::TypedData& typed = dynamic_cast<CFiltri&>(*bag->m_pSect).m_typed;
+    typed.cleanPressureDropPa = 80;
+    typed.finalPressureDropPa = 250;
+    typed.setPrice = 420.0;
+    typed.description = QStringLiteral("ePM1 55%");
+    typed.bagLengthMm = 600;
+    typed.energyClass = QStringLiteral("B");
+    typed.pockets = QStringLiteral("8");
     bag->OnUpdate(nullptr, HintRecompute, nullptr);
-    auto* calculate = qobject_cast<QAbstractButton*>(bag->Control(CBaseGrid::IDC_CALCULATE));
+    auto* calculate = qobject_cast<QAbstractButton*>(bag->Control(CFiltriView::IDC_CALCULATE));
     EXPECT_FALSE(calculate->isHidden());
     EXPECT_EQ(calculate->text(), QString::fromUtf8(GetParam().calculate));
     Picture(*bag, QStringLiteral("grid-form-bag-filter-typed-%1").arg(language));

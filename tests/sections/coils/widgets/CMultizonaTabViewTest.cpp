@@ -120,7 +120,7 @@ TEST_F(MultizoneViewTest, AChoiceOnThePageIsTheSectionsAndRecomputesTheUnit)
     ASSERT_TRUE(ChooseInGrid(own->Grid(), CMultizonaSect::kHeatingCoilKind, CMultizonaSect::kNoHeatingCoil));
     EXPECT_TRUE(section.IsSingleCoilArrangement());
     EXPECT_GE(sectionChanges, 2) << "each choice recomputes the unit";
-    EXPECT_TRUE(section.m_bRedraw);
+    EXPECT_TRUE(section.m_state.redraw);
 
     // the outlets go into the section on the save hint and come back on the recompute hint
     auto* outlets = qobject_cast<CEditH*>(own->Control(CMultizonaTab1::IDC_OUTLETS));
@@ -135,9 +135,9 @@ TEST_F(MultizoneViewTest, AChoiceOnThePageIsTheSectionsAndRecomputesTheUnit)
 TEST_F(MultizoneViewTest, AViewMadeAgainKeepsTheCoilsInputs)
 {
     CMultizonaSect& section = AddMultizone();
-    section.HeatingCoil().Tlin = 82.0;
-    section.CoolingCoil().Tlin = 6.0;
+    section.HeatingCoil().inputs.fluidInletTempC = 82.0;
+    section.CoolingCoil().inputs.fluidInletTempC = 6.0;
     auto view = Open(section);
-    EXPECT_EQ(section.HeatingCoil().Tlin, 82.0);
-    EXPECT_EQ(section.CoolingCoil().Tlin, 6.0);
+    EXPECT_EQ(section.HeatingCoil().inputs.fluidInletTempC, 82.0);
+    EXPECT_EQ(section.CoolingCoil().inputs.fluidInletTempC, 6.0);
 }

@@ -65,13 +65,13 @@ protected:
     CBatteriaSect& Rated(int position)
     {
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer->GetSection(position - 1));
-        coil.port = offer->GetAirFlow(position);
-        coil.Ranghi = 4;
-        coil.NCircuiti = 12;
-        coil.ActualLength = 1200.0;
-        coil.ActualHeight = 900.0;
-        coil.PortataLiq = 5000.0;
-        coil.Sigla = QStringLiteral("CW P3012 4R-1");
+        coil.inputs.airFlowM3h = offer->GetAirFlow(position);
+        coil.rating.rows = 4;
+        coil.rating.circuits = 12;
+        coil.rating.ratedFinnedLengthMm = 1200.0;
+        coil.rating.ratedFinnedHeightMm = 900.0;
+        coil.rating.fluidFlowLh = 5000.0;
+        coil.rating.designation = QStringLiteral("CW P3012 4R-1");
         return coil;
     }
 
@@ -189,10 +189,10 @@ TEST_F(CoilCheckPageTest, TheOutletTemperatureIsRedWhileTheCoilFallsShort)
         Type(*page, P::IDC_INLET_TEMP, 10.0);
         Type(*page, P::IDC_TARGET, c.target);
         qobject_cast<QAbstractButton*>(Control(*page, P::IDC_CALCULATE))->click();
-        EXPECT_EQ(coil.CheckMode, c.mode) << c.what;
-        EXPECT_EQ(coil.CheckTarget, c.target) << c.what;
+        EXPECT_EQ(coil.checkInputs.targetKind, c.mode) << c.what;
+        EXPECT_EQ(coil.checkInputs.target, c.target) << c.what;
         EXPECT_EQ(OutletColour(*page), c.red ? QColor(255, 0, 0) : QColor(0, 0, 0)) << c.what;
-        EXPECT_EQ(coil.CheckDone, !c.red) << c.what;
+        EXPECT_EQ(coil.checkResult.met, !c.red) << c.what;
     }
     // the last check met 69.5 kW exactly: 69.5 · 860 = 59770 kcal/h
     EXPECT_EQ(Text(*page, P::IDC_CAPACITY_KCALH), ShownNumberText(59770.0, 0));
@@ -205,25 +205,25 @@ TEST_F(CoilCheckPageTest, APostHeatingCoilSharesTheOutletAskedForWithTheOffer)
 {
     CBatteriaSect& coil = Unit({{CoolingWaterCoil}, {HeatingWaterCoil}, {Fan}}, 2);
     coil.CheckUpstreamSections();
-    ASSERT_TRUE(coil.PostHeating);
+    ASSERT_TRUE(coil.inputs.postHeating);
     offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp] = 28.0;
-    coil.CheckTarget = 5.0;
+    coil.checkInputs.target = 5.0;
     auto page = OpenPage(coil);
     EXPECT_EQ(ReadTypedNumber(Text(*page, P::IDC_TARGET)), 28.0);
-    EXPECT_EQ(coil.CheckTarget, 28.0);
+    EXPECT_EQ(coil.checkInputs.target, 28.0);
 
     Type(*page, P::IDC_TARGET, 31.0);
     page->OnTabPageLeaving();
-    EXPECT_EQ(coil.CheckTarget, 31.0);
+    EXPECT_EQ(coil.checkInputs.target, 31.0);
     EXPECT_EQ(offer->Treatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp], 31.0);
 
     // a coil without a role in the treatment keeps its own
     CBatteriaSect& own = Unit({{CoolingWaterCoil}, {Fan}}, 1);
-    own.CheckTarget = 12.0;
+    own.checkInputs.target = 12.0;
     auto ownPage = OpenPage(own);
     Type(*ownPage, P::IDC_TARGET, 14.0);
     ownPage->OnTabPageLeaving();
-    EXPECT_EQ(own.CheckTarget, 14.0);
+    EXPECT_EQ(own.checkInputs.target, 14.0);
     EXPECT_EQ(offer->Treatment().m_dTreatmentValues[TreatmentDesign::CheckAirOutletTemp], 31.0);
 }
 
@@ -266,7 +266,7 @@ TEST_F(CoilCheckPageTest, APostHeatingCoilHasItsCheckUntilASecondPostHeatingCoil
 
     // a heating coil after it becomes the second post-heating coil
     CBaseSect* second = offer->CreateSection(HeatingWaterCoil, 2);
-    second->m_bLoaded = true;
+    second->m_state.loaded = true;
     offer->RenumberSections(false);
     dynamic_cast<CBatteriaSect&>(*second).CheckUpstreamSections();
     view->OnPaneViewShown(0);
@@ -299,18 +299,18 @@ TEST_F(CoilCheckPageTest, APageThatCannotBeMadeIsSaid)
 TEST_F(CoilCheckPageTest, AFormRatingChecksTheCoilAgain)
 {
     CBatteriaSect& coil = Unit({{CoolingWaterCoil}, {Fan}}, 1);
-    coil.BASE = 1200;
-    coil.ALT = 900;
-    coil.DesignValue = 13.0;
-    coil.CheckTgin = 10.0;
-    coil.CheckUmgin = 50.0;
-    coil.CheckTarget = 20.0;
+    coil.inputs.finnedLengthMm = 1200;
+    coil.inputs.finnedHeightMm = 900;
+    coil.inputs.dutyValue = 13.0;
+    coil.checkInputs.inletAirTempC = 10.0;
+    coil.checkInputs.inletRhPct = 50.0;
+    coil.checkInputs.target = 20.0;
     auto view = OpenTabView(coil);
     ASSERT_EQ(view->count(), 2);
     qobject_cast<QAbstractButton*>(Control(*view->GetTabView(0), CBatteriaBaseView::IDC_CALCULATE))->click();
     ASSERT_GE(checks.size(), 2u) << "the design rating, then the check";
     EXPECT_EQ(checks.back()[coillib::CoilIn::AirInletTemperature], 10.0);
-    EXPECT_TRUE(coil.CheckDone);
-    EXPECT_EQ(Text(*view->GetTabView(1), P::IDC_DESIGNATION), coil.Sigla);
-    EXPECT_EQ(coil.CheckTgout, 20.0);
+    EXPECT_TRUE(coil.checkResult.met);
+    EXPECT_EQ(Text(*view->GetTabView(1), P::IDC_DESIGNATION), coil.rating.designation);
+    EXPECT_EQ(coil.checkResult.outletAirTempC, 20.0);
 }

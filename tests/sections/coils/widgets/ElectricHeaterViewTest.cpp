@@ -46,7 +46,7 @@ protected:
         ASSERT_NE(heater, nullptr);
         offer->RenumberSections(false);
         heater->LoadMachineData(offer->Unit().m_nIdModel);
-        heater->m_bLoaded = true;
+        heater->m_state.loaded = true;
         previousHandler = SetSectionChangedHandler([this] { ++sectionChanged; });
         document.AddView(&hints);
     }
@@ -102,7 +102,7 @@ TEST_F(ElectricHeaterViewTest, TypingVoidsTheCalculationAndTheButtonMakesItAgain
 {
     heater->HeaterCalculated = true;
     offer->EditUnit().m_nSplitIndex = 3;
-    heater->m_bOnTop = true;
+    heater->m_place.onTop = true;
     auto view = Open();
     view->OnUpdate(nullptr, HintRecompute, nullptr);
     ASSERT_TRUE(Button(*view).isEnabled());

@@ -87,9 +87,9 @@ protected:
             BuildSectionRow(*offer, {{SectionType::RunAroundCoil}});
         for (int i = 0; i < coils; ++i) {
             Recovery& coil = Section(i);
-            coil.port = 8000.0;
-            coil.BASE = 1200;
-            coil.ALT = 900;
+            coil.inputs.airFlowM3h = 8000.0;
+            coil.inputs.finnedLengthMm = 1200;
+            coil.inputs.finnedHeightMm = 900;
             auto view = std::make_unique<V>(&document);
             view->m_pSect = &coil;
             view->m_nTypeCode = coil.GetTypeCode();
@@ -161,7 +161,7 @@ TEST_F(RecoveryCoilViewTest, InternalUseShowsTheMakerWhoseSecondMakerOffersItsGe
     }
     V& view = View(0);
     ChooseData(view, V::IDC_MAKER, 2);
-    EXPECT_EQ(Section(0).MARCA, 2);
+    EXPECT_EQ(Section(0).options.maker, 2);
     EXPECT_EQ(Items(view, V::IDC_OWN_GEOMETRY), (QStringList{"P60", "P30", "P40"}));
     EXPECT_EQ(Combo(view, V::IDC_OWN_GEOMETRY).itemData(2).toInt(), kP40SecondMaker);
     for (int geometry : {kP30, kP40SecondMaker}) {
@@ -226,23 +226,23 @@ TEST_F(RecoveryCoilViewTest, TheRoleSetsBothCoilsAirAndDefaults)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.role);
         ChooseRole(view, c.role);
-        EXPECT_DOUBLE_EQ(coil.Tgin, c.ownInletC);
-        EXPECT_DOUBLE_EQ(coil.Umgin, c.ownInletRh);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, c.ownInletC);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, c.ownInletRh);
         EXPECT_DOUBLE_EQ(coil.TGIN1, c.secondInletC);
         EXPECT_DOUBLE_EQ(coil.UMGIN1Rec, c.secondInletRh);
-        EXPECT_DOUBLE_EQ(coil.PassoAlette, c.ownPitch);
+        EXPECT_DOUBLE_EQ(coil.options.finPitchMm, c.ownPitch);
         EXPECT_DOUBLE_EQ(coil.PASSOALETTE1, c.secondPitch);
-        EXPECT_EQ(coil.CoilFunction, c.function);
-        EXPECT_EQ(coil.TipoBatt, kP40);
+        EXPECT_EQ(coil.inputs.function, c.function);
+        EXPECT_EQ(coil.options.geometry, kP40);
         EXPECT_EQ(coil.TIPOBATT1, kP40);
-        EXPECT_EQ(coil.Ranghi, 8);
+        EXPECT_EQ(coil.rating.rows, 8);
         EXPECT_EQ(coil.RANGHI1, 8);
         EXPECT_DOUBLE_EQ(coil.PORTATA1, 8000.0);
         EXPECT_EQ(coil.CONVASCA, c.role == V::ExhaustAir ? 1 : 0);
         EXPECT_EQ(Text(view, V::IDC_OWN_ROW_CAPTION), QString::fromLatin1(c.ownCaption));
         EXPECT_EQ(ReadTypedNumber(Text(view, V::IDC_OWN_INLET_TEMP)), c.ownInletC);
         // the own coil's fin list shows its fifth fin, the second coil its first or fifth
-        EXPECT_EQ(coil.TipoAletta, 4);
+        EXPECT_EQ(coil.options.finKind, 4);
         EXPECT_EQ(Combo(view, V::IDC_SECOND_FIN).currentIndex(), c.role == V::OutdoorAir ? 4 : 0);
     }
 }
@@ -262,7 +262,7 @@ TEST_F(RecoveryCoilViewTest, TheFinRulesOfAGeometryAndAPitch)
     Choose(view, V::IDC_OWN_FIN, 1);
     EXPECT_EQ(Combo(view, V::IDC_OWN_PITCH).currentText(), QStringLiteral("4.0 mm"));
     EXPECT_EQ(Combo(view, V::IDC_OWN_FIN).currentData().toInt(), CoilItemData(2, 110));
-    EXPECT_EQ(Section(0).SELALETTA, CoilItemData(2, 110));
+    EXPECT_EQ(Section(0).options.chosenFin, CoilItemData(2, 110));
 
     // P40 at 8.0 mm: the fifth fin is 0.25 mm thick
     ChooseData(view, V::IDC_OWN_GEOMETRY, kP40);
@@ -270,7 +270,7 @@ TEST_F(RecoveryCoilViewTest, TheFinRulesOfAGeometryAndAPitch)
     const QComboBox& fins = Combo(view, V::IDC_OWN_FIN);
     EXPECT_EQ(fins.itemData(4).toInt(), CoilItemData(1, 250));
     EXPECT_TRUE(fins.itemText(4).contains(QStringLiteral("0.25"))) << qPrintable(fins.itemText(4));
-    EXPECT_DOUBLE_EQ(Section(0).PassoAlette, 8.0);
+    EXPECT_DOUBLE_EQ(Section(0).options.finPitchMm, 8.0);
 }
 
 TEST_F(RecoveryCoilViewTest, TheSecondCoilsUnitIsTheMachineOfItsSizeElseTheUnitsOwn)
@@ -317,7 +317,7 @@ TEST_F(RecoveryCoilViewTest, AGeometryGoesToThePartnersFormOnly)
 
     // the first form's own coil is its partner's second coil
     ChooseData(View(0), V::IDC_OWN_GEOMETRY, kP3012);
-    EXPECT_EQ(Section(0).TipoBatt, kP3012);
+    EXPECT_EQ(Section(0).options.geometry, kP3012);
     EXPECT_EQ(Combo(View(1), V::IDC_SECOND_GEOMETRY).currentData().toInt(), kP3012);
     EXPECT_EQ(Section(1).TIPOBATT1, kP3012);
     // refilled: the six tubes of P3012

@@ -87,31 +87,31 @@ protected:
         offer->ClearSections();
         BuildSectionRow(*offer, {{type}, {Fan}});
         auto& coil = dynamic_cast<Coil&>(*offer->GetSection(0));
-        coil.port = offer->GetAirFlow(1);
-        coil.BASE = 1200;
-        coil.ALT = 900;
+        coil.inputs.airFlowM3h = offer->GetAirFlow(1);
+        coil.inputs.finnedLengthMm = 1200;
+        coil.inputs.finnedHeightMm = 900;
         return coil;
     }
     // A condenser on R410A condensing at 45 °C, 30 °C / 40 % air to 40 °C.
     CBatteriaCondSect& Condenser()
     {
         auto& coil = Unit<CBatteriaCondSect>(CondenserCoil);
-        coil.Tgin = 30.0;
-        coil.Umgin = 40.0;
-        coil.DesignValue = 40.0;
-        coil.TipoLiq = kR410A;
-        coil.Tlin = 45.0;
+        coil.inputs.inletAirTempC = 30.0;
+        coil.inputs.inletHumidity = 40.0;
+        coil.inputs.dutyValue = 40.0;
+        coil.inputs.fluidCode = kR410A;
+        coil.inputs.fluidInletTempC = 45.0;
         return coil;
     }
     // An evaporator on R134a evaporating at 5 °C, 27 °C / 50 % air to 14 °C, with its first tube.
     CBatteriaEvapSect& Evaporator()
     {
         auto& coil = Unit<CBatteriaEvapSect>(DirectExpansionCoil);
-        coil.Tgin = 27.0;
-        coil.Umgin = 50.0;
-        coil.DesignValue = 14.0;
-        coil.Tlin = 5.0;
-        coil.TipoTubo = 2;
+        coil.inputs.inletAirTempC = 27.0;
+        coil.inputs.inletHumidity = 50.0;
+        coil.inputs.dutyValue = 14.0;
+        coil.inputs.fluidInletTempC = 5.0;
+        coil.options.tubeKind = 2;
         return coil;
     }
 
@@ -201,38 +201,38 @@ TEST_F(RefrigerantCoilViewTest, ANewCondenserOpensOnP40AndSteamAndANewEvaporator
         EXPECT_EQ(tubes.itemData(i).toInt(), expected[i]) << i;
     // its tube kind counts from 2
     Choose(*evap, Evap::IDC_TUBE, 3);
-    EXPECT_EQ(evaporator.TipoTubo, 5);
-    EXPECT_EQ(evaporator.SELTUBO, CoilItemData(1, 400));
+    EXPECT_EQ(evaporator.options.tubeKind, 5);
+    EXPECT_EQ(evaporator.options.chosenTube, CoilItemData(1, 400));
 }
 
 TEST_F(RefrigerantCoilViewTest, TheCondensersFluidSetsItsNameTubeAndFins)
 {
     CBatteriaCondSect& coil = Condenser();
-    coil.TipoLiq = kSteam;
+    coil.inputs.fluidCode = kSteam;
     auto view = Open<Cond>(coil);
     QComboBox& fins = Combo(*view, Cond::IDC_FIN);
 
     ChooseText(*view, Cond::IDC_FLUID, QStringLiteral("R410A"));
-    EXPECT_EQ(coil.TipoLiq, kR410A);
+    EXPECT_EQ(coil.inputs.fluidCode, kR410A);
     EXPECT_EQ(coil.m_nNameText, Cond::kRefrigerantNameText);
     EXPECT_TRUE(fins.isEnabled());
-    EXPECT_DOUBLE_EQ(coil.Tlin, 45.0);
+    EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, 45.0);
 
     // a copper tube and a thin pre-painted fin, then steam again
     Choose(*view, Cond::IDC_TUBE, 1);
     Choose(*view, Cond::IDC_FIN, 1);
-    ASSERT_EQ(coil.SELTUBO, CoilItemData(0, 750));
-    ASSERT_EQ(coil.SELALETTA, CoilItemData(2, 110));
+    ASSERT_EQ(coil.options.chosenTube, CoilItemData(0, 750));
+    ASSERT_EQ(coil.options.chosenFin, CoilItemData(2, 110));
     coil.TloutCond = 12.0;
     ChooseText(*view, Cond::IDC_FLUID, InterfaceText(47290));
     EXPECT_EQ(coil.m_nNameText, Cond::kSteamNameText);
     // the first steel tube of P40 (1.5 mm) and the first aluminium fin of 0.2 mm or more
-    EXPECT_EQ(coil.SELTUBO, CoilItemData(4, 1500));
+    EXPECT_EQ(coil.options.chosenTube, CoilItemData(4, 1500));
     EXPECT_EQ(Combo(*view, Cond::IDC_TUBE).currentData().toInt(), CoilItemData(4, 1500));
-    EXPECT_EQ(coil.SELALETTA, CoilItemData(1, 200));
+    EXPECT_EQ(coil.options.chosenFin, CoilItemData(1, 200));
     EXPECT_EQ(fins.currentData().toInt(), CoilItemData(1, 200));
     EXPECT_FALSE(fins.isEnabled());
-    EXPECT_DOUBLE_EQ(coil.Tlin, 0.0);
+    EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, 0.0);
     EXPECT_DOUBLE_EQ(coil.TloutCond, 0.0);
     EXPECT_EQ(ReadTypedNumber(Text(*view, Cond::IDC_CONDENSING_PRESSURE)), 0.0);
 }
@@ -256,7 +256,7 @@ TEST_F(RefrigerantCoilViewTest, TypingOneCondensingValueGivesUpTheOther)
         ASSERT_TRUE(view->UpdateData(true));
         const bool pressureTyped = c.typed == Cond::IDC_CONDENSING_PRESSURE;
         EXPECT_DOUBLE_EQ(coil.TloutCond, pressureTyped ? 19.0 : 0.0);
-        EXPECT_DOUBLE_EQ(coil.Tlin, pressureTyped ? 0.0 : 19.0);
+        EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, pressureTyped ? 0.0 : 19.0);
     }
 }
 
@@ -325,17 +325,17 @@ TEST_F(RefrigerantCoilViewTest, AnInputChangeOnARatedCoilClearsItsRowsAndPrice)
             coil = &Evaporator();
             view = Open<Evap>(*coil);
         }
-        coil->Ranghi = 4;
+        coil->rating.rows = 4;
         offer->EditFigures().m_curUnitPrice = Currency(1000, 0);
         sectionChanged = 0;
         requests.clear();
         c.change(*view);
         if (c.clears) {
-            EXPECT_EQ(coil->Ranghi, 0);
+            EXPECT_EQ(coil->rating.rows, 0);
             EXPECT_EQ(offer->Figures().m_curUnitPrice, Currency());
             EXPECT_GE(sectionChanged, 1);
         } else {
-            EXPECT_NE(coil->Ranghi, 0);
+            EXPECT_NE(coil->rating.rows, 0);
         }
     }
     // an unrated coil has nothing to clear
@@ -358,7 +358,7 @@ TEST_F(RefrigerantCoilViewTest, CalculateRatesTheCoilAndShowsItsResults)
     EXPECT_DOUBLE_EQ(requests[0][coillib::CoilIn::EvaporatingTemperature], 6.0);
     // the evaporator's own condensing temperature, 50 °C as made, not the water coil's member
     EXPECT_DOUBLE_EQ(requests[0][coillib::CoilIn::CondensingTemperature], 50.0);
-    EXPECT_EQ(coil.Ranghi, 3);
+    EXPECT_EQ(coil.rating.rows, 3);
     // 25800 kcal/h / 860 = 30 kW; 8000 m³/h / 3600 = 2.22 m³/s
     EXPECT_EQ(Text(*view, Evap::IDC_CAPACITY), QStringLiteral("30.00"));
     EXPECT_EQ(Text(*view, Evap::IDC_CAPACITY_KCALH), QStringLiteral("25800"));
@@ -412,12 +412,12 @@ TEST_F(RefrigerantCoilViewTest, TheCalculatedTreatmentGivesBothFormsItsAir)
         view->OnUpdate(nullptr, HintTakeTreatmentAir, &coilsTurn);
         EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
         const double inletC = condenser ? 4.5 : 29.0;
-        EXPECT_DOUBLE_EQ(coil.Tgin, inletC);
-        EXPECT_DOUBLE_EQ(coil.Umgin, condenser ? 70.0 : 45.0);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, inletC);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, condenser ? 70.0 : 45.0);
         EXPECT_EQ(ReadTypedNumber(Text(*view, CoilFormView::IDC_INLET_AIR_TEMP)), inletC);
         ASSERT_EQ(requests.size(), 2u) << "the complete coil is rated again";
         EXPECT_DOUBLE_EQ(requests[1][coillib::CoilIn::AirInletTemperature], inletC);
-        EXPECT_EQ(coil.RatingWarning, CoilWarningTexts::TextNumber(coillib::TargetOvershot));
+        EXPECT_EQ(coil.rating.warningTextNumber, CoilWarningTexts::TextNumber(coillib::TargetOvershot));
         EXPECT_EQ(coil.GetCalcError(), CoilWarningTexts::TextNumber(coillib::TargetOvershot));
         EXPECT_FALSE(InterfaceText(coil.GetCalcError()).contains(QStringLiteral("10400"))) << "a remark in words";
     }
@@ -456,7 +456,7 @@ TEST_F(RefrigerantCoilViewTest, TheDutyAndTheRefrigerantValuesTakeOnlyTheirRange
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CBatteriaSect& coil = c.type == CondenserCoil ? static_cast<CBatteriaSect&>(Condenser()) : Evaporator();
-        coil.TipoPotenza = c.dutyKind;
+        coil.inputs.dutyKind = c.dutyKind;
         std::unique_ptr<CoilFormView> view;
         if (c.type == CondenserCoil)
             view = Open<Cond>(coil);
@@ -484,13 +484,13 @@ TEST_F(RefrigerantCoilViewTest, TheEvaporatorsMakerRenamesR410AAndItsAccessories
 {
     SetInternalUse(10);
     CBatteriaEvapSect& coil = Evaporator();
-    coil.TipoLiq = kR410A;
+    coil.inputs.fluidCode = kR410A;
     auto view = Open<Evap>(coil);
     QComboBox& fluid = Combo(*view, Evap::IDC_FLUID);
     EXPECT_EQ(fluid.itemText(fluid.findData(kR410A)), QStringLiteral("R410A"));
     Choose(*view, Evap::IDC_MAKER, Combo(*view, Evap::IDC_MAKER).findData(1));
     EXPECT_EQ(fluid.itemText(fluid.findData(kR410A)), QStringLiteral("R410a"));
-    EXPECT_EQ(coil.TipoLiq, kR134a);
+    EXPECT_EQ(coil.inputs.fluidCode, kR134a);
     EXPECT_EQ(Combo(*view, Evap::IDC_GEOMETRY).currentData().toInt(), kP25);
 
     for (int id : {Evap::IDC_SEPARATOR, Evap::IDC_DRAIN_PAN}) {
@@ -501,8 +501,8 @@ TEST_F(RefrigerantCoilViewTest, TheEvaporatorsMakerRenamesR410AAndItsAccessories
         EXPECT_EQ(offer->Figures().m_curUnitPrice, Currency());
         EXPECT_EQ(sectionChanged, 1);
     }
-    EXPECT_EQ(coil.Separatore, 0);
-    EXPECT_EQ(coil.MATBAC, 1);
+    EXPECT_EQ(coil.options.separatorKind, 0);
+    EXPECT_EQ(coil.options.drainPanMaterial, 1);
 }
 
 TEST_F(RefrigerantCoilViewTest, EveryRefrigerantOfBothFormsRatesWithTheCoilEngine)
@@ -518,7 +518,7 @@ TEST_F(RefrigerantCoilViewTest, EveryRefrigerantOfBothFormsRatesWithTheCoilEngin
         } else {
             // on P3012, whose 0.6 mm tubes R410A takes
             CBatteriaEvapSect& evaporator = Evaporator();
-            evaporator.TipoBatt = kP3012;
+            evaporator.options.geometry = kP3012;
             view = Open<Evap>(evaporator, rate);
         }
         QComboBox& fluid = Combo(*view, RefrigerantCoilView::IDC_FLUID);
@@ -532,7 +532,7 @@ TEST_F(RefrigerantCoilViewTest, EveryRefrigerantOfBothFormsRatesWithTheCoilEngin
                 Edit(*view, Cond::IDC_CONDENSING_TEMP).setText(QStringLiteral("45"));
             view->OnCalculate();
             EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
-            EXPECT_GT(coil.Ranghi, 0);
+            EXPECT_GT(coil.rating.rows, 0);
             EXPECT_TRUE(coil.IsComplete());
         }
     }

@@ -68,9 +68,9 @@ protected:
         offer->ClearSections();
         BuildSectionRow(*offer, row);
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer->GetSection(coilPosition - 1));
-        coil.port = offer->GetAirFlow(coilPosition);
-        coil.BASE = 1200;
-        coil.ALT = 900;
+        coil.inputs.airFlowM3h = offer->GetAirFlow(coilPosition);
+        coil.inputs.finnedLengthMm = 1200;
+        coil.inputs.finnedHeightMm = 900;
         return coil;
     }
 
@@ -78,11 +78,11 @@ protected:
     CBatteriaSect& HeatingCoil()
     {
         CBatteriaSect& coil = Unit({{Fan}, {HeatingWaterCoil}}, 2);
-        coil.Tgin = -5.0;
-        coil.Umgin = 80.0;
-        coil.DesignValue = 30.0;
-        coil.Tlin = 70.0;
-        coil.Tlout = 50.0;
+        coil.inputs.inletAirTempC = -5.0;
+        coil.inputs.inletHumidity = 80.0;
+        coil.inputs.dutyValue = 30.0;
+        coil.inputs.fluidInletTempC = 70.0;
+        coil.inputs.fluidSideValue = 50.0;
         return coil;
     }
 
@@ -90,7 +90,7 @@ protected:
     CBatteriaSect& CoolingCoil(int nextType = Fan)
     {
         CBatteriaSect& coil = Unit({{CoolingWaterCoil}, {nextType}, {Fan}}, 1);
-        coil.DesignValue = 13.0;
+        coil.inputs.dutyValue = 13.0;
         return coil;
     }
 
@@ -170,12 +170,12 @@ TEST_F(WaterCoilViewTest, AClimateZoneSetsItsWinterTemperatureAndRatesTheCoil)
         auto view = Open(coil);
         requests.clear();
         Choose(*view, V::IDC_CLIMATE_ZONE, zone);
-        EXPECT_DOUBLE_EQ(coil.Tgin, zoneTempC[zone]);
-        EXPECT_EQ(coil.ZONA, zone);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, zoneTempC[zone]);
+        EXPECT_EQ(coil.inputs.climateZone, zone);
         EXPECT_EQ(ReadTypedNumber(Text(*view, V::IDC_INLET_AIR_TEMP)), zoneTempC[zone]);
         ASSERT_EQ(requests.size(), 1u) << qPrintable(capture.texts().join(u'\n'));
         EXPECT_DOUBLE_EQ(requests[0][CoilIn::AirInletTemperature], zoneTempC[zone]);
-        EXPECT_EQ(coil.Ranghi, 4);
+        EXPECT_EQ(coil.rating.rows, 4);
     }
 }
 
@@ -200,12 +200,12 @@ TEST_F(WaterCoilViewTest, AFastCoolingCoilWithoutSeparatorOrHumidifierAfterItGet
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CBatteriaSect& coil = Unit({{c.type}, {c.next}, {Fan}}, 1);
-        coil.Velgas = c.velocity;
+        coil.rating.faceVelocityMs = c.velocity;
         auto view = Open(coil);
         offer->EditFigures().m_curUnitPrice = Currency(1000, 0);
         sectionChanged = 0;
         Choose(*view, V::IDC_SEPARATOR, c.separatorPosition);
-        EXPECT_EQ(coil.Separatore, c.separatorPosition);
+        EXPECT_EQ(coil.options.separatorKind, c.separatorPosition);
         EXPECT_EQ(coil.GetCalcError(), c.error ? V::kSeparatorNeededText : 0);
         EXPECT_EQ(view->m_title.text() == separatorNeeded, c.error);
         EXPECT_EQ(offer->Figures().m_curUnitPrice, Currency());
@@ -218,13 +218,13 @@ TEST_F(WaterCoilViewTest, AToleranceOfNoClassBecomesClassOneAndTheCoilIsRated)
 {
     CBatteriaSect& coil = HeatingCoil();
     // an older coil stored without a class: the list shows none
-    coil.TOLLERANZA = 0;
+    coil.options.toleranceClass = 0;
     auto view = Open(coil);
     auto& tolerance = Combo(*view, V::IDC_TOLERANCE);
     EXPECT_EQ(tolerance.currentIndex(), -1);
     view->OnToleranceChanged();
     EXPECT_EQ(tolerance.currentData().toInt(), 1);
-    EXPECT_EQ(coil.TOLLERANZA, 1);
+    EXPECT_EQ(coil.options.toleranceClass, 1);
     EXPECT_EQ(requests.size(), 1u);
 }
 
@@ -250,18 +250,18 @@ TEST_F(WaterCoilViewTest, AfterALoadTheStoredTubeAndFinAreSelectedAgain)
         CBatteriaSect& coil = HeatingCoil();
         auto view = Open(coil);
         // the stored values arrive after the view was made, as when a unit is opened
-        coil.TipoBatt = kP40;
-        coil.PassoAlette = 3.0;
-        coil.TipoTubo = 2;
-        coil.TipoAletta = 0;
-        coil.SELTUBO = c.storedTube;
-        coil.SELALETTA = c.storedFin;
+        coil.options.geometry = kP40;
+        coil.options.finPitchMm = 3.0;
+        coil.options.tubeKind = 2;
+        coil.options.finKind = 0;
+        coil.options.chosenTube = c.storedTube;
+        coil.options.chosenFin = c.storedFin;
         view->UpdateData(false);
         view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
-        EXPECT_EQ(coil.SELTUBO, c.tube);
-        EXPECT_EQ(coil.SELALETTA, c.fin);
-        EXPECT_EQ(coil.TipoTubo, c.tubeKind);
-        EXPECT_EQ(coil.TipoAletta, c.finKind);
+        EXPECT_EQ(coil.options.chosenTube, c.tube);
+        EXPECT_EQ(coil.options.chosenFin, c.fin);
+        EXPECT_EQ(coil.options.tubeKind, c.tubeKind);
+        EXPECT_EQ(coil.options.finKind, c.finKind);
         EXPECT_EQ(Combo(*view, V::IDC_GEOMETRY).currentData().toInt(), kP40);
         EXPECT_EQ(Combo(*view, V::IDC_FIN_PITCH).currentText(), QStringLiteral("3.0 mm"));
         EXPECT_EQ(Combo(*view, V::IDC_TUBE).currentData().toInt(), c.tube);
@@ -272,9 +272,9 @@ TEST_F(WaterCoilViewTest, AfterALoadTheStoredTubeAndFinAreSelectedAgain)
 TEST_F(WaterCoilViewTest, AnotherGeometryRefillsTheListsAndKeepsTheEntriesItStillHas)
 {
     CBatteriaSect& coil = HeatingCoil();
-    coil.PassoAlette = 2.5;
-    coil.TipoTubo = 4;    // tinned copper 0.35 mm, a P3012 tube only
-    coil.TipoAletta = 1;  // pre-painted aluminium 0.11 mm
+    coil.options.finPitchMm = 2.5;
+    coil.options.tubeKind = 4;    // tinned copper 0.35 mm, a P3012 tube only
+    coil.options.finKind = 1;  // pre-painted aluminium 0.11 mm
     auto view = Open(coil);
     ASSERT_EQ(Combo(*view, V::IDC_TUBE).count(), 6);
     ASSERT_EQ(Combo(*view, V::IDC_FIN).count(), 7);
@@ -288,25 +288,25 @@ TEST_F(WaterCoilViewTest, AnotherGeometryRefillsTheListsAndKeepsTheEntriesItStil
     EXPECT_EQ(Combo(*view, V::IDC_FIN).currentData().toInt(), CoilItemData(2, 110));
     // the P3012 tube is gone: the first tube
     EXPECT_EQ(Combo(*view, V::IDC_TUBE).currentIndex(), 0);
-    EXPECT_EQ(coil.TipoBatt, kP40);
-    EXPECT_EQ(coil.TipoTubo, 1);
-    EXPECT_EQ(coil.SELTUBO, CoilItemData(0, 400));
-    EXPECT_EQ(coil.SELALETTA, CoilItemData(2, 110));
-    EXPECT_DOUBLE_EQ(coil.PassoAlette, 2.5);
+    EXPECT_EQ(coil.options.geometry, kP40);
+    EXPECT_EQ(coil.options.tubeKind, 1);
+    EXPECT_EQ(coil.options.chosenTube, CoilItemData(0, 400));
+    EXPECT_EQ(coil.options.chosenFin, CoilItemData(2, 110));
+    EXPECT_DOUBLE_EQ(coil.options.finPitchMm, 2.5);
 }
 
 TEST_F(WaterCoilViewTest, ALargerPitchTakesAThickerFinByTheCoilLibrarysRules)
 {
     CBatteriaSect& coil = HeatingCoil();
-    coil.TipoBatt = kP40;
-    coil.PassoAlette = 3.0;
+    coil.options.geometry = kP40;
+    coil.options.finPitchMm = 3.0;
     auto view = Open(coil);
     ASSERT_EQ(Combo(*view, V::IDC_FIN).currentData().toInt(), CoilItemData(1, 110));
     Choose(*view, V::IDC_FIN_PITCH, Combo(*view, V::IDC_FIN_PITCH).findText(QStringLiteral("6.0 mm")));
     // above 4.0 mm an aluminium fin is at least 0.2 mm
     EXPECT_EQ(Combo(*view, V::IDC_FIN).currentData().toInt(), CoilItemData(1, 200));
-    EXPECT_EQ(coil.SELALETTA, CoilItemData(1, 200));
-    EXPECT_DOUBLE_EQ(coil.PassoAlette, 6.0);
+    EXPECT_EQ(coil.options.chosenFin, CoilItemData(1, 200));
+    EXPECT_DOUBLE_EQ(coil.options.finPitchMm, 6.0);
 }
 
 TEST_F(WaterCoilViewTest, EnterMovesTheFocusToTheNextControl)
@@ -328,7 +328,7 @@ TEST_F(WaterCoilViewTest, EnterMovesTheFocusToTheNextControl)
 TEST_F(WaterCoilViewTest, DesignAirTheCoilCannotTakeIsRefusedWithoutARating)
 {
     CBatteriaSect& coil = CoolingCoil();
-    coil.Tgin = 27.0;
+    coil.inputs.inletAirTempC = 27.0;
     offer->EditUnit().m_nIdModel = 1;
     offer->EditTreatment().m_dTreatSummerTemp = 30.0;
     offer->EditTreatment().m_dTreatSummerRH = 130.0;
@@ -337,14 +337,14 @@ TEST_F(WaterCoilViewTest, DesignAirTheCoilCannotTakeIsRefusedWithoutARating)
     view->OnApplyDesignAir();
     EXPECT_EQ(capture.texts(), QStringList{InterfaceText(CBatteriaSect::kInletAirOutOfRangeText)});
     EXPECT_TRUE(requests.empty());
-    EXPECT_DOUBLE_EQ(coil.Tgin, 27.0);
+    EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, 27.0);
 
     // a mixture the coil can take becomes its inlet air; an unrated coil is not rated from it
     capture.clear();
     offer->EditTreatment().m_dTreatSummerRH = 50.0;
     view->OnApplyDesignAir();
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
-    EXPECT_DOUBLE_EQ(coil.Tgin, 30.0);
+    EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, 30.0);
     EXPECT_EQ(ReadTypedNumber(Text(*view, V::IDC_INLET_AIR_TEMP)), 30.0);
     EXPECT_TRUE(requests.empty());
 }
@@ -368,14 +368,14 @@ TEST_F(WaterCoilViewTest, TheCalculatedTreatmentGivesACoilAfterTheWheelTheWheels
     offer->EditTreatment().m_bTreatmentCalc = 1;
     offer->EditTreatment().m_bSizeRecovery = 1;
     offer->EditTreatment().m_dWinterRecircFlow = 0.0;
-    coil.port = offer->GetAirFlow(coil.GetPosition());
-    coil.BASE = 1200;
-    coil.ALT = 900;
-    coil.Tgin = -26.0;
-    coil.Umgin = 0.0;
-    coil.DesignValue = 22.0;
-    coil.Tlin = 60.0;
-    coil.Tlout = 40.0;
+    coil.inputs.airFlowM3h = offer->GetAirFlow(coil.GetPosition());
+    coil.inputs.finnedLengthMm = 1200;
+    coil.inputs.finnedHeightMm = 900;
+    coil.inputs.inletAirTempC = -26.0;
+    coil.inputs.inletHumidity = 0.0;
+    coil.inputs.dutyValue = 22.0;
+    coil.inputs.fluidInletTempC = 60.0;
+    coil.inputs.fluidSideValue = 40.0;
     auto view = Open(coil);
     view->OnCalculate();
     ASSERT_EQ(requests.size(), 1u);
@@ -384,14 +384,14 @@ TEST_F(WaterCoilViewTest, TheCalculatedTreatmentGivesACoilAfterTheWheelTheWheels
 
     const CHintObj wheelsTurn(0);
     view->OnUpdate(nullptr, HintTakeTreatmentAir, &wheelsTurn);
-    EXPECT_EQ(coil.Tgin, -26.0);
+    EXPECT_EQ(coil.inputs.inletAirTempC, -26.0);
     EXPECT_EQ(requests.size(), 1u);
 
     const CHintObj coilsTurn(1);
     view->OnUpdate(nullptr, HintTakeTreatmentAir, &coilsTurn);
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
-    EXPECT_DOUBLE_EQ(coil.Tgin, 6.2);
-    EXPECT_DOUBLE_EQ(coil.Umgin, 62.2);
+    EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, 6.2);
+    EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, 62.2);
     EXPECT_EQ(ReadTypedNumber(Text(*view, V::IDC_INLET_AIR_TEMP)), 6.2);
     EXPECT_EQ(ReadTypedNumber(Text(*view, V::IDC_INLET_HUMIDITY)), 62.2);
     ASSERT_EQ(requests.size(), 2u) << "the complete coil is rated again";
@@ -402,25 +402,25 @@ TEST_F(WaterCoilViewTest, TheCalculatedTreatmentGivesACoilAfterTheWheelTheWheels
 TEST_F(WaterCoilViewTest, AViewMadeForAChangedCoilShowsItsInputsAndChangesNone)
 {
     CBatteriaSect& coil = HeatingCoil();
-    coil.TipoBatt = kP40;
-    coil.PassoAlette = 4.0;
-    coil.TipoTubo = 3;
-    coil.TipoAletta = 2;
-    coil.TELAIO = 1;
-    coil.TOLLERANZA = 2;
-    coil.ZONA = 2;
-    coil.TipoUmgin = 3;
-    coil.Umgin = 4.5;
-    coil.TipoPotenza = 1;
-    coil.DesignValue = 55.5;
-    coil.TipoGlic = 1;
-    coil.PercGlicole = 30.0;
-    coil.TipoPortLiq = 4;
-    coil.Tlout = 2500.0;
-    coil.TipoCircuiti = 1;
-    coil.CIRCUITIDPMAX = 12.0;
-    coil.Safety = 5.0;
-    coil.SOLOCOMPONENTE = 1;
+    coil.options.geometry = kP40;
+    coil.options.finPitchMm = 4.0;
+    coil.options.tubeKind = 3;
+    coil.options.finKind = 2;
+    coil.options.frameKind = 1;
+    coil.options.toleranceClass = 2;
+    coil.inputs.climateZone = 2;
+    coil.inputs.inletHumidityKind = 3;
+    coil.inputs.inletHumidity = 4.5;
+    coil.inputs.dutyKind = 1;
+    coil.inputs.dutyValue = 55.5;
+    coil.inputs.glycolKind = 1;
+    coil.inputs.glycolPct = 30.0;
+    coil.inputs.fluidSideKind = 4;
+    coil.inputs.fluidSideValue = 2500.0;
+    coil.inputs.fluidLimitKind = 1;
+    coil.inputs.fluidLimit = 12.0;
+    coil.inputs.safetyPct = 5.0;
+    coil.options.suppliedLoose = 1;
     // the inputs as set, before any view
     struct Inputs
     {
@@ -429,8 +429,8 @@ TEST_F(WaterCoilViewTest, AViewMadeForAChangedCoilShowsItsInputsAndChangesNone)
         qint32 SELTUBO, SELALETTA, TELAIO;
     };
     const auto inputs = [](const CBatteriaSect& c) {
-        return Inputs{c.TipoBatt, c.TipoTubo, c.TipoAletta, c.TipoPortLiq, c.TipoUmgin, c.TipoPotenza, c.TipoGlic,
-                      c.ZONA, c.PassoAlette, c.Tgin, c.DesignValue, c.Tlout, c.SELTUBO, c.SELALETTA, c.TELAIO};
+        return Inputs{c.options.geometry, c.options.tubeKind, c.options.finKind, c.inputs.fluidSideKind, c.inputs.inletHumidityKind, c.inputs.dutyKind, c.inputs.glycolKind,
+                      c.inputs.climateZone, c.options.finPitchMm, c.inputs.inletAirTempC, c.inputs.dutyValue, c.inputs.fluidSideValue, c.options.chosenTube, c.options.chosenFin, c.options.frameKind};
     };
     const Inputs before = inputs(coil);
 
@@ -491,7 +491,7 @@ TEST_F(WaterCoilViewTest, CalculateRatesTheTypedDutyAndShowsTheResults)
 
     ASSERT_EQ(requests.size(), 1u) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_DOUBLE_EQ(requests[0][CoilIn::TargetOutletAirTemperature], 32.5);
-    EXPECT_EQ(coil.Ranghi, 4);
+    EXPECT_EQ(coil.rating.rows, 4);
     EXPECT_EQ(sectionChanged, 1);
     // 43000 kcal/h / 860 = 50 kW; 8000 m³/h / 3600 = 2.22 m³/s
     EXPECT_EQ(Text(*view, V::IDC_CAPACITY), QStringLiteral("50.00"));
@@ -520,7 +520,7 @@ TEST_F(WaterCoilViewTest, ATypedValueOutsideItsFieldsRangeIsRefusedBeforeItReach
     EXPECT_EQ(capture.texts(), QStringList{QStringLiteral(
                                    "Fluid inlet temperature (°C) must lie between -50 and 300; 1e+300 cannot be taken.")});
     EXPECT_TRUE(requests.empty());
-    EXPECT_EQ(coil.Tlin, 70.0);
+    EXPECT_EQ(coil.inputs.fluidInletTempC, 70.0);
     EXPECT_EQ(fluidInlet.text(), QStringLiteral("70")) << "the coil's value again";
 }
 
@@ -577,19 +577,19 @@ TEST_F(WaterCoilViewTest, TheDutyAndTheFluidSideTakeOnlyWhatTheirKindsAllow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CBatteriaSect& coil = HeatingCoil();
-        coil.TipoPotenza = c.dutyKind;
-        coil.TipoPortLiq = c.fluidSideKind;
-        coil.TipoGlic = c.glycolKind;
-        coil.PercGlicole = c.glycolPercent;
+        coil.inputs.dutyKind = c.dutyKind;
+        coil.inputs.fluidSideKind = c.fluidSideKind;
+        coil.inputs.glycolKind = c.glycolKind;
+        coil.inputs.glycolPct = c.glycolPercent;
         auto view = Open(coil);
-        const double before = c.field == V::IDC_DESIGN_VALUE ? coil.DesignValue : coil.Tlout;
+        const double before = c.field == V::IDC_DESIGN_VALUE ? coil.inputs.dutyValue : coil.inputs.fluidSideValue;
         requests.clear();
         capture.clear();
         auto& edit = *qobject_cast<QLineEdit*>(view->Control(c.field));
         edit.selectAll();
         QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
         qobject_cast<QAbstractButton*>(view->Control(V::IDC_CALCULATE))->click();
-        const double after = c.field == V::IDC_DESIGN_VALUE ? coil.DesignValue : coil.Tlout;
+        const double after = c.field == V::IDC_DESIGN_VALUE ? coil.inputs.dutyValue : coil.inputs.fluidSideValue;
         if (*c.refusal == 0) {
             EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
             EXPECT_FALSE(requests.empty()) << "rated";
@@ -607,14 +607,14 @@ TEST_F(WaterCoilViewTest, TheDutyAndTheFluidSideTakeOnlyWhatTheirKindsAllow)
 TEST_F(WaterCoilViewTest, ACoilHoldingAValueOutsideItsFieldsRangeIsNotRated)
 {
     CBatteriaSect& coil = HeatingCoil();
-    coil.TipoPotenza = 1;
-    coil.DesignValue = 0.0;
+    coil.inputs.dutyKind = 1;
+    coil.inputs.dutyValue = 0.0;
     auto view = Open(coil);
     qobject_cast<QAbstractButton*>(view->Control(V::IDC_CALCULATE))->click();
     EXPECT_EQ(capture.texts(),
               QStringList{QStringLiteral("Coil capacity (kW) must lie between 0.1 and 50000; 0 cannot be taken.")});
     EXPECT_TRUE(requests.empty());
-    EXPECT_EQ(coil.Ranghi, 0);
+    EXPECT_EQ(coil.rating.rows, 0);
 }
 
 TEST_F(WaterCoilViewTest, EveryCaptionAndListEntryHasItsText)
@@ -674,7 +674,7 @@ TEST_F(WaterCoilViewTest, ListEntriesWriteTheInterfaceLanguagesDecimalMark)
 {
     const ScopedLocale italian("it_IT");
     CBatteriaSect& coil = HeatingCoil();
-    coil.PassoAlette = 2.0;
+    coil.options.finPitchMm = 2.0;
     auto view = Open(coil);
     const struct
     {
@@ -691,7 +691,7 @@ TEST_F(WaterCoilViewTest, ListEntriesWriteTheInterfaceLanguagesDecimalMark)
     for (const auto& c : cases)
         EXPECT_EQ(Combo(*view, c.id).itemText(c.position), QString::fromUtf8(c.shown)) << c.id;
     Choose(*view, V::IDC_FIN_PITCH, 1);
-    EXPECT_DOUBLE_EQ(coil.PassoAlette, 2.5);
+    EXPECT_DOUBLE_EQ(coil.options.finPitchMm, 2.5);
 }
 
 } // namespace

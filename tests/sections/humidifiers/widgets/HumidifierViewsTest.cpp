@@ -200,7 +200,7 @@ TEST_F(HumidifierViewsTest, CalcolaShowsTheSteamOutletWithTheSteamsHeat)
     // saturation pressure differs from the humid-air model's by well under 1 %)
     EXPECT_NEAR(Text(*view, V::IDC_DX).toDouble(), addedKgPerKg * 1000.0, 0.05) << qPrintable(Text(*view, V::IDC_DX));
     EXPECT_TRUE(qobject_cast<QLineEdit*>(view->Control(V::IDC_DX))->isReadOnly());
-    EXPECT_TRUE(steam.design.progettoValido);
+    EXPECT_TRUE(steam.design.valid);
 }
 
 // The steam a generator gives is what the air gains: the humidity added is the steam flow over
@@ -291,7 +291,7 @@ TEST_F(HumidifierViewsTest, AProducersHumidifierChosenInTheListIsCompleteAfterCa
     EXPECT_EQ(steam.equipment.controlType, 2);
 
     qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
-    EXPECT_TRUE(steam.design.progettoValido);
+    EXPECT_TRUE(steam.design.valid);
     EXPECT_TRUE(steam.IsComplete());
     EXPECT_EQ(steam.GetCalcError(), 0);
 
@@ -355,13 +355,13 @@ TEST_F(HumidifierViewsTest, AtomiserDesignsKeepTheirOwnResult)
     // a high-pressure design without circuits fails: the section stays incomplete
     steam.atomiserChoice.nozzleCircuits = 0;
     Choose(*view, kVariantKind, 606);
-    EXPECT_FALSE(steam.design.progettoValido);
+    EXPECT_FALSE(steam.design.valid);
     EXPECT_FALSE(steam.IsComplete());
 
     // no atomising head serves a unit this high: the title shows the catalogue error
     offer.EditUnit().m_dUnitHeight = 99999.0;
     Choose(*view, kVariantKind, 558);
-    EXPECT_FALSE(steam.design.progettoValido);
+    EXPECT_FALSE(steam.design.valid);
     EXPECT_EQ(steam.GetCalcError(), CUmidifVapore::kCatalogueError);
     EXPECT_EQ(view->m_title.text(), InterfaceText(CUmidifVapore::kCatalogueError));
 }
@@ -377,13 +377,13 @@ TEST_F(HumidifierViewsTest, AFailedCalculationOfAReopenedAtomiserIsShownAndRunsN
     steam.duty.inletTempC = -12.0;
     steam.duty.inletRelHumidityPct = 50.0;
     steam.duty.outlet.tempC = 21.0;
-    steam.design.progettoValido = true;
-    steam.design.risultati.fill(3.0);
+    steam.design.valid = true;
+    steam.design.highPressureResults.fill(3.0);
     capture.clear();
     view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
     EXPECT_EQ(capture.texts(), QStringList{InterfaceText(30140)});
-    EXPECT_TRUE(steam.design.progettoValido);
-    EXPECT_EQ(steam.design.risultati[0], 3.0);
+    EXPECT_TRUE(steam.design.valid);
+    EXPECT_EQ(steam.design.highPressureResults[0], 3.0);
     EXPECT_EQ(steam.duty.outlet.tempC, 21.0);
 }
 
@@ -417,10 +417,10 @@ TEST_F(HumidifierViewsTest, ACoilAfterTheSprayNozzlesReheatsTheirOutletAir)
     view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
 
     ASSERT_TRUE(coil->ComputeInletAir(false, false));
-    EXPECT_NEAR(coil->Tgin, 17.5, 0.3);
-    EXPECT_NEAR(RatioKgPerKg(coil->Tgin, coil->Umgin), 0.00889, 0.0002);
-    EXPECT_EQ(coil->Tgin, nozzles.duty.outlet.tempC);
-    EXPECT_EQ(coil->Umgin, nozzles.duty.outlet.relHumidityPct);
+    EXPECT_NEAR(coil->inputs.inletAirTempC, 17.5, 0.3);
+    EXPECT_NEAR(RatioKgPerKg(coil->inputs.inletAirTempC, coil->inputs.inletHumidity), 0.00889, 0.0002);
+    EXPECT_EQ(coil->inputs.inletAirTempC, nozzles.duty.outlet.tempC);
+    EXPECT_EQ(coil->inputs.inletHumidity, nozzles.duty.outlet.relHumidityPct);
 }
 
 // The nozzles' form takes the inlet air and the efficiency by the input rule, and Calcola shows
@@ -554,7 +554,7 @@ TEST_F(HumidifierViewsTest, AnElectricHeaterAfterTheSteamTakesOtherDistributors)
         SCOPED_TRACE(testing::Message() << c.nextType << " " << c.material);
         offer.ClearSections();
         CUmidifVapore& steam = Steam();
-        offer.CreateSection(c.nextType, -1)->m_bLoaded = true;
+        offer.CreateSection(c.nextType, -1)->m_state.loaded = true;
         offer.RenumberSections(false);
         auto view = Open<CUmidifVaporeView>(steam);
         Choose(*view, CUmidifVapore::kMaterialKind, c.material);

@@ -280,6 +280,6 @@ TEST_F(RecoveryTabViewTest, APageThatCannotBeMadeSaysSoOnceAndTheSectionKeepsIts
         // the dampers are the section's own: they keep their catalogue choices and are sized
         EXPECT_EQ(plate.m_recircDamper.GetAccessoryValue(kRecirculation), 655);
         plate.UpdateDamperSizes(0);
-        EXPECT_GT(plate.m_outdoorDamper.m_dampers[0].sizeA, 0.0);
+        EXPECT_GT(plate.m_outdoorDamper.m_casing.dampers[0].sizeA, 0.0);
     }
 }

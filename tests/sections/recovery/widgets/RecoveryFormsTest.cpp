@@ -72,8 +72,8 @@ TEST_F(RecoveryFormsTest, TheWheelFormListsTheWheelsByPriceAndTicksTheChosenOne)
     EXPECT_EQ(wheel.m_wheel.chosenIndex, results.ResultIndex(3));
     EXPECT_EQ(wheel.m_wheel.chosen.wheelPrice, Cell(results, 3, 9).toInt());
     wheel.BuildPriceItems();
-    ASSERT_EQ(wheel.m_arrPrices.size(), 1);
-    EXPECT_DOUBLE_EQ(wheel.m_arrPrices[0].price.toDouble(), wheel.m_wheel.chosen.wheelPrice);
+    ASSERT_EQ(wheel.m_price.lines.size(), 1);
+    EXPECT_DOUBLE_EQ(wheel.m_price.lines[0].price.toDouble(), wheel.m_wheel.chosen.wheelPrice);
 }
 
 // A wheel chosen again as its unit opens is the one its form then shows, with the list that found
@@ -109,7 +109,7 @@ TEST_F(RecoveryFormsTest, TheWheelFormOfAnOpenedUnitShowsTheWheelItOpenedWith)
     Recompute(*view);
     offer.EditSession().m_bLoading = false;
 
-    EXPECT_TRUE(wheel.m_bLoaded);
+    EXPECT_TRUE(wheel.m_state.loaded);
     EXPECT_EQ(wheel.m_wheel.chosenIndex, stored);
     EXPECT_EQ(wheel.m_wheel.chosen.modelName, wheels.at(stored).modelName);
     EXPECT_EQ(wheel.m_wheel.chosen.wheelPrice, wheels.at(stored).wheelPrice);
@@ -253,8 +253,8 @@ TEST_F(RecoveryFormsTest, TheWheelsCompanionsComeAfterItAndGoAgain)
     EXPECT_EQ(Types(), (QList<int>{Inspection, RotaryRecovery, EmptySection, MixingChamber, Inspection}));
     EXPECT_EQ(host.selectionWhileAdding, (QList<int>{-1, -1})) << "placed after the wheel, not the selection";
     EXPECT_EQ(offer.Row().m_nSelectedIndex, 0);
-    EXPECT_FALSE(offer.GetSection(2)->m_bSelectable) << "fixed as the wheel's companions";
-    EXPECT_FALSE(offer.GetSection(3)->m_bSelectable);
+    EXPECT_FALSE(offer.GetSection(2)->m_symbol.selectable) << "fixed as the wheel's companions";
+    EXPECT_FALSE(offer.GetSection(3)->m_symbol.selectable);
 
     ASSERT_TRUE(ChooseInGrid(view->Grid(), CRecupRotativoSect::kMotorOption, 719));
     EXPECT_EQ(Types(), (QList<int>{Inspection, RotaryRecovery, Inspection}));

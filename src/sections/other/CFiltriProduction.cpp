@@ -79,12 +79,12 @@ void CFiltri::BuildProductionParts(infoPannelliSezione& module)
         // a joint with the next section takes the frame profile off the pan
         BuildDrainPans(module, GetNeighbourKind(2) != 0 ? length - offer.GetProfileSize() : length, this);
     }
-    const FilterStage& main = m_aStage[0];
-    const FilterStage& second = m_aStage[1];
+    const FilterStage& main = m_arrangement.stages[0];
+    const FilterStage& second = m_arrangement.stages[1];
     if (main.rows > 0) {
         const double rail = GetTypeCode() == CellFilter ? GetCellRailAllowance() : 0.0;
-        const double neededHeight = rail * main.rows + m_dFilterHeight * 1000.0;
-        double neededWidth = rail * main.columns + m_dFilterWidth * 1000.0;
+        const double neededHeight = rail * main.rows + m_arrangement.bankHeightM * 1000.0;
+        double neededWidth = rail * main.columns + m_arrangement.bankWidthM * 1000.0;
         // the second cells that do not fit their rows lie turned beside the bank
         if (GetTypeCode() != CellFilter && second.rows * main.columns < second.cellCount && second.rows > 0)
             neededWidth += GetStageValue(1);
@@ -103,13 +103,13 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
     const qint16 view = vertical ? kSideView : kPlanView;
     const double available = vertical ? (module.topValue != 0.0 ? module.topValue : GetFrameInnerHeight())
                                       : offer.GetWidthForSection(m_nPosition);
-    const double bank = (vertical ? m_dFilterHeight : m_dFilterWidth) * 1000.0;
+    const double bank = (vertical ? m_arrangement.bankHeightM : m_arrangement.bankWidthM) * 1000.0;
     const double length = GetLength();
     const double start = module.length;
     const double fifty = offer.GetFixedReal50();
     const double halfPanel = offer.PanelThicknessFromCode(-1) / 2;
     const double rail = type == CellFilter ? GetCellRailAllowance() : 0.0;
-    const FilterStage* stages = m_aStage.data();
+    const FilterStage* stages = m_arrangement.stages.data();
 
     // roll and absolute filters stand at the section's end, a profile further in before a joint
     double rollOffset = 0.0;
@@ -143,7 +143,7 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
     for (int i = 0; i < positions; ++i) {
         const bool turned = turnedCell && i == positions - 1;
         int s = turned || i >= positions - secondPositions ? 1 : 0;
-        if (!m_bSecondBank && stages[2].rows > 0 && vertical && i >= positions - stages[2].rows)
+        if (!m_choices.secondBank && stages[2].rows > 0 && vertical && i >= positions - stages[2].rows)
             s = 2;
         const FilterStage& stage = stages[s];
         const double outer = vertical || turned ? stage.outerHeight : stage.outerWidth;
@@ -180,7 +180,7 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
         module.cadObjects.AddDimensionObject(x - kDimensionBefore, bottom, bottom + outer, kDimensionDistance, view,
                                              qint16(m_nPosition), 0.0, kDimensionLayer, -1);
 
-        if (m_bSecondBank) {
+        if (m_choices.secondBank) {
             const QString& code = stages[s + 2].articleCode;
             infoDwg prefilter;
             prefilter.blockName = (turned ? TurnedArticleCode(code) : code) + suffix;
@@ -199,16 +199,16 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
 double CFiltri::GetStageFramePosition(const infoPannelliSezione& module, int stage, double rollOffset)
 {
     const SectionUnit& offer = Offer();
-    const FilterStage& cells = m_aStage.at(std::size_t(stage));
+    const FilterStage& cells = m_arrangement.stages.at(std::size_t(stage));
     const double start = module.length;
     const double length = GetLength();
     double x = 0.0;
-    if (m_nTipo == kAbsoluteTipo) {
+    if (m_kind.catalogueType == kAbsoluteTipo) {
         x = length + 2.0 * offer.GetFixedReal50() + start - cells.depth - kAbsoluteFrameBack;
     } else {
         const double frame = GetFrameSetback() + cells.frameDepth + start;
         if (offer.GetFixedIntZero() > length)
-            x = frame - (offer.GetFixedInt50() + m_aStage[0].depth); // not loaded yet: no length
+            x = frame - (offer.GetFixedInt50() + m_arrangement.stages[0].depth); // not loaded yet: no length
         else if (GetTypeCode() == CellFilter)
             x = length - cells.frameDepth + frame;
         else

@@ -301,8 +301,8 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
     using C = Case<CBatteriaRecuperoSect>;
     const auto role = [](qint32 r) {
         return [r](CBatteriaRecuperoSect& c) {
-            c.TipoRecupero = r;
-            c.EfficiencyA = 0.5;
+            c.pairInputs.role = r;
+            c.pair.coilAEfficiencyFraction = 0.5;
             c.options.drainPanMaterial = 1;
         };
     };
@@ -320,9 +320,9 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
         C{"no label for the exhaust coil", role(1), 37, ""},
         C{"no pair efficiency", role(0), 38, ""},
         C{"no pair efficiency", role(0), 39, ""},
-        C{"the pair's label", [](auto& c) { c.PairEfficiency = 0.25; }, 38, "<147892>"},
-        C{"the pair's efficiency", [](auto& c) { c.PairEfficiency = 0.25; }, 39, "25 %"},
-        C{"an efficiency just below the minimum keeps its tenth", [](auto& c) { c.PairEfficiency = 0.676; }, 39,
+        C{"the pair's label", [](auto& c) { c.pair.efficiencyFraction = 0.25; }, 38, "<147892>"},
+        C{"the pair's efficiency", [](auto& c) { c.pair.efficiencyFraction = 0.25; }, 39, "25 %"},
+        C{"an efficiency just below the minimum keeps its tenth", [](auto& c) { c.pair.efficiencyFraction = 0.676; }, 39,
           "67.6 %"},
         C{"the exhaust coil's drain pan", role(1), 102, "<100910 galvanised>"},
         C{"no drain pan in the outdoor air", role(0), 102, ""},
@@ -744,7 +744,7 @@ protected:
 
         // what a pair rating leaves in the outdoor-air coil
         auto& recovery = dynamic_cast<CBatteriaRecuperoSect&>(*coils[4]);
-        recovery.TipoRecupero = 0;
+        recovery.pairInputs.role = 0;
         recovery.rating.designation = QStringLiteral("RC 94-8R-1200x900");
         recovery.rating.rows = 8;
         recovery.inputs.inletAirTempC = -10.0;
@@ -753,9 +753,9 @@ protected:
         recovery.rating.faceVelocityMs = 2.06;
         recovery.rating.airDropPa = 118.0;
         recovery.rating.capacity = 44;
-        recovery.CapacityKW = 44.2;
-        recovery.EfficiencyA = 0.55;
-        recovery.PairEfficiency = 0.52;
+        recovery.pair.capacityKw = 44.2;
+        recovery.pair.coilAEfficiencyFraction = 0.55;
+        recovery.pair.efficiencyFraction = 0.52;
         recovery.inputs.glycolPct = 30.0;
         recovery.inputs.glycolKind = 1;
         recovery.rating.fluidFlowLh = 6480.0;

@@ -95,7 +95,7 @@ const StoredColumns<CFiltri>& FilterColumns()
 void FilterStage::UpdateSummary()
 {
     present = cellCount > 0;
-    bagLength = depth;
+    bagLengthMm = depthMm;
 }
 
 CFiltri::CFiltri(int typeCode)
@@ -235,7 +235,7 @@ double CFiltri::GetCellRailAllowance()
 
 double CFiltri::GetStageValue(int stage)
 {
-    return m_arrangement.stages.at(std::size_t(stage)).outerHeight;
+    return m_arrangement.stages.at(std::size_t(stage)).outerHeightMm;
 }
 
 // A typed cell filter keeps the stage's text.
@@ -359,7 +359,7 @@ double CFiltri::GetFormulaVariable(const QString& name)
     if (is("ALTFILTRI"))
         return m_arrangement.bankHeightM * 1000.0;
     if (is("SPESFILTRI"))
-        return m_arrangement.stages[0].depth;
+        return m_arrangement.stages[0].depthMm;
     if (is("NCELLE")) {
         int cells = 0;
         for (const FilterStage& stage : m_arrangement.stages)

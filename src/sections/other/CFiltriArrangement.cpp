@@ -312,9 +312,9 @@ void TakeCells(FilterStage& stage, int count, qint32 modelId, int widthMm, int h
     stage.cellCount = count;
     stage.modelId = modelId;
     stage.sizeText = QStringLiteral("%1 x %2 x %3").arg(widthMm).arg(heightMm).arg(depthMm);
-    stage.cellWidth = qint16(widthMm);
-    stage.cellHeight = qint16(heightMm);
-    stage.depth = qint16(depthMm);
+    stage.cellWidthMm = qint16(widthMm);
+    stage.cellHeightMm = qint16(heightMm);
+    stage.depthMm = qint16(depthMm);
 }
 
 // A group of the candidate as a stage takes it. The extra row and the corner cells have no
@@ -338,16 +338,16 @@ void TakeGroup(FilterStage& stage, const GroupCells& group, const CFiltri::Resul
 {
     TakeCells(stage, group.count, group.id, group.width, group.height, group.depth);
     if (group.framed) {
-        stage.cellFlow = group.flow;
+        stage.cellFlowM3h = group.flow;
         stage.frameId = group.frame;
         stage.frameCode = group.frameCode;
     }
     stage.priceCode = group.priceCode;
     stage.rows = group.rows;
     stage.columns = group.columns;
-    stage.outerHeight = qint16(group.outerHeight);
-    stage.outerWidth = qint16(group.outerWidth);
-    stage.frameDepth = qint16(group.frameDepth);
+    stage.outerHeightMm = qint16(group.outerHeight);
+    stage.outerWidthMm = qint16(group.outerWidth);
+    stage.frameDepthMm = qint16(group.frameDepth);
     stage.articleCode = group.articleCode;
     stage.description = group.description;
     stage.dropCoefficient = candidate.dropCoefficient;
@@ -460,7 +460,7 @@ int CFiltri::LookupStageModel(int stage, int widthMm, int heightMm, int depthMm,
     }
     const CFiltriADOAccessor& row = CurrentRow();
     TakeCells(target, count, row.IDFILTRO, widthMm, heightMm, row.DIMC);
-    target.cellFlow = row.PORTATA;
+    target.cellFlowM3h = row.PORTATA;
     target.frameId = row.IDDIMTELAIO;
     target.frameCode = row.CODPREZZOTELAIO.left(kCodeLength);
     target.priceCode = row.CODPREZZO.left(kCodeLength);

@@ -121,11 +121,11 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
 
     if (available - bank > 0.0) {
         const double first = GetStageFramePosition(module, 0, rollOffset);
-        double x = first + kCellFrameShift - stages[0].frameDepth;
+        double x = first + kCellFrameShift - stages[0].frameDepthMm;
         if (type == CellFilter)
             x = first - rail / 2.0;
         else if (type == AbsoluteFilter)
-            x = GetOptionalValueA() + length + start + fifty - stages[0].frameDepth;
+            x = GetOptionalValueA() + length + start + fifty - stages[0].frameDepthMm;
         AddFrameSideLines(module, x, halfPanel + kFrameSideInset, available + halfPanel - kFrameSideInset, offset,
                           kFrameSideTick, view, true);
     }
@@ -146,8 +146,8 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
         if (!m_choices.secondBank && stages[2].rows > 0 && vertical && i >= positions - stages[2].rows)
             s = 2;
         const FilterStage& stage = stages[s];
-        const double outer = vertical || turned ? stage.outerHeight : stage.outerWidth;
-        const double cell = vertical || turned ? stage.cellHeight : stage.cellWidth;
+        const double outer = vertical || turned ? stage.outerHeightMm : stage.outerWidthMm;
+        const double cell = vertical || turned ? stage.cellHeightMm : stage.cellWidthMm;
         const double x = GetStageFramePosition(module, s, rollOffset);
         const double y = (outer - cell + rail) / 2.0 + offset + halfPanel;
         offset += outer + rail;
@@ -166,13 +166,13 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
         module.drawings.append(block);
 
         if (type == CellFilter) {
-            AddRailOutline(module, x - rail / 2.0, bottom - (vertical ? 0.0 : rail / 2.0), stage.depth + rail,
+            AddRailOutline(module, x - rail / 2.0, bottom - (vertical ? 0.0 : rail / 2.0), stage.depthMm + rail,
                            outer + rail, kRailTick, view);
-        } else if (stage.frameDepth > 0) {
-            const double left = type == AbsoluteFilter ? length + start + fifty - stage.frameDepth
-                                                       : x - stage.frameDepth + kCellFrameShift;
+        } else if (stage.frameDepthMm > 0) {
+            const double left = type == AbsoluteFilter ? length + start + fifty - stage.frameDepthMm
+                                                       : x - stage.frameDepthMm + kCellFrameShift;
             module.cadObjects.append(
-                infoOggettiCad::Make(view, kRectangleObject, left, stage.frameDepth, bottom, bottom + outer,
+                infoOggettiCad::Make(view, kRectangleObject, left, stage.frameDepthMm, bottom, bottom + outer,
                                      qint16(m_nPosition)));
         }
 
@@ -204,17 +204,17 @@ double CFiltri::GetStageFramePosition(const infoPannelliSezione& module, int sta
     const double length = GetLength();
     double x = 0.0;
     if (m_kind.catalogueType == kAbsoluteTipo) {
-        x = length + 2.0 * offer.GetFixedReal50() + start - cells.depth - kAbsoluteFrameBack;
+        x = length + 2.0 * offer.GetFixedReal50() + start - cells.depthMm - kAbsoluteFrameBack;
     } else {
-        const double frame = GetFrameSetback() + cells.frameDepth + start;
+        const double frame = GetFrameSetback() + cells.frameDepthMm + start;
         if (offer.GetFixedIntZero() > length)
-            x = frame - (offer.GetFixedInt50() + m_arrangement.stages[0].depth); // not loaded yet: no length
+            x = frame - (offer.GetFixedInt50() + m_arrangement.stages[0].depthMm); // not loaded yet: no length
         else if (GetTypeCode() == CellFilter)
-            x = length - cells.frameDepth + frame;
+            x = length - cells.frameDepthMm + frame;
         else
             x = frame;
     }
-    if (GetTypeCode() == RollFilter && cells.frameDepth == 0)
+    if (GetTypeCode() == RollFilter && cells.frameDepthMm == 0)
         x += offer.GetFixedReal50() + rollOffset - kRollSetback;
     return GetOptionalValueA() + x;
 }

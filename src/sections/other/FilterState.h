@@ -18,23 +18,23 @@ struct FilterStage
     // for catalogue cells) and the bag length, its depth
     bool present = false;
     QString pocketText;
-    qint32 bagLength = 0; // mm
+    qint32 bagLengthMm = 0;
 
-    qint32 modelId = 0;   // IDFILTRO
+    qint32 modelId = 0;     // IDFILTRO
     qint32 cellCount = 0;
-    qint32 cellFlow = 0;  // nominal air flow of one cell, m3/h
-    qint32 frameId = 0;   // 0 no frame
+    qint32 cellFlowM3h = 0; // PORTATA: nominal air flow of one cell
+    qint32 frameId = 0;     // IDDIMTELAIO: 0 no frame
     QString priceCode;
-    QString sizeText;     // "width x height x depth", mm
+    QString sizeText;       // "width x height x depth", mm
     QString frameCode;
-    qint32 rows = 0;      // stage 0: the rows and columns of the whole bank
+    qint32 rows = 0;        // stage 0: the rows and columns of the whole bank
     qint32 columns = 0;
-    qint16 cellHeight = 0; // mm
-    qint16 cellWidth = 0;
-    qint16 depth = 0;
-    qint16 outerHeight = 0; // with the frame; the cell's own without one
-    qint16 outerWidth = 0;
-    qint16 frameDepth = 0;
+    qint16 cellHeightMm = 0;
+    qint16 cellWidthMm = 0;
+    qint16 depthMm = 0;       // DIMC
+    qint16 outerHeightMm = 0; // with the frame; the cell's own without one
+    qint16 outerWidthMm = 0;
+    qint16 frameDepthMm = 0;  // DIMCTEL
     QString articleCode;
     QString description;
     // clean filter: drop = coefficient x (k x face velocity)^exponent, k a factor of the kind

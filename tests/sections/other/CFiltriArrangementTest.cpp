@@ -139,7 +139,7 @@ TEST_F(FilterArrangement, MainCellsAloneAndWithASecondSize)
     EXPECT_NEAR(alone.m_arrangement.bankHeightM, 0.592, 1e-9);
     EXPECT_EQ(alone.GetCalcError(), 0);
     EXPECT_TRUE(alone.m_arrangement.stages[0].present);
-    EXPECT_EQ(alone.m_arrangement.stages[0].bagLength, 635);
+    EXPECT_EQ(alone.m_arrangement.stages[0].bagLengthMm, 635);
     EXPECT_FALSE(alone.m_arrangement.stages[1].present);
 
     CFiltri& both = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagSecond, 2}});

@@ -29,10 +29,10 @@ void SetStage(FilterStage& stage, int rows, int columns, int count, int cell, in
     stage.rows = rows;
     stage.columns = columns;
     stage.cellCount = count;
-    stage.cellHeight = stage.cellWidth = qint16(cell);
-    stage.outerHeight = stage.outerWidth = qint16(outer);
-    stage.depth = qint16(depth);
-    stage.frameDepth = qint16(frameDepth);
+    stage.cellHeightMm = stage.cellWidthMm = qint16(cell);
+    stage.outerHeightMm = stage.outerWidthMm = qint16(outer);
+    stage.depthMm = qint16(depth);
+    stage.frameDepthMm = qint16(frameDepth);
     stage.articleCode = QString::fromLatin1(articleCode);
 }
 
@@ -213,8 +213,8 @@ TEST_F(FilterProduction, SecondCellsBeyondTheirRowsLieTurnedAfterThePlansBlocks)
         // a row of main cells and a row of second cells above them, with one more lying turned
         SetStage(filter.m_arrangement.stages[0], 2, 2, 2, 592, 595, 635, 25, "BAG-592X592-635");
         SetStage(filter.m_arrangement.stages[1], 1, 0, 3, 287, 290, 635, 25, c.articleCode);
-        filter.m_arrangement.stages[1].cellWidth = 592;
-        filter.m_arrangement.stages[1].outerWidth = 595;
+        filter.m_arrangement.stages[1].cellWidthMm = 592;
+        filter.m_arrangement.stages[1].outerWidthMm = 595;
         filter.m_arrangement.bankHeightM = 0.885;
         filter.m_arrangement.bankWidthM = 1.19;
         filter.BuildProductionParts(module);
@@ -251,8 +251,8 @@ TEST_F(FilterProduction, ThePrefilterBankHasABlockBesideEachPosition)
     // two rows of a main and a narrower second column, a prefilter cell under each
     SetStage(filter.m_arrangement.stages[0], 2, 2, 2, 592, 595, 292, 25, "GF-592");
     SetStage(filter.m_arrangement.stages[1], 0, 1, 2, 592, 595, 292, 25, "GF-287");
-    filter.m_arrangement.stages[1].cellWidth = 287;
-    filter.m_arrangement.stages[1].outerWidth = 290;
+    filter.m_arrangement.stages[1].cellWidthMm = 287;
+    filter.m_arrangement.stages[1].outerWidthMm = 290;
     SetStage(filter.m_arrangement.stages[2], 0, 0, 2, 592, 592, 48, 0, "PRE-592");
     SetStage(filter.m_arrangement.stages[3], 0, 0, 2, 592, 592, 48, 0, "PRE-287");
     filter.m_choices.secondBank = true;

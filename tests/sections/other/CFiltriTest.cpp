@@ -66,7 +66,7 @@ TEST(CFiltri, FormulaVariablesOfTheBank)
     filter.m_arrangement.bankWidthM = 1.184;
     filter.m_arrangement.bankHeightM = 0.879;
     filter.m_arrangement.stages[0].rows = 2;
-    filter.m_arrangement.stages[0].depth = 635;
+    filter.m_arrangement.stages[0].depthMm = 635;
     filter.m_arrangement.stages[0].cellCount = 4;
     filter.m_arrangement.stages[1].cellCount = 2;
     filter.m_arrangement.stages[3].cellCount = 1;
@@ -321,10 +321,10 @@ TEST(CFiltri, ANewFilterStartsEmpty)
 
     FilterStage stage;
     stage.cellCount = 3;
-    stage.depth = 635;
+    stage.depthMm = 635;
     stage.UpdateSummary();
     EXPECT_TRUE(stage.present);
-    EXPECT_EQ(stage.bagLength, 635);
+    EXPECT_EQ(stage.bagLengthMm, 635);
     stage.cellCount = 0;
     stage.UpdateSummary();
     EXPECT_FALSE(stage.present);

@@ -382,7 +382,7 @@ void CFiltriView::UpdateFilterSummary()
     if (manual) {
         bagLength = QString::number(filter->m_typed.bagLengthMm);
     } else if (stages[0].present) {
-        bagLength = QString::number(stages[0].bagLength);
+        bagLength = QString::number(stages[0].bagLengthMm);
         if (filter->HasShortBags())
             bagLength.replace(QStringLiteral("635"), QStringLiteral("525"));
     }

@@ -152,7 +152,7 @@ TEST_F(SampleGridForm, TheFilterSummaryShowsTheDropOfTheUnitsCells)
     ASSERT_GT(cleanDropPa, 1.0);
     const QStringList lines = view->m_title.text().split(u'\n');
     EXPECT_EQ(lines.value(0), QStringLiteral("Pressure drop, clean filter: %1 Pa").arg(qRound(cleanDropPa)));
-    EXPECT_EQ(lines.value(3), QStringLiteral("Bag length %1").arg(cells.depth));
+    EXPECT_EQ(lines.value(3), QStringLiteral("Bag length %1").arg(cells.depthMm));
 }
 
 // The fan shows every accessory kind of the catalogue until its own form comes; a bare fan

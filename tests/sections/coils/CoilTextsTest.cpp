@@ -47,11 +47,6 @@ namespace {
 
 using namespace SectionType;
 
-constexpr qint32 Item(int material, int micrometres)
-{
-    return material << 16 | micrometres;
-}
-
 const QList<std::pair<int, QString>> kTexts = [] {
     QList<std::pair<int, QString>> texts;
     for (int number : {102140, 102145, 102150, 102155, 102160, 102165, 102170, 102175, 102180, 102185, 102190,
@@ -156,10 +151,7 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
     const auto tubes = [](int tubeMaterial) {
         return [tubeMaterial](CBatteriaSect& c) {
             c.options.geometry = 2;
-            c.options.chosenTube = Item(tubeMaterial, 400);
-            c.rating.tubeWallMm = 0.4;
-            c.options.chosenFin = Item(1, 120);
-            c.rating.finThicknessMm = 0.12;
+            SetRatedTubeAndFin(c, tubeMaterial, 400, 1, 120);
             c.options.finPitchMm = 2.5;
         };
     };
@@ -199,7 +191,7 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
         C{"carbon steel tubes", tubes(4), 103, "<47020> / <47030>:   <103155> 12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
         C{"a tube of no known material", tubes(5), 103, "<47020> / <47030>:    12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
         C{"P25 tubes and tinned copper fins",
-          [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 113; c.options.chosenFin = Item(4, 100); c.rating.finThicknessMm = 0.1; },
+          [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 113; c.options.chosenFin = CoilItem(4, 100); c.rating.finThicknessMm = 0.1; },
           103, "<47020> / <47030>:   <103154> 9.90 x 0.40 mm/<47168 0.10>   <47010>: mm 2.50"},
         C{"P40 tubes", [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 94; }, 103,
           "<47020> / <47030>:   <103154> 16.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
@@ -771,10 +763,7 @@ protected:
         recovery.inputs.fluidSideValue = 2.1;
         recovery.rating.fluidDropKpa = 24.5;
         recovery.rating.surfaceM2 = 96.0;
-        recovery.options.chosenTube = Item(0, 400);
-        recovery.rating.tubeWallMm = 0.4;
-        recovery.options.chosenFin = Item(1, 120);
-        recovery.rating.finThicknessMm = 0.12;
+        SetRatedTubeAndFin(recovery, 0, 400, 1, 120);
         return coils;
     }
 

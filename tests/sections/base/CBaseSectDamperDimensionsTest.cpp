@@ -420,7 +420,7 @@ TEST(CBaseSectDamperDimensions, StackedShift)
     };
     for (const Case& c : cases) {
         Chamber chamber(3, 8);
-        COffer& unit = chamber.unit;
+        SampleUnit& unit = chamber.unit;
         unit.EditUnit().m_bVertical = true;
         unit.EditUnit().m_nSplitIndex = 1;
         unit.UnitCasing().m_dModuleSizeLimit = 5000;

@@ -1,4 +1,5 @@
 #include "app/CZEFApp.h"
+#include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/grid/GridPrinter.h"

@@ -2,6 +2,7 @@
 
 #include "offer/COffer.h"
 #include "platform/word/WordDocument.h"
+#include "sections/base/CBaseSect.h"
 
 // The offer whose unit questions go to the unit that holds it; the unit answers what it does not
 // override from the offer's own answers.
@@ -176,6 +177,51 @@ UnitDrawingState& OfferBackedUnit::EditDrawing()
 UnitLines& OfferBackedUnit::EditLines()
 {
     return m_offer->EditLines();
+}
+
+CBaseSect* OfferBackedUnit::CreateSection(int code, int index)
+{
+    return m_offer->CreateSection(code, index);
+}
+
+std::unique_ptr<CBaseSect> OfferBackedUnit::ReplaceSectionAt(int index, std::unique_ptr<CBaseSect> section)
+{
+    return m_offer->ReplaceSectionAt(index, std::move(section));
+}
+
+void OfferBackedUnit::MoveSectionAt(int from, int to)
+{
+    m_offer->MoveSectionAt(from, to);
+}
+
+void OfferBackedUnit::DeleteSectionAt(int index)
+{
+    m_offer->DeleteSectionAt(index);
+}
+
+void OfferBackedUnit::ClearSections()
+{
+    m_offer->ClearSections();
+}
+
+void OfferBackedUnit::RenumberSections(bool clearTexts)
+{
+    m_offer->RenumberSections(clearTexts);
+}
+
+void OfferBackedUnit::RebuildJunctionInspectionLists()
+{
+    m_offer->RebuildJunctionInspectionLists();
+}
+
+void OfferBackedUnit::LoadMachinePanelLimits()
+{
+    m_offer->LoadMachinePanelLimits();
+}
+
+void OfferBackedUnit::LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter)
+{
+    m_offer->LoadPanelDrawings(section, type, empty, extraFilter);
 }
 
 const OfferSession& OfferBackedUnit::Session() const

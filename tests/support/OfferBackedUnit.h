@@ -39,6 +39,16 @@ public:
     UnitFigures& EditFigures();
     UnitDrawingState& EditDrawing();
     UnitLines& EditLines();
+    // The offer's section row and the catalogue values it loads, as a test builds its unit.
+    CBaseSect* CreateSection(int code, int index);
+    std::unique_ptr<CBaseSect> ReplaceSectionAt(int index, std::unique_ptr<CBaseSect> section);
+    void MoveSectionAt(int from, int to);
+    void DeleteSectionAt(int index);
+    void ClearSections();
+    void RenumberSections(bool clearTexts);
+    void RebuildJunctionInspectionLists();
+    void LoadMachinePanelLimits();
+    void LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter);
 
     // The offer's answers, unless a subclass overrides them.
     const OfferSession& Session() const override;

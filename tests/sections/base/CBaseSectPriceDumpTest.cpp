@@ -1,5 +1,4 @@
 #include "app/CZEFApp.h"
-#include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/grid/GridPrinter.h"
@@ -297,7 +296,7 @@ TEST_F(SectionPriceDump, AccessoryRowsNeedLinesAndChoices)
 // The dump of a sample unit of four sections, printed through the grid layer.
 TEST_F(SectionPriceDump, SampleUnitDumpPrintsToPdf)
 {
-    COffer sample;
+    OfferBackedUnit sample;
     for (const int type : {10, 25, 8, 21})
         sample.CreateSection(type, -1);
     CCoreGrid dump;

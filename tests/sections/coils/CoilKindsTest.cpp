@@ -89,7 +89,7 @@ TEST(CoilKinds, EachKindStartsWithItsDefaults)
     EXPECT_EQ(recovery.GetTypeCode(), SectionType::RunAroundCoil);
     EXPECT_EQ(recovery.inputs.function, 1);
     EXPECT_EQ(recovery.rating.rows, 8);
-    EXPECT_EQ(recovery.RANGHI1, 8);
+    EXPECT_EQ(recovery.coilB.rows, 8);
     EXPECT_EQ(recovery.options.geometry, 94);
     EXPECT_EQ(recovery.options.finKind, 4);
     EXPECT_EQ(recovery.inputs.inletAirTempC, -26.0);
@@ -97,8 +97,8 @@ TEST(CoilKinds, EachKindStartsWithItsDefaults)
     EXPECT_EQ(recovery.inputs.fluidLimit, 100.0);
     EXPECT_EQ(recovery.inputs.glycolPct, 30.0);
     EXPECT_EQ(recovery.inputs.safetyPct, 3.0);
-    EXPECT_EQ(recovery.TipoRecupero, 2);
-    EXPECT_EQ(recovery.EFFMINIMA, 68.0);
+    EXPECT_EQ(recovery.pairInputs.role, 2);
+    EXPECT_EQ(recovery.pairInputs.minimumEfficiencyPct, 68.0);
 
     CBatteriaElettricaSect heater;
     EXPECT_EQ(heater.GetTypeCode(), SectionType::ElectricHeater);

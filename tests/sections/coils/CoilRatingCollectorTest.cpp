@@ -21,12 +21,6 @@ namespace CoilIn = coillib::CoilIn;
 namespace CoilOut = coillib::CoilOut;
 using Slots = std::map<int, double>;
 
-// A tube or fin entry as the forms keep it: material in the high 16 bits, µm in the low ones.
-constexpr qint32 Item(int material, int micrometres)
-{
-    return material << 16 | micrometres;
-}
-
 // Every slot of the record: the expected value where one is given, 0 everywhere else.
 void ExpectRecord(const CoilRatingInput& in, const Slots& expected)
 {
@@ -41,22 +35,11 @@ void ExpectRecord(const CoilRatingInput& in, const Slots& expected)
 void MakeCoolingWaterCoil(CBatteriaSect& coil)
 {
     coil.SetCoilType(SectionType::CoolingWaterCoil);
-    coil.options.geometry = 2;
-    coil.inputs.inletAirTempC = 27.0;
-    coil.inputs.inletHumidityKind = 1;
-    coil.inputs.inletHumidity = 50.0;
-    coil.inputs.airFlowM3h = 8000.0;
-    coil.inputs.finnedLengthMm = 1200;
-    coil.inputs.finnedHeightMm = 900;
-    coil.options.finPitchMm = 2.5;
-    coil.inputs.dutyKind = 2;
-    coil.inputs.dutyValue = 13.0;
-    coil.options.chosenFin = Item(1, 110);
-    coil.options.chosenTube = Item(1, 400);
+    SetCoilBlock(coil, 2, 2.5, CoilItem(1, 110), CoilItem(1, 400));
+    SetCoilDuty(coil, {8000.0, 1200, 900, 27.0, 50.0, 2, 13.0, 7.0});
     coil.options.frameKind = 3;
     coil.inputs.safetyPct = 5.0;
     coil.options.toleranceClass = 2;
-    coil.inputs.fluidInletTempC = 7.0;
     coil.inputs.fluidSideKind = 0;
     coil.inputs.fluidSideValue = 12.0;
     coil.inputs.fluidLimitKind = 0;
@@ -161,24 +144,14 @@ TEST(CoilRatingCollector, TheWaterCoilSendsEachDutyHumidityFluidSideAndCircuitKi
 TEST(CoilRatingCollector, TheCondenserSendsItsRefrigerantItsPressureOrTemperatureAndItsCircuits)
 {
     const auto make = [](CBatteriaCondSect& coil) {
-        coil.options.geometry = 94;
-        coil.inputs.inletAirTempC = 30.0;
-        coil.inputs.inletHumidityKind = 1;
-        coil.inputs.inletHumidity = 40.0;
-        coil.inputs.airFlowM3h = 6000.0;
-        coil.inputs.finnedLengthMm = 1100;
-        coil.inputs.finnedHeightMm = 810;  // only the water coil keeps P40 heights in steps
-        coil.options.finPitchMm = 2.0;
-        coil.inputs.dutyKind = 1;
-        coil.inputs.dutyValue = 50.0;
-        coil.options.chosenFin = Item(1, 200);
-        coil.options.chosenTube = Item(0, 400);
+        SetCoilBlock(coil, 94, 2.0, CoilItem(1, 200), CoilItem(0, 400));
+        // 810 mm: only the water coil keeps P40 heights in steps
+        SetCoilDuty(coil, {6000.0, 1100, 810, 30.0, 40.0, 1, 50.0, 45.0});
         coil.options.frameKind = 0;
         coil.inputs.safetyPct = 0.0;
         coil.options.toleranceClass = 1;
         coil.inputs.fluidCode = 16;
         coil.TloutCond = 0.0;
-        coil.inputs.fluidInletTempC = 45.0;
         coil.Sottoraff = 3.0;
         coil.Surrisc = 10.0;
         coil.NCimp = 6;
@@ -217,23 +190,12 @@ TEST(CoilRatingCollector, TheCondenserSendsItsRefrigerantItsPressureOrTemperatur
 TEST(CoilRatingCollector, TheEvaporatorSendsItsOwnDutyAndCondensingTemperature)
 {
     const auto make = [](CBatteriaEvapSect& coil) {
-        coil.options.geometry = 113;
-        coil.inputs.inletAirTempC = 27.0;
-        coil.inputs.inletHumidityKind = 1;
-        coil.inputs.inletHumidity = 50.0;
-        coil.inputs.airFlowM3h = 7000.0;
-        coil.inputs.finnedLengthMm = 1000;
-        coil.inputs.finnedHeightMm = 700;
-        coil.options.finPitchMm = 2.5;
-        coil.inputs.dutyKind = 2;
-        coil.inputs.dutyValue = 14.0;
-        coil.options.chosenFin = Item(1, 100);
-        coil.options.chosenTube = Item(1, 350);
+        SetCoilBlock(coil, 113, 2.5, CoilItem(1, 100), CoilItem(1, 350));
+        SetCoilDuty(coil, {7000.0, 1000, 700, 27.0, 50.0, 2, 14.0, 5.0});
         coil.options.frameKind = 1;
         coil.inputs.safetyPct = 10.0;
         coil.options.toleranceClass = 1;
         coil.inputs.fluidCode = 16;
-        coil.inputs.fluidInletTempC = 5.0;
         coil.condensingTempC = 45.0;
         coil.inputs.fluidSideValue = 77.0;  // the water coil's fluid-side value, not the condensing temperature
         coil.Sottoraff = 4.0;
@@ -412,16 +374,16 @@ TEST(CoilRatingCollector, P40FinsAtWidePitchesAreSentAtAQuarterMillimetre)
         double pitchMm;
         double sent;
     } cases[] = {
-        {"copper 0.12 at 4.0 mm", 94, Item(2, 120), 4.0, 0.12},
-        {"copper 0.12 at 4.5 mm", 94, Item(2, 120), 4.5, 0.25},
-        {"copper 0.20 at 2.0 mm", 94, Item(2, 200), 2.0, 0.25},
-        {"copper 0.199 rounds to 0.20", 94, Item(2, 199), 2.0, 0.25},
-        {"copper 0.194 rounds to 0.19", 94, Item(2, 194), 2.0, 0.19},
-        {"aluminium 0.11 at 7.0 mm", 94, Item(1, 110), 7.0, 0.11},
-        {"aluminium 0.11 at 8.0 mm", 94, Item(1, 110), 8.0, 0.25},
-        {"material 3 at 8.0 mm", 94, Item(3, 100), 8.0, 0.10},
-        {"copper 0.12 at 4.5 mm on P3012", 2, Item(2, 120), 4.5, 0.12},
-        {"aluminium 0.11 at 8.0 mm on P60", 1, Item(1, 110), 8.0, 0.11},
+        {"copper 0.12 at 4.0 mm", 94, CoilItem(2, 120), 4.0, 0.12},
+        {"copper 0.12 at 4.5 mm", 94, CoilItem(2, 120), 4.5, 0.25},
+        {"copper 0.20 at 2.0 mm", 94, CoilItem(2, 200), 2.0, 0.25},
+        {"copper 0.199 rounds to 0.20", 94, CoilItem(2, 199), 2.0, 0.25},
+        {"copper 0.194 rounds to 0.19", 94, CoilItem(2, 194), 2.0, 0.19},
+        {"aluminium 0.11 at 7.0 mm", 94, CoilItem(1, 110), 7.0, 0.11},
+        {"aluminium 0.11 at 8.0 mm", 94, CoilItem(1, 110), 8.0, 0.25},
+        {"material 3 at 8.0 mm", 94, CoilItem(3, 100), 8.0, 0.10},
+        {"copper 0.12 at 4.5 mm on P3012", 2, CoilItem(2, 120), 4.5, 0.12},
+        {"aluminium 0.11 at 8.0 mm on P60", 1, CoilItem(1, 110), 8.0, 0.11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -462,7 +424,7 @@ TEST(CoilRatingCollector, TheTubeMaterialSetsItsClassAndTheFrameItNeeds)
         SCOPED_TRACE(c.what);
         CBatteriaSect coil;
         MakeCoolingWaterCoil(coil);
-        coil.options.chosenTube = Item(c.material, 1000);
+        coil.options.chosenTube = CoilItem(c.material, 1000);
         coil.options.frameKind = c.frame;
         const CoilRatingRequest request = CoilRatingCollector::CollectWaterCoil(coil, false);
         EXPECT_EQ(request.input[CoilIn::TubeMaterialClass], c.tubeClass);
@@ -682,23 +644,12 @@ TEST(CoilRatingCollector, TwoStackedCoilsTogetherMeetTheSectionsCapacityTarget)
 {
     CBatteriaSect coil;
     coil.SetCoilType(SectionType::HeatingWaterCoil);
-    coil.options.geometry = 2;
-    coil.inputs.finnedLengthMm = 1200;
-    coil.inputs.finnedHeightMm = 2600;
-    coil.inputs.airFlowM3h = 10000.0;
-    coil.inputs.inletAirTempC = -5.0;
-    coil.inputs.inletHumidityKind = 1;
-    coil.inputs.inletHumidity = 50.0;
-    coil.inputs.dutyKind = 1;
-    coil.inputs.dutyValue = 150.0;
-    coil.inputs.fluidInletTempC = 70.0;
+    SetCoilBlock(coil, 2, 2.0, CoilItem(1, 110), CoilItem(0, 400));
+    SetCoilDuty(coil, {10000.0, 1200, 2600, -5.0, 50.0, 1, 150.0, 70.0});
     coil.inputs.fluidSideKind = 0;
     coil.inputs.fluidSideValue = 50.0;
     coil.inputs.fluidLimitKind = 0;
     coil.inputs.fluidLimit = 20.0;
-    coil.options.finPitchMm = 2.0;
-    coil.options.chosenFin = Item(1, 110);
-    coil.options.chosenTube = Item(0, 400);
 
     const CoilRatingRequest request = CoilRatingCollector::CollectWaterCoil(coil, false);
     const coillib::CoilEngine engine;
@@ -731,18 +682,10 @@ TEST(CoilRatingCollector, EachKindsRecordIsOneTheEngineRates)
     EXPECT_GT(water.rating.outletAirTempC, 7.0);
 
     CBatteriaCondSect condenser;
-    condenser.options.geometry = 94;
-    condenser.inputs.finnedLengthMm = 1200;
-    condenser.inputs.finnedHeightMm = 900;
-    condenser.inputs.airFlowM3h = 8000.0;
-    condenser.inputs.inletAirTempC = 30.0;
-    condenser.inputs.inletHumidity = 40.0;
-    condenser.inputs.dutyKind = 3;
-    condenser.inputs.dutyValue = 3.0;
+    // the kind's own fin pitch
+    SetCoilBlock(condenser, 94, 2.0, CoilItem(1, 110), CoilItem(0, 400));
+    SetCoilDuty(condenser, {8000.0, 1200, 900, 30.0, 40.0, 3, 3.0, 45.0});
     condenser.inputs.fluidCode = 16;
-    condenser.inputs.fluidInletTempC = 45.0;
-    condenser.options.chosenFin = Item(1, 110);
-    condenser.options.chosenTube = Item(0, 400);
     ASSERT_EQ(engine.rate(CoilRatingCollector::CollectCondenser(condenser, 0.0).input, result), 1)
         << result[CoilOut::ErrorCode];
     CoilRatingCollector::StoreCondenser(condenser, result);
@@ -751,18 +694,9 @@ TEST(CoilRatingCollector, EachKindsRecordIsOneTheEngineRates)
     EXPECT_NEAR(condenser.inputs.fluidInletTempC, 45.0, 0.01);
 
     CBatteriaEvapSect evaporator;
-    evaporator.options.geometry = 113;
-    evaporator.inputs.finnedLengthMm = 1200;
-    evaporator.inputs.finnedHeightMm = 900;
-    evaporator.inputs.airFlowM3h = 8000.0;
-    evaporator.inputs.inletAirTempC = 27.0;
-    evaporator.inputs.inletHumidity = 50.0;
-    evaporator.inputs.dutyKind = 3;
-    evaporator.inputs.dutyValue = 4.0;
+    SetCoilBlock(evaporator, 113, 2.5, CoilItem(1, 100), CoilItem(0, 300));
+    SetCoilDuty(evaporator, {8000.0, 1200, 900, 27.0, 50.0, 3, 4.0, 5.0});
     evaporator.inputs.fluidCode = 16;
-    evaporator.inputs.fluidInletTempC = 5.0;
-    evaporator.options.chosenFin = Item(1, 100);
-    evaporator.options.chosenTube = Item(0, 300);
     ASSERT_EQ(engine.rate(CoilRatingCollector::CollectEvaporator(evaporator).input, result), 1)
         << result[CoilOut::ErrorCode];
     CoilRatingCollector::StoreEvaporator(evaporator, result);

@@ -47,11 +47,6 @@ namespace {
 
 using namespace SectionType;
 
-constexpr qint32 Item(int material, int micrometres)
-{
-    return material << 16 | micrometres;
-}
-
 const QList<std::pair<int, QString>> kTexts = [] {
     QList<std::pair<int, QString>> texts;
     for (int number : {102140, 102145, 102150, 102155, 102160, 102165, 102170, 102175, 102180, 102185, 102190,
@@ -156,10 +151,7 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
     const auto tubes = [](int tubeMaterial) {
         return [tubeMaterial](CBatteriaSect& c) {
             c.options.geometry = 2;
-            c.options.chosenTube = Item(tubeMaterial, 400);
-            c.rating.tubeWallMm = 0.4;
-            c.options.chosenFin = Item(1, 120);
-            c.rating.finThicknessMm = 0.12;
+            SetRatedTubeAndFin(c, tubeMaterial, 400, 1, 120);
             c.options.finPitchMm = 2.5;
         };
     };
@@ -199,7 +191,7 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
         C{"carbon steel tubes", tubes(4), 103, "<47020> / <47030>:   <103155> 12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
         C{"a tube of no known material", tubes(5), 103, "<47020> / <47030>:    12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
         C{"P25 tubes and tinned copper fins",
-          [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 113; c.options.chosenFin = Item(4, 100); c.rating.finThicknessMm = 0.1; },
+          [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 113; c.options.chosenFin = CoilItem(4, 100); c.rating.finThicknessMm = 0.1; },
           103, "<47020> / <47030>:   <103154> 9.90 x 0.40 mm/<47168 0.10>   <47010>: mm 2.50"},
         C{"P40 tubes", [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 94; }, 103,
           "<47020> / <47030>:   <103154> 16.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
@@ -309,8 +301,8 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
     using C = Case<CBatteriaRecuperoSect>;
     const auto role = [](qint32 r) {
         return [r](CBatteriaRecuperoSect& c) {
-            c.TipoRecupero = r;
-            c.EfficiencyA = 0.5;
+            c.pairInputs.role = r;
+            c.pair.coilAEfficiencyFraction = 0.5;
             c.options.drainPanMaterial = 1;
         };
     };
@@ -328,9 +320,9 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
         C{"no label for the exhaust coil", role(1), 37, ""},
         C{"no pair efficiency", role(0), 38, ""},
         C{"no pair efficiency", role(0), 39, ""},
-        C{"the pair's label", [](auto& c) { c.PairEfficiency = 0.25; }, 38, "<147892>"},
-        C{"the pair's efficiency", [](auto& c) { c.PairEfficiency = 0.25; }, 39, "25 %"},
-        C{"an efficiency just below the minimum keeps its tenth", [](auto& c) { c.PairEfficiency = 0.676; }, 39,
+        C{"the pair's label", [](auto& c) { c.pair.efficiencyFraction = 0.25; }, 38, "<147892>"},
+        C{"the pair's efficiency", [](auto& c) { c.pair.efficiencyFraction = 0.25; }, 39, "25 %"},
+        C{"an efficiency just below the minimum keeps its tenth", [](auto& c) { c.pair.efficiencyFraction = 0.676; }, 39,
           "67.6 %"},
         C{"the exhaust coil's drain pan", role(1), 102, "<100910 galvanised>"},
         C{"no drain pan in the outdoor air", role(0), 102, ""},
@@ -752,7 +744,7 @@ protected:
 
         // what a pair rating leaves in the outdoor-air coil
         auto& recovery = dynamic_cast<CBatteriaRecuperoSect&>(*coils[4]);
-        recovery.TipoRecupero = 0;
+        recovery.pairInputs.role = 0;
         recovery.rating.designation = QStringLiteral("RC 94-8R-1200x900");
         recovery.rating.rows = 8;
         recovery.inputs.inletAirTempC = -10.0;
@@ -761,9 +753,9 @@ protected:
         recovery.rating.faceVelocityMs = 2.06;
         recovery.rating.airDropPa = 118.0;
         recovery.rating.capacity = 44;
-        recovery.CapacityKW = 44.2;
-        recovery.EfficiencyA = 0.55;
-        recovery.PairEfficiency = 0.52;
+        recovery.pair.capacityKw = 44.2;
+        recovery.pair.coilAEfficiencyFraction = 0.55;
+        recovery.pair.efficiencyFraction = 0.52;
         recovery.inputs.glycolPct = 30.0;
         recovery.inputs.glycolKind = 1;
         recovery.rating.fluidFlowLh = 6480.0;
@@ -771,10 +763,7 @@ protected:
         recovery.inputs.fluidSideValue = 2.1;
         recovery.rating.fluidDropKpa = 24.5;
         recovery.rating.surfaceM2 = 96.0;
-        recovery.options.chosenTube = Item(0, 400);
-        recovery.rating.tubeWallMm = 0.4;
-        recovery.options.chosenFin = Item(1, 120);
-        recovery.rating.finThicknessMm = 0.12;
+        SetRatedTubeAndFin(recovery, 0, 400, 1, 120);
         return coils;
     }
 

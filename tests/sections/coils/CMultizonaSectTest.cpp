@@ -297,7 +297,7 @@ TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
         }
 
         CPrnGridView report;
-        report.SetOffer(&offer);
+        report.SetOffer(&offer.Offer());
         const int before = report.GetGrid().GetRowCount();
         section.PrintDataGrid(&report);
         EXPECT_EQ(report.GetGrid().GetRowCount() - before, section.m_gridDataSheet.GetRowCount()

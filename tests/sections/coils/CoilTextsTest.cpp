@@ -811,7 +811,7 @@ TEST_F(CoilDocuments, EachKindFillsAndPrintsItsDataSheet)
             EXPECT_FALSE(designation.isEmpty()) << "the designation's row";
 
             CPrnGridView report;
-            report.SetOffer(&offer);
+            report.SetOffer(&offer.Offer());
             const int before = report.GetGrid().GetRowCount();
             coil.PrintDataGrid(&report);
             const int checkRows = i == 0 ? coil.DataGrid.GetRowCount() : 0;

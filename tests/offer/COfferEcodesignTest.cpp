@@ -138,11 +138,11 @@ TEST_F(EcodesignTest, RunAroundCoilSectionsPassOrFailByThePairsEfficiency)
     const auto addCoil = [this](qint32 role, double dpAirPa, double pairEfficiency) {
         CBatteriaRecuperoSect& coil = Place(offer, std::make_unique<CBatteriaRecuperoSect>());
         coil.m_state.loaded = true;
-        coil.RecoveryRated = true;
+        coil.pair.rated = true;
         coil.rating.libraryPrice = 1500.0;
-        coil.TipoRecupero = role;
+        coil.pairInputs.role = role;
         coil.rating.airDropPa = dpAirPa;
-        coil.PairEfficiency = pairEfficiency;
+        coil.pair.efficiencyFraction = pairEfficiency;
     };
     const struct
     {

@@ -32,11 +32,6 @@ using namespace SectionType;
 
 namespace {
 
-constexpr qint32 Item(int material, int micrometres)
-{
-    return material << 16 | micrometres;
-}
-
 // every mark a coil fills, in the order of the test's paragraph
 const QList<int> kMarks{125, 126, 127, 128, 129, 130, 131, 139, 140, 147, 148, 156, 303, 304, 305,
                         306, 307, 308, 309, 310, 311, 312, 313, 314, 315};
@@ -106,9 +101,9 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
         {"the 0.25 mm fin of material 1 and copper tubes", CoolingWaterCoil,
          [](auto& c) {
              c.options.geometry = 2;
-             c.options.chosenFin = Item(1, 250);
+             c.options.chosenFin = CoilItem(1, 250);
              c.rating.finThicknessMm = 0.25;
-             c.options.chosenTube = Item(0, 350);
+             c.options.chosenTube = CoilItem(0, 350);
              c.rating.tubeWallMm = 0.35;
          },
          {{127, "Aluminium fins 0.25 mm"}, {126, "Copper tubes 12.45 x 0.35 mm"}}},
@@ -143,12 +138,12 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
         {"a capacity with decimals", HeatingWaterCoil, [](auto& c) { c.rating.capacity = 43123; }, {{303, "50.14"}}},
         {"a run-around coil holds kW", RunAroundCoil, [](auto& c) { c.rating.capacity = 44; }, {{303, "44.00"}}},
         {"a run-around coil in the outdoor air", RunAroundCoil,
-         [](auto& c) { dynamic_cast<CBatteriaRecuperoSect&>(c).TipoRecupero = 0; },
+         [](auto& c) { dynamic_cast<CBatteriaRecuperoSect&>(c).pairInputs.role = 0; },
          {{156, "Coil in the outdoor air of the pair."}}},
         {"a run-around coil without calculation", RunAroundCoil,
-         [](auto& c) { dynamic_cast<CBatteriaRecuperoSect&>(c).TipoRecupero = 2; },
+         [](auto& c) { dynamic_cast<CBatteriaRecuperoSect&>(c).pairInputs.role = 2; },
          {{156, "Coil in the exhaust air of the pair."}}},
-        {"a condenser's pressure", CondenserCoil, [](auto& c) { dynamic_cast<CBatteriaCondSect&>(c).TloutCond = 17.5; },
+        {"a condenser's pressure", CondenserCoil, [](auto& c) { dynamic_cast<CBatteriaCondSect&>(c).refrigerant.condensingPressureBar = 17.5; },
          {{315, "17.5"}}},
     };
 
@@ -215,10 +210,7 @@ TEST_F(CoilWordSpecification, TheUnitsCoilsWriteTheirParagraphsInEveryLanguage)
             coil.rating.capacity = 43000;
             coil.inputs.airFlowM3h = 8000.0;
             coil.rating.faceVelocityMs = 2.06;
-            coil.options.chosenTube = Item(0, 400);
-            coil.rating.tubeWallMm = 0.4;
-            coil.options.chosenFin = Item(1, 120);
-            coil.rating.finThicknessMm = 0.12;
+            SetRatedTubeAndFin(coil, 0, 400, 1, 120);
         }
         offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-89");
         offer.EditUnit().m_strReference = QStringLiteral("AHU Coils %1").arg(QString::fromLatin1(l.language));
@@ -305,8 +297,8 @@ TEST_F(CoilWordSpecification, TheElectricHeaterNamesItsPowerAndStagesInEveryLang
         offer.ClearSections();
         auto* heater = AddLoadedCoil<CBatteriaElettricaSect>(offer, ElectricHeater);
         ASSERT_NE(heater, nullptr);
-        heater->ElectricPower = 12.5;
-        heater->StageCount = 3;
+        heater->heater.powerKw = 12.5;
+        heater->heater.stages = 3;
         offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-90");
         offer.EditUnit().m_strReference = QStringLiteral("AHU Heater %1").arg(QString::fromLatin1(l.language));
         ASSERT_TRUE(offer.CreateWordDocument(0));

@@ -8,6 +8,7 @@
 #include "platform/db/CDataSource.h"
 #include "platform/db/DatabaseSchema.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -86,15 +87,44 @@ protected:
         ASSERT_TRUE(copy.LoadUnitSections());
     }
 
-    // The saved unit opened again into `loaded` in the same mode; its first section when it is of
-    // the kind asked, else null.
-    template <typename Section>
-    static Section* ReloadedFirst(const COffer& saved, COffer& loaded)
+    // The database a unit of the mode saves in: the templates' in template mode, else the offers'.
+    CDBCmdBase& SavedIn(bool templateMode) { return templateMode ? appSessions().m_dbTemplate : Offers(); }
+
+    // A new unit of the mode whose first section is a loaded panel filter, so that the section a
+    // test adds next stands second, after a section of another kind.
+    static void StartAfterFilter(COffer& offer, bool templateMode)
+    {
+        offer.EditSession().m_bTemplateMode = templateMode;
+        offer.CreateSection(SectionType::PanelFilter, -1)->m_state.loaded = true;
+    }
+
+    // The rows the saved unit's sections own (Crea = 1), in the order of their keys: kind, place,
+    // created, level and key.
+    void QueryOwnedRows(const COffer& saved, CRowset& rows)
+    {
+        ASSERT_TRUE(SavedIn(saved.Session().m_bTemplateMode)
+                        .query(QStringLiteral("SELECT IDSezione, Posizione, Crea, MTOP, IDSezOfferta FROM OFFERTA_SEZIONI "
+                                              "WHERE IDOfferRighe = ? AND Crea = 1 ORDER BY IDSezOfferta"),
+                               {saved.Units().m_nIdUnitRow}, rows));
+    }
+
+    // The unit opened into `loaded`; its section at `index` when the unit opens and the section is
+    // of the kind asked, else null.
+    template <typename Section = CBaseSect>
+    static Section* OpenedSection(COffer& loaded, qint32 offer, qint32 unit, int index)
+    {
+        const bool opened = loaded.LoadOffer(offer, unit) && loaded.LoadUnitSections();
+        EXPECT_TRUE(opened) << "offer " << offer << ", unit " << unit;
+        return opened ? dynamic_cast<Section*>(loaded.GetSection(index)) : nullptr;
+    }
+
+    // The saved unit opened again into `loaded` in the same mode; its section at `index`, as
+    // OpenedSection.
+    template <typename Section = CBaseSect>
+    static Section* Reloaded(const COffer& saved, COffer& loaded, int index)
     {
         loaded.EditSession().m_bTemplateMode = saved.Session().m_bTemplateMode;
-        EXPECT_TRUE(loaded.LoadOffer(saved.Header().m_nIdOffer, saved.Units().m_nIdUnitRow));
-        EXPECT_TRUE(loaded.LoadUnitSections());
-        return dynamic_cast<Section*>(loaded.GetSection(0));
+        return OpenedSection<Section>(loaded, saved.Header().m_nIdOffer, saved.Units().m_nIdUnitRow, index);
     }
 
     // An offer row with a year and a progressive text; other columns as given.

@@ -68,7 +68,7 @@ void CBatteriaRecuperoSect::FollowRole()
     constexpr qint32 kOutdoorAirRole = 0;
     constexpr qint32 kHeating = 1;
     constexpr qint32 kCooling = 2;
-    const bool outdoor = TipoRecupero == kOutdoorAirRole;
+    const bool outdoor = pairInputs.role == kOutdoorAirRole;
     inputs.function = outdoor ? kHeating : kCooling;
     inputs.winterLine = outdoor;
 }
@@ -80,56 +80,56 @@ void CBatteriaRecuperoSect::LoadMachineData(int idModel)
     if (inputs.airFlowM3h != airFlow) {
         inputs.airFlowM3h = airFlow;
         if (!offer.Session().m_bLoading)
-            RecoveryRated = false;
+            pair.rated = false;
     }
     if (idModel == m_catalogue.idModelLoaded && m_state.loaded)
         return;
     if ((inputs.finnedLengthMm != offer.GetWidth(kSupplyPart) || inputs.finnedHeightMm != offer.GetInnerHeight(kSupplyPart)) && !offer.Session().m_bLoading)
-        RecoveryRated = false;
+        pair.rated = false;
     LoadModelCatalogue(idModel);
     inputs.airFlowM3h = airFlow;
     inputs.finnedLengthMm = qint16(TruncateToInt32(GetRowDimension()));
     inputs.finnedHeightMm = qint16(TruncateToInt32(offer.GetInnerHeight(m_nPosition)));
-    PORTATA1 = inputs.airFlowM3h;
-    BASE1 = inputs.finnedLengthMm;
-    ALTEZZA1 = inputs.finnedHeightMm;
+    coilB.airFlowM3h = inputs.airFlowM3h;
+    coilB.finnedLengthMm = inputs.finnedLengthMm;
+    coilB.finnedHeightMm = inputs.finnedHeightMm;
     m_state.loaded = int(inputs.finnedLengthMm) * int(inputs.finnedHeightMm) > 0;
 }
 
 bool CBatteriaRecuperoSect::IsComplete()
 {
-    return m_state.loaded && RecoveryRated && TipoRecupero != 2 && (VelocityLimit >= rating.faceVelocityMs || CheckVelocity)
+    return m_state.loaded && pair.rated && pairInputs.role != 2 && (velocityCheck.limitMs >= rating.faceVelocityMs || velocityCheck.waived)
            && rating.libraryPrice > 0.0;
 }
 
 double CBatteriaRecuperoSect::GetFormulaVariable(const QString& name)
 {
     if (name.compare(QLatin1String("EST"), Qt::CaseInsensitive) == 0)
-        return TipoRecupero + 1;
+        return pairInputs.role + 1;
     if (name.compare(QLatin1String("BREC"), Qt::CaseInsensitive) == 0)
-        return TipoRecupero;
+        return pairInputs.role;
     return CBatteriaSect::GetFormulaVariable(name);
 }
 
 bool CBatteriaRecuperoSect::IsSingleCircuit()
 {
-    return TipoRecupero == kOutdoorAirRole || TipoRecupero == kExhaustAirRole;
+    return pairInputs.role == kOutdoorAirRole || pairInputs.role == kExhaustAirRole;
 }
 
 double CBatteriaRecuperoSect::GetCircuitValue(int circuit)
 {
-    return IsSingleCircuit() && TipoRecupero == circuit ? rating.airDropPa : -1.0;
+    return IsSingleCircuit() && pairInputs.role == circuit ? rating.airDropPa : -1.0;
 }
 
 double CBatteriaRecuperoSect::GetRecoveryEfficiency()
 {
-    const double efficiency = PairEfficiency > 0.0 ? PairEfficiency : std::max(EfficiencyB, EfficiencyA);
+    const double efficiency = pair.efficiencyFraction > 0.0 ? pair.efficiencyFraction : std::max(pair.coilBEfficiencyFraction, pair.coilAEfficiencyFraction);
     return efficiency * 100.0;
 }
 
 void CBatteriaRecuperoSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
-    const bool outdoorAir = TipoRecupero == kOutdoorAirRole;
+    const bool outdoorAir = pairInputs.role == kOutdoorAirRole;
     text.clear();
     switch (CellCodeNumber(start, cellText)) {
     case 1:
@@ -153,22 +153,22 @@ void CBatteriaRecuperoSect::GetTechnicalDescription(int start, const QString& ce
         break;
     case 36:
         if (outdoorAir)
-            text = Percent(EfficiencyA);
+            text = Percent(pair.coilAEfficiencyFraction);
         break;
     case 37:
         if (outdoorAir)
             text = PrintText(kCoilEfficiencyText);
         break;
     case 38:
-        if (PairEfficiency > 0.0)
+        if (pair.efficiencyFraction > 0.0)
             text = PrintText(kPairEfficiencyText);
         break;
     case 39:
-        if (PairEfficiency > 0.0)
-            text = Percent(PairEfficiency);
+        if (pair.efficiencyFraction > 0.0)
+            text = Percent(pair.efficiencyFraction);
         break;
     case 102:
-        if (TipoRecupero == kExhaustAirRole)
+        if (pairInputs.role == kExhaustAirRole)
             text = DrainPanText();
         break;
     case 132:
@@ -190,7 +190,7 @@ bool CBatteriaRecuperoSect::AddWordSpecification(platform::word::WordDocument* d
     if (!document)
         return false;
     m_pUnit->ReplaceWordPlaceholder(*document, kRoleMark,
-                                     PrintText(TipoRecupero == kOutdoorAirRole ? kOutdoorAirWordText : kOtherRoleWordText));
+                                     PrintText(pairInputs.role == kOutdoorAirRole ? kOutdoorAirWordText : kOtherRoleWordText));
     return CBatteriaSect::AddWordSpecification(document);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/RecoveryPairState.h"
 
 #include <QString>
 
 // Run-around recovery coil section: the pair of coils of a recovery loop. The water coil's
-// members describe coil A, the members ending in 1 or Rec coil B.
+// structs describe coil A, coilB the second coil.
 class CBatteriaRecuperoSect : public CBatteriaSect
 {
 public:
@@ -48,50 +49,19 @@ public:
     // The accessory rows, then the row of a valid coil.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
 
-    // --- Stored with the section ------------------------------------------------------------------
-    qint32 TipoRecupero = 2;      // role: 0 in the outdoor air, 1 in the exhaust air, 2 no calculation
-    qint16 RANGHI1 = 8;           // rows of coil B
-    qint16 TIPOBATT1 = 94;        // geometry of coil B
-    double PASSOALETTE1 = 2.0;    // fin pitch of coil B, mm
-    qint16 TIPOTUBO1 = 1;         // tube kind of coil B
-    qint16 TIPOALETTA1 = 4;       // fin kind of coil B
-    double TGIN1 = -26.0;         // inlet air of coil B, °C
-    double UMGIN1Rec = 80.0;      // inlet relative humidity of coil B, %
-    double PORTATA1 = 0.0;        // air flow of coil B, m³/h
-    double BASE1 = 0.0;           // finned length of coil B, mm
-    double ALTEZZA1 = 0.0;        // finned height of coil B, mm
-    qint16 NCMANDATA = 0;         // circuits given for coil A, 0 not given
-    qint16 NCRIPRESA = 0;         // circuits given for coil B, 0 not given
-    qint32 CONVASCA = 1;          // with drain tray
-    qint32 SELTUBOREC = -1;       // chosen tube of coil B, coded as SELTUBO
-    qint32 SELALETTAREC = -1;     // chosen fin of coil B, coded as SELALETTA
-    qint32 SELAHU = -1;           // the unit chosen in the recovery form; -1 none
-    qint32 telaioRec = 3;         // frame kind of coil B
-    QString APPSPEC;              // texts of coil A and coil B from the recovery form
-    QString APPSPEC1;
-    double EFFMINIMA = 68.0;      // minimum recovery efficiency, %
+    // --- State (RecoveryPairState.h) ------------------------------------------------------------
+    // Coil A in the water coil's structs; stored with the section but for velocityCheck.
+    RecoveryCoilB coilB;
+    RecoveryPairInputs pairInputs;
+    RecoveryVelocityCheck velocityCheck;
+    RecoveryPairRating pair;
 
-    // --- Not stored -------------------------------------------------------------------------------
-    bool CheckVelocity = false;   // the face velocity limit is waived
-    double VelocityLimit = 1000.0;     // face velocity limit, m/s
-    double DefaultDpMax = 100.0;  // CIRCUITIDPMAX of rows stored without coil B data, kPa
-    qint16 DefaultRowsB = 12;     // RANGHI1 of such rows
-    qint32 DefaultGlycol = 20;    // PercGlicole of rows without a glycol value, %
-    qint32 DefaultTolerance = 1;  // TOLLERANZA of rows without a valid one
-
-    // --- Results of the pair's rating (kHeldByPartner where the partner section holds the figure),
-    // stored ---
+    // The pair's figures that the partner section holds (coil B's outlet air and air drop).
     static constexpr double kHeldByPartner = -99.0;
-    bool RecoveryRated = false;   // the pair is rated
-    QString SiglaB;               // designation of coil B
-    QString RecoveryMessage;      // message of the last rating
-    double CapacityKW = 0.0;      // capacity of the coil, kW
-    double EfficiencyA = 0.0;     // efficiencies of the first and second coil, fractions
-    double EfficiencyB = 0.0;
-    double PairEfficiency = 0.0;  // recovery efficiency of the pair, fraction
-    double TgoutPartner = 0.0;    // outlet air of the partner's coil, °C
-    double TgoutB = 0.0;          // coil B without partner: outlet air °C and relative humidity %,
-    double UmgoutB = 0.0;         // air pressure drop Pa and fluid pressure drop kPa
-    double DpAirB = 0.0;
-    double DpLiqB = 0.0;
+    // What a stored row leaves out: rows from before coil B was stored have its rows and the
+    // maximum fluid drop of these, rows without a glycol share or a valid tolerance class these.
+    static constexpr double kDefaultMaxFluidDropKpa = 100.0;
+    static constexpr qint16 kDefaultCoilBRows = 12;
+    static constexpr qint32 kDefaultGlycolPct = 20;
+    static constexpr qint32 kDefaultToleranceClass = 1;
 };

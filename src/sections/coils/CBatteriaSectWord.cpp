@@ -9,6 +9,7 @@
 #include "platform/word/WordDocument.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/WordMarks.h"
 #include "sections/coils/CodedTexts.h"
 
 #include <array>
@@ -73,10 +74,7 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     if (!document)
         return false;
     SectionUnit& offer = *m_pUnit;
-    // a text, or a number and its decimals
-    const auto replace = [&offer, document](int mark, const auto&... value) {
-        offer.ReplaceWordPlaceholder(*document, mark, value...);
-    };
+    const WordMarks replace(offer, *document);
 
     replace(kPreparedMark, options.providedForOnly != 0 ? PrintText(kPreparedOnlyText) : QString());
     replace(kTubeMark, TubeText());

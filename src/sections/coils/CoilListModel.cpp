@@ -120,7 +120,7 @@ CoilListFields CoilListFields::Of(CBatteriaSect& coil)
 
 CoilListFields CoilListFields::OfSecond(CBatteriaRecuperoSect& pair)
 {
-    return {&pair.TIPOBATT1, &pair.PASSOALETTE1, &pair.TIPOTUBO1, &pair.SELTUBOREC, &pair.TIPOALETTA1, &pair.SELALETTAREC};
+    return {&pair.coilB.geometry, &pair.coilB.finPitchMm, &pair.coilB.tubeKind, &pair.coilB.chosenTube, &pair.coilB.finKind, &pair.coilB.chosenFin};
 }
 
 CoilListModel::CoilListModel(CoilForm form, TextLookup texts) : m_form(form), m_texts(std::move(texts)) {}

@@ -155,14 +155,14 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
     using C = CBatteriaCondSect;
     static const StoredColumns<C> columns = [] {
         ColumnList<C> list = RefrigerantHead<C>();
-        list.push_back({"Tlout", &C::TloutCond});
+        list.push_back({"Tlout", &C::refrigerant, &CondenserInputs::condensingPressureBar});
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
-            {"NBatt", &C::rating, &CoilRating::stackedCoils},             {"TempCond", &C::TempCond, 5},
+            {"NBatt", &C::rating, &CoilRating::stackedCoils},             {"TempCond", &C::refrigerantRating, &CondenserRating::condensingTempC, 5},
             {"Superficie", &C::rating, &CoilRating::surfaceM2, 3}, {"NCircuiti", &C::rating, &CoilRating::circuits},
-            {"Surrisc", &C::Surrisc},         {"Sottoraff", &C::Sottoraff},
-            {"Dpliqc", &C::Dpliqc},           {"Safety", &C::inputs, &CoilInputs::safetyPct},
-            {"NCimp", &C::NCimp},             {"ATTACCHI", &C::rating, &CoilRating::connectionSize, 15},
+            {"Surrisc", &C::refrigerant, &CondenserInputs::superheatK},         {"Sottoraff", &C::refrigerant, &CondenserInputs::subcoolingK},
+            {"Dpliqc", &C::refrigerantRating, &CondenserRating::refrigerantDropK},           {"Safety", &C::inputs, &CoilInputs::safetyPct},
+            {"NCimp", &C::refrigerant, &CondenserInputs::imposedCircuits},             {"ATTACCHI", &C::rating, &CoilRating::connectionSize, 15},
             {"ATTACCHI2", &C::rating, &CoilRating::secondConnectionSize, 15}, {"TIPOSELEZIONE", &C::options, &CoilOptions::selectionKind},
             {"PREDISP", &C::options, &CoilOptions::providedForOnly},         {"MARCA", &C::options, &CoilOptions::maker},
             {"BASE", &C::inputs, &CoilInputs::finnedLengthMm},               {"ALT", &C::inputs, &CoilInputs::finnedHeightMm},
@@ -185,15 +185,15 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
     using E = CBatteriaEvapSect;
     static const StoredColumns<E> columns = [] {
         ColumnList<E> list = RefrigerantHead<E>();
-        list.push_back({"Tlout", &E::condensingTempC});
+        list.push_back({"Tlout", &E::refrigerant, &EvaporatorInputs::condensingTempC});
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
-            {"PresCond", &E::PresCond},       {"PresEvap", &E::PresEvap},
+            {"PresCond", &E::refrigerantRating, &EvaporatorRating::condensingPressureBar},       {"PresEvap", &E::refrigerantRating, &EvaporatorRating::evaporatingPressureBar},
             {"Condensa", &E::rating, &CoilRating::condensateKgh},       {"RappST", &E::rating, &CoilRating::sensibleRatio},
             {"NBatt", &E::rating, &CoilRating::stackedCoils},             {"Separatore", &E::options, &CoilOptions::separatorKind},
             {"Superficie", &E::rating, &CoilRating::surfaceM2, 3}, {"Ncircuiti", &E::rating, &CoilRating::circuits},
-            {"Surrisc", &E::Surrisc},         {"Sottoraff", &E::Sottoraff},
-            {"DiametroDistr", &E::DiametroDistr, 0}, {"DPLIQC", &E::DPLIQC},
+            {"Surrisc", &E::refrigerant, &EvaporatorInputs::superheatK},         {"Sottoraff", &E::refrigerant, &EvaporatorInputs::subcoolingK},
+            {"DiametroDistr", &E::refrigerantRating, &EvaporatorRating::distributorDiameterMm, 0}, {"DPLIQC", &E::refrigerantRating, &EvaporatorRating::refrigerantDropK},
             {"SAFETY", &E::inputs, &CoilInputs::safetyPct},           {"ATTACCHI2", &E::rating, &CoilRating::secondConnectionSize, 15},
             {"MATBAC", &E::options, &CoilOptions::drainPanMaterial},           {"TIPOSELEZIONE", &E::options, &CoilOptions::selectionKind},
             {"PREDISP", &E::options, &CoilOptions::providedForOnly},         {"MARCA", &E::options, &CoilOptions::maker},
@@ -210,8 +210,8 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
     return columns;
 }
 
-// SEZIONE_BATTERIERECUPERO after its row key, in table order: coil A in the water coil's members,
-// coil B in those ending in 1 or Rec (the column UMGIN1 is coil B's inlet humidity), then the
+// SEZIONE_BATTERIERECUPERO after its row key, in table order: coil A in the water coil's structs,
+// coil B in coilB (the column UMGIN1 is coil B's inlet humidity), the pair's inputs, then the
 // pair's results (coil A's UMGIN1 in UMGIN1A).
 const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
 {
@@ -220,36 +220,36 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
         ColumnList<R> list{
             {"Ranghi", &R::rating, &CoilRating::rows},               {"TipoBatt", &R::options, &CoilOptions::geometry},
             {"PassoAlette", &R::options, &CoilOptions::finPitchMm},     {"TipoTubo", &R::options, &CoilOptions::tubeKind},
-            {"TipoAletta", &R::options, &CoilOptions::finKind},       {"TipoRecupero", &R::TipoRecupero},
+            {"TipoAletta", &R::options, &CoilOptions::finKind},       {"TipoRecupero", &R::pairInputs, &RecoveryPairInputs::role},
             {"NBatt", &R::rating, &CoilRating::stackedCoils},                 {"Predisp", &R::options, &CoilOptions::providedForOnly},
             {"tgin", &R::inputs, &CoilInputs::inletAirTempC},                   {"umgin", &R::inputs, &CoilInputs::inletHumidity},
             {"marca", &R::options, &CoilOptions::maker},                 {"tipoliq", &R::inputs, &CoilInputs::fluidCode},
             {"tipoglic", &R::inputs, &CoilInputs::glycolKind},           {"percglicole", &R::inputs, &CoilInputs::glycolPct},
             {"TIPOCIRCUITI", &R::inputs, &CoilInputs::fluidLimitKind},   {"DPMAX", &R::inputs, &CoilInputs::fluidLimit},
-            {"RANGHI1", &R::RANGHI1},             {"TIPOBATT1", &R::TIPOBATT1},
-            {"PASSOALETTE1", &R::PASSOALETTE1},   {"TIPOTUBO1", &R::TIPOTUBO1},
-            {"TIPOALETTA1", &R::TIPOALETTA1},     {"TGIN1", &R::TGIN1},
-            {"UMGIN1", &R::UMGIN1Rec},            {"PORTATA1", &R::PORTATA1},
-            {"BASE1", &R::BASE1},                 {"ALTEZZA1", &R::ALTEZZA1},
+            {"RANGHI1", &R::coilB, &RecoveryCoilB::rows},             {"TIPOBATT1", &R::coilB, &RecoveryCoilB::geometry},
+            {"PASSOALETTE1", &R::coilB, &RecoveryCoilB::finPitchMm},   {"TIPOTUBO1", &R::coilB, &RecoveryCoilB::tubeKind},
+            {"TIPOALETTA1", &R::coilB, &RecoveryCoilB::finKind},     {"TGIN1", &R::coilB, &RecoveryCoilB::inletAirTempC},
+            {"UMGIN1", &R::coilB, &RecoveryCoilB::inletRhPct},            {"PORTATA1", &R::coilB, &RecoveryCoilB::airFlowM3h},
+            {"BASE1", &R::coilB, &RecoveryCoilB::finnedLengthMm},                 {"ALTEZZA1", &R::coilB, &RecoveryCoilB::finnedHeightMm},
             {"base", &R::inputs, &CoilInputs::finnedLengthMm},                   {"alt", &R::inputs, &CoilInputs::finnedHeightMm},
             {"port", &R::inputs, &CoilInputs::airFlowM3h},                   {"telaio", &R::options, &CoilOptions::frameKind},
-            {"telaioRec", &R::telaioRec},         {"TOLLERANZA", &R::options, &CoilOptions::toleranceClass},
-            {"NCMANDATA", &R::NCMANDATA},         {"NCRIPRESA", &R::NCRIPRESA},
+            {"telaioRec", &R::coilB, &RecoveryCoilB::frameKind},         {"TOLLERANZA", &R::options, &CoilOptions::toleranceClass},
+            {"NCMANDATA", &R::pairInputs, &RecoveryPairInputs::coilAGivenCircuits},         {"NCRIPRESA", &R::coilB, &RecoveryCoilB::givenCircuits},
             {"PORTATA", &R::rating, &CoilRating::loopFluidFlowLh, 0},          {"SEPARATORE", &R::options, &CoilOptions::separatorKind},
-            {"TIPOSELEZIONE", &R::options, &CoilOptions::selectionKind}, {"CONVASCA", &R::CONVASCA},
-            {"APPSPEC", &R::APPSPEC, 255},        {"APPSPEC1", &R::APPSPEC1, 255},
+            {"TIPOSELEZIONE", &R::options, &CoilOptions::selectionKind}, {"CONVASCA", &R::pairInputs, &RecoveryPairInputs::withDrainTray},
+            {"APPSPEC", &R::pairInputs, &RecoveryPairInputs::coilAText, 255},        {"APPSPEC1", &R::coilB, &RecoveryCoilB::text, 255},
             {"SELTUBO", &R::options, &CoilOptions::chosenTube},             {"SELALETTA", &R::options, &CoilOptions::chosenFin},
-            {"SELTUBOREC", &R::SELTUBOREC},       {"SELALETTAREC", &R::SELALETTAREC},
-            {"SELAHU", &R::SELAHU},               {"TERMOSTATO", &R::options, &CoilOptions::thermostat},
-            {"SAFETY", &R::inputs, &CoilInputs::safetyPct},               {"EFFMINIMA", &R::EFFMINIMA},
+            {"SELTUBOREC", &R::coilB, &RecoveryCoilB::chosenTube},       {"SELALETTAREC", &R::coilB, &RecoveryCoilB::chosenFin},
+            {"SELAHU", &R::pairInputs, &RecoveryPairInputs::chosenUnit},               {"TERMOSTATO", &R::options, &CoilOptions::thermostat},
+            {"SAFETY", &R::inputs, &CoilInputs::safetyPct},               {"EFFMINIMA", &R::pairInputs, &RecoveryPairInputs::minimumEfficiencyPct},
             {"SOLOCOMPONENTE", &R::options, &CoilOptions::suppliedLoose},
-            {"RecoveryRated", &R::RecoveryRated},
+            {"RecoveryRated", &R::pair, &RecoveryPairRating::rated},
         };
         AppendRatingProducts(list);
         list.insert(list.end(), {
             {"Spessore", &R::rating, &CoilRating::sectionLengthMm},
             {"Potenza", &R::rating, &CoilRating::capacity},
-            {"CapacityKW", &R::CapacityKW, kFullPrecision},
+            {"CapacityKW", &R::pair, &RecoveryPairRating::capacityKw, kFullPrecision},
             {"NCircuiti", &R::rating, &CoilRating::circuits},
             {"Velliq", &R::rating, &CoilRating::fluidVelocityMs, kFullPrecision},
             {"DpLiq", &R::rating, &CoilRating::fluidDropKpa, kFullPrecision},
@@ -265,21 +265,21 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
             {"Superficie", &R::rating, &CoilRating::surfaceM2, kFullPrecision},
             {"RappST", &R::rating, &CoilRating::sensibleRatio, kFullPrecision},
             {"Sigla", &R::rating, &CoilRating::designation, 50},
-            {"SiglaB", &R::SiglaB, 50},
+            {"SiglaB", &R::pair, &RecoveryPairRating::coilBDesignation, 50},
             {"ATTACCHI", &R::rating, &CoilRating::connectionSize, 15},
             {"ATTACCHI2", &R::rating, &CoilRating::secondConnectionSize, 15},
             {"TubeWallReference", &R::rating, &CoilRating::referenceTubeWallMm, kFullPrecision},
             {"Velgas", &R::rating, &CoilRating::faceVelocityMs, kFullPrecision},
             {"VelgasB", &R::rating, &CoilRating::coilBFaceVelocityMs, kFullPrecision},
-            {"EfficiencyA", &R::EfficiencyA, kFullPrecision},
-            {"EfficiencyB", &R::EfficiencyB, kFullPrecision},
-            {"PairEfficiency", &R::PairEfficiency, kFullPrecision},
-            {"TgoutPartner", &R::TgoutPartner, kFullPrecision},
-            {"TgoutB", &R::TgoutB, kFullPrecision},
-            {"UmgoutB", &R::UmgoutB, kFullPrecision},
-            {"DpAirB", &R::DpAirB, kFullPrecision},
-            {"DpLiqB", &R::DpLiqB, kFullPrecision},
-            {"RecoveryMessage", &R::RecoveryMessage, kFullPrecision},
+            {"EfficiencyA", &R::pair, &RecoveryPairRating::coilAEfficiencyFraction, kFullPrecision},
+            {"EfficiencyB", &R::pair, &RecoveryPairRating::coilBEfficiencyFraction, kFullPrecision},
+            {"PairEfficiency", &R::pair, &RecoveryPairRating::efficiencyFraction, kFullPrecision},
+            {"TgoutPartner", &R::pair, &RecoveryPairRating::partnerOutletAirTempC, kFullPrecision},
+            {"TgoutB", &R::pair, &RecoveryPairRating::coilBOutletAirTempC, kFullPrecision},
+            {"UmgoutB", &R::pair, &RecoveryPairRating::coilBOutletRhPct, kFullPrecision},
+            {"DpAirB", &R::pair, &RecoveryPairRating::coilBAirDropPa, kFullPrecision},
+            {"DpLiqB", &R::pair, &RecoveryPairRating::coilBFluidDropKpa, kFullPrecision},
+            {"RecoveryMessage", &R::pair, &RecoveryPairRating::message, kFullPrecision},
         });
         return StoredColumns<R>("SEZIONE_BATTERIERECUPERO", "IDOffer", std::move(list));
     }();
@@ -573,10 +573,10 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
     // the row read over the kind's start values, and the values a NULL column gives where they
     // differ from those
     CBatteriaRecuperoSect stored;
-    stored.inputs.glycolPct = DefaultGlycol;
+    stored.inputs.glycolPct = kDefaultGlycolPct;
     stored.options.thermostat = 1;
     stored.inputs.safetyPct = 0.0;
-    stored.EFFMINIMA = 0.0;
+    stored.pairInputs.minimumEfficiencyPct = 0.0;
     columns.Read(row, stored, StoredNull::KeepsMember);
 
     if (stored.options.geometry == kOldWideGeometry)
@@ -592,7 +592,7 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
     if (stored.inputs.glycolKind < 0)
         stored.inputs.glycolKind = 0;
     if (stored.inputs.glycolPct < 0.0)
-        stored.inputs.glycolPct = DefaultGlycol;
+        stored.inputs.glycolPct = kDefaultGlycolPct;
     if (stored.inputs.finnedLengthMm <= 0)
         stored.inputs.finnedLengthMm = qint16(TruncateToInt32(unitWidth));
     if (stored.inputs.finnedHeightMm <= 0)
@@ -600,15 +600,15 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
     if (stored.inputs.airFlowM3h <= 0.0)
         stored.inputs.airFlowM3h = airFlow;
     if (stored.options.toleranceClass < 0 || stored.options.toleranceClass > 2)
-        stored.options.toleranceClass = DefaultTolerance;
+        stored.options.toleranceClass = kDefaultToleranceClass;
     stored.options.separatorKind = std::max(stored.options.separatorKind, 0);
     stored.options.selectionKind = std::max(stored.options.selectionKind, 0);
-    if (stored.CONVASCA < 0)
-        stored.CONVASCA = 1;
+    if (stored.pairInputs.withDrainTray < 0)
+        stored.pairInputs.withDrainTray = 1;
     if (stored.options.chosenTube == 0)
         stored.options.chosenTube = kNoSelection;
-    if (stored.SELAHU <= 0)
-        stored.SELAHU = kNoSelection;
+    if (stored.pairInputs.chosenUnit <= 0)
+        stored.pairInputs.chosenUnit = kNoSelection;
     if (stored.options.thermostat < 0)
         stored.options.thermostat = 1;
     if (stored.options.suppliedLoose == kOldLooseSupply)
@@ -616,36 +616,36 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
 
     // coil B's columns are empty together in rows from before coil B was stored
     if (!row.isNull("ALTEZZA1") && stored.inputs.fluidLimit > 0.0) {
-        stored.PASSOALETTE1 = MendRecoveryFinPitch(stored.PASSOALETTE1, stored.options.maker, stored.TIPOBATT1);
-        if (stored.SELTUBOREC == 0)
-            stored.SELTUBOREC = kNoSelection;
-        MendRecoveryFin(stored.SELALETTAREC, stored.SELTUBOREC, stored.options.maker, stored.TIPOBATT1);
-        MendRecoveryTubeKind(stored.TIPOTUBO1, stored.SELALETTAREC, stored.SELTUBOREC);
-        if (stored.PORTATA1 <= 0.0)
-            stored.PORTATA1 = airFlow;
-        if (stored.BASE1 <= 0.0)
-            stored.BASE1 = offer.GetRowBaseWidth(m_nPosition);
-        if (stored.ALTEZZA1 <= 0.0)
-            stored.ALTEZZA1 = innerHeight;
+        stored.coilB.finPitchMm = MendRecoveryFinPitch(stored.coilB.finPitchMm, stored.options.maker, stored.coilB.geometry);
+        if (stored.coilB.chosenTube == 0)
+            stored.coilB.chosenTube = kNoSelection;
+        MendRecoveryFin(stored.coilB.chosenFin, stored.coilB.chosenTube, stored.options.maker, stored.coilB.geometry);
+        MendRecoveryTubeKind(stored.coilB.tubeKind, stored.coilB.chosenFin, stored.coilB.chosenTube);
+        if (stored.coilB.airFlowM3h <= 0.0)
+            stored.coilB.airFlowM3h = airFlow;
+        if (stored.coilB.finnedLengthMm <= 0.0)
+            stored.coilB.finnedLengthMm = offer.GetRowBaseWidth(m_nPosition);
+        if (stored.coilB.finnedHeightMm <= 0.0)
+            stored.coilB.finnedHeightMm = innerHeight;
     } else {
         constexpr qint32 kOutdoorAirRole = 0;
-        const bool outdoor = stored.TipoRecupero == kOutdoorAirRole;
+        const bool outdoor = stored.pairInputs.role == kOutdoorAirRole;
         stored.inputs.fluidLimitKind = 1;
-        stored.inputs.fluidLimit = DefaultDpMax;
-        stored.TIPOBATT1 = kOldWideGeometry;
-        stored.TIPOTUBO1 = 1;
-        stored.TIPOALETTA1 = 0;
-        stored.RANGHI1 = DefaultRowsB;
-        stored.PASSOALETTE1 = 2.5;
-        stored.SELTUBOREC = kNoSelection;
-        stored.SELALETTAREC = kNoSelection;
-        stored.telaioRec = 3;
+        stored.inputs.fluidLimit = kDefaultMaxFluidDropKpa;
+        stored.coilB.geometry = kOldWideGeometry;
+        stored.coilB.tubeKind = 1;
+        stored.coilB.finKind = 0;
+        stored.coilB.rows = kDefaultCoilBRows;
+        stored.coilB.finPitchMm = 2.5;
+        stored.coilB.chosenTube = kNoSelection;
+        stored.coilB.chosenFin = kNoSelection;
+        stored.coilB.frameKind = 3;
         // coil B sits in the other air stream: exhaust air for an outdoor-air coil
-        stored.TGIN1 = outdoor ? 20.0 : -5.0;
-        stored.UMGIN1Rec = outdoor ? 50.0 : 80.0;
-        stored.PORTATA1 = airFlow;
-        stored.BASE1 = TruncateToInt32(unitWidth);
-        stored.ALTEZZA1 = innerHeight;
+        stored.coilB.inletAirTempC = outdoor ? 20.0 : -5.0;
+        stored.coilB.inletRhPct = outdoor ? 50.0 : 80.0;
+        stored.coilB.airFlowM3h = airFlow;
+        stored.coilB.finnedLengthMm = TruncateToInt32(unitWidth);
+        stored.coilB.finnedHeightMm = innerHeight;
     }
 
     columns.Copy(stored, *this);

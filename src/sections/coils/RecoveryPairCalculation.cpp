@@ -156,25 +156,25 @@ void PutLoop(PairRatingInput& in, const Recovery& section)
     in[PairIn::PairUnused408] = kRecordRevision;
     in[PairIn::PairUnused424] = section.options.toleranceClass;
     in[PairIn::PairUnused432] = section.inputs.safetyPct;
-    in[PairIn::MinimumEfficiency] = section.EFFMINIMA;
+    in[PairIn::MinimumEfficiency] = section.pairInputs.minimumEfficiencyPct;
 }
 
 // The second coil's members of `to` take `from`'s own coil.
 void TakeAsSecondCoil(const Recovery& from, Recovery& to, bool withCircuits)
 {
-    to.PORTATA1 = from.inputs.airFlowM3h;
-    to.TGIN1 = from.inputs.inletAirTempC;
-    to.UMGIN1Rec = from.inputs.inletHumidity;
-    to.BASE1 = from.inputs.finnedLengthMm;
-    to.ALTEZZA1 = from.inputs.finnedHeightMm;
-    to.RANGHI1 = from.rating.rows;
-    to.PASSOALETTE1 = from.options.finPitchMm;
-    to.TIPOBATT1 = from.options.geometry;
-    to.TIPOALETTA1 = from.options.finKind;
-    to.TIPOTUBO1 = from.options.tubeKind;
-    to.telaioRec = from.options.frameKind;
-    if (withCircuits && from.NCMANDATA > 0)
-        to.NCRIPRESA = from.NCMANDATA;
+    to.coilB.airFlowM3h = from.inputs.airFlowM3h;
+    to.coilB.inletAirTempC = from.inputs.inletAirTempC;
+    to.coilB.inletRhPct = from.inputs.inletHumidity;
+    to.coilB.finnedLengthMm = from.inputs.finnedLengthMm;
+    to.coilB.finnedHeightMm = from.inputs.finnedHeightMm;
+    to.coilB.rows = from.rating.rows;
+    to.coilB.finPitchMm = from.options.finPitchMm;
+    to.coilB.geometry = from.options.geometry;
+    to.coilB.finKind = from.options.finKind;
+    to.coilB.tubeKind = from.options.tubeKind;
+    to.coilB.frameKind = from.options.frameKind;
+    if (withCircuits && from.pairInputs.coilAGivenCircuits > 0)
+        to.coilB.givenCircuits = from.pairInputs.coilAGivenCircuits;
 }
 
 // The finned height a coil is built with: whole tube pitches of its geometry, mm.
@@ -201,8 +201,8 @@ void StoreCoil(Recovery& coil, const PairRatingResult& out, int index, bool part
 {
     const auto value = [&](PairCoilOut::Offset field) { return out[PairRatingResult::coilField(index, field)]; };
     const auto block = [&](PairGeometryOut::Offset field) { return out[PairRatingResult::geometryField(index, field)]; };
-    coil.CapacityKW = value(PairCoilOut::CoilCapacityKW);
-    coil.rating.capacity = TruncateToInt32(coil.CapacityKW);
+    coil.pair.capacityKw = value(PairCoilOut::CoilCapacityKW);
+    coil.rating.capacity = TruncateToInt32(coil.pair.capacityKw);
     coil.rating.rows = qint16(TruncateToInt32(value(PairCoilOut::CoilRowsOut)));
     coil.rating.circuits = qint16(TruncateToInt32(value(PairCoilOut::CoilCircuitsOut)));
     coil.rating.fluidVelocityMs = value(PairCoilOut::CoilFluidVelocity);
@@ -266,7 +266,7 @@ bool CheckInputs(Recovery& section, const Recovery* partner, RecoveryPairForm& f
         return false;
     if (!partner)
         return true;
-    const bool sameSide = section.TipoRecupero == partner->TipoRecupero;
+    const bool sameSide = section.pairInputs.role == partner->pairInputs.role;
     if (std::abs(section.inputs.inletAirTempC - partner->inputs.inletAirTempC) <= kLeastInletDifferenceK || sameSide || !partner->m_state.loaded) {
         form.ShowStatus(InterfaceText(kPairRefusedText));
         return false;
@@ -287,7 +287,7 @@ void ApplyStandardRange(Recovery& section, RecoveryPairForm& form)
 
 PairRatingInput FillInput(Recovery& section, Recovery* partner, RecoveryPairForm& form, int ownIndex)
 {
-    section.SiglaB.clear();
+    section.pair.coilBDesignation.clear();
     if (partner) {
         partner->inputs.safetyPct = section.inputs.safetyPct;
         partner->inputs.glycolKind = section.inputs.glycolKind;
@@ -302,25 +302,25 @@ PairRatingInput FillInput(Recovery& section, Recovery* partner, RecoveryPairForm
     FitFrameToTube(ownTube, section.options.frameKind);
     const qint32 secondFin = partner ? partner->options.chosenFin : form.SecondLists().fin.selectedData();
     const qint32 secondTube = partner ? partner->options.chosenTube : form.SecondLists().tube.selectedData();
-    FitFrameToTube(secondTube, section.telaioRec);
+    FitFrameToTube(secondTube, section.coilB.frameKind);
     if (partner)
         FitFrameToTube(secondTube, partner->options.frameKind);
     form.ShowSection();
 
-    double ownCircuits = section.NCMANDATA > 0 ? section.NCMANDATA : 0.0;
+    double ownCircuits = section.pairInputs.coilAGivenCircuits > 0 ? section.pairInputs.coilAGivenCircuits : 0.0;
     if (section.inputs.fluidLimitKind != kMaxPressureDropGiven)
         ownCircuits = section.inputs.fluidLimit;
     const PairCoilInput own{section.inputs.airFlowM3h,    section.inputs.inletAirTempC,        section.inputs.inletHumidity,
                             double(section.inputs.finnedLengthMm), double(section.inputs.finnedHeightMm), double(section.rating.rows),
                             ownCircuits,     section.options.finPitchMm, section.options.geometry,
                             form.OwnLists().fin.selectedData(), ownTube, section.options.frameKind};
-    const PairCoilInput second{section.PORTATA1,     section.TGIN1,
-                               section.UMGIN1Rec,    section.BASE1,
-                               section.ALTEZZA1,     double(section.RANGHI1),
-                               section.NCRIPRESA > 0 ? double(section.NCRIPRESA) : 0.0,
-                               section.PASSOALETTE1, section.TIPOBATT1,
+    const PairCoilInput second{section.coilB.airFlowM3h,     section.coilB.inletAirTempC,
+                               section.coilB.inletRhPct,    section.coilB.finnedLengthMm,
+                               section.coilB.finnedHeightMm,     double(section.coilB.rows),
+                               section.coilB.givenCircuits > 0 ? double(section.coilB.givenCircuits) : 0.0,
+                               section.coilB.finPitchMm, section.coilB.geometry,
                                secondFin,            secondTube,
-                               section.telaioRec};
+                               section.coilB.frameKind};
     PairRatingInput in;
     PutLoop(in, section);
     PutCoil(in, ownIndex, own, pressureRatio, section.rating.loopFluidFlowLh);
@@ -354,35 +354,35 @@ void StoreResults(Recovery& section, Recovery* partner, RecoveryPairForm& form, 
     };
     StoreCoil(section, out, ownIndex, false);
     section.rating.inletRhPct = section.inputs.inletHumidity;
-    section.RANGHI1 = qint16(TruncateToInt32(second(PairCoilOut::CoilRowsOut)));
-    section.SiglaB = Designation(out.designation[std::size_t(secondIndex - 1)], section.options.toleranceClass);
-    section.ALTEZZA1 = WholeTubePitches(section.ALTEZZA1, section.TIPOBATT1);
-    section.rating.coilBFaceVelocityMs = FaceVelocity(section.PORTATA1, section.BASE1, section.ALTEZZA1);
-    section.EfficiencyA = out[PairRatingResult::coilField(ownIndex, PairCoilOut::CoilEfficiency)];
-    section.PairEfficiency = out[PairTailOut::PairEfficiency];
+    section.coilB.rows = qint16(TruncateToInt32(second(PairCoilOut::CoilRowsOut)));
+    section.pair.coilBDesignation = Designation(out.designation[std::size_t(secondIndex - 1)], section.options.toleranceClass);
+    section.coilB.finnedHeightMm = WholeTubePitches(section.coilB.finnedHeightMm, section.coilB.geometry);
+    section.rating.coilBFaceVelocityMs = FaceVelocity(section.coilB.airFlowM3h, section.coilB.finnedLengthMm, section.coilB.finnedHeightMm);
+    section.pair.coilAEfficiencyFraction = out[PairRatingResult::coilField(ownIndex, PairCoilOut::CoilEfficiency)];
+    section.pair.efficiencyFraction = out[PairTailOut::PairEfficiency];
 
     if (partner) {
         StoreCoil(*partner, out, secondIndex, true);
-        partner->RANGHI1 = section.rating.rows;
+        partner->coilB.rows = section.rating.rows;
         partner->rating.coilBFaceVelocityMs = FaceVelocity(section.inputs.airFlowM3h, section.inputs.finnedLengthMm, section.inputs.finnedHeightMm);
-        partner->TgoutPartner = section.rating.outletAirTempC;
-        partner->EfficiencyA = second(PairCoilOut::CoilEfficiency);
-        partner->EfficiencyB = section.EfficiencyA;
-        partner->PairEfficiency = section.PairEfficiency;
+        partner->pair.partnerOutletAirTempC = section.rating.outletAirTempC;
+        partner->pair.coilAEfficiencyFraction = second(PairCoilOut::CoilEfficiency);
+        partner->pair.coilBEfficiencyFraction = section.pair.coilAEfficiencyFraction;
+        partner->pair.efficiencyFraction = section.pair.efficiencyFraction;
         // the partner shows its own coil: the figures of this section's second coil are there
-        section.SiglaB.clear();
-        section.TgoutB = CBatteriaRecuperoSect::kHeldByPartner;
-        section.UmgoutB = CBatteriaRecuperoSect::kHeldByPartner;
-        section.DpAirB = CBatteriaRecuperoSect::kHeldByPartner;
+        section.pair.coilBDesignation.clear();
+        section.pair.coilBOutletAirTempC = CBatteriaRecuperoSect::kHeldByPartner;
+        section.pair.coilBOutletRhPct = CBatteriaRecuperoSect::kHeldByPartner;
+        section.pair.coilBAirDropPa = CBatteriaRecuperoSect::kHeldByPartner;
         return;
     }
-    section.EfficiencyA = second(PairCoilOut::CoilEfficiency);
-    section.EfficiencyB = section.EfficiencyA;
-    section.TgoutB = RoundToDecimals(second(PairCoilOut::CoilOutletAirTemperature), 2);
-    section.UmgoutB = RoundToDecimals(second(PairCoilOut::CoilOutletRelativeHumidity), 2);
-    section.DpAirB = RoundToDecimals(second(PairCoilOut::CoilAirPressureDropPa), 2);
-    section.DpLiqB = RoundToDecimals(second(PairCoilOut::CoilFluidPressureDropKPa), 2);
-    form.ShowSecondCoil(second(PairCoilOut::CoilCircuitsOut), section.TgoutB, section.UmgoutB, section.DpAirB);
+    section.pair.coilAEfficiencyFraction = second(PairCoilOut::CoilEfficiency);
+    section.pair.coilBEfficiencyFraction = section.pair.coilAEfficiencyFraction;
+    section.pair.coilBOutletAirTempC = RoundToDecimals(second(PairCoilOut::CoilOutletAirTemperature), 2);
+    section.pair.coilBOutletRhPct = RoundToDecimals(second(PairCoilOut::CoilOutletRelativeHumidity), 2);
+    section.pair.coilBAirDropPa = RoundToDecimals(second(PairCoilOut::CoilAirPressureDropPa), 2);
+    section.pair.coilBFluidDropKpa = RoundToDecimals(second(PairCoilOut::CoilFluidPressureDropKPa), 2);
+    form.ShowSecondCoil(second(PairCoilOut::CoilCircuitsOut), section.pair.coilBOutletAirTempC, section.pair.coilBOutletRhPct, section.pair.coilBAirDropPa);
 }
 
 // The pair's efficiency against the ecodesign minimum, then the loop's glycol against freezing.
@@ -390,13 +390,13 @@ void CheckOutcome(Recovery& section, RecoveryPairForm& form)
 {
     const bool belowMinimum = section.GetRecoveryEfficiency() < RecoveryPairCalculation::kMinimumEfficiencyPercent;
     form.MarkEfficiency(belowMinimum);
-    section.RecoveryMessage = belowMinimum ? InterfaceText(kLowEfficiencyText) : QString();
+    section.pair.message = belowMinimum ? InterfaceText(kLowEfficiencyText) : QString();
     const double freezingPointC = RecoveryPairCalculation::LoopFreezingPointC(section.inputs.glycolKind, section.inputs.glycolPct);
     if (freezingPointC > section.inputs.fluidSideValue) {
         form.MarkMessageLine();
         const QString freezing = InterfaceText(kFreezingLoopText);
-        section.RecoveryMessage =
-            section.RecoveryMessage.isEmpty() ? freezing : section.RecoveryMessage + QStringLiteral(" - ") + freezing;
+        section.pair.message =
+            section.pair.message.isEmpty() ? freezing : section.pair.message + QStringLiteral(" - ") + freezing;
     }
 }
 
@@ -443,15 +443,15 @@ void Calculate(CBatteriaRecuperoSect& section, RecoveryPairForm& form, const Pai
     if (!section.m_pUnit)
         return;
     SectionUnit& offer = *section.m_pUnit;
-    section.RecoveryRated = false;
+    section.pair.rated = false;
     form.EnableInputs();
     offer.ResetPriceTotal();
     Recovery* partner = FindPartner(section);
     if (!CheckInputs(section, partner, form))
         return NotifySectionChanged();
-    if (section.TipoRecupero == kNoCalculation)
+    if (section.pairInputs.role == kNoCalculation)
         return;
-    if (section.TipoRecupero == kExhaustAir && partner) {
+    if (section.pairInputs.role == kExhaustAir && partner) {
         // the partner in the outdoor air rates the pair for both
         form.EnableLoopControls(false);
         ApplyStandardRange(section, form);
@@ -463,23 +463,23 @@ void Calculate(CBatteriaRecuperoSect& section, RecoveryPairForm& form, const Pai
     form.EnableLoopControls(true);
     ApplyStandardRange(section, form);
     // the engine's first coil is the outdoor-air coil
-    const int ownIndex = section.TipoRecupero == kExhaustAir ? 2 : 1;
+    const int ownIndex = section.pairInputs.role == kExhaustAir ? 2 : 1;
     const PairRatingInput in = FillInput(section, partner, form, ownIndex);
     PairRatingResult out;
     if (!ActOnCode(rate(in, out)))
         return;
 
     StoreResults(section, partner, form, out, ownIndex);
-    section.RecoveryRated = true;
+    section.pair.rated = true;
     form.ShowResults();
     CheckOutcome(section, form);
 
     form.ShowSection();
     if (partner) {
-        partner->RecoveryRated = true;
+        partner->pair.rated = true;
         form.Broadcast(HintPairRated);
     }
-    offer.UpdateViews(section.TipoRecupero == kExhaustAir && IsSplitUnit(offer) ? 1 : 0, section.m_place.onTop);
+    offer.UpdateViews(section.pairInputs.role == kExhaustAir && IsSplitUnit(offer) ? 1 : 0, section.m_place.onTop);
     NotifySectionChanged();
 }
 

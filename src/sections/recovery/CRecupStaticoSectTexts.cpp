@@ -9,6 +9,7 @@
 #include "platform/word/WordDocument.h"
 #include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/WordMarks.h"
 
 
 #include <stdexcept>
@@ -219,10 +220,7 @@ bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* docum
     if (!document)
         return false;
     SectionUnit& offer = *m_pUnit;
-    // a text, or a number and its decimals
-    const auto replace = [&offer, document](int mark, const auto&... value) {
-        offer.ReplaceWordPlaceholder(*document, mark, value...);
-    };
+    const WordMarks replace(offer, *document);
     const int construction = offer.Unit().m_nConstruction;
     replace(kCasingMark,
             construction >= 1 && construction <= 3 ? PrintText(kCasingMaterialTexts[construction - 1]) : QString());

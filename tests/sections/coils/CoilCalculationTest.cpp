@@ -42,11 +42,6 @@ constexpr qint16 kP3012 = 2;
 constexpr qint16 kP40 = 94;
 constexpr qint16 kP25 = 113;
 
-constexpr qint32 Item(int material, int micrometres)
-{
-    return material << 16 | micrometres;
-}
-
 // The form as the calculation sees it: its lists, and what it was told to do.
 class FakeForm : public CoilCalculationForm
 {
@@ -430,7 +425,7 @@ TEST_F(CoilCalculationTest, TheStandardRangeRatesP3012WithThePitchTheRefilledLis
         EXPECT_EQ(engine.calls[0][CoilIn::TubeMaterial], 0.0);
         EXPECT_DOUBLE_EQ(engine.calls[0][CoilIn::TubeWall], 0.35);
         EXPECT_EQ(coil.options.geometry, kP3012);
-        EXPECT_EQ(coil.options.chosenTube, Item(0, 350));
+        EXPECT_EQ(coil.options.chosenTube, CoilItem(0, 350));
     }
 }
 
@@ -671,19 +666,19 @@ TEST_F(CoilCalculationTest, HotWaterTakesAStrongerTubeByGeometry)
         qint32 rated;  // the tube rated, 0: refused
         qint16 tubeKind;
     } cases[] = {
-        {"P40 copper 1.0 mm at 170 °C: steel", kP40, 2, 170.0, Item(4, 1500), 7},
-        {"P40 copper 1.0 mm at 160 °C: kept", kP40, 2, 160.0, Item(0, 1000), 3},
-        {"P40 tinned 0.4 mm at 161 °C: steel", kP40, 3, 161.0, Item(4, 1500), 7},
-        {"P40 material 3 at 175 °C: kept", kP40, 9, 175.0, Item(3, 600), 10},
-        {"P40 material 2 at 175 °C: kept", kP40, 7, 175.0, Item(2, 600), 8},
-        {"P40 tinned 0.4 mm at 130 °C: 0.75 mm", kP40, 3, 130.0, Item(1, 750), 5},
-        {"P40 tinned 0.4 mm at 120 °C: kept", kP40, 3, 120.0, Item(1, 400), 4},
-        {"P40 tinned 0.75 mm at 150 °C: 1.0 mm", kP40, 4, 150.0, Item(1, 1000), 6},
-        {"P40 tinned 1.0 mm at 150 °C: kept", kP40, 5, 150.0, Item(1, 1000), 6},
-        {"P3012 tinned 0.35 mm at 110 °C: 0.4 mm", kP3012, 3, 110.0, Item(1, 400), 5},
-        {"P3012 tinned 0.35 mm at 100 °C: kept", kP3012, 3, 100.0, Item(1, 350), 4},
-        {"P3012 tinned 0.4 mm at 130 °C: 0.6 mm", kP3012, 4, 130.0, Item(1, 600), 6},
-        {"P3012 tinned 0.6 mm at 130 °C: kept", kP3012, 5, 130.0, Item(1, 600), 6},
+        {"P40 copper 1.0 mm at 170 °C: steel", kP40, 2, 170.0, CoilItem(4, 1500), 7},
+        {"P40 copper 1.0 mm at 160 °C: kept", kP40, 2, 160.0, CoilItem(0, 1000), 3},
+        {"P40 tinned 0.4 mm at 161 °C: steel", kP40, 3, 161.0, CoilItem(4, 1500), 7},
+        {"P40 material 3 at 175 °C: kept", kP40, 9, 175.0, CoilItem(3, 600), 10},
+        {"P40 material 2 at 175 °C: kept", kP40, 7, 175.0, CoilItem(2, 600), 8},
+        {"P40 tinned 0.4 mm at 130 °C: 0.75 mm", kP40, 3, 130.0, CoilItem(1, 750), 5},
+        {"P40 tinned 0.4 mm at 120 °C: kept", kP40, 3, 120.0, CoilItem(1, 400), 4},
+        {"P40 tinned 0.75 mm at 150 °C: 1.0 mm", kP40, 4, 150.0, CoilItem(1, 1000), 6},
+        {"P40 tinned 1.0 mm at 150 °C: kept", kP40, 5, 150.0, CoilItem(1, 1000), 6},
+        {"P3012 tinned 0.35 mm at 110 °C: 0.4 mm", kP3012, 3, 110.0, CoilItem(1, 400), 5},
+        {"P3012 tinned 0.35 mm at 100 °C: kept", kP3012, 3, 100.0, CoilItem(1, 350), 4},
+        {"P3012 tinned 0.4 mm at 130 °C: 0.6 mm", kP3012, 4, 130.0, CoilItem(1, 600), 6},
+        {"P3012 tinned 0.6 mm at 130 °C: kept", kP3012, 5, 130.0, CoilItem(1, 600), 6},
         {"P3012 copper 0.6 mm at 141 °C: refused", kP3012, 2, 141.0, 0, 3},
     };
     for (const auto& c : cases) {
@@ -729,11 +724,11 @@ TEST_F(CoilCalculationTest, ACondenserThatFailsACheckIsNotRatedAndKeepsItsDesign
         {"no geometry", [](CBatteriaCondSect&, FakeForm& f) { f.lists.geometry.select(-1); }, 1100000},
         {"P30", [](CBatteriaCondSect& c, FakeForm&) { c.options.geometry = 13; }, 1000001},
         {"outlet not above the inlet", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.dutyKind = 2; c.inputs.dutyValue = 30.0; }, 47470},
-        {"... with a condensing pressure", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.dutyKind = 2; c.inputs.dutyValue = 30.0; c.TloutCond = 27.0; }, 0},
+        {"... with a condensing pressure", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.dutyKind = 2; c.inputs.dutyValue = 30.0; c.refrigerant.condensingPressureBar = 27.0; }, 0},
         {"no condensing temperature or pressure", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidInletTempC = 0.0; }, 47510},
         {"outlet above the condensing temperature", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.dutyKind = 2; c.inputs.dutyValue = 46.0; }, 47515},
         {"no air flow", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.airFlowM3h = 0.0; }, 47620},
-        {"steam above 85.88 bar", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidCode = 9; c.TloutCond = 86.0; }, 47490},
+        {"steam above 85.88 bar", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidCode = 9; c.refrigerant.condensingPressureBar = 86.0; }, 47490},
         {"steam above 300 °C", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 301.0; }, 47490},
         {"steam with air below -40 °C", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 150.0; c.inputs.inletAirTempC = -41.0; }, 47490},
         {"a refrigerant with air below -40 °C", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.inletAirTempC = -41.0; }, 0},
@@ -820,12 +815,12 @@ TEST_F(CoilCalculationTest, ACondenserTakesSteelTubesWhenHotAndMaterial2ForSteam
         Change change;
         qint32 rated;
     } cases[] = {
-        {"R410A at 45 °C", [](CBatteriaCondSect&) {}, Item(0, 400)},
-        {"47 bar", [](CBatteriaCondSect& c) { c.TloutCond = 47.0; }, Item(4, 1500)},
-        {"46.92 bar", [](CBatteriaCondSect& c) { c.TloutCond = 46.92; }, Item(0, 400)},
-        {"steam at 261 °C", [](CBatteriaCondSect& c) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 261.0; }, Item(4, 1500)},
-        {"steam with air at -21 °C", [](CBatteriaCondSect& c) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 150.0; c.inputs.inletAirTempC = -21.0; }, Item(2, 600)},
-        {"R410A with air at -21 °C", [](CBatteriaCondSect& c) { c.inputs.inletAirTempC = -21.0; }, Item(0, 400)},
+        {"R410A at 45 °C", [](CBatteriaCondSect&) {}, CoilItem(0, 400)},
+        {"47 bar", [](CBatteriaCondSect& c) { c.refrigerant.condensingPressureBar = 47.0; }, CoilItem(4, 1500)},
+        {"46.92 bar", [](CBatteriaCondSect& c) { c.refrigerant.condensingPressureBar = 46.92; }, CoilItem(0, 400)},
+        {"steam at 261 °C", [](CBatteriaCondSect& c) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 261.0; }, CoilItem(4, 1500)},
+        {"steam with air at -21 °C", [](CBatteriaCondSect& c) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 150.0; c.inputs.inletAirTempC = -21.0; }, CoilItem(2, 600)},
+        {"R410A with air at -21 °C", [](CBatteriaCondSect& c) { c.inputs.inletAirTempC = -21.0; }, CoilItem(0, 400)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -859,7 +854,7 @@ TEST_F(CoilCalculationTest, AnEvaporatorThatFailsACheckIsNotRated)
         {"outlet not below the inlet", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyValue = 27.0; }, 47470},
         {"evaporating above the air", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyKind = 3; c.inputs.dutyValue = 4.0; c.inputs.fluidInletTempC = 28.0; }, 47470},
         {"outlet not above the evaporating", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyValue = 5.0; }, 47470},
-        {"evaporating at the condensing temperature", [](CBatteriaEvapSect& c, FakeForm&) { c.condensingTempC = 5.0; }, 47490},
+        {"evaporating at the condensing temperature", [](CBatteriaEvapSect& c, FakeForm&) { c.refrigerant.condensingTempC = 5.0; }, 47490},
         {"no air flow", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.airFlowM3h = 0.0; }, 47620},
         {"air below -40 °C", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyKind = 3; c.inputs.dutyValue = 4.0; c.inputs.fluidInletTempC = -45.0; c.inputs.inletAirTempC = -41.0; }, 47490},
     };
@@ -993,7 +988,7 @@ TEST_F(CoilCalculationTest, ACondenserIsNamedAsAVapourCoilAndTakesTheRatedConden
     EXPECT_EQ(engine.calls[0][CoilIn::FluidFlowLs], 0.25);
     EXPECT_EQ(coil.rating.designation, QStringLiteral("VAP 3R-1200x900"));
     EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, 45.13);
-    EXPECT_DOUBLE_EQ(coil.TloutCond, 27.34);
+    EXPECT_DOUBLE_EQ(coil.refrigerant.condensingPressureBar, 27.34);
     EXPECT_EQ(sectionChanged, 1);
     EXPECT_EQ(views.hints.size(), 1);
 }

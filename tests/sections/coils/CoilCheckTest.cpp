@@ -32,11 +32,6 @@ namespace CoilOut = coillib::CoilOut;
 
 constexpr qint16 kP3012 = 2;
 
-constexpr qint32 Item(int material, int micrometres)
-{
-    return material << 16 | micrometres;
-}
-
 // One answer of the scripted engine: a coil delivering 60000 kcal/h, air leaving at 35 °C / 20 %,
 // the fluid at 35 °C, 4800 l/h.
 struct Answer
@@ -70,15 +65,12 @@ protected:
         BuildSectionRow(*offer, row);
         auto& coil = dynamic_cast<CBatteriaSect&>(*offer->GetSection(position - 1));
         coil.inputs.airFlowM3h = offer->GetAirFlow(position);
-        coil.options.geometry = kP3012;
-        coil.options.finPitchMm = 2.5;
+        SetCoilBlock(coil, kP3012, 2.5, CoilItem(2, 120), CoilItem(1, 350));
         coil.rating.rows = 4;
         coil.rating.circuits = 12;
         coil.rating.ratedFinnedLengthMm = 1200.0;
         coil.rating.ratedFinnedHeightMm = 900.0;
         coil.rating.fluidFlowLh = 5000.0;
-        coil.options.chosenTube = Item(1, 350);
-        coil.options.chosenFin = Item(2, 120);
         coil.inputs.safetyPct = 5.0;
         coil.checkInputs.inletAirTempC = 10.0;
         coil.checkInputs.inletRhPct = 50.0;

@@ -539,16 +539,16 @@ TEST(CoilListModel, ALoadedCoilFindsItsStoredTubeAndFin)
     EXPECT_EQ(coil.options.finKind, -1);
 
     CBatteriaRecuperoSect pair;
-    pair.SELTUBOREC = -1;
-    pair.SELALETTAREC = -1;
+    pair.coilB.chosenTube = -1;
+    pair.coilB.chosenFin = -1;
     CoilListModel second = Recovery(CoilForm::RecoverySecond, 1, 94, "2.0 mm");
     second.tube.select(2);
     second.fin.select(4);
     second.TakeStoredItems(CoilListFields::OfSecond(pair));
-    EXPECT_EQ(pair.SELTUBOREC, D(0, 1000)) << "a coil stored without item data takes the selected ones";
-    EXPECT_EQ(pair.SELALETTAREC, D(1, 200));
-    EXPECT_EQ(pair.TIPOTUBO1, 3);
-    EXPECT_EQ(pair.TIPOALETTA1, 4);
+    EXPECT_EQ(pair.coilB.chosenTube, D(0, 1000)) << "a coil stored without item data takes the selected ones";
+    EXPECT_EQ(pair.coilB.chosenFin, D(1, 200));
+    EXPECT_EQ(pair.coilB.tubeKind, 3);
+    EXPECT_EQ(pair.coilB.finKind, 4);
 }
 
 // --- The thickness the library rated -----------------------------------------------------------------
@@ -599,8 +599,8 @@ TEST(CoilListModel, SyncSelectsTheRatedThickness)
     CBatteriaRecuperoSect pair;
     EXPECT_EQ(SyncThicknessCombos(lists, CoilListFields::OfSecond(pair), 1, 0.0, 0.10), 3);
     EXPECT_EQ(lists.fin.selectedData(), D(1, 120));
-    EXPECT_EQ(pair.TIPOALETTA1, 3);
-    EXPECT_EQ(pair.SELALETTAREC, D(1, 120));
+    EXPECT_EQ(pair.coilB.finKind, 3);
+    EXPECT_EQ(pair.coilB.chosenFin, D(1, 120));
 }
 
 } // namespace

@@ -220,23 +220,23 @@ TEST(CoilPlacement, TheRecoveryCoilKeepsItsRatingWhileTheOfferLoads)
         coil.LoadMachineData(3);
         EXPECT_TRUE(coil.m_state.loaded);
         EXPECT_EQ(coil.rating.rows, 8) << "the rows stay";
-        EXPECT_EQ(coil.PORTATA1, 8000.0);
-        EXPECT_EQ(coil.BASE1, 1300.0);
-        EXPECT_EQ(coil.ALTEZZA1, 900.0);
+        EXPECT_EQ(coil.coilB.airFlowM3h, 8000.0);
+        EXPECT_EQ(coil.coilB.finnedLengthMm, 1300.0);
+        EXPECT_EQ(coil.coilB.finnedHeightMm, 900.0);
 
         offer.EditSession().m_bLoading = loading;
-        coil.RecoveryRated = true;
+        coil.pair.rated = true;
         coil.LoadMachineData(3);
-        EXPECT_TRUE(coil.RecoveryRated) << "nothing changed";
+        EXPECT_TRUE(coil.pair.rated) << "nothing changed";
         offer.EditUnit().m_nAirFlow = 7000;
         coil.LoadMachineData(3);
-        EXPECT_EQ(coil.RecoveryRated, loading) << "another air flow";
+        EXPECT_EQ(coil.pair.rated, loading) << "another air flow";
         EXPECT_EQ(coil.inputs.airFlowM3h, 7000.0);
-        coil.RecoveryRated = true;
+        coil.pair.rated = true;
         offer.EditUnit().m_dWidth = 1400.0;
         coil.LoadMachineData(4);
-        EXPECT_EQ(coil.RecoveryRated, loading) << "another unit width with a new model";
-        EXPECT_EQ(coil.BASE1, 1400.0);
+        EXPECT_EQ(coil.pair.rated, loading) << "another unit width with a new model";
+        EXPECT_EQ(coil.coilB.finnedLengthMm, 1400.0);
     }
 }
 
@@ -273,10 +273,10 @@ TEST(CoilPlacement, ARecoveryCoilIsCompleteWhenItsPairIsRatedAndPriced)
     const auto complete = [] {
         auto coil = std::make_unique<CBatteriaRecuperoSect>();
         coil->m_state.loaded = true;
-        coil->RecoveryRated = true;
-        coil->TipoRecupero = 0;
+        coil->pair.rated = true;
+        coil->pairInputs.role = 0;
         coil->rating.faceVelocityMs = 2.5;
-        coil->VelocityLimit = 2.5;
+        coil->velocityCheck.limitMs = 2.5;
         coil->rating.libraryPrice = 1200.0;
         return coil;
     };
@@ -288,11 +288,11 @@ TEST(CoilPlacement, ARecoveryCoilIsCompleteWhenItsPairIsRatedAndPriced)
         bool complete;
     } cases[] = {
         {"not valid", [](CBatteriaRecuperoSect& c) { c.m_state.loaded = false; }, false},
-        {"not rated", [](CBatteriaRecuperoSect& c) { c.RecoveryRated = false; }, false},
-        {"no role", [](CBatteriaRecuperoSect& c) { c.TipoRecupero = 2; }, false},
-        {"in the exhaust air", [](CBatteriaRecuperoSect& c) { c.TipoRecupero = 1; }, true},
+        {"not rated", [](CBatteriaRecuperoSect& c) { c.pair.rated = false; }, false},
+        {"no role", [](CBatteriaRecuperoSect& c) { c.pairInputs.role = 2; }, false},
+        {"in the exhaust air", [](CBatteriaRecuperoSect& c) { c.pairInputs.role = 1; }, true},
         {"too fast", [](CBatteriaRecuperoSect& c) { c.rating.faceVelocityMs = 2.51; }, false},
-        {"too fast, limit waived", [](CBatteriaRecuperoSect& c) { c.rating.faceVelocityMs = 2.51; c.CheckVelocity = true; }, true},
+        {"too fast, limit waived", [](CBatteriaRecuperoSect& c) { c.rating.faceVelocityMs = 2.51; c.velocityCheck.waived = true; }, true},
         {"no price", [](CBatteriaRecuperoSect& c) { c.rating.libraryPrice = 0.0; }, false},
     };
     for (const auto& c : cases) {

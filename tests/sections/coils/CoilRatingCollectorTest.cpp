@@ -21,12 +21,6 @@ namespace CoilIn = coillib::CoilIn;
 namespace CoilOut = coillib::CoilOut;
 using Slots = std::map<int, double>;
 
-// A tube or fin entry as the forms keep it: material in the high 16 bits, µm in the low ones.
-constexpr qint32 Item(int material, int micrometres)
-{
-    return material << 16 | micrometres;
-}
-
 // Every slot of the record: the expected value where one is given, 0 everywhere else.
 void ExpectRecord(const CoilRatingInput& in, const Slots& expected)
 {
@@ -41,22 +35,11 @@ void ExpectRecord(const CoilRatingInput& in, const Slots& expected)
 void MakeCoolingWaterCoil(CBatteriaSect& coil)
 {
     coil.SetCoilType(SectionType::CoolingWaterCoil);
-    coil.options.geometry = 2;
-    coil.inputs.inletAirTempC = 27.0;
-    coil.inputs.inletHumidityKind = 1;
-    coil.inputs.inletHumidity = 50.0;
-    coil.inputs.airFlowM3h = 8000.0;
-    coil.inputs.finnedLengthMm = 1200;
-    coil.inputs.finnedHeightMm = 900;
-    coil.options.finPitchMm = 2.5;
-    coil.inputs.dutyKind = 2;
-    coil.inputs.dutyValue = 13.0;
-    coil.options.chosenFin = Item(1, 110);
-    coil.options.chosenTube = Item(1, 400);
+    SetCoilBlock(coil, 2, 2.5, CoilItem(1, 110), CoilItem(1, 400));
+    SetCoilDuty(coil, {8000.0, 1200, 900, 27.0, 50.0, 2, 13.0, 7.0});
     coil.options.frameKind = 3;
     coil.inputs.safetyPct = 5.0;
     coil.options.toleranceClass = 2;
-    coil.inputs.fluidInletTempC = 7.0;
     coil.inputs.fluidSideKind = 0;
     coil.inputs.fluidSideValue = 12.0;
     coil.inputs.fluidLimitKind = 0;
@@ -161,27 +144,17 @@ TEST(CoilRatingCollector, TheWaterCoilSendsEachDutyHumidityFluidSideAndCircuitKi
 TEST(CoilRatingCollector, TheCondenserSendsItsRefrigerantItsPressureOrTemperatureAndItsCircuits)
 {
     const auto make = [](CBatteriaCondSect& coil) {
-        coil.options.geometry = 94;
-        coil.inputs.inletAirTempC = 30.0;
-        coil.inputs.inletHumidityKind = 1;
-        coil.inputs.inletHumidity = 40.0;
-        coil.inputs.airFlowM3h = 6000.0;
-        coil.inputs.finnedLengthMm = 1100;
-        coil.inputs.finnedHeightMm = 810;  // only the water coil keeps P40 heights in steps
-        coil.options.finPitchMm = 2.0;
-        coil.inputs.dutyKind = 1;
-        coil.inputs.dutyValue = 50.0;
-        coil.options.chosenFin = Item(1, 200);
-        coil.options.chosenTube = Item(0, 400);
+        SetCoilBlock(coil, 94, 2.0, CoilItem(1, 200), CoilItem(0, 400));
+        // 810 mm: only the water coil keeps P40 heights in steps
+        SetCoilDuty(coil, {6000.0, 1100, 810, 30.0, 40.0, 1, 50.0, 45.0});
         coil.options.frameKind = 0;
         coil.inputs.safetyPct = 0.0;
         coil.options.toleranceClass = 1;
         coil.inputs.fluidCode = 16;
-        coil.TloutCond = 0.0;
-        coil.inputs.fluidInletTempC = 45.0;
-        coil.Sottoraff = 3.0;
-        coil.Surrisc = 10.0;
-        coil.NCimp = 6;
+        coil.refrigerant.condensingPressureBar = 0.0;
+        coil.refrigerant.subcoolingK = 3.0;
+        coil.refrigerant.superheatK = 10.0;
+        coil.refrigerant.imposedCircuits = 6;
     };
     const Slots base{
         {0, 94.0},    {8, 30.0},   {16, 40.0},  {40, 6000.0}, {64, 1.0},  {128, 2.0},  {136, 6.0},
@@ -196,9 +169,9 @@ TEST(CoilRatingCollector, TheCondenserSendsItsRefrigerantItsPressureOrTemperatur
     } cases[] = {
         {"condensing temperature, capacity in kW", 0.0, [](CBatteriaCondSect&, Slots&) {}},
         {"a condensing pressure takes the temperature's place", 0.0,
-         [](CBatteriaCondSect& c, Slots& s) { c.TloutCond = 18.5; s.erase(432); s[424] = 18.5; }},
+         [](CBatteriaCondSect& c, Slots& s) { c.refrigerant.condensingPressureBar = 18.5; s.erase(432); s[424] = 18.5; }},
         {"negative imposed circuits send none", 0.0,
-         [](CBatteriaCondSect& c, Slots& s) { c.NCimp = -3; s.erase(136); }},
+         [](CBatteriaCondSect& c, Slots& s) { c.refrigerant.imposedCircuits = -3; s.erase(136); }},
         {"steam", 0.0, [](CBatteriaCondSect& c, Slots& s) { c.inputs.fluidCode = 9; s[360] = 9.0; s[600] = 3.0; }},
         {"the form's hidden fluid value", 1.5, [](CBatteriaCondSect&, Slots& s) { s[248] = 1.5; }},
         {"outlet air temperature", 0.0,
@@ -217,27 +190,16 @@ TEST(CoilRatingCollector, TheCondenserSendsItsRefrigerantItsPressureOrTemperatur
 TEST(CoilRatingCollector, TheEvaporatorSendsItsOwnDutyAndCondensingTemperature)
 {
     const auto make = [](CBatteriaEvapSect& coil) {
-        coil.options.geometry = 113;
-        coil.inputs.inletAirTempC = 27.0;
-        coil.inputs.inletHumidityKind = 1;
-        coil.inputs.inletHumidity = 50.0;
-        coil.inputs.airFlowM3h = 7000.0;
-        coil.inputs.finnedLengthMm = 1000;
-        coil.inputs.finnedHeightMm = 700;
-        coil.options.finPitchMm = 2.5;
-        coil.inputs.dutyKind = 2;
-        coil.inputs.dutyValue = 14.0;
-        coil.options.chosenFin = Item(1, 100);
-        coil.options.chosenTube = Item(1, 350);
+        SetCoilBlock(coil, 113, 2.5, CoilItem(1, 100), CoilItem(1, 350));
+        SetCoilDuty(coil, {7000.0, 1000, 700, 27.0, 50.0, 2, 14.0, 5.0});
         coil.options.frameKind = 1;
         coil.inputs.safetyPct = 10.0;
         coil.options.toleranceClass = 1;
         coil.inputs.fluidCode = 16;
-        coil.inputs.fluidInletTempC = 5.0;
-        coil.condensingTempC = 45.0;
+        coil.refrigerant.condensingTempC = 45.0;
         coil.inputs.fluidSideValue = 77.0;  // the water coil's fluid-side value, not the condensing temperature
-        coil.Sottoraff = 4.0;
-        coil.Surrisc = 6.0;
+        coil.refrigerant.subcoolingK = 4.0;
+        coil.refrigerant.superheatK = 6.0;
     };
     const Slots base{
         {0, 113.0},  {8, 27.0},    {16, 50.0},  {40, 7000.0}, {64, 1.0},  {128, 2.5},  {144, 1000.0},
@@ -412,16 +374,16 @@ TEST(CoilRatingCollector, P40FinsAtWidePitchesAreSentAtAQuarterMillimetre)
         double pitchMm;
         double sent;
     } cases[] = {
-        {"copper 0.12 at 4.0 mm", 94, Item(2, 120), 4.0, 0.12},
-        {"copper 0.12 at 4.5 mm", 94, Item(2, 120), 4.5, 0.25},
-        {"copper 0.20 at 2.0 mm", 94, Item(2, 200), 2.0, 0.25},
-        {"copper 0.199 rounds to 0.20", 94, Item(2, 199), 2.0, 0.25},
-        {"copper 0.194 rounds to 0.19", 94, Item(2, 194), 2.0, 0.19},
-        {"aluminium 0.11 at 7.0 mm", 94, Item(1, 110), 7.0, 0.11},
-        {"aluminium 0.11 at 8.0 mm", 94, Item(1, 110), 8.0, 0.25},
-        {"material 3 at 8.0 mm", 94, Item(3, 100), 8.0, 0.10},
-        {"copper 0.12 at 4.5 mm on P3012", 2, Item(2, 120), 4.5, 0.12},
-        {"aluminium 0.11 at 8.0 mm on P60", 1, Item(1, 110), 8.0, 0.11},
+        {"copper 0.12 at 4.0 mm", 94, CoilItem(2, 120), 4.0, 0.12},
+        {"copper 0.12 at 4.5 mm", 94, CoilItem(2, 120), 4.5, 0.25},
+        {"copper 0.20 at 2.0 mm", 94, CoilItem(2, 200), 2.0, 0.25},
+        {"copper 0.199 rounds to 0.20", 94, CoilItem(2, 199), 2.0, 0.25},
+        {"copper 0.194 rounds to 0.19", 94, CoilItem(2, 194), 2.0, 0.19},
+        {"aluminium 0.11 at 7.0 mm", 94, CoilItem(1, 110), 7.0, 0.11},
+        {"aluminium 0.11 at 8.0 mm", 94, CoilItem(1, 110), 8.0, 0.25},
+        {"material 3 at 8.0 mm", 94, CoilItem(3, 100), 8.0, 0.10},
+        {"copper 0.12 at 4.5 mm on P3012", 2, CoilItem(2, 120), 4.5, 0.12},
+        {"aluminium 0.11 at 8.0 mm on P60", 1, CoilItem(1, 110), 8.0, 0.11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -462,7 +424,7 @@ TEST(CoilRatingCollector, TheTubeMaterialSetsItsClassAndTheFrameItNeeds)
         SCOPED_TRACE(c.what);
         CBatteriaSect coil;
         MakeCoolingWaterCoil(coil);
-        coil.options.chosenTube = Item(c.material, 1000);
+        coil.options.chosenTube = CoilItem(c.material, 1000);
         coil.options.frameKind = c.frame;
         const CoilRatingRequest request = CoilRatingCollector::CollectWaterCoil(coil, false);
         EXPECT_EQ(request.input[CoilIn::TubeMaterialClass], c.tubeClass);
@@ -633,16 +595,16 @@ TEST(CoilRatingCollector, TheCondenserStoresItsCondensingStateAndBothConnections
     EXPECT_EQ(coil.rating.designation, QStringLiteral("VAP 4R-1200x900 VAP 2"));
     EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("1 1/4\""));
     EXPECT_EQ(coil.rating.secondConnectionSize, QStringLiteral("1 1/2\""));
-    EXPECT_EQ(coil.TempCond, 45.127);
+    EXPECT_EQ(coil.refrigerantRating.condensingTempC, 45.127);
     EXPECT_EQ(coil.inputs.fluidInletTempC, 45.13);
-    EXPECT_EQ(coil.TloutCond, 27.35);
+    EXPECT_EQ(coil.refrigerant.condensingPressureBar, 27.35);
     EXPECT_EQ(coil.rating.sectionLengthMm, 410);
     EXPECT_EQ(coil.rating.surfaceM2, 25.25);
     EXPECT_EQ(coil.rating.fluidFlowLh, 5870.2);
     EXPECT_EQ(coil.rating.fluidMassFlowKgh, 5870.2);
-    EXPECT_EQ(coil.Sottoraff, 3.5);
-    EXPECT_EQ(coil.Surrisc, 6.5);
-    EXPECT_EQ(coil.Dpliqc, 1.7);
+    EXPECT_EQ(coil.refrigerant.subcoolingK, 3.5);
+    EXPECT_EQ(coil.refrigerant.superheatK, 6.5);
+    EXPECT_EQ(coil.refrigerantRating.refrigerantDropK, 1.7);
     EXPECT_EQ(coil.rating.capacity, 34400);
     EXPECT_EQ(coil.rating.rows, 4);
     // the water coil's own results stay as they were
@@ -660,12 +622,12 @@ TEST(CoilRatingCollector, TheEvaporatorStoresItsRating)
     EXPECT_EQ(coil.rating.designation, QStringLiteral("AC 4R-1200x900 AC 2"));
     EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("kept"));
     EXPECT_EQ(coil.rating.secondConnectionSize, QStringLiteral("1 1/2\""));
-    EXPECT_EQ(coil.PresCond, 27.346);
-    EXPECT_EQ(coil.PresEvap, 9.33);
-    EXPECT_EQ(coil.DiametroDistr, 16.3);
-    EXPECT_EQ(coil.DPLIQC, 1.7);
-    EXPECT_EQ(coil.Sottoraff, 3.5);
-    EXPECT_EQ(coil.Surrisc, 6.5);
+    EXPECT_EQ(coil.refrigerantRating.condensingPressureBar, 27.346);
+    EXPECT_EQ(coil.refrigerantRating.evaporatingPressureBar, 9.33);
+    EXPECT_EQ(coil.refrigerantRating.distributorDiameterMm, 16.3);
+    EXPECT_EQ(coil.refrigerantRating.refrigerantDropK, 1.7);
+    EXPECT_EQ(coil.refrigerant.subcoolingK, 3.5);
+    EXPECT_EQ(coil.refrigerant.superheatK, 6.5);
     EXPECT_EQ(coil.rating.blockDepthMm, 132.6);
     EXPECT_EQ(coil.rating.blockDepthWholeMm, 132);
     EXPECT_EQ(coil.rating.sectionLengthMm, 410);
@@ -682,23 +644,12 @@ TEST(CoilRatingCollector, TwoStackedCoilsTogetherMeetTheSectionsCapacityTarget)
 {
     CBatteriaSect coil;
     coil.SetCoilType(SectionType::HeatingWaterCoil);
-    coil.options.geometry = 2;
-    coil.inputs.finnedLengthMm = 1200;
-    coil.inputs.finnedHeightMm = 2600;
-    coil.inputs.airFlowM3h = 10000.0;
-    coil.inputs.inletAirTempC = -5.0;
-    coil.inputs.inletHumidityKind = 1;
-    coil.inputs.inletHumidity = 50.0;
-    coil.inputs.dutyKind = 1;
-    coil.inputs.dutyValue = 150.0;
-    coil.inputs.fluidInletTempC = 70.0;
+    SetCoilBlock(coil, 2, 2.0, CoilItem(1, 110), CoilItem(0, 400));
+    SetCoilDuty(coil, {10000.0, 1200, 2600, -5.0, 50.0, 1, 150.0, 70.0});
     coil.inputs.fluidSideKind = 0;
     coil.inputs.fluidSideValue = 50.0;
     coil.inputs.fluidLimitKind = 0;
     coil.inputs.fluidLimit = 20.0;
-    coil.options.finPitchMm = 2.0;
-    coil.options.chosenFin = Item(1, 110);
-    coil.options.chosenTube = Item(0, 400);
 
     const CoilRatingRequest request = CoilRatingCollector::CollectWaterCoil(coil, false);
     const coillib::CoilEngine engine;
@@ -731,18 +682,10 @@ TEST(CoilRatingCollector, EachKindsRecordIsOneTheEngineRates)
     EXPECT_GT(water.rating.outletAirTempC, 7.0);
 
     CBatteriaCondSect condenser;
-    condenser.options.geometry = 94;
-    condenser.inputs.finnedLengthMm = 1200;
-    condenser.inputs.finnedHeightMm = 900;
-    condenser.inputs.airFlowM3h = 8000.0;
-    condenser.inputs.inletAirTempC = 30.0;
-    condenser.inputs.inletHumidity = 40.0;
-    condenser.inputs.dutyKind = 3;
-    condenser.inputs.dutyValue = 3.0;
+    // the kind's own fin pitch
+    SetCoilBlock(condenser, 94, 2.0, CoilItem(1, 110), CoilItem(0, 400));
+    SetCoilDuty(condenser, {8000.0, 1200, 900, 30.0, 40.0, 3, 3.0, 45.0});
     condenser.inputs.fluidCode = 16;
-    condenser.inputs.fluidInletTempC = 45.0;
-    condenser.options.chosenFin = Item(1, 110);
-    condenser.options.chosenTube = Item(0, 400);
     ASSERT_EQ(engine.rate(CoilRatingCollector::CollectCondenser(condenser, 0.0).input, result), 1)
         << result[CoilOut::ErrorCode];
     CoilRatingCollector::StoreCondenser(condenser, result);
@@ -751,18 +694,9 @@ TEST(CoilRatingCollector, EachKindsRecordIsOneTheEngineRates)
     EXPECT_NEAR(condenser.inputs.fluidInletTempC, 45.0, 0.01);
 
     CBatteriaEvapSect evaporator;
-    evaporator.options.geometry = 113;
-    evaporator.inputs.finnedLengthMm = 1200;
-    evaporator.inputs.finnedHeightMm = 900;
-    evaporator.inputs.airFlowM3h = 8000.0;
-    evaporator.inputs.inletAirTempC = 27.0;
-    evaporator.inputs.inletHumidity = 50.0;
-    evaporator.inputs.dutyKind = 3;
-    evaporator.inputs.dutyValue = 4.0;
+    SetCoilBlock(evaporator, 113, 2.5, CoilItem(1, 100), CoilItem(0, 300));
+    SetCoilDuty(evaporator, {8000.0, 1200, 900, 27.0, 50.0, 3, 4.0, 5.0});
     evaporator.inputs.fluidCode = 16;
-    evaporator.inputs.fluidInletTempC = 5.0;
-    evaporator.options.chosenFin = Item(1, 100);
-    evaporator.options.chosenTube = Item(0, 300);
     ASSERT_EQ(engine.rate(CoilRatingCollector::CollectEvaporator(evaporator).input, result), 1)
         << result[CoilOut::ErrorCode];
     CoilRatingCollector::StoreEvaporator(evaporator, result);

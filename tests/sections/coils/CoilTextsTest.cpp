@@ -1,7 +1,6 @@
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "platform/coillib/CoilEngine.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/grid/GridPrinter.h"
@@ -18,6 +17,7 @@
 #include "sections/coils/CoilListModel.h"
 #include "sections/coils/CoilRatingCollector.h"
 #include "sections/coils/CoilTestUnit.h"
+#include "support/OfferBackedUnit.h"
 #include "support/SectionRow.h"
 #include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
@@ -46,11 +46,6 @@ static void PrintTo(const QString& text, std::ostream* out)
 namespace {
 
 using namespace SectionType;
-
-constexpr qint32 Item(int material, int micrometres)
-{
-    return material << 16 | micrometres;
-}
 
 const QList<std::pair<int, QString>> kTexts = [] {
     QList<std::pair<int, QString>> texts;
@@ -103,7 +98,7 @@ protected:
 
     platform::MessageCapture capture;
     TestWorkingFolder folder;
-    COffer offer;
+    OfferBackedUnit offer;
 };
 
 class CoilTexts : public CoilTextsBase
@@ -156,10 +151,7 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
     const auto tubes = [](int tubeMaterial) {
         return [tubeMaterial](CBatteriaSect& c) {
             c.options.geometry = 2;
-            c.options.chosenTube = Item(tubeMaterial, 400);
-            c.rating.tubeWallMm = 0.4;
-            c.options.chosenFin = Item(1, 120);
-            c.rating.finThicknessMm = 0.12;
+            SetRatedTubeAndFin(c, tubeMaterial, 400, 1, 120);
             c.options.finPitchMm = 2.5;
         };
     };
@@ -199,7 +191,7 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
         C{"carbon steel tubes", tubes(4), 103, "<47020> / <47030>:   <103155> 12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
         C{"a tube of no known material", tubes(5), 103, "<47020> / <47030>:    12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
         C{"P25 tubes and tinned copper fins",
-          [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 113; c.options.chosenFin = Item(4, 100); c.rating.finThicknessMm = 0.1; },
+          [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 113; c.options.chosenFin = CoilItem(4, 100); c.rating.finThicknessMm = 0.1; },
           103, "<47020> / <47030>:   <103154> 9.90 x 0.40 mm/<47168 0.10>   <47010>: mm 2.50"},
         C{"P40 tubes", [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 94; }, 103,
           "<47020> / <47030>:   <103154> 16.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
@@ -269,10 +261,10 @@ TEST_F(CoilTexts, TheCondensersOwnCodes)
     using C = Case<CBatteriaCondSect>;
     Check<CBatteriaCondSect>(CondenserCoil, {
         C{"the refrigerant flow is not divided", [](auto& c) { c.rating.fluidFlowLh = 123.456; }, 14, "123.46"},
-        C{"condensing temperature", [](auto& c) { c.TempCond = 45.5; }, 27, "45.5"},
-        C{"superheat", [](auto& c) { c.Surrisc = 5.0; }, 29, "5"},
-        C{"subcooling", [](auto& c) { c.Sottoraff = 3.25; }, 30, "3.25"},
-        C{"the value of its Tlout column", [](auto& c) { c.TloutCond = 17.26; }, 33, "17.3"},
+        C{"condensing temperature", [](auto& c) { c.refrigerantRating.condensingTempC = 45.5; }, 27, "45.5"},
+        C{"superheat", [](auto& c) { c.refrigerant.superheatK = 5.0; }, 29, "5"},
+        C{"subcooling", [](auto& c) { c.refrigerant.subcoolingK = 3.25; }, 30, "3.25"},
+        C{"the value of its Tlout column", [](auto& c) { c.refrigerant.condensingPressureBar = 17.26; }, 33, "17.3"},
         C{"designation", [](auto& c) { c.rating.designation = QStringLiteral("CD-1"); }, 35, "CD-1"},
         C{"both connections", [](auto& c) { c.rating.connectionSize = QStringLiteral("22 mm"); c.rating.secondConnectionSize = QStringLiteral("28 mm"); }, 37, "22 mm - 28 mm"},
         C{"its name", [](auto&) {}, 111, "<10210>"},
@@ -290,10 +282,10 @@ TEST_F(CoilTexts, TheEvaporatorsOwnCodes)
         C{"the refrigerant flow", [](auto& c) { c.rating.fluidFlowLh = 310.004; }, 14, "310.00"},
         C{"the refrigerant connection as a number", [](auto& c) { c.rating.secondConnectionSize = QStringLiteral("28 mm"); }, 26, "28"},
         C{"evaporating temperature", [](auto& c) { c.inputs.fluidInletTempC = 4.5; }, 27, "4.5"},
-        C{"the condensing temperature, not the fluid-side value", [](auto& c) { c.condensingTempC = 48.0; c.inputs.fluidSideValue = 12.0; }, 28, "48"},
-        C{"superheat", [](auto& c) { c.Surrisc = 6.0; }, 29, "6"},
-        C{"subcooling", [](auto& c) { c.Sottoraff = 4.0; }, 30, "4"},
-        C{"refrigerant pressure drop", [](auto& c) { c.DPLIQC = 1.234; }, 32, "1.23"},
+        C{"the condensing temperature, not the fluid-side value", [](auto& c) { c.refrigerant.condensingTempC = 48.0; c.inputs.fluidSideValue = 12.0; }, 28, "48"},
+        C{"superheat", [](auto& c) { c.refrigerant.superheatK = 6.0; }, 29, "6"},
+        C{"subcooling", [](auto& c) { c.refrigerant.subcoolingK = 4.0; }, 30, "4"},
+        C{"refrigerant pressure drop", [](auto& c) { c.refrigerantRating.refrigerantDropK = 1.234; }, 32, "1.23"},
         C{"no fluid text", [](auto& c) { c.inputs.glycolPct = 30.0; }, 33, ""},
         C{"the sensible ratio", [](auto& c) { c.rating.sensibleRatio = 0.756; }, 271, "0.76"},
         C{"internal volume", [](auto& c) { c.rating.internalVolumeM3 = 0.004; }, 281, "4.0"},
@@ -309,8 +301,8 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
     using C = Case<CBatteriaRecuperoSect>;
     const auto role = [](qint32 r) {
         return [r](CBatteriaRecuperoSect& c) {
-            c.TipoRecupero = r;
-            c.EfficiencyA = 0.5;
+            c.pairInputs.role = r;
+            c.pair.coilAEfficiencyFraction = 0.5;
             c.options.drainPanMaterial = 1;
         };
     };
@@ -328,9 +320,9 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
         C{"no label for the exhaust coil", role(1), 37, ""},
         C{"no pair efficiency", role(0), 38, ""},
         C{"no pair efficiency", role(0), 39, ""},
-        C{"the pair's label", [](auto& c) { c.PairEfficiency = 0.25; }, 38, "<147892>"},
-        C{"the pair's efficiency", [](auto& c) { c.PairEfficiency = 0.25; }, 39, "25 %"},
-        C{"an efficiency just below the minimum keeps its tenth", [](auto& c) { c.PairEfficiency = 0.676; }, 39,
+        C{"the pair's label", [](auto& c) { c.pair.efficiencyFraction = 0.25; }, 38, "<147892>"},
+        C{"the pair's efficiency", [](auto& c) { c.pair.efficiencyFraction = 0.25; }, 39, "25 %"},
+        C{"an efficiency just below the minimum keeps its tenth", [](auto& c) { c.pair.efficiencyFraction = 0.676; }, 39,
           "67.6 %"},
         C{"the exhaust coil's drain pan", role(1), 102, "<100910 galvanised>"},
         C{"no drain pan in the outdoor air", role(0), 102, ""},
@@ -665,7 +657,7 @@ protected:
         lists.Show(CoilListFields::Of(coil));
         lists.Store(CoilListFields::Of(coil));
     }
-    static void Size(COffer& offer, CBatteriaSect& coil)
+    static void Size(OfferBackedUnit& offer, CBatteriaSect& coil)
     {
         coil.inputs.airFlowM3h = offer.GetAirFlow(coil.GetPosition());
         coil.inputs.finnedLengthMm = 1200;
@@ -752,7 +744,7 @@ protected:
 
         // what a pair rating leaves in the outdoor-air coil
         auto& recovery = dynamic_cast<CBatteriaRecuperoSect&>(*coils[4]);
-        recovery.TipoRecupero = 0;
+        recovery.pairInputs.role = 0;
         recovery.rating.designation = QStringLiteral("RC 94-8R-1200x900");
         recovery.rating.rows = 8;
         recovery.inputs.inletAirTempC = -10.0;
@@ -761,9 +753,9 @@ protected:
         recovery.rating.faceVelocityMs = 2.06;
         recovery.rating.airDropPa = 118.0;
         recovery.rating.capacity = 44;
-        recovery.CapacityKW = 44.2;
-        recovery.EfficiencyA = 0.55;
-        recovery.PairEfficiency = 0.52;
+        recovery.pair.capacityKw = 44.2;
+        recovery.pair.coilAEfficiencyFraction = 0.55;
+        recovery.pair.efficiencyFraction = 0.52;
         recovery.inputs.glycolPct = 30.0;
         recovery.inputs.glycolKind = 1;
         recovery.rating.fluidFlowLh = 6480.0;
@@ -771,10 +763,7 @@ protected:
         recovery.inputs.fluidSideValue = 2.1;
         recovery.rating.fluidDropKpa = 24.5;
         recovery.rating.surfaceM2 = 96.0;
-        recovery.options.chosenTube = Item(0, 400);
-        recovery.rating.tubeWallMm = 0.4;
-        recovery.options.chosenFin = Item(1, 120);
-        recovery.rating.finThicknessMm = 0.12;
+        SetRatedTubeAndFin(recovery, 0, 400, 1, 120);
         return coils;
     }
 
@@ -822,7 +811,7 @@ TEST_F(CoilDocuments, EachKindFillsAndPrintsItsDataSheet)
             EXPECT_FALSE(designation.isEmpty()) << "the designation's row";
 
             CPrnGridView report;
-            report.SetOffer(&offer);
+            report.SetOffer(&offer.Offer());
             const int before = report.GetGrid().GetRowCount();
             coil.PrintDataGrid(&report);
             const int checkRows = i == 0 ? coil.DataGrid.GetRowCount() : 0;

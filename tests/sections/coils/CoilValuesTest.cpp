@@ -168,7 +168,7 @@ TEST(CoilValues, TheRecoveryCoilsRoleMakesItACircuitOfTheUnitsPair)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CBatteriaRecuperoSect coil;
-        coil.TipoRecupero = c.role;
+        coil.pairInputs.role = c.role;
         coil.rating.airDropPa = 95.0;
         coil.rating.rows = 6;
         EXPECT_EQ(coil.IsSingleCircuit(), c.singleCircuit);
@@ -195,9 +195,9 @@ TEST(CoilValues, TheRecoveryEfficiencyIsThePairsElseTheBetterCoils)
     };
     for (const auto& c : cases) {
         CBatteriaRecuperoSect coil;
-        coil.PairEfficiency = c.pair;
-        coil.EfficiencyA = c.first;
-        coil.EfficiencyB = c.second;
+        coil.pair.efficiencyFraction = c.pair;
+        coil.pair.coilAEfficiencyFraction = c.first;
+        coil.pair.coilBEfficiencyFraction = c.second;
         EXPECT_DOUBLE_EQ(coil.GetRecoveryEfficiency(), c.percent) << c.what;
     }
     CBatteriaSect water;

@@ -76,10 +76,9 @@ TEST_P(MultizoneStorageTest, TheSectionKeepsItsOutletsAndItsTwoCoils)
 {
     for (const bool templateMode : {false, true}) {
         SCOPED_TRACE(templateMode ? "template" : "offer");
-        CDBCmdBase& own = templateMode ? appSessions().m_dbTemplate : Offers();
+        CDBCmdBase& own = SavedIn(templateMode);
         COffer offer;
-        offer.EditSession().m_bTemplateMode = templateMode;
-        offer.CreateSection(PanelFilter, -1)->m_state.loaded = true;
+        StartAfterFilter(offer, templateMode);
         const MultizoneChoices choices{4, QStringLiteral("kept")};
         CMultizonaSect& section = AddMultizone(offer, choices);
         section.m_place.onTop = true;
@@ -88,9 +87,7 @@ TEST_P(MultizoneStorageTest, TheSectionKeepsItsOutletsAndItsTwoCoils)
 
         // the owned rows: the heating coil's, then the cooling coil's, at the section's place
         CRowset rows;
-        ASSERT_TRUE(own.query(QStringLiteral("SELECT IDSezione, Posizione, Crea, MTOP, IDSezOfferta FROM OFFERTA_SEZIONI "
-                                             "WHERE IDOfferRighe = ? AND Crea = 1 ORDER BY IDSezOfferta"),
-                              {offer.Units().m_nIdUnitRow}, rows));
+        ASSERT_NO_FATAL_FAILURE(QueryOwnedRows(offer, rows));
         ASSERT_EQ(rows.rowCount(), 2);
         QList<int> types;
         for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
@@ -113,12 +110,9 @@ TEST_P(MultizoneStorageTest, TheSectionKeepsItsOutletsAndItsTwoCoils)
         }
 
         COffer loaded;
-        loaded.EditSession().m_bTemplateMode = templateMode;
-        ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
-        ASSERT_TRUE(loaded.LoadUnitSections());
-        EXPECT_EQ(loaded.GetSectionCount(), 2) << "the owned rows make no sections";
-        auto* back = dynamic_cast<CMultizonaSect*>(loaded.GetSection(1));
+        auto* back = Reloaded<CMultizonaSect>(offer, loaded, 1);
         ASSERT_NE(back, nullptr);
+        EXPECT_EQ(loaded.GetSectionCount(), 2) << "the owned rows make no sections";
         EXPECT_TRUE(back->m_place.onTop);
         ExpectChoices(*back, choices);
     }
@@ -144,11 +138,9 @@ TEST_P(MultizoneStorageTest, CoilRowsAreFoundNotComputed)
                {QStringLiteral("npartenze"), 3}});
 
     COffer loaded;
-    ASSERT_TRUE(loaded.LoadOffer(idOffer, unit));
-    ASSERT_TRUE(loaded.LoadUnitSections());
-    ASSERT_EQ(loaded.GetSectionCount(), 2);
-    auto* section = dynamic_cast<CMultizonaSect*>(loaded.GetSection(0));
+    auto* section = OpenedSection<CMultizonaSect>(loaded, idOffer, unit, 0);
     ASSERT_NE(section, nullptr);
+    ASSERT_EQ(loaded.GetSectionCount(), 2);
     EXPECT_EQ(section->m_arrChildKeys, (QList<qint32>{heatingKey, coolingKey}));
     EXPECT_EQ(section->outlets, 3);
     EXPECT_EQ(section->GetAccessoryValue(CMultizonaSect::kArrangementKind), CMultizonaSect::kSingleCoilArrangement);
@@ -163,9 +155,7 @@ TEST_P(MultizoneStorageTest, WithoutItsRowTheSectionKeepsTwoOutlets)
     const qint32 unit = AddUnit(Offers(), idOffer, 1);
     AddSection(Offers(), unit, MultiZone, 0);
     COffer loaded;
-    ASSERT_TRUE(loaded.LoadOffer(idOffer, unit));
-    ASSERT_TRUE(loaded.LoadUnitSections());
-    auto* section = dynamic_cast<CMultizonaSect*>(loaded.GetSection(0));
+    auto* section = OpenedSection<CMultizonaSect>(loaded, idOffer, unit, 0);
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->outlets, 2);
     EXPECT_TRUE(section->m_arrChildKeys.isEmpty());

@@ -21,13 +21,8 @@ Recovery& AddRecoveryCoil(COffer& offer)
     return *coil;
 }
 
-// Where a real value lives in the section: a member of its own or of one of its state's parts.
+// Where a real value lives in the section: a member of one of its state's parts.
 using RealMember = double& (*)(Recovery&);
-template <auto Member>
-double& Own(Recovery& coil)
-{
-    return coil.*Member;
-}
 template <auto Part, auto Member>
 double& In(Recovery& coil)
 {
@@ -38,7 +33,7 @@ double& In(Recovery& coil)
 const std::vector<RealMember>& RatedRealMembers()
 {
     static const std::vector<RealMember> members{
-        &Own<&Recovery::CapacityKW>, &In<&Recovery::rating, &CoilRating::fluidVelocityMs>, &In<&Recovery::rating, &CoilRating::fluidDropKpa>,
+        &In<&Recovery::pair, &RecoveryPairRating::capacityKw>, &In<&Recovery::rating, &CoilRating::fluidVelocityMs>, &In<&Recovery::rating, &CoilRating::fluidDropKpa>,
         &In<&Recovery::rating, &CoilRating::fluidFlowLh>, &In<&Recovery::inputs, &CoilInputs::fluidInletTempC>,
         &In<&Recovery::inputs, &CoilInputs::fluidSideValue>, &In<&Recovery::rating, &CoilRating::fluidOutletTempC>, &In<&Recovery::rating, &CoilRating::outletAirTempC>,
         &In<&Recovery::rating, &CoilRating::outletRhPct>, &In<&Recovery::rating, &CoilRating::inletRhPct>, &In<&Recovery::rating, &CoilRating::airDropPa>, &In<&Recovery::rating, &CoilRating::libraryPrice>,
@@ -47,9 +42,9 @@ const std::vector<RealMember>& RatedRealMembers()
         &In<&Recovery::rating, &CoilRating::connectionPosition>, &In<&Recovery::rating, &CoilRating::finThicknessMm>, &In<&Recovery::rating, &CoilRating::tubeWallMm>,
         &In<&Recovery::rating, &CoilRating::referenceTubeWallMm>, &In<&Recovery::rating, &CoilRating::blockWeightKg>, &In<&Recovery::rating, &CoilRating::internalVolumeM3>,
         &In<&Recovery::rating, &CoilRating::productionHeightMm>, &In<&Recovery::rating, &CoilRating::productionLengthMm>, &In<&Recovery::rating, &CoilRating::faceVelocityMs>,
-        &In<&Recovery::rating, &CoilRating::coilBFaceVelocityMs>, &Own<&Recovery::EfficiencyA>, &Own<&Recovery::EfficiencyB>,
-        &Own<&Recovery::PairEfficiency>, &Own<&Recovery::TgoutPartner>, &Own<&Recovery::TgoutB>,
-        &Own<&Recovery::UmgoutB>, &Own<&Recovery::DpAirB>, &Own<&Recovery::DpLiqB>,
+        &In<&Recovery::rating, &CoilRating::coilBFaceVelocityMs>, &In<&Recovery::pair, &RecoveryPairRating::coilAEfficiencyFraction>, &In<&Recovery::pair, &RecoveryPairRating::coilBEfficiencyFraction>,
+        &In<&Recovery::pair, &RecoveryPairRating::efficiencyFraction>, &In<&Recovery::pair, &RecoveryPairRating::partnerOutletAirTempC>, &In<&Recovery::pair, &RecoveryPairRating::coilBOutletAirTempC>,
+        &In<&Recovery::pair, &RecoveryPairRating::coilBOutletRhPct>, &In<&Recovery::pair, &RecoveryPairRating::coilBAirDropPa>, &In<&Recovery::pair, &RecoveryPairRating::coilBFluidDropKpa>,
     };
     return members;
 }
@@ -67,20 +62,20 @@ void SetPairRating(Recovery& coil, int seed)
     for (std::size_t i = 0; i < members.size(); ++i)
         members[i](coil) = RatedValue(int(i), seed);
     coil.rating.faceVelocityMs = 2.25 + seed;  // within the face velocity limit
-    coil.EfficiencyA = 0.61 + seed * 0.01;
-    coil.EfficiencyB = 0.63;
-    coil.PairEfficiency = 0.655;
-    coil.RecoveryRated = true;
+    coil.pair.coilAEfficiencyFraction = 0.61 + seed * 0.01;
+    coil.pair.coilBEfficiencyFraction = 0.63;
+    coil.pair.efficiencyFraction = 0.655;
+    coil.pair.rated = true;
     coil.rating.rows = qint16(6 + seed);
     coil.rating.capacity = 41 + seed;
     coil.rating.circuits = qint16(12 + seed);
     coil.rating.blockDepthWholeMm = qint16(180 + seed);
     coil.rating.sectionLengthMm = qint16(240 + seed);
     coil.rating.designation = QStringLiteral("RC-P40-%1-1").arg(seed);
-    coil.SiglaB = seed == 0 ? QString() : QStringLiteral("RB-%1").arg(seed);
+    coil.pair.coilBDesignation = seed == 0 ? QString() : QStringLiteral("RB-%1").arg(seed);
     coil.rating.connectionSize = QStringLiteral("1 1/2\"");
     coil.rating.secondConnectionSize = QStringLiteral("DN40");
-    coil.RecoveryMessage = QStringLiteral("Efficiency below 68 % - freezing point above the fluid outlet");
+    coil.pair.message = QStringLiteral("Efficiency below 68 % - freezing point above the fluid outlet");
 }
 
 void ExpectPairRating(Recovery& loaded, Recovery& saved)
@@ -88,17 +83,17 @@ void ExpectPairRating(Recovery& loaded, Recovery& saved)
     const auto& members = RatedRealMembers();
     for (std::size_t i = 0; i < members.size(); ++i)
         EXPECT_EQ(members[i](loaded), members[i](saved)) << "member " << i;
-    EXPECT_TRUE(loaded.RecoveryRated);
+    EXPECT_TRUE(loaded.pair.rated);
     EXPECT_EQ(loaded.rating.rows, saved.rating.rows);
     EXPECT_EQ(loaded.rating.capacity, saved.rating.capacity);
     EXPECT_EQ(loaded.rating.circuits, saved.rating.circuits);
     EXPECT_EQ(loaded.rating.blockDepthWholeMm, saved.rating.blockDepthWholeMm);
     EXPECT_EQ(loaded.rating.sectionLengthMm, saved.rating.sectionLengthMm);
     EXPECT_EQ(loaded.rating.designation, saved.rating.designation);
-    EXPECT_EQ(loaded.SiglaB, saved.SiglaB);
+    EXPECT_EQ(loaded.pair.coilBDesignation, saved.pair.coilBDesignation);
     EXPECT_EQ(loaded.rating.connectionSize, saved.rating.connectionSize);
     EXPECT_EQ(loaded.rating.secondConnectionSize, saved.rating.secondConnectionSize);
-    EXPECT_EQ(loaded.RecoveryMessage, saved.RecoveryMessage);
+    EXPECT_EQ(loaded.pair.message, saved.pair.message);
 }
 
 // --- A rated pair on the sample databases ----------------------------------------------------------
@@ -124,17 +119,17 @@ TEST_P(RecoveryCoilStorageAppTest, ARatedPairOpensAgainCompletePricedAndWithItsE
     exhaust.LoadMachineData(offer.Unit().m_nIdModel);
     ASSERT_TRUE(outdoor.m_state.loaded);
 
-    outdoor.TipoRecupero = 0;
-    exhaust.TipoRecupero = 1;
+    outdoor.pairInputs.role = 0;
+    exhaust.pairInputs.role = 1;
     SetPairRating(outdoor, 0);
     SetPairRating(exhaust, 1);
     outdoor.inputs.inletAirTempC = -7.456;
     outdoor.rating.loopFluidFlowLh = 2345.6;
     outdoor.options.chosenFin = (1 << 16) | 120;
     outdoor.options.chosenTube = (3 << 16) | 400;
-    outdoor.APPSPEC = QStringLiteral("Coil's frame in AISI 304, \"special\"");
-    outdoor.APPSPEC1 = QString(300, u'x');
-    exhaust.APPSPEC = QStringLiteral("l'aria di ripresa");
+    outdoor.pairInputs.coilAText = QStringLiteral("Coil's frame in AISI 304, \"special\"");
+    outdoor.coilB.text = QString(300, u'x');
+    exhaust.pairInputs.coilAText = QStringLiteral("l'aria di ripresa");
 
     ASSERT_TRUE(outdoor.IsComplete());
     ASSERT_TRUE(exhaust.IsComplete());
@@ -155,15 +150,15 @@ TEST_P(RecoveryCoilStorageAppTest, ARatedPairOpensAgainCompletePricedAndWithItsE
     ExpectPairRating(outdoor2, outdoor);
     ExpectPairRating(exhaust2, exhaust);
     EXPECT_EQ(outdoor2.m_nIdSezOfferta, outdoor.m_nIdSezOfferta);
-    EXPECT_EQ(outdoor2.TipoRecupero, 0);
-    EXPECT_EQ(exhaust2.TipoRecupero, 1);
+    EXPECT_EQ(outdoor2.pairInputs.role, 0);
+    EXPECT_EQ(exhaust2.pairInputs.role, 1);
     EXPECT_EQ(outdoor2.inputs.inletAirTempC, -7.46) << "an input keeps two decimals";
     EXPECT_EQ(outdoor2.rating.loopFluidFlowLh, 2346.0) << "the loop flow in whole litres";
     EXPECT_EQ(outdoor2.options.chosenFin, (1 << 16) | 120);
     EXPECT_EQ(outdoor2.options.chosenTube, (3 << 16) | 400);
-    EXPECT_EQ(outdoor2.APPSPEC, outdoor.APPSPEC);
-    EXPECT_EQ(outdoor2.APPSPEC1, QString(255, u'x')) << "cut to its column";
-    EXPECT_EQ(exhaust2.APPSPEC, QStringLiteral("l'aria di ripresa"));
+    EXPECT_EQ(outdoor2.pairInputs.coilAText, outdoor.pairInputs.coilAText);
+    EXPECT_EQ(outdoor2.coilB.text, QString(255, u'x')) << "cut to its column";
+    EXPECT_EQ(exhaust2.pairInputs.coilAText, QStringLiteral("l'aria di ripresa"));
 
     EXPECT_TRUE(outdoor2.IsComplete());
     EXPECT_TRUE(exhaust2.IsComplete());
@@ -234,32 +229,32 @@ TEST_P(RecoveryCoilStorageTest, StoredRowsLoadByTheReadRules)
     const Value width = [](const Recovery& c) { return c.inputs.finnedLengthMm; };
     const Value height = [](const Recovery& c) { return c.inputs.finnedHeightMm; };
     const Value airFlow = [](const Recovery& c) { return c.inputs.airFlowM3h; };
-    const Value rowsB = [](const Recovery& c) { return c.RANGHI1; };
-    const Value inletB = [](const Recovery& c) { return c.TGIN1; };
-    const Value humidityB = [](const Recovery& c) { return c.UMGIN1Rec; };
-    const Value geometryB = [](const Recovery& c) { return c.TIPOBATT1; };
+    const Value rowsB = [](const Recovery& c) { return c.coilB.rows; };
+    const Value inletB = [](const Recovery& c) { return c.coilB.inletAirTempC; };
+    const Value humidityB = [](const Recovery& c) { return c.coilB.inletRhPct; };
+    const Value geometryB = [](const Recovery& c) { return c.coilB.geometry; };
     const Value dpMax = [](const Recovery& c) { return c.inputs.fluidLimit; };
     const Value circuitMode = [](const Recovery& c) { return c.inputs.fluidLimitKind; };
-    const Value widthB = [](const Recovery& c) { return c.BASE1; };
-    const Value heightB = [](const Recovery& c) { return c.ALTEZZA1; };
-    const Value airFlowB = [](const Recovery& c) { return c.PORTATA1; };
+    const Value widthB = [](const Recovery& c) { return c.coilB.finnedLengthMm; };
+    const Value heightB = [](const Recovery& c) { return c.coilB.finnedHeightMm; };
+    const Value airFlowB = [](const Recovery& c) { return c.coilB.airFlowM3h; };
     const Value geometry = [](const Recovery& c) { return c.options.geometry; };
     const Value tubeKind = [](const Recovery& c) { return c.options.tubeKind; };
-    const Value tubeKindB = [](const Recovery& c) { return c.TIPOTUBO1; };
+    const Value tubeKindB = [](const Recovery& c) { return c.coilB.tubeKind; };
     const Value fin = [](const Recovery& c) { return c.options.chosenFin; };
     const Value tube = [](const Recovery& c) { return c.options.chosenTube; };
-    const Value finB = [](const Recovery& c) { return c.SELALETTAREC; };
-    const Value tubeB = [](const Recovery& c) { return c.SELTUBOREC; };
+    const Value finB = [](const Recovery& c) { return c.coilB.chosenFin; };
+    const Value tubeB = [](const Recovery& c) { return c.coilB.chosenTube; };
     const Value pitch = [](const Recovery& c) { return c.options.finPitchMm; };
-    const Value pitchB = [](const Recovery& c) { return c.PASSOALETTE1; };
+    const Value pitchB = [](const Recovery& c) { return c.coilB.finPitchMm; };
     const Value thermostat = [](const Recovery& c) { return c.options.thermostat; };
     const Value safety = [](const Recovery& c) { return c.inputs.safetyPct; };
-    const Value minimumEfficiency = [](const Recovery& c) { return c.EFFMINIMA; };
-    const Value tray = [](const Recovery& c) { return c.CONVASCA; };
-    const Value unitChoice = [](const Recovery& c) { return c.SELAHU; };
+    const Value minimumEfficiency = [](const Recovery& c) { return c.pairInputs.minimumEfficiencyPct; };
+    const Value tray = [](const Recovery& c) { return c.pairInputs.withDrainTray; };
+    const Value unitChoice = [](const Recovery& c) { return c.pairInputs.chosenUnit; };
     const Value separator = [](const Recovery& c) { return c.options.separatorKind; };
     const Value loose = [](const Recovery& c) { return c.options.suppliedLoose; };
-    const Value rated = [](const Recovery& c) { return c.RecoveryRated; };
+    const Value rated = [](const Recovery& c) { return c.pair.rated; };
     const Value price = [](const Recovery& c) { return c.rating.libraryPrice; };
     const Value rows = [](const Recovery& c) { return c.rating.rows; };
 
@@ -388,7 +383,7 @@ TEST_P(RecoveryCoilStorageTest, AValidCoilIsWrittenRatedOrNotAndAnInvalidOneNot)
     ASSERT_EQ(loaded.GetSectionCount(), 2);
     const auto& valid2 = dynamic_cast<const Recovery&>(*loaded.GetSection(0));
     EXPECT_EQ(valid2.inputs.inletAirTempC, -12.5);
-    EXPECT_FALSE(valid2.RecoveryRated);
+    EXPECT_FALSE(valid2.pair.rated);
     EXPECT_EQ(dynamic_cast<const Recovery&>(*loaded.GetSection(1)).m_nIdSezOfferta, 0) << "no row";
 }
 
@@ -405,7 +400,7 @@ TEST_P(RecoveryCoilStorageTest, AMissingRowLeavesTheCoilAsTheUnitMadeItAndTheUni
     EXPECT_EQ(coil->m_nIdSezOfferta, 0);
     EXPECT_EQ(coil->rating.rows, fresh.rating.rows);
     EXPECT_EQ(coil->inputs.glycolPct, fresh.inputs.glycolPct) << "not the value of a NULL column";
-    EXPECT_EQ(coil->EFFMINIMA, fresh.EFFMINIMA);
+    EXPECT_EQ(coil->pairInputs.minimumEfficiencyPct, fresh.pairInputs.minimumEfficiencyPct);
     EXPECT_EQ(coil->options.thermostat, fresh.options.thermostat);
     EXPECT_TRUE(messages.messages().isEmpty());
 }
@@ -436,10 +431,10 @@ TEST_P(RecoveryCoilStorageTest, TheTransferFileCopiesAUnitWithARecoveryCoil)
     COffer saved;
     Recovery& coil = AddRecoveryCoil(saved);
     coil.m_state.loaded = true;
-    coil.TipoRecupero = 0;
-    coil.TGIN1 = 21.5;
+    coil.pairInputs.role = 0;
+    coil.coilB.inletAirTempC = 21.5;
     SetPairRating(coil, 3);
-    coil.APPSPEC = QStringLiteral("it's ours");
+    coil.pairInputs.coilAText = QStringLiteral("it's ours");
     ASSERT_TRUE(saved.SaveOffer(prompt));
 
     COffer copy;
@@ -447,8 +442,8 @@ TEST_P(RecoveryCoilStorageTest, TheTransferFileCopiesAUnitWithARecoveryCoil)
     ASSERT_EQ(copy.GetSectionCount(), 1);
     auto& coil2 = dynamic_cast<Recovery&>(*copy.GetSection(0));
     ExpectPairRating(coil2, coil);
-    EXPECT_EQ(coil2.TGIN1, 21.5);
-    EXPECT_EQ(coil2.APPSPEC, QStringLiteral("it's ours"));
+    EXPECT_EQ(coil2.coilB.inletAirTempC, 21.5);
+    EXPECT_EQ(coil2.pairInputs.coilAText, QStringLiteral("it's ours"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecoveryCoilStorageTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

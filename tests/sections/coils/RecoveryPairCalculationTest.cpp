@@ -196,22 +196,22 @@ protected:
     static void Describe(Recovery& coil, qint32 role)
     {
         const bool outdoor = role != kExhaustAir;
-        coil.TipoRecupero = role;
+        coil.pairInputs.role = role;
         coil.inputs.airFlowM3h = 8000.0;
         coil.inputs.finnedLengthMm = 1200;
         coil.inputs.finnedHeightMm = 900;
         coil.inputs.inletAirTempC = outdoor ? -5.0 : 22.0;
         coil.inputs.inletHumidity = outdoor ? 80.0 : 40.0;
-        coil.TGIN1 = outdoor ? 22.0 : -5.0;
-        coil.UMGIN1Rec = outdoor ? 40.0 : 80.0;
-        coil.PORTATA1 = 8000.0;
-        coil.BASE1 = 1200.0;
-        coil.ALTEZZA1 = 900.0;
-        coil.RANGHI1 = 8;
-        coil.TIPOBATT1 = kP40;
-        coil.PASSOALETTE1 = 2.5;
-        coil.TIPOTUBO1 = 1;
-        coil.TIPOALETTA1 = 0;
+        coil.coilB.inletAirTempC = outdoor ? 22.0 : -5.0;
+        coil.coilB.inletRhPct = outdoor ? 40.0 : 80.0;
+        coil.coilB.airFlowM3h = 8000.0;
+        coil.coilB.finnedLengthMm = 1200.0;
+        coil.coilB.finnedHeightMm = 900.0;
+        coil.coilB.rows = 8;
+        coil.coilB.geometry = kP40;
+        coil.coilB.finPitchMm = 2.5;
+        coil.coilB.tubeKind = 1;
+        coil.coilB.finKind = 0;
         coil.rating.rows = 8;
         coil.options.geometry = kP40;
         coil.options.finPitchMm = 2.5;
@@ -282,10 +282,10 @@ double Sent(const PairRatingInput& in, int coil, PairIn::Offset field)
 TEST_F(RecoveryPairTest, TheRoleWithoutCalculationDoesNothing)
 {
     Recovery& coil = Single(kNoCalculation);
-    coil.RecoveryRated = true;
+    coil.pair.rated = true;
     Calculate(coil);
     EXPECT_TRUE(engine.calls.empty());
-    EXPECT_FALSE(coil.RecoveryRated);
+    EXPECT_FALSE(coil.pair.rated);
     EXPECT_TRUE(capture.texts().isEmpty());
     EXPECT_EQ(sectionChanged, 0);
 }
@@ -297,7 +297,7 @@ TEST_F(RecoveryPairTest, TheExhaustSectionWithAPartnerAsksThePartnerToRate)
     EXPECT_TRUE(engine.calls.empty());
     EXPECT_EQ(form.hints, QList<DocumentHint>{HintPairCalculate});
     EXPECT_FALSE(form.loopEnabled);
-    EXPECT_FALSE(exhaust.RecoveryRated);
+    EXPECT_FALSE(exhaust.pair.rated);
     EXPECT_TRUE(capture.texts().isEmpty());
 }
 
@@ -307,11 +307,11 @@ TEST_F(RecoveryPairTest, TheExhaustSectionWithAPartnerAsksThePartnerToRate)
 TEST_F(RecoveryPairTest, AnExhaustSectionWithoutPartnerMirrorsTheOutdoorSection)
 {
     Recovery& outdoor = Single(kOutdoorAir);
-    outdoor.RANGHI1 = 10;
-    outdoor.NCRIPRESA = 14;
-    outdoor.telaioRec = 1;
-    outdoor.TIPOBATT1 = kP3012;
-    outdoor.PASSOALETTE1 = 2.0;
+    outdoor.coilB.rows = 10;
+    outdoor.coilB.givenCircuits = 14;
+    outdoor.coilB.frameKind = 1;
+    outdoor.coilB.geometry = kP3012;
+    outdoor.coilB.finPitchMm = 2.0;
     form.ShowPair(outdoor);
     Calculate(outdoor);
     ASSERT_EQ(engine.calls.size(), 1u);
@@ -321,8 +321,8 @@ TEST_F(RecoveryPairTest, AnExhaustSectionWithoutPartnerMirrorsTheOutdoorSection)
         qint16 rows, rowsB;
         double outletC, outletPercent, dropPa, fluidDropKPa, fluidInletC, pairEfficiency, outletB;
         QString designation, designationB;
-    } const a{outdoor.rating.rows, outdoor.RANGHI1, outdoor.rating.outletAirTempC, outdoor.rating.outletRhPct, outdoor.rating.airDropPa, outdoor.rating.fluidDropKpa,
-              outdoor.inputs.fluidInletTempC, outdoor.PairEfficiency, outdoor.TgoutB, outdoor.rating.designation, outdoor.SiglaB};
+    } const a{outdoor.rating.rows, outdoor.coilB.rows, outdoor.rating.outletAirTempC, outdoor.rating.outletRhPct, outdoor.rating.airDropPa, outdoor.rating.fluidDropKpa,
+              outdoor.inputs.fluidInletTempC, outdoor.pair.efficiencyFraction, outdoor.pair.coilBOutletAirTempC, outdoor.rating.designation, outdoor.pair.coilBDesignation};
     EXPECT_EQ(outdoor.rating.overallDimAMm, 1300.0);
     const std::vector<double> secondOfA = form.secondCoil;
 
@@ -330,12 +330,12 @@ TEST_F(RecoveryPairTest, AnExhaustSectionWithoutPartnerMirrorsTheOutdoorSection)
     Recovery& exhaust = Single(kExhaustAir);
     // the mirror: its own coil is the outdoor section's second coil, and the other way round
     exhaust.rating.rows = 10;
-    exhaust.NCMANDATA = 14;
+    exhaust.pairInputs.coilAGivenCircuits = 14;
     exhaust.options.frameKind = 1;
     exhaust.options.geometry = kP3012;
     exhaust.options.finPitchMm = 2.0;
-    exhaust.TGIN1 = -5.0;
-    exhaust.UMGIN1Rec = 80.0;
+    exhaust.coilB.inletAirTempC = -5.0;
+    exhaust.coilB.inletRhPct = 80.0;
     form.ShowPair(exhaust);
     Calculate(exhaust);
     ASSERT_EQ(engine.calls.size(), 1u);
@@ -343,21 +343,21 @@ TEST_F(RecoveryPairTest, AnExhaustSectionWithoutPartnerMirrorsTheOutdoorSection)
     EXPECT_EQ(Sent(sentByOutdoor, 1, PairIn::CoilAirTemperature), -5.0) << "the outdoor air is the first coil";
     EXPECT_EQ(Sent(sentByOutdoor, 2, PairIn::CoilCircuits), 14.0);
 
-    EXPECT_TRUE(exhaust.RecoveryRated);
+    EXPECT_TRUE(exhaust.pair.rated);
     EXPECT_EQ(exhaust.rating.rows, 10) << "the engine's second coil";
-    EXPECT_EQ(exhaust.RANGHI1, a.rows);
+    EXPECT_EQ(exhaust.coilB.rows, a.rows);
     EXPECT_EQ(a.rowsB, exhaust.rating.rows);
     EXPECT_EQ(RoundToDecimals(exhaust.rating.outletAirTempC, 2), a.outletB) << "the second coil's to two decimals";
-    EXPECT_EQ(RoundToDecimals(a.outletC, 2), exhaust.TgoutB);
-    EXPECT_EQ(RoundToDecimals(a.outletPercent, 2), exhaust.UmgoutB);
-    EXPECT_EQ(RoundToDecimals(a.dropPa, 2), exhaust.DpAirB);
-    EXPECT_EQ(RoundToDecimals(a.fluidDropKPa, 2), exhaust.DpLiqB);
-    EXPECT_EQ(a.designation, exhaust.SiglaB);
+    EXPECT_EQ(RoundToDecimals(a.outletC, 2), exhaust.pair.coilBOutletAirTempC);
+    EXPECT_EQ(RoundToDecimals(a.outletPercent, 2), exhaust.pair.coilBOutletRhPct);
+    EXPECT_EQ(RoundToDecimals(a.dropPa, 2), exhaust.pair.coilBAirDropPa);
+    EXPECT_EQ(RoundToDecimals(a.fluidDropKPa, 2), exhaust.pair.coilBFluidDropKpa);
+    EXPECT_EQ(a.designation, exhaust.pair.coilBDesignation);
     EXPECT_EQ(a.designationB, exhaust.rating.designation);
     EXPECT_EQ(a.fluidInletC, exhaust.inputs.fluidSideValue);
     EXPECT_EQ(exhaust.rating.overallDimAMm, 1310.0);
     EXPECT_EQ(exhaust.rating.blockWeightKg, 180.0);
-    EXPECT_EQ(exhaust.PairEfficiency, a.pairEfficiency);
+    EXPECT_EQ(exhaust.pair.efficiencyFraction, a.pairEfficiency);
     EXPECT_EQ(form.secondCoil, (std::vector<double>{12.0, 9.12, 41.01, 120.25}));
     EXPECT_EQ(secondOfA, (std::vector<double>{16.0, 12.88, 85.99, 130.76}));
 }
@@ -368,11 +368,11 @@ TEST_F(RecoveryPairTest, TheOwnCoilTakesTheEnginesResults)
     coil.options.toleranceClass = 2;
     coil.inputs.finnedHeightMm = 915;
     Calculate(coil);
-    ASSERT_TRUE(coil.RecoveryRated);
+    ASSERT_TRUE(coil.pair.rated);
     EXPECT_EQ(coil.rating.capacity, 45) << "whole kW";
-    EXPECT_EQ(coil.CapacityKW, 45.75);
+    EXPECT_EQ(coil.pair.capacityKw, 45.75);
     EXPECT_EQ(coil.rating.designation, QStringLiteral("RR P40 8R C1 1/2\"-2"));
-    EXPECT_EQ(coil.SiglaB, QStringLiteral("RR P40 10R C2\"-2"));
+    EXPECT_EQ(coil.pair.coilBDesignation, QStringLiteral("RR P40 10R C2\"-2"));
     EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("1 1/2\""));
     EXPECT_EQ(coil.rating.secondConnectionSize, QStringLiteral("1 1/2\""));
     EXPECT_EQ(coil.inputs.fluidSideValue, 3.0);
@@ -387,9 +387,9 @@ TEST_F(RecoveryPairTest, TheOwnCoilTakesTheEnginesResults)
     EXPECT_EQ(coil.rating.productionLengthMm, 1200.0);
     EXPECT_NEAR(coil.rating.faceVelocityMs, 8000.0 / 3600.0 / (1.2 * 0.88), 1e-12);
     EXPECT_NEAR(coil.rating.coilBFaceVelocityMs, 8000.0 / 3600.0 / (1.2 * 0.88), 1e-12) << "coil B on P40 too";
-    EXPECT_EQ(coil.EfficiencyA, 0.63) << "without a partner the second coil's";
-    EXPECT_EQ(coil.EfficiencyB, 0.63);
-    EXPECT_EQ(coil.PairEfficiency, 0.655);
+    EXPECT_EQ(coil.pair.coilAEfficiencyFraction, 0.63) << "without a partner the second coil's";
+    EXPECT_EQ(coil.pair.coilBEfficiencyFraction, 0.63);
+    EXPECT_EQ(coil.pair.efficiencyFraction, 0.655);
     EXPECT_DOUBLE_EQ(coil.GetRecoveryEfficiency(), 65.5);
     EXPECT_EQ(form.log, (QStringList{QStringLiteral("inputs"), QStringLiteral("results")}));
     EXPECT_EQ(sectionChanged, 1);
@@ -401,7 +401,7 @@ TEST_F(RecoveryPairTest, ThePartnerTakesTheSecondCoilAndIsRatedToo)
     Recovery& outdoor = Pair(0);
     Recovery& exhaust = Section(1);
     exhaust.options.toleranceClass = 2;
-    exhaust.NCMANDATA = 18;
+    exhaust.pairInputs.coilAGivenCircuits = 18;
     outdoor.inputs.safetyPct = 5.0;
     outdoor.inputs.glycolPct = 25.0;
     Calculate(outdoor);
@@ -411,27 +411,27 @@ TEST_F(RecoveryPairTest, ThePartnerTakesTheSecondCoilAndIsRatedToo)
     EXPECT_EQ(Sent(sent, 2, PairIn::CoilAirTemperature), 22.0) << "the partner's inlet";
     EXPECT_EQ(exhaust.inputs.glycolPct, 25.0) << "the loop is one";
     EXPECT_EQ(exhaust.inputs.safetyPct, 5.0);
-    EXPECT_EQ(exhaust.TGIN1, -5.0) << "the partner's second coil is this one";
+    EXPECT_EQ(exhaust.coilB.inletAirTempC, -5.0) << "the partner's second coil is this one";
 
-    EXPECT_TRUE(outdoor.RecoveryRated);
-    EXPECT_TRUE(exhaust.RecoveryRated);
+    EXPECT_TRUE(outdoor.pair.rated);
+    EXPECT_TRUE(exhaust.pair.rated);
     EXPECT_EQ(form.hints, QList<DocumentHint>{HintPairRated});
     EXPECT_EQ(exhaust.rating.designation, QStringLiteral("RR P40 10R C2\"-2")) << "with its own tolerance";
     EXPECT_EQ(exhaust.rating.rows, 10);
-    EXPECT_EQ(exhaust.RANGHI1, 8);
+    EXPECT_EQ(exhaust.coilB.rows, 8);
     EXPECT_EQ(exhaust.rating.overallDimAMm, 1310.0);
     EXPECT_EQ(exhaust.rating.overallDimBMm, 1010.0);
     EXPECT_EQ(exhaust.rating.libraryPrice, 1650.0);
-    EXPECT_EQ(exhaust.TgoutPartner, outdoor.rating.outletAirTempC);
-    EXPECT_EQ(exhaust.EfficiencyA, 0.63);
-    EXPECT_EQ(exhaust.EfficiencyB, 0.61);
-    EXPECT_EQ(exhaust.PairEfficiency, 0.655);
+    EXPECT_EQ(exhaust.pair.partnerOutletAirTempC, outdoor.rating.outletAirTempC);
+    EXPECT_EQ(exhaust.pair.coilAEfficiencyFraction, 0.63);
+    EXPECT_EQ(exhaust.pair.coilBEfficiencyFraction, 0.61);
+    EXPECT_EQ(exhaust.pair.efficiencyFraction, 0.655);
     EXPECT_EQ(exhaust.rating.connectionSize, QStringLiteral("2\"")) << "from its designation";
-    EXPECT_TRUE(outdoor.SiglaB.isEmpty());
-    EXPECT_EQ(outdoor.TgoutB, -99.0);
-    EXPECT_EQ(outdoor.UmgoutB, -99.0);
-    EXPECT_EQ(outdoor.DpAirB, -99.0);
-    EXPECT_EQ(outdoor.EfficiencyA, 0.61);
+    EXPECT_TRUE(outdoor.pair.coilBDesignation.isEmpty());
+    EXPECT_EQ(outdoor.pair.coilBOutletAirTempC, -99.0);
+    EXPECT_EQ(outdoor.pair.coilBOutletRhPct, -99.0);
+    EXPECT_EQ(outdoor.pair.coilBAirDropPa, -99.0);
+    EXPECT_EQ(outdoor.pair.coilAEfficiencyFraction, 0.61);
     EXPECT_TRUE(form.secondCoil.empty());
 }
 
@@ -465,7 +465,7 @@ TEST_F(RecoveryPairTest, InputsThatFailStopTheCalculation)
         c.change(coil, form);
         Calculate(coil);
         EXPECT_TRUE(engine.calls.empty());
-        EXPECT_FALSE(coil.RecoveryRated);
+        EXPECT_FALSE(coil.pair.rated);
         EXPECT_EQ(capture.texts(), c.text ? QStringList{InterfaceText(c.text)} : QStringList());
         EXPECT_EQ(sectionChanged, 1);
     }
@@ -501,7 +501,7 @@ TEST_F(RecoveryPairTest, APairOfOneSideOrOfCloseInletsIsRefusedInTheStatusLine)
         std::function<void(Recovery& partner)> change;
     } cases[] = {
         {"inlets 5 K apart", [](Recovery& p) { p.inputs.inletAirTempC = 0.0; }},
-        {"both in the outdoor air", [](Recovery& p) { p.TipoRecupero = kOutdoorAir; }},
+        {"both in the outdoor air", [](Recovery& p) { p.pairInputs.role = kOutdoorAir; }},
         {"the partner without finned face", [](Recovery& p) { p.m_state.loaded = false; }},
     };
     for (const auto& c : cases) {
@@ -538,13 +538,13 @@ TEST_F(RecoveryPairTest, TheEnginesCodesDecideMessagesAndResults)
         SCOPED_TRACE(c.code);
         NextCase();
         Recovery& coil = Single(kOutdoorAir);
-        coil.PairEfficiency = 0.0;
+        coil.pair.efficiencyFraction = 0.0;
         engine.code = c.code;
         engine.pairEfficiency = 0.70;
         Calculate(coil);
         EXPECT_EQ(capture.texts(), c.text ? QStringList{InterfaceText(c.text)} : QStringList());
-        EXPECT_EQ(coil.RecoveryRated, c.rated);
-        EXPECT_EQ(coil.PairEfficiency, c.rated ? 0.70 : 0.0) << "results stored";
+        EXPECT_EQ(coil.pair.rated, c.rated);
+        EXPECT_EQ(coil.pair.efficiencyFraction, c.rated ? 0.70 : 0.0) << "results stored";
         EXPECT_EQ(sectionChanged, c.rated ? 1 : 0);
     }
 }
@@ -570,7 +570,7 @@ TEST_F(RecoveryPairTest, TheRecordCarriesTheLoopAndTheCoils)
         {"maximum pressure drop given", [](Recovery&) {}, PairIn::PairMaxFluidPressureDrop, 50},
         {"circuits given: no pressure drop", [](Recovery& c) { c.inputs.fluidLimitKind = 1; }, PairIn::PairMaxFluidPressureDrop, 0},
         {"circuits given: the own coil's", [](Recovery& c) { c.inputs.fluidLimitKind = 1; }, PairIn::CoilCircuits, 50},
-        {"own circuits", [](Recovery& c) { c.NCMANDATA = 24; }, PairIn::CoilCircuits, 24},
+        {"own circuits", [](Recovery& c) { c.pairInputs.coilAGivenCircuits = 24; }, PairIn::CoilCircuits, 24},
         {"air flow at the standard atmosphere", [](Recovery&) {}, PairIn::CoilAirFlow, 8000},
         {"air flow at a lower pressure",
          [](Recovery& c) { c.m_pUnit->EditTreatment().m_dAirPressure = 91192.5; }, PairIn::CoilAirFlow, 7200},
@@ -581,7 +581,7 @@ TEST_F(RecoveryPairTest, TheRecordCarriesTheLoopAndTheCoils)
         {"frame 1", [](Recovery& c) { c.options.frameKind = 1; }, PairIn::CoilFrame, 16},
         {"frame 2", [](Recovery& c) { c.options.frameKind = 2; }, PairIn::CoilFrame, 25},
         {"frame 3", [](Recovery& c) { c.options.frameKind = 3; }, PairIn::CoilFrame, 15},
-        {"second frame", [](Recovery& c) { c.telaioRec = 0; }, PairIn::CoilFrame + PairInCoil2Stride, 11},
+        {"second frame", [](Recovery& c) { c.coilB.frameKind = 0; }, PairIn::CoilFrame + PairInCoil2Stride, 11},
         {"AISI 304 tube asks for frame 1",
          [](Recovery& c) {
              c.options.frameKind = 3;
@@ -613,7 +613,7 @@ TEST_F(RecoveryPairTest, TheRecordCarriesTheLoopAndTheCoils)
         {"minimum efficiency", [](Recovery&) {}, PairIn::MinimumEfficiency, 68},
         {"the record's constant", [](Recovery&) {}, PairIn::PairUnused408, 2.1},
         {"sizes as stored", [](Recovery&) {}, PairIn::SizesFollowUnit, 0},
-        {"second coil's width", [](Recovery& c) { c.BASE1 = 1100.0; }, PairIn::CoilWidth + PairInCoil2Stride, 1100},
+        {"second coil's width", [](Recovery& c) { c.coilB.finnedLengthMm = 1100.0; }, PairIn::CoilWidth + PairInCoil2Stride, 1100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -683,12 +683,12 @@ TEST_F(RecoveryPairTest, ALowEfficiencyAndAFreezingLoopAreTold)
         SCOPED_TRACE(c.what);
         NextCase();
         Recovery& coil = Single(kOutdoorAir);
-        coil.RecoveryMessage = QStringLiteral("before");
+        coil.pair.message = QStringLiteral("before");
         coil.inputs.glycolPct = c.glycolPercent;
         engine.pairEfficiency = c.pairEfficiency;
         engine.fluidOutlet1 = c.fluidOutletC;
         Calculate(coil);
-        EXPECT_EQ(coil.RecoveryMessage, c.message);
+        EXPECT_EQ(coil.pair.message, c.message);
         EXPECT_EQ(form.efficiencyMarked, c.pairEfficiency < 0.68);
         EXPECT_EQ(form.messageLineMarked, c.message.endsWith(freezing));
     }
@@ -715,8 +715,8 @@ protected:
             coil->options.finPitchMm = finPitchMm;
             coil->inputs.glycolPct = 0.0;
             coil->inputs.fluidLimit = 100.0;
-            coil->inputs.finnedLengthMm = coil->BASE1 = widthMm;
-            coil->inputs.finnedHeightMm = coil->ALTEZZA1 = heightMm;
+            coil->inputs.finnedLengthMm = coil->coilB.finnedLengthMm = widthMm;
+            coil->inputs.finnedHeightMm = coil->coilB.finnedHeightMm = heightMm;
         }
         ShowBoth(0);
         RecoveryPairCalculation::Calculate(outdoor, form, Rate());
@@ -730,17 +730,17 @@ TEST_F(RecoveryPairEngineTest, APairOfTwoSectionsRatesBothAndTheEcodesignCheckRe
     RatePair(kP3012, 14, 2.0);
     Recovery& outdoor = Section(0);
     Recovery& exhaust = Section(1);
-    ASSERT_TRUE(outdoor.RecoveryRated) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_TRUE(outdoor.pair.rated) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_TRUE(outdoor.IsComplete());
     EXPECT_TRUE(exhaust.IsComplete());
-    EXPECT_GT(outdoor.CapacityKW, 10.0);
-    EXPECT_NEAR(outdoor.CapacityKW / exhaust.CapacityKW, 1.0, 1e-3) << "what the loop takes it gives";
+    EXPECT_GT(outdoor.pair.capacityKw, 10.0);
+    EXPECT_NEAR(outdoor.pair.capacityKw / exhaust.pair.capacityKw, 1.0, 1e-3) << "what the loop takes it gives";
     EXPECT_GT(outdoor.rating.outletAirTempC, outdoor.inputs.inletAirTempC);
     EXPECT_LT(exhaust.rating.outletAirTempC, exhaust.inputs.inletAirTempC);
     EXPECT_GT(outdoor.GetRecoveryEfficiency(), 62.0);
     EXPECT_DOUBLE_EQ(exhaust.GetRecoveryEfficiency(), outdoor.GetRecoveryEfficiency());
     offer->CheckEcodesignTier1();
-    EXPECT_DOUBLE_EQ(offer->Ecodesign().m_dRecoveryEfficiency, outdoor.PairEfficiency * 100.0);
+    EXPECT_DOUBLE_EQ(offer->Ecodesign().m_dRecoveryEfficiency, outdoor.pair.efficiencyFraction * 100.0);
 }
 
 // The deepest pair falls just short of the 68 % at 2.06 m/s; the sample run-around unit slows the
@@ -750,7 +750,7 @@ TEST_F(RecoveryPairEngineTest, TheDeepestPairAtTheSampleUnitsFaceVelocityMeetsTh
 {
     RatePair(kP3012, 14, 2.0, 1500.0, 1100.0);
     Recovery& outdoor = Section(0);
-    ASSERT_TRUE(outdoor.RecoveryRated) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_TRUE(outdoor.pair.rated) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_GE(outdoor.GetRecoveryEfficiency(), 68.0);
     EXPECT_FALSE(form.efficiencyMarked);
     offer->CheckEcodesignTier1();
@@ -762,10 +762,10 @@ TEST_F(RecoveryPairEngineTest, AShallowPairFallsShortOfTheMinimum)
 {
     RatePair(kP40, 8, 2.5);
     Recovery& outdoor = Section(0);
-    ASSERT_TRUE(outdoor.RecoveryRated) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_TRUE(outdoor.pair.rated) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_LT(outdoor.GetRecoveryEfficiency(), 68.0);
     EXPECT_TRUE(form.efficiencyMarked);
-    EXPECT_EQ(outdoor.RecoveryMessage, InterfaceText(119956));
+    EXPECT_EQ(outdoor.pair.message, InterfaceText(119956));
 }
 
 } // namespace

@@ -663,13 +663,6 @@ protected:
         return chamber;
     }
 
-    static CBaseSect* Loaded(COffer& loaded, const COffer& saved, int index)
-    {
-        EXPECT_TRUE(loaded.LoadOffer(saved.Header().m_nIdOffer, saved.Units().m_nIdUnitRow));
-        EXPECT_TRUE(loaded.LoadUnitSections());
-        return loaded.GetSection(index);
-    }
-
     AcceptingOfferNumber prompt;
 };
 
@@ -677,19 +670,16 @@ TEST_P(ChamberStorageTest, AThreeDamperChamberKeepsItsFlowAndItsDamperSections)
 {
     for (const bool templateMode : {false, true}) {
         SCOPED_TRACE(templateMode ? "template" : "offer");
-        CDBCmdBase& own = templateMode ? appSessions().m_dbTemplate : Offers();
+        CDBCmdBase& own = SavedIn(templateMode);
         COffer offer;
-        offer.EditSession().m_bTemplateMode = templateMode;
-        offer.CreateSection(PanelFilter, -1)->m_state.loaded = true;
+        StartAfterFilter(offer, templateMode);
         CCamereMiscela& chamber = AddThreeDamperChamber(offer, 12345.6);
         chamber.m_place.onTop = true;
         ASSERT_TRUE(offer.SaveOffer(prompt));
 
         // the owned rows: type 6, the chamber's 0-based place and level, created
         CRowset rows;
-        ASSERT_TRUE(own.query(QStringLiteral("SELECT IDSezione, Posizione, Crea, MTOP, IDSezOfferta FROM OFFERTA_SEZIONI "
-                                             "WHERE IDOfferRighe = ? AND Crea = 1 ORDER BY IDSezOfferta"),
-                              {offer.Units().m_nIdUnitRow}, rows));
+        ASSERT_NO_FATAL_FAILURE(QueryOwnedRows(offer, rows));
         ASSERT_EQ(rows.rowCount(), 2);
         for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
             EXPECT_EQ(rows.toLong(1), 6);
@@ -703,8 +693,7 @@ TEST_P(ChamberStorageTest, AThreeDamperChamberKeepsItsFlowAndItsDamperSections)
                   3);
 
         COffer loaded;
-        loaded.EditSession().m_bTemplateMode = templateMode;
-        auto* back = dynamic_cast<CCamereMiscela*>(Loaded(loaded, offer, 1));
+        auto* back = Reloaded<CCamereMiscela>(offer, loaded, 1);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(loaded.GetSectionCount(), 2) << "the owned rows make no sections";
         EXPECT_EQ(back->airFlowM3h, 12346.0);
@@ -738,7 +727,7 @@ TEST_P(ChamberStorageTest, AnIncompleteChamberBeforeAFanTakesNoneOfTheFansChoice
               2);
 
     COffer loaded;
-    auto* back = dynamic_cast<CCamereMiscela*>(Loaded(loaded, offer, 0));
+    auto* back = Reloaded<CCamereMiscela>(offer, loaded, 0);
     ASSERT_NE(back, nullptr) << "the unit opens";
     EXPECT_EQ(back->GetAccessoryValue(250), 473);
     EXPECT_EQ(back->airFlowM3h, 0.0) << "no stored flow";
@@ -762,7 +751,7 @@ TEST_P(ChamberStorageTest, TwoChambersEachFindTheirOwnDamperRows)
     ASSERT_NE(first.m_nIdSezOfferta, 0);
 
     COffer loaded;
-    auto* a = dynamic_cast<CCamereMiscela*>(Loaded(loaded, offer, 0));
+    auto* a = Reloaded<CCamereMiscela>(offer, loaded, 0);
     auto* b = dynamic_cast<CCamereMiscela*>(loaded.GetSection(1));
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
@@ -792,11 +781,9 @@ TEST_P(ChamberStorageTest, DamperRowsAreFoundNotComputed)
                    {QStringLiteral("Portata"), flow}});
 
     COffer loaded;
-    ASSERT_TRUE(loaded.LoadOffer(idOffer, unit));
-    ASSERT_TRUE(loaded.LoadUnitSections());
-    ASSERT_EQ(loaded.GetSectionCount(), 2);
-    auto* chamber = dynamic_cast<CCamereMiscela*>(loaded.GetSection(0));
+    auto* chamber = OpenedSection<CCamereMiscela>(loaded, idOffer, unit, 0);
     ASSERT_NE(chamber, nullptr);
+    ASSERT_EQ(loaded.GetSectionCount(), 2);
     EXPECT_EQ(chamber->m_arrChildKeys, QList<qint32>{damperKey});
     EXPECT_EQ(chamber->airFlowM3h, 8000.0);
     EXPECT_EQ(chamber->m_pDamper2->airFlowM3h, 7500.0);

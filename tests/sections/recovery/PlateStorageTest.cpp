@@ -3,6 +3,7 @@
 #include "app/AppDatabases.h"
 #include "offer/COffer.h"
 #include "offer/OfferTablesFixture.h"
+#include "sections/recovery/StoredRecoveryDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +15,14 @@ using namespace SectionType;
 class PlateStorageTest : public OfferTablesTest
 {
 protected:
-    // A plate the selection chose, whose every stored value tells its rounding apart; its flows
-    // are those of a 10 000 m³/h unit (2.7777… m³/s).
+    // A plate the selection chose, of the stored design, whose every stored value tells its
+    // rounding apart.
     static CRecupStaticoSect& AddPlate(COffer& offer)
     {
         auto& plate = dynamic_cast<CRecupStaticoSect&>(*offer.CreateSection(PlateRecovery, -1));
         offer.RenumberSections(false);
         plate.m_state.loaded = true;
-        plate.m_design.outdoorFlowM3s = 10000.0 / 3600.0;
-        plate.m_design.exhaustFlowM3s = 9000.0 / 3600.0;
-        plate.m_design.outdoorTempC = -12.346;
-        plate.m_design.exhaustTempC = 21.5;
-        plate.m_design.outdoorRelHumidityPct = 85.004;
-        plate.m_design.exhaustRelHumidityPct = 35.0;
-        plate.m_design.zone = 2;
-        plate.m_design.minEfficiencyPct = 71.256;
-        plate.m_design.maxPressureDropPa = 180.5;
+        SetStoredDesign(plate, 71.256);
         CRecupStaticoSect::Plate& state = plate.m_plate;
         state.bypassWidthMm = 250;
         state.chosenIndex = 3;
@@ -85,18 +78,10 @@ TEST_P(PlateStorageTest, EveryStoredMemberComesBackAndTheRestWaitsForTheSelectio
         ASSERT_TRUE(offer.SaveOffer(prompt));
 
         COffer loaded;
-        const CRecupStaticoSect* plate = ReloadedFirst<CRecupStaticoSect>(offer, loaded);
+        const CRecupStaticoSect* plate = Reloaded<CRecupStaticoSect>(offer, loaded, 0);
         ASSERT_NE(plate, nullptr);
         EXPECT_EQ(plate->m_nIdSezOfferta, offer.GetSection(0)->m_nIdSezOfferta);
-        EXPECT_DOUBLE_EQ(plate->m_design.outdoorFlowM3s, 10000.0 / 3600.0) << "not rounded";
-        EXPECT_DOUBLE_EQ(plate->m_design.exhaustFlowM3s, 9000.0 / 3600.0);
-        EXPECT_DOUBLE_EQ(plate->m_design.outdoorTempC, -12.35);
-        EXPECT_DOUBLE_EQ(plate->m_design.exhaustTempC, 21.5);
-        EXPECT_DOUBLE_EQ(plate->m_design.outdoorRelHumidityPct, 85.0);
-        EXPECT_DOUBLE_EQ(plate->m_design.exhaustRelHumidityPct, 35.0);
-        EXPECT_EQ(plate->m_design.zone, 2);
-        EXPECT_DOUBLE_EQ(plate->m_design.minEfficiencyPct, 71.26);
-        EXPECT_DOUBLE_EQ(plate->m_design.maxPressureDropPa, 180.5);
+        ExpectStoredDesign(*plate, 71.26);
         const CRecupStaticoSect::Plate& state = plate->m_plate;
         EXPECT_EQ(state.bypassWidthMm, 250);
         EXPECT_EQ(state.chosenIndex, 3);
@@ -137,7 +122,7 @@ TEST_P(PlateStorageTest, EveryStoredMemberComesBackAndTheRestWaitsForTheSelectio
         EXPECT_EQ(chosen.extensionBaseMm, 0);
 
         CRowset row;
-        CDBCmdBase& own = templateMode ? appSessions().m_dbTemplate : Offers();
+        CDBCmdBase& own = SavedIn(templateMode);
         ASSERT_TRUE(own.query(QStringLiteral("SELECT IDOfferRighe, VER FROM SEZIONE_RECUP_STATICO WHERE IDSezOfferta = ?"),
                               {plate->m_nIdSezOfferta}, row));
         ASSERT_TRUE(row.hasRow());
@@ -169,7 +154,7 @@ TEST_P(PlateStorageTest, ARowWithoutVersionIsOlderThanThePlateTypes)
             {saved.m_nIdSezOfferta}));
 
         COffer loaded;
-        const CRecupStaticoSect* plate = ReloadedFirst<CRecupStaticoSect>(offer, loaded);
+        const CRecupStaticoSect* plate = Reloaded<CRecupStaticoSect>(offer, loaded, 0);
         ASSERT_NE(plate, nullptr);
         EXPECT_EQ(plate->m_plate.rowVersion, 0);
         EXPECT_EQ(plate->GetAccessoryValue(272), c.plateType);
@@ -199,7 +184,7 @@ TEST_P(PlateStorageTest, APlateWithoutCatalogueWritesNoRowAndItsUnitOpensAgain)
         << "the dampers' rows still";
 
     COffer loaded;
-    const CRecupStaticoSect* reloaded = ReloadedFirst<CRecupStaticoSect>(offer, loaded);
+    const CRecupStaticoSect* reloaded = Reloaded<CRecupStaticoSect>(offer, loaded, 0);
     ASSERT_NE(reloaded, nullptr) << "the unit opens";
     const CRecupStaticoSect fresh;
     EXPECT_EQ(reloaded->m_plate.chosenIndex, fresh.m_plate.chosenIndex);
@@ -233,7 +218,7 @@ TEST_P(PlateStorageTest, TwoSavesInARowLeaveOneRowUnderTheNewKey)
               1);
 
     COffer loaded;
-    const CRecupStaticoSect* reloaded = ReloadedFirst<CRecupStaticoSect>(offer, loaded);
+    const CRecupStaticoSect* reloaded = Reloaded<CRecupStaticoSect>(offer, loaded, 0);
     ASSERT_NE(reloaded, nullptr);
     EXPECT_EQ(reloaded->m_plate.chosen.modelName, QStringLiteral("PX710 (sample)"));
 }

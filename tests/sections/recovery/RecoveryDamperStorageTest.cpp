@@ -29,13 +29,6 @@ protected:
         return section;
     }
 
-    static CRecuperatoreSect* Loaded(COffer& loaded, qint32 offerId, qint32 unit, int index)
-    {
-        EXPECT_TRUE(loaded.LoadOffer(offerId, unit));
-        EXPECT_TRUE(loaded.LoadUnitSections());
-        return dynamic_cast<CRecuperatoreSect*>(loaded.GetSection(index));
-    }
-
     static void ExpectDampers(const CRecuperatoreSect& section, int outdoorPlacement, int exhaustJoint)
     {
         EXPECT_EQ(section.m_outdoorDamper.GetAccessoryValue(221), outdoorPlacement);
@@ -56,10 +49,9 @@ TEST_P(RecoveryDamperStorageTest, ASaveWritesThreeOwnedRowsThatTheLoadGivesBackT
 {
     for (const bool templateMode : {false, true}) {
         SCOPED_TRACE(templateMode ? "template" : "offer");
-        CDBCmdBase& own = templateMode ? appSessions().m_dbTemplate : Offers();
+        CDBCmdBase& own = SavedIn(templateMode);
         COffer offer;
-        offer.EditSession().m_bTemplateMode = templateMode;
-        offer.CreateSection(PanelFilter, -1)->m_state.loaded = true;
+        StartAfterFilter(offer, templateMode);
         CRecuperatoreSect& section = AddRecovery(offer, RotaryRecovery, 588, 595);
         section.m_place.onTop = true;
         offer.RenumberSections(false);
@@ -84,8 +76,7 @@ TEST_P(RecoveryDamperStorageTest, ASaveWritesThreeOwnedRowsThatTheLoadGivesBackT
         }
 
         COffer loaded;
-        loaded.EditSession().m_bTemplateMode = templateMode;
-        const CRecuperatoreSect* back = Loaded(loaded, offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow, 1);
+        const auto* back = Reloaded<CRecuperatoreSect>(offer, loaded, 1);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(loaded.GetSectionCount(), 2) << "the owned rows make no sections";
         EXPECT_EQ(back->m_arrChildKeys.size(), 3);
@@ -104,7 +95,7 @@ TEST_P(RecoveryDamperStorageTest, TwoRecoverySectionsEachFindTheirOwnDampers)
     ASSERT_TRUE(offer.SaveOffer(prompt));
 
     COffer loaded;
-    const CRecuperatoreSect* first = Loaded(loaded, offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow, 0);
+    const auto* first = Reloaded<CRecuperatoreSect>(offer, loaded, 0);
     const auto* second = dynamic_cast<const CRecuperatoreSect*>(loaded.GetSection(2));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
@@ -136,7 +127,7 @@ TEST_P(RecoveryDamperStorageTest, DamperRowsAreFoundNotComputed)
     AddAccessory(Offers(), unit, fanKey, 52, 149);
 
     COffer loaded;
-    const CRecuperatoreSect* section = Loaded(loaded, idOffer, unit, 0);
+    const auto* section = OpenedSection<CRecuperatoreSect>(loaded, idOffer, unit, 0);
     ASSERT_NE(section, nullptr);
     ASSERT_EQ(loaded.GetSectionCount(), 2);
     EXPECT_EQ(section->m_arrChildKeys, (QList<qint32>{outdoorKey, recirculationKey, exhaustKey}));
@@ -154,7 +145,7 @@ TEST_P(RecoveryDamperStorageTest, AUnitStoredWithoutDamperRowsOpensWithDefaultDa
     AddAccessory(Offers(), unit, fanKey, 221, 588);
 
     COffer loaded;
-    const CRecuperatoreSect* section = Loaded(loaded, idOffer, unit, 0);
+    const auto* section = OpenedSection<CRecuperatoreSect>(loaded, idOffer, unit, 0);
     ASSERT_NE(section, nullptr);
     EXPECT_TRUE(section->m_arrChildKeys.isEmpty());
     EXPECT_EQ(section->GetAccessoryValue(220), 9999);
@@ -176,7 +167,7 @@ TEST_P(RecoveryDamperStorageTest, ACopiedUnitKeepsEachDampersChoices)
     const qint32 copy = OfferTransfer::CopyUnitIntoOffer(Offers(), offer.Units().m_nIdUnitRow, offer.Header().m_nIdOffer);
     ASSERT_NE(copy, -1) << qPrintable(messages.texts().join(u'\n'));
     COffer loaded;
-    const CRecuperatoreSect* section = Loaded(loaded, offer.Header().m_nIdOffer, copy, 0);
+    const auto* section = OpenedSection<CRecuperatoreSect>(loaded, offer.Header().m_nIdOffer, copy, 0);
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(loaded.GetSectionCount(), 2);
     ASSERT_EQ(section->m_arrChildKeys.size(), 3);

@@ -3,6 +3,7 @@
 #include "app/AppDatabases.h"
 #include "offer/COffer.h"
 #include "offer/OfferTablesFixture.h"
+#include "sections/recovery/StoredRecoveryDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +15,13 @@ using namespace SectionType;
 class RotaryStorageTest : public OfferTablesTest
 {
 protected:
-    // A wheel the selection chose; its flows are those of a 10 000 m³/h unit (2.7777… m³/s).
+    // A wheel the selection chose, of the stored design.
     static CRecupRotativoSect& AddWheel(COffer& offer)
     {
         auto& wheel = dynamic_cast<CRecupRotativoSect&>(*offer.CreateSection(RotaryRecovery, -1));
         offer.RenumberSections(false);
         wheel.m_state.loaded = true;
-        wheel.m_design.outdoorFlowM3s = 10000.0 / 3600.0;
-        wheel.m_design.exhaustFlowM3s = 9000.0 / 3600.0;
-        wheel.m_design.outdoorTempC = -12.346;
-        wheel.m_design.exhaustTempC = 21.5;
-        wheel.m_design.outdoorRelHumidityPct = 85.004;
-        wheel.m_design.exhaustRelHumidityPct = 35.0;
-        wheel.m_design.minEfficiencyPct = 71.25;
-        wheel.m_design.maxPressureDropPa = 180.5;
-        wheel.m_design.zone = 2;
+        SetStoredDesign(wheel, 71.25);
         wheel.m_wheel.chosenIndex = 3;
         return wheel;
     }
@@ -51,24 +44,16 @@ TEST_P(RotaryStorageTest, EveryStoredMemberComesBack)
         ASSERT_TRUE(offer.SaveOffer(prompt));
 
         COffer loaded;
-        const CRecupRotativoSect* wheel = ReloadedFirst<CRecupRotativoSect>(offer, loaded);
+        const CRecupRotativoSect* wheel = Reloaded<CRecupRotativoSect>(offer, loaded, 0);
         ASSERT_NE(wheel, nullptr);
         EXPECT_EQ(wheel->m_nIdSezOfferta, offer.GetSection(0)->m_nIdSezOfferta);
-        EXPECT_DOUBLE_EQ(wheel->m_design.outdoorFlowM3s, 10000.0 / 3600.0) << "not rounded";
-        EXPECT_DOUBLE_EQ(wheel->m_design.exhaustFlowM3s, 9000.0 / 3600.0);
-        EXPECT_DOUBLE_EQ(wheel->m_design.outdoorTempC, -12.35);
-        EXPECT_DOUBLE_EQ(wheel->m_design.exhaustTempC, 21.5);
-        EXPECT_DOUBLE_EQ(wheel->m_design.outdoorRelHumidityPct, 85.0);
-        EXPECT_DOUBLE_EQ(wheel->m_design.exhaustRelHumidityPct, 35.0);
-        EXPECT_DOUBLE_EQ(wheel->m_design.minEfficiencyPct, 71.25);
-        EXPECT_DOUBLE_EQ(wheel->m_design.maxPressureDropPa, 180.5);
-        EXPECT_EQ(wheel->m_design.zone, 2);
+        ExpectStoredDesign(*wheel, 71.25);
         EXPECT_EQ(wheel->m_wheel.chosenIndex, 3);
         EXPECT_TRUE(wheel->m_wheel.chosen.modelName.isEmpty()) << "the chosen wheel waits for the selection";
         EXPECT_EQ(wheel->m_wheel.chosen.diameterMm, 0);
 
         CRowset row;
-        CDBCmdBase& own = templateMode ? appSessions().m_dbTemplate : Offers();
+        CDBCmdBase& own = SavedIn(templateMode);
         ASSERT_TRUE(own.query(QStringLiteral("SELECT IDOffer, DPESTERNA, DPESPULSA, POTENZA, MODELLO, TIPOROTORE "
                                              "FROM SEZIONE_RECUP_ROTATIVO WHERE IDSezOfferta = ?"),
                               {wheel->m_nIdSezOfferta}, row));
@@ -97,7 +82,7 @@ TEST_P(RotaryStorageTest, ASetPressureDropBelowOnePascalReadsAsTheUsualLimit)
         AddWheel(offer).m_design.maxPressureDropPa = c.storedPa;
         ASSERT_TRUE(offer.SaveOffer(prompt));
         COffer loaded;
-        const CRecupRotativoSect* wheel = ReloadedFirst<CRecupRotativoSect>(offer, loaded);
+        const CRecupRotativoSect* wheel = Reloaded<CRecupRotativoSect>(offer, loaded, 0);
         ASSERT_NE(wheel, nullptr);
         EXPECT_DOUBLE_EQ(wheel->m_design.maxPressureDropPa, c.readPa);
     }
@@ -122,7 +107,7 @@ TEST_P(RotaryStorageTest, AWheelNotCalculatedWritesNoRowAndLoadsWithItsDefaults)
         << "the dampers' rows still";
 
     COffer loaded;
-    const CRecupRotativoSect* reloaded = ReloadedFirst<CRecupRotativoSect>(offer, loaded);
+    const CRecupRotativoSect* reloaded = Reloaded<CRecupRotativoSect>(offer, loaded, 0);
     ASSERT_NE(reloaded, nullptr);
     const CRecupRotativoSect fresh;
     EXPECT_EQ(reloaded->m_wheel.chosenIndex, -1);
@@ -150,7 +135,7 @@ TEST_P(RotaryStorageTest, FlowsOfTheUnitFollowItAfterAReload)
 
     COffer loaded;
     loaded.EditUnit().m_nIdModel = 5;
-    CRecupRotativoSect* wheel = ReloadedFirst<CRecupRotativoSect>(offer, loaded);
+    CRecupRotativoSect* wheel = Reloaded<CRecupRotativoSect>(offer, loaded, 0);
     ASSERT_NE(wheel, nullptr);
     ASSERT_EQ(wheel->m_catalogue.idModelLoaded, 5);
     // the size selection opened at 10 000 m³/h and chose 12 000 m³/h on the same model

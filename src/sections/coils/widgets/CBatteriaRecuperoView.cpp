@@ -398,70 +398,70 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
         else if (List(id).currentIndex() >= 0)
             value = qint16(List(id).GetCurItemData());
     };
-    ExchangeItemData(List(IDC_ROLE), pair->TipoRecupero, save);
+    ExchangeItemData(List(IDC_ROLE), pair->pairInputs.role, save);
     ExchangeItemData(List(IDC_TOLERANCE), pair->options.toleranceClass, save);
     ExchangeItemData(List(IDC_SELECTION_MODE), pair->options.selectionKind, save);
     ExchangeItemData(List(IDC_MAKER), pair->options.maker, save);
     ExchangeItemData(List(IDC_SEPARATOR), pair->options.separatorKind, save);
     ExchangePosition(Combo(IDC_OWN_FRAME), pair->options.frameKind, save);
-    ExchangePosition(Combo(IDC_SECOND_FRAME), pair->telaioRec, save);
+    ExchangePosition(Combo(IDC_SECOND_FRAME), pair->coilB.frameKind, save);
     rows(IDC_OWN_ROWS, pair->rating.rows);
-    rows(IDC_SECOND_ROWS, pair->RANGHI1);
+    rows(IDC_SECOND_ROWS, pair->coilB.rows);
     ExchangeItemData(List(IDC_FLUID), pair->inputs.fluidCode, save);
     ExchangePosition(Combo(IDC_GLYCOL), pair->inputs.glycolKind, save);
     if (save && Combo(IDC_CIRCUIT_MODE).currentIndex() >= 0)
         pair->inputs.fluidLimitKind = qint16(Combo(IDC_CIRCUIT_MODE).currentIndex());
     CDAOCombo& machine = List(IDC_MACHINE);
     if (!save)
-        machine.setCurrentIndex(pair->SELAHU > 0 ? pair->SELAHU - 1 : -1);
+        machine.setCurrentIndex(pair->pairInputs.chosenUnit > 0 ? pair->pairInputs.chosenUnit - 1 : -1);
     else
-        pair->SELAHU = machine.currentIndex() < 0 ? -1 : machine.currentIndex() + 1;
+        pair->pairInputs.chosenUnit = machine.currentIndex() < 0 ? -1 : machine.currentIndex() + 1;
     ExchangeCheck(*box(IDC_COMPONENT_ONLY), pair->options.suppliedLoose, save);
     ExchangeCheck(*box(IDC_PREPARATION_ONLY), pair->options.providedForOnly, save);
-    ExchangeCheck(*box(IDC_DRAIN_TRAY), pair->CONVASCA, save);
+    ExchangeCheck(*box(IDC_DRAIN_TRAY), pair->pairInputs.withDrainTray, save);
     ExchangeCheck(*box(IDC_THERMOSTAT), pair->options.thermostat, save);
     if (save) {
         if (pair->m_state.loaded)
-            pair->APPSPEC = field(IDC_OWN_TEXT)->text();
-        pair->APPSPEC1 = field(IDC_SECOND_TEXT)->text();
-        pair->RecoveryMessage = m_title.text();
+            pair->pairInputs.coilAText = field(IDC_OWN_TEXT)->text();
+        pair->coilB.text = field(IDC_SECOND_TEXT)->text();
+        pair->pair.message = m_title.text();
     } else {
         if (pair->m_state.loaded)
-            field(IDC_OWN_TEXT)->setText(pair->APPSPEC);
-        field(IDC_SECOND_TEXT)->setText(pair->APPSPEC1);
-        m_title.setText(pair->RecoveryMessage);
+            field(IDC_OWN_TEXT)->setText(pair->pairInputs.coilAText);
+        field(IDC_SECOND_TEXT)->setText(pair->coilB.text);
+        m_title.setText(pair->pair.message);
         field(IDC_FLUID_INLET_TEMP)->setText(ShownNumberText(RoundToDecimals(pair->inputs.fluidInletTempC, 2), 2));
         qobject_cast<QLabel*>(Control(IDC_PRICE))
             ->setText(QString::asprintf("%s %.0f", "€", pair->rating.libraryPrice));
-        if (pair->RecoveryRated)
+        if (pair->pair.rated)
             ShowStoredResults();
     }
 
     // the own coil's size and air flow are the unit's while the section is valid
-    bool taken = ExchangeField(*field(IDC_OWN_CIRCUITS), pair->NCMANDATA, save)
-                 && ExchangeField(*field(IDC_SECOND_CIRCUITS), pair->NCRIPRESA, save);
+    bool taken = ExchangeField(*field(IDC_OWN_CIRCUITS), pair->pairInputs.coilAGivenCircuits, save)
+                 && ExchangeField(*field(IDC_SECOND_CIRCUITS), pair->coilB.givenCircuits, save);
     if (pair->m_state.loaded)
         taken = taken && ExchangeInput(*field(IDC_OWN_WIDTH), *pair, Field::FinnedLength, save)
                 && ExchangeInput(*field(IDC_OWN_HEIGHT), *pair, Field::FinnedHeight, save)
                 && ExchangeField(*field(IDC_OWN_AIR_FLOW), pair->inputs.airFlowM3h, save, AirFlowOrNoneRange());
-    return taken && ExchangeField(*field(IDC_SECOND_WIDTH), pair->BASE1, save)
-           && ExchangeField(*field(IDC_SECOND_HEIGHT), pair->ALTEZZA1, save)
+    return taken && ExchangeField(*field(IDC_SECOND_WIDTH), pair->coilB.finnedLengthMm, save)
+           && ExchangeField(*field(IDC_SECOND_HEIGHT), pair->coilB.finnedHeightMm, save)
            && ExchangeInput(*field(IDC_OWN_INLET_TEMP), *pair, Field::InletAirTemp, save)
            && ExchangeInput(*field(IDC_OWN_INLET_HUMIDITY), *pair, Field::InletHumidity, save)
-           && ExchangeField(*field(IDC_SECOND_INLET_TEMP), pair->TGIN1, save, AirTemperatureRange())
-           && ExchangeField(*field(IDC_SECOND_INLET_HUMIDITY), pair->UMGIN1Rec, save, RelativeHumidityRange())
-           && ExchangeField(*field(IDC_SECOND_AIR_FLOW), pair->PORTATA1, save, AirFlowOrNoneRange())
+           && ExchangeField(*field(IDC_SECOND_INLET_TEMP), pair->coilB.inletAirTempC, save, AirTemperatureRange())
+           && ExchangeField(*field(IDC_SECOND_INLET_HUMIDITY), pair->coilB.inletRhPct, save, RelativeHumidityRange())
+           && ExchangeField(*field(IDC_SECOND_AIR_FLOW), pair->coilB.airFlowM3h, save, AirFlowOrNoneRange())
            && ExchangeInput(*field(IDC_GLYCOL_PERCENT), *pair, Field::GlycolShare, save)
            && ExchangeField(*field(IDC_LOOP_FLOW), pair->rating.loopFluidFlowLh, save)
            && ExchangeInput(*field(IDC_MAX_PRESSURE_DROP), *pair, Field::MaxFluidDrop, save)
            && ExchangeInput(*field(IDC_SAFETY), *pair, Field::Safety, save)
-           && ExchangeField(*field(IDC_MIN_EFFICIENCY), pair->EFFMINIMA, save);
+           && ExchangeField(*field(IDC_MIN_EFFICIENCY), pair->pairInputs.minimumEfficiencyPct, save);
 }
 
 void CBatteriaRecuperoView::ApplyRoleCaptions()
 {
     const CBatteriaRecuperoSect* pair = Pair();
-    const bool outdoor = !pair || pair->TipoRecupero == OutdoorAir;
+    const bool outdoor = !pair || pair->pairInputs.role == OutdoorAir;
     for (int id : {IDC_OWN_ROW_CAPTION, IDC_OWN_SIZE_ROW_CAPTION, IDC_OWN_TEXT_CAPTION})
         qobject_cast<QLabel*>(Control(id))->setText(InterfaceText(outdoor ? kOutdoorAirText : kExhaustAirText));
     for (int id : {IDC_SECOND_ROW_CAPTION, IDC_SECOND_SIZE_ROW_CAPTION, IDC_SECOND_TEXT_CAPTION})
@@ -474,36 +474,36 @@ void CBatteriaRecuperoView::OnRecoveryRoleChanged()
     if (!pair)
         return;
     EnableInputs();
-    pair->TipoRecupero = List(IDC_ROLE).GetCurItemData();
-    pair->inputs.fluidLimit = pair->DefaultDpMax;
-    const int role = pair->TipoRecupero;
+    pair->pairInputs.role = List(IDC_ROLE).GetCurItemData();
+    pair->inputs.fluidLimit = CBatteriaRecuperoSect::kDefaultMaxFluidDropKpa;
+    const int role = pair->pairInputs.role;
     Control(IDC_CALCULATE)->setEnabled(role != NoCalculation);
     const double outdoorWinterC = pair->m_pUnit ? pair->m_pUnit->Treatment().m_dWinterOutdoorTemp : 0.0;
     const bool exhaust = role != OutdoorAir;
     pair->options.finPitchMm = exhaust ? m_dExhaustFinPitch : m_dOutdoorFinPitch;
-    pair->PASSOALETTE1 = exhaust ? m_dOutdoorFinPitch : m_dExhaustFinPitch;
+    pair->coilB.finPitchMm = exhaust ? m_dOutdoorFinPitch : m_dExhaustFinPitch;
     pair->FollowRole();
     pair->inputs.inletAirTempC = exhaust ? m_dExhaustInletTemp : outdoorWinterC;
     pair->inputs.inletHumidity = exhaust ? m_dExhaustInletHumidity : kOutdoorInletHumidity;
     pair->options.geometry = m_nDefaultOwnGeometry;
     pair->options.finKind = m_nDefaultOwnFinIndex;
-    pair->TGIN1 = exhaust ? outdoorWinterC : m_dExhaustInletTemp;
-    pair->UMGIN1Rec = exhaust ? kOutdoorInletHumidity : m_dExhaustInletHumidity;
-    pair->PORTATA1 = pair->inputs.airFlowM3h;
+    pair->coilB.inletAirTempC = exhaust ? outdoorWinterC : m_dExhaustInletTemp;
+    pair->coilB.inletRhPct = exhaust ? kOutdoorInletHumidity : m_dExhaustInletHumidity;
+    pair->coilB.airFlowM3h = pair->inputs.airFlowM3h;
     pair->options.separatorKind = 0;
     // only a coil in the exhaust air takes the condensate
     Control(IDC_SEPARATOR)->setEnabled(role == ExhaustAir);
-    pair->CONVASCA = role == ExhaustAir ? 1 : 0;
+    pair->pairInputs.withDrainTray = role == ExhaustAir ? 1 : 0;
 
     if (!SelectOtherUnitModel()) {
-        pair->BASE1 = pair->inputs.finnedLengthMm;
-        pair->ALTEZZA1 = pair->inputs.finnedHeightMm;
+        pair->coilB.finnedLengthMm = pair->inputs.finnedLengthMm;
+        pair->coilB.finnedHeightMm = pair->inputs.finnedHeightMm;
     }
     UpdateOtherUnitSize();
-    pair->TIPOBATT1 = m_nDefaultOtherGeometry;
+    pair->coilB.geometry = m_nDefaultOtherGeometry;
     m_nDefaultOtherFinIndex = exhaust ? 0 : 4;
     pair->rating.rows = m_nDefaultRows;
-    pair->RANGHI1 = m_nDefaultRows;
+    pair->coilB.rows = m_nDefaultRows;
     ApplyRoleCaptions();
     Control(IDC_THERMOSTAT)->hide();
     pair->options.thermostat = 0;
@@ -555,7 +555,7 @@ void CBatteriaRecuperoView::OnOwnRowsChanged()
     if (!pair || List(IDC_OWN_ROWS).currentIndex() < 0)
         return;
     pair->rating.rows = qint16(List(IDC_OWN_ROWS).GetCurItemData());
-    pair->inputs.fluidLimit = pair->DefaultDpMax;
+    pair->inputs.fluidLimit = CBatteriaRecuperoSect::kDefaultMaxFluidDropKpa;
     qobject_cast<QLineEdit*>(Control(IDC_MAX_PRESSURE_DROP))->setText(TypedNumberText(pair->inputs.fluidLimit));
 }
 
@@ -596,7 +596,7 @@ void CBatteriaRecuperoView::OnThermostatClicked()
 void CBatteriaRecuperoView::OnDrainTrayClicked()
 {
     if (CBatteriaRecuperoSect* pair = Pair())
-        pair->CONVASCA = qobject_cast<QCheckBox*>(Control(IDC_DRAIN_TRAY))->isChecked() ? 1 : 0;
+        pair->pairInputs.withDrainTray = qobject_cast<QCheckBox*>(Control(IDC_DRAIN_TRAY))->isChecked() ? 1 : 0;
 }
 
 void CBatteriaRecuperoView::OnPreparationOnlyClicked()
@@ -623,8 +623,8 @@ void CBatteriaRecuperoView::OnOtherUnitModelChanged()
         return;
     UpdateData(true);
     CDAOCombo& machine = List(IDC_MACHINE);
-    pair->BASE1 = double(machine.GetSelectedValue(kB1Column).toInt());
-    pair->ALTEZZA1 = double(machine.GetSelectedValue(kH1Column).toInt());
+    pair->coilB.finnedLengthMm = double(machine.GetSelectedValue(kB1Column).toInt());
+    pair->coilB.finnedHeightMm = double(machine.GetSelectedValue(kH1Column).toInt());
     UpdateOtherUnitSize();
     UpdateData(false);
 }
@@ -657,14 +657,14 @@ bool CBatteriaRecuperoView::SelectOtherUnitModel()
     CDAOCombo& machine = List(IDC_MACHINE);
     // the section keeps the machine selected, so that showing the section again keeps it too
     const auto selected = [&](bool found) {
-        pair->SELAHU = machine.currentIndex() < 0 ? -1 : machine.currentIndex() + 1;
+        pair->pairInputs.chosenUnit = machine.currentIndex() < 0 ? -1 : machine.currentIndex() + 1;
         return found;
     };
     const auto ownModel = [&] {
         machine.SelectItemData(pair->m_pUnit ? pair->m_pUnit->Unit().m_nIdModel : -1);
         return selected(false);
     };
-    if (pair->BASE1 == 0.0)
+    if (pair->coilB.finnedLengthMm == 0.0)
         return ownModel();
     // the coil sizes of the other unit are its B1 and H1 exactly: no unit follows free sizes
     const QSignalBlocker quiet(machine);
@@ -672,7 +672,7 @@ bool CBatteriaRecuperoView::SelectOtherUnitModel()
         machine.setCurrentIndex(i);
         const double b1 = machine.GetSelectedValue(kB1Column).toDouble();
         const double h1 = machine.GetSelectedValue(kH1Column).toDouble();
-        if (b1 == pair->BASE1 && h1 == pair->ALTEZZA1)
+        if (b1 == pair->coilB.finnedLengthMm && h1 == pair->coilB.finnedHeightMm)
             return selected(true);
     }
     return ownModel();
@@ -686,10 +686,10 @@ void CBatteriaRecuperoView::EnableInputs()
     for (int id : kOwnRowInputs)
         Control(id)->setEnabled(true);
     const bool partner = Partner() != nullptr;
-    const bool secondEditable = !partner || pair->TipoRecupero == NoCalculation;
+    const bool secondEditable = !partner || pair->pairInputs.role == NoCalculation;
     for (int id : kSecondRowInputs)
         Control(id)->setEnabled(secondEditable);
-    const bool limitsFromPartner = partner && pair->TipoRecupero == ExhaustAir;
+    const bool limitsFromPartner = partner && pair->pairInputs.role == ExhaustAir;
     Control(IDC_SAFETY)->setEnabled(!limitsFromPartner);
     Control(IDC_MIN_EFFICIENCY)->setEnabled(!limitsFromPartner);
     ShowSafetyMargin();
@@ -724,9 +724,9 @@ void CBatteriaRecuperoView::ShowResults()
         return;
     const auto show = [this](int id, const QString& text) { qobject_cast<QLabel*>(Control(id))->setText(text); };
     const auto number = [&](int id, double value, int decimals) { show(id, ShownNumberText(value, decimals)); };
-    const bool exhaust = pair->TipoRecupero == ExhaustAir;
+    const bool exhaust = pair->pairInputs.role == ExhaustAir;
     show(IDC_OWN_DESIGNATION, pair->GetDesignation());
-    show(IDC_SECOND_DESIGNATION, pair->SiglaB);
+    show(IDC_SECOND_DESIGNATION, pair->pair.coilBDesignation);
     show(IDC_OWN_DESIGNATION_CAPTION, InterfaceText(exhaust ? kExhaustCoilText : kOutdoorCoilText));
     show(IDC_SECOND_DESIGNATION_CAPTION, InterfaceText(exhaust ? kOutdoorCoilText : kExhaustCoilText));
     number(IDC_FLUID_VELOCITY, pair->rating.fluidVelocityMs, 2);
@@ -735,14 +735,14 @@ void CBatteriaRecuperoView::ShowResults()
     number(IDC_OWN_FACE_VELOCITY, pair->rating.faceVelocityMs, 2);
     number(IDC_SECOND_FACE_VELOCITY, pair->rating.coilBFaceVelocityMs, 2);
     number(IDC_OWN_AIR_PRESSURE_DROP, pair->rating.airDropPa, 1);
-    number(IDC_CAPACITY, pair->CapacityKW, 2);
+    number(IDC_CAPACITY, pair->pair.capacityKw, 2);
     number(IDC_OWN_OUTLET_TEMP, RoundToDecimals(pair->rating.outletAirTempC, 2), 1);
     number(IDC_OWN_OUTLET_HUMIDITY, RoundToDecimals(pair->rating.outletRhPct, 2), 1);
     number(IDC_SENSIBLE_RATIO, RoundToDecimals(pair->rating.sensibleRatio, 2), 1);
     number(IDC_SURFACE, pair->rating.surfaceM2, 1);
     number(IDC_FLUID_OUTLET_TEMP, RoundToDecimals(pair->inputs.fluidSideValue, 2), 2);
-    number(IDC_EFFICIENCY, RoundToDecimals((exhaust ? pair->EfficiencyB : pair->EfficiencyA) * 100.0, 1), 1);
-    number(IDC_PAIR_EFFICIENCY, RoundToDecimals(pair->PairEfficiency * 100.0, 1), 1);
+    number(IDC_EFFICIENCY, RoundToDecimals((exhaust ? pair->pair.coilBEfficiencyFraction : pair->pair.coilAEfficiencyFraction) * 100.0, 1), 1);
+    number(IDC_PAIR_EFFICIENCY, RoundToDecimals(pair->pair.efficiencyFraction * 100.0, 1), 1);
 }
 
 void CBatteriaRecuperoView::ShowSecondCoil(double circuits, double outletTemperatureC, double outletHumidityPercent,
@@ -768,8 +768,8 @@ void CBatteriaRecuperoView::ShowStoredResults()
     CBatteriaRecuperoSect& pair = *Pair();
     ShowResults();
     // the second coil's circuits are not kept; its air is, unless the partner section shows it
-    if (pair.TgoutB != CBatteriaRecuperoSect::kHeldByPartner)
-        ShowSecondCoilAir(pair.TgoutB, pair.UmgoutB, pair.DpAirB);
+    if (pair.pair.coilBOutletAirTempC != CBatteriaRecuperoSect::kHeldByPartner)
+        ShowSecondCoilAir(pair.pair.coilBOutletAirTempC, pair.pair.coilBOutletRhPct, pair.pair.coilBAirDropPa);
     MarkEfficiency(pair.GetRecoveryEfficiency() < RecoveryPairCalculation::kMinimumEfficiencyPercent);
 }
 
@@ -820,26 +820,26 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
     switch (hint) {
     case HintRecompute: {
         Control(IDC_ROLE)->setEnabled(true);
-        const bool rated = pair->TipoRecupero != NoCalculation;
+        const bool rated = pair->pairInputs.role != NoCalculation;
         Control(IDC_CALCULATE)->setEnabled(rated);
         if (rated) {
-            pair->inputs.function = pair->TipoRecupero == OutdoorAir ? kHeating : kCooling;
+            pair->inputs.function = pair->pairInputs.role == OutdoorAir ? kHeating : kCooling;
             ApplyRoleCaptions();
         }
-        if (pair->RecoveryRated)
+        if (pair->pair.rated)
             break;
-        pair->PORTATA1 = pair->inputs.airFlowM3h;
+        pair->coilB.airFlowM3h = pair->inputs.airFlowM3h;
         qobject_cast<QLineEdit*>(Control(IDC_OWN_WIDTH))->setText(QString::number(pair->inputs.finnedLengthMm));
         qobject_cast<QLineEdit*>(Control(IDC_OWN_HEIGHT))->setText(QString::number(pair->inputs.finnedHeightMm));
         if (Partner()) {
-            pair->BASE1 = pair->inputs.finnedLengthMm;
-            pair->ALTEZZA1 = pair->inputs.finnedHeightMm;
+            pair->coilB.finnedLengthMm = pair->inputs.finnedLengthMm;
+            pair->coilB.finnedHeightMm = pair->inputs.finnedHeightMm;
         }
         SelectOtherUnitModel();
         UpdateOtherUnitSize();
         ApplyRoleCaptions();
         UpdateData(false);
-        pair->inputs.fluidLimit = pair->DefaultDpMax;
+        pair->inputs.fluidLimit = CBatteriaRecuperoSect::kDefaultMaxFluidDropKpa;
         EnableInputs();
         pair->options.selectionKind = List(IDC_SELECTION_MODE).GetCurItemData();
         ShowGeometryInputs(pair->options.selectionKind != 0);
@@ -856,7 +856,7 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
         UpdateData(false);
         break;
     case HintPairRated:
-        if (pair->TipoRecupero != ExhaustAir)
+        if (pair->pairInputs.role != ExhaustAir)
             break;
         ShowResults();
         UpdateData(false);
@@ -865,7 +865,7 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
             pair->m_pUnit->UpdateViews(1, pair->m_place.onTop);
         break;
     case HintPairCalculate:
-        if (pair->TipoRecupero == OutdoorAir)
+        if (pair->pairInputs.role == OutdoorAir)
             OnCalculate();
         break;
     case HintPairGeometry: {
@@ -874,7 +874,7 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
         if (pair->m_pUnit && pair->m_pUnit->Session().m_bLoading)
             break;
         const auto* geometry = dynamic_cast<const CBattRecHint*>(object);
-        if (!geometry || geometry->m_nTargetPosition != pair->GetPosition() || pair->TipoRecupero == NoCalculation)
+        if (!geometry || geometry->m_nTargetPosition != pair->GetPosition() || pair->pairInputs.role == NoCalculation)
             break;
         // the sender's own coil is this form's second coil
         const bool own = !geometry->m_bOwnGeometry;

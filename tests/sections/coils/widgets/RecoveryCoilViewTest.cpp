@@ -1,7 +1,6 @@
 #include "app/AppDatabases.h"
 #include "app/CBattRecHint.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/coillib/CoilCodes.h"
 #include "platform/coillib/CoilRecords.h"
@@ -15,6 +14,7 @@
 #include "sections/coils/CoilList.h"
 #include "sections/coils/CoilTestUnit.h"
 #include "sections/coils/widgets/CBatteriaRecuperoView.h"
+#include "support/OfferBackedUnit.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(databases.ready() && DatabaseSchema::prepare(QStringLiteral("macchine"), databases.settings())
                     && OpenDatabase(QStringLiteral("macchine"), g_DataSourceMacchine, databases.settings()));
         document.OnNewDocument();
-        offer = document.GetOffer();
+        offer = std::make_unique<OfferBackedUnit>(*document.GetOffer());
         SizeUnit(*offer);
         offer->EditUnit().m_nIdModel = kUnitModel;
         offer->EditTreatment().m_dWinterOutdoorTemp = -10.0;
@@ -142,7 +142,7 @@ protected:
     TestDatabases databases{DbEngine::SQLite};
     ScopedSectionConfig config;
     CZEFDoc document;
-    COffer* offer = nullptr;
+    std::unique_ptr<OfferBackedUnit> offer;  // the document's offer
     SectionChangedHandler previousHandler;
     int sectionChanged = 0;
     int ratings = 0;
@@ -197,7 +197,7 @@ TEST_F(RecoveryCoilViewTest, TheRoleAndAPartnerDecideWhatCanBeEditedAndRated)
         Unit(c.coils);
         V& view = View(0);
         ChooseRole(view, c.role);
-        EXPECT_EQ(Section(0).TipoRecupero, c.role);
+        EXPECT_EQ(Section(0).pairInputs.role, c.role);
         EXPECT_EQ(view.Control(V::IDC_CALCULATE)->isEnabled(), c.calculate);
         for (int id : {V::IDC_SECOND_ROWS, V::IDC_SECOND_GEOMETRY, V::IDC_SECOND_INLET_TEMP, V::IDC_SECOND_WIDTH,
                        V::IDC_MACHINE, V::IDC_SECOND_FIN, V::IDC_SECOND_FRAME})
@@ -228,17 +228,17 @@ TEST_F(RecoveryCoilViewTest, TheRoleSetsBothCoilsAirAndDefaults)
         ChooseRole(view, c.role);
         EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, c.ownInletC);
         EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, c.ownInletRh);
-        EXPECT_DOUBLE_EQ(coil.TGIN1, c.secondInletC);
-        EXPECT_DOUBLE_EQ(coil.UMGIN1Rec, c.secondInletRh);
+        EXPECT_DOUBLE_EQ(coil.coilB.inletAirTempC, c.secondInletC);
+        EXPECT_DOUBLE_EQ(coil.coilB.inletRhPct, c.secondInletRh);
         EXPECT_DOUBLE_EQ(coil.options.finPitchMm, c.ownPitch);
-        EXPECT_DOUBLE_EQ(coil.PASSOALETTE1, c.secondPitch);
+        EXPECT_DOUBLE_EQ(coil.coilB.finPitchMm, c.secondPitch);
         EXPECT_EQ(coil.inputs.function, c.function);
         EXPECT_EQ(coil.options.geometry, kP40);
-        EXPECT_EQ(coil.TIPOBATT1, kP40);
+        EXPECT_EQ(coil.coilB.geometry, kP40);
         EXPECT_EQ(coil.rating.rows, 8);
-        EXPECT_EQ(coil.RANGHI1, 8);
-        EXPECT_DOUBLE_EQ(coil.PORTATA1, 8000.0);
-        EXPECT_EQ(coil.CONVASCA, c.role == V::ExhaustAir ? 1 : 0);
+        EXPECT_EQ(coil.coilB.rows, 8);
+        EXPECT_DOUBLE_EQ(coil.coilB.airFlowM3h, 8000.0);
+        EXPECT_EQ(coil.pairInputs.withDrainTray, c.role == V::ExhaustAir ? 1 : 0);
         EXPECT_EQ(Text(view, V::IDC_OWN_ROW_CAPTION), QString::fromLatin1(c.ownCaption));
         EXPECT_EQ(ReadTypedNumber(Text(view, V::IDC_OWN_INLET_TEMP)), c.ownInletC);
         // the own coil's fin list shows its fifth fin, the second coil its first or fifth
@@ -279,25 +279,25 @@ TEST_F(RecoveryCoilViewTest, TheSecondCoilsUnitIsTheMachineOfItsSizeElseTheUnits
     V& view = View(0);
     Recovery& coil = Section(0);
     // 1200 x 900 mm is no sample model's B1 and H1: the unit's own model, the own coil's size
-    coil.BASE1 = 1200.0;
-    coil.ALTEZZA1 = 900.0;
+    coil.coilB.finnedLengthMm = 1200.0;
+    coil.coilB.finnedHeightMm = 900.0;
     ChooseRole(view, V::OutdoorAir);
     EXPECT_EQ(Combo(view, V::IDC_MACHINE).currentData().toInt(), kUnitModel);
     // kept by the section, so that the recompute's showing of the section keeps it
-    EXPECT_EQ(coil.SELAHU, Combo(view, V::IDC_MACHINE).findData(kUnitModel) + 1);
-    EXPECT_DOUBLE_EQ(coil.BASE1, 1200.0);
-    EXPECT_DOUBLE_EQ(coil.ALTEZZA1, 900.0);
+    EXPECT_EQ(coil.pairInputs.chosenUnit, Combo(view, V::IDC_MACHINE).findData(kUnitModel) + 1);
+    EXPECT_DOUBLE_EQ(coil.coilB.finnedLengthMm, 1200.0);
+    EXPECT_DOUBLE_EQ(coil.coilB.finnedHeightMm, 900.0);
     // the outer size of SAMPLE 09, 1320 x 1010 mm, with 50 mm panels
     EXPECT_DOUBLE_EQ(view.GetOtherUnitWidth(), 1370.0);
     EXPECT_DOUBLE_EQ(view.GetOtherUnitHeight(), 1060.0);
 
     // SAMPLE 05 (B1 900, H1 600, outside 1000 x 800 mm) for the second coil
     ChooseData(view, V::IDC_MACHINE, kModel05);
-    EXPECT_DOUBLE_EQ(coil.BASE1, 900.0);
-    EXPECT_DOUBLE_EQ(coil.ALTEZZA1, 600.0);
+    EXPECT_DOUBLE_EQ(coil.coilB.finnedLengthMm, 900.0);
+    EXPECT_DOUBLE_EQ(coil.coilB.finnedHeightMm, 600.0);
     EXPECT_DOUBLE_EQ(view.GetOtherUnitWidth(), 1050.0);
     EXPECT_DOUBLE_EQ(view.GetOtherUnitHeight(), 850.0);
-    EXPECT_EQ(coil.SELAHU, Combo(view, V::IDC_MACHINE).findData(kModel05) + 1);
+    EXPECT_EQ(coil.pairInputs.chosenUnit, Combo(view, V::IDC_MACHINE).findData(kModel05) + 1);
     EXPECT_EQ(ReadTypedNumber(Text(view, V::IDC_SECOND_WIDTH)), 900.0);
 
     // found again by its size
@@ -312,25 +312,25 @@ TEST_F(RecoveryCoilViewTest, AGeometryGoesToThePartnersFormOnly)
     ChooseRole(View(0), V::OutdoorAir);
     ChooseRole(View(1), V::ExhaustAir);
     ChooseRole(View(2), V::ExhaustAir);
-    ASSERT_EQ(Section(1).TIPOBATT1, kP40);
-    ASSERT_EQ(Section(2).TIPOBATT1, kP40);
+    ASSERT_EQ(Section(1).coilB.geometry, kP40);
+    ASSERT_EQ(Section(2).coilB.geometry, kP40);
 
     // the first form's own coil is its partner's second coil
     ChooseData(View(0), V::IDC_OWN_GEOMETRY, kP3012);
     EXPECT_EQ(Section(0).options.geometry, kP3012);
     EXPECT_EQ(Combo(View(1), V::IDC_SECOND_GEOMETRY).currentData().toInt(), kP3012);
-    EXPECT_EQ(Section(1).TIPOBATT1, kP3012);
+    EXPECT_EQ(Section(1).coilB.geometry, kP3012);
     // refilled: the six tubes of P3012
     EXPECT_EQ(Combo(View(1), V::IDC_SECOND_TUBE).count(), 6);
     // the form at another position keeps its geometry
-    EXPECT_EQ(Section(2).TIPOBATT1, kP40);
+    EXPECT_EQ(Section(2).coilB.geometry, kP40);
     EXPECT_EQ(Combo(View(2), V::IDC_SECOND_GEOMETRY).currentData().toInt(), kP40);
 
     // a hint to a form without a role is ignored
     ChooseRole(View(1), V::NoCalculation);
     const CBattRecHint hint(true, 2, kP60);
     View(1).OnUpdate(nullptr, HintPairGeometry, &hint);
-    EXPECT_NE(Section(1).TIPOBATT1, kP60);
+    EXPECT_NE(Section(1).coilB.geometry, kP60);
 }
 
 TEST_F(RecoveryCoilViewTest, TheOutdoorFormRatesThePairAndTheExhaustFormShowsItsResults)
@@ -341,8 +341,8 @@ TEST_F(RecoveryCoilViewTest, TheOutdoorFormRatesThePairAndTheExhaustFormShowsIts
     // the exhaust side asks its partner, which rates the pair for both
     qobject_cast<QAbstractButton*>(View(1).Control(V::IDC_CALCULATE))->click();
     EXPECT_EQ(ratings, 1) << qPrintable(capture.texts().join(u'\n'));
-    EXPECT_TRUE(Section(0).RecoveryRated);
-    EXPECT_TRUE(Section(1).RecoveryRated);
+    EXPECT_TRUE(Section(0).pair.rated);
+    EXPECT_TRUE(Section(1).pair.rated);
     // 0.7 of the pair shows as 70.0 % in both forms, above the minimum: no message
     for (int i : {0, 1}) {
         SCOPED_TRACE(i);
@@ -360,7 +360,7 @@ TEST_F(RecoveryCoilViewTest, ARatedPairShowsItsResultsInNewFormsAndAMissedMinimu
     Unit(2);
     ChooseRole(View(0), V::OutdoorAir);
     ChooseRole(View(1), V::ExhaustAir);
-    Section(0).EFFMINIMA = 68.0;
+    Section(0).pairInputs.minimumEfficiencyPct = 68.0;
     views[0]->SetRateFunction([this](const coillib::PairRatingInput&, coillib::PairRatingResult& out) {
         ++ratings;
         out[coillib::PairTailOut::PairEfficiency] = 0.6;
@@ -369,7 +369,7 @@ TEST_F(RecoveryCoilViewTest, ARatedPairShowsItsResultsInNewFormsAndAMissedMinimu
     });
     qobject_cast<QAbstractButton*>(View(0).Control(V::IDC_CALCULATE))->click();
     ASSERT_EQ(ratings, 1) << qPrintable(capture.texts().join(u'\n'));
-    ASSERT_TRUE(Section(0).RecoveryRated);
+    ASSERT_TRUE(Section(0).pair.rated);
     QStringList shown;
     for (int id : {V::IDC_PAIR_EFFICIENCY, V::IDC_OWN_DESIGNATION, V::IDC_CAPACITY, V::IDC_OWN_OUTLET_TEMP})
         shown << Text(View(0), id);

@@ -143,7 +143,7 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
         {"a run-around coil without calculation", RunAroundCoil,
          [](auto& c) { dynamic_cast<CBatteriaRecuperoSect&>(c).pairInputs.role = 2; },
          {{156, "Coil in the exhaust air of the pair."}}},
-        {"a condenser's pressure", CondenserCoil, [](auto& c) { dynamic_cast<CBatteriaCondSect&>(c).TloutCond = 17.5; },
+        {"a condenser's pressure", CondenserCoil, [](auto& c) { dynamic_cast<CBatteriaCondSect&>(c).refrigerant.condensingPressureBar = 17.5; },
          {{315, "17.5"}}},
     };
 
@@ -297,8 +297,8 @@ TEST_F(CoilWordSpecification, TheElectricHeaterNamesItsPowerAndStagesInEveryLang
         offer.ClearSections();
         auto* heater = AddLoadedCoil<CBatteriaElettricaSect>(offer, ElectricHeater);
         ASSERT_NE(heater, nullptr);
-        heater->ElectricPower = 12.5;
-        heater->StageCount = 3;
+        heater->heater.powerKw = 12.5;
+        heater->heater.stages = 3;
         offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-90");
         offer.EditUnit().m_strReference = QStringLiteral("AHU Heater %1").arg(QString::fromLatin1(l.language));
         ASSERT_TRUE(offer.CreateWordDocument(0));

@@ -123,7 +123,7 @@ protected:
             if (section->GetLength() <= 0.0)
                 continue;
             if (auto* heater = dynamic_cast<CBatteriaElettricaSect*>(section)) {
-                figures.append({QStringLiteral("the heater's power"), figure(heater->ElectricPower, 2)});
+                figures.append({QStringLiteral("the heater's power"), figure(heater->heater.powerKw, 2)});
             } else if (auto* coil = dynamic_cast<CBatteriaSect*>(section)) {
                 // a coil's data sheet is headed by its duty ("Heating water coil"), not its name
                 figures.append({QStringLiteral("the coil's outlet air temperature"), figure(coil->rating.outletAirTempC, 1)});

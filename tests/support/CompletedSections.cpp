@@ -101,9 +101,9 @@ void Complete(CBaseSect& section, bool fans)
     case ElectricHeater: {
         // a template's heater has no power yet: the smallest its catalogue row makes, as typed
         auto& heater = dynamic_cast<CBatteriaElettricaSect&>(section);
-        if (!heater.PowerField().range.Contains(heater.ElectricPower))
-            heater.ElectricPower = heater.PowerField().range.min;
-        heater.HeaterCalculated = true;
+        if (!heater.PowerField().range.Contains(heater.heater.powerKw))
+            heater.heater.powerKw = heater.PowerField().range.min;
+        heater.heaterResult.calculated = true;
         break;
     }
     case Fan: {

@@ -27,14 +27,14 @@ CBatteriaCondSect::CBatteriaCondSect()
 void CBatteriaCondSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
     const int code = CellCodeNumber(start, cellText);
-    if (RefrigerantCodeText(code, rating.fluidFlowLh, Surrisc, Sottoraff, text))
+    if (RefrigerantCodeText(code, rating.fluidFlowLh, refrigerant.superheatK, refrigerant.subcoolingK, text))
         return;
     switch (code) {
     case 27:
-        text = FormatNumber(TempCond, 2);
+        text = FormatNumber(refrigerantRating.condensingTempC, 2);
         break;
     case 33:
-        text = QString::asprintf("%.1f", TloutCond);
+        text = QString::asprintf("%.1f", refrigerant.condensingPressureBar);
         break;
     case 35:
         text = rating.designation;
@@ -58,7 +58,7 @@ bool CBatteriaCondSect::AddWordSpecification(platform::word::WordDocument* docum
     document = WordDocumentFor(document, opened);
     if (!document)
         return false;
-    m_pUnit->ReplaceWordPlaceholder(*document, kCondensingPressureMark, TloutCond, 1);
+    m_pUnit->ReplaceWordPlaceholder(*document, kCondensingPressureMark, refrigerant.condensingPressureBar, 1);
     return CBatteriaSect::AddWordSpecification(document);
 }
 
@@ -66,8 +66,8 @@ QList<HeldInput> CBatteriaCondSect::HeldInputs() const
 {
     return RefrigerantCoilInputs()
            + QList<HeldInput>{{DutyField(), inputs.dutyValue},
-                              {CondensingPressureField(), TloutCond},
-                              {SuperheatField(), Surrisc},
-                              {SubcoolingField(), Sottoraff},
-                              {ImposedCircuitsField(), double(NCimp)}};
+                              {CondensingPressureField(), refrigerant.condensingPressureBar},
+                              {SuperheatField(), refrigerant.superheatK},
+                              {SubcoolingField(), refrigerant.subcoolingK},
+                              {ImposedCircuitsField(), double(refrigerant.imposedCircuits)}};
 }

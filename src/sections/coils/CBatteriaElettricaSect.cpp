@@ -55,10 +55,10 @@ const StoredColumns<CBatteriaElettricaSect>& HeaterColumns()
 {
     using H = CBatteriaElettricaSect;
     static const StoredColumns<H> columns(H::kTable, "IDOffer",
-                                          {{"nstadi", &H::StageCount},
-                                           {"potenza", &H::ElectricPower},
-                                           {"posCombo", &H::posCombo},
-                                           {"IdBatteria", &H::IdBatteria}});
+                                          {{"nstadi", &H::heater, &ElectricHeaterInputs::stages},
+                                           {"potenza", &H::heater, &ElectricHeaterInputs::powerKw},
+                                           {"posCombo", &H::heater, &ElectricHeaterInputs::listPlace},
+                                           {"IdBatteria", &H::heater, &ElectricHeaterInputs::heaterId}});
     return columns;
 }
 
@@ -83,7 +83,7 @@ double CBatteriaElettricaSect::GetWeight()
 void CBatteriaElettricaSect::LoadMachineData(int idModel)
 {
     if (idModel != m_catalogue.idModelLoaded)
-        ElectricPower = 0.0;
+        heater.powerKw = 0.0;
     CDBCmdBase& catalogue = appSessions().m_dbMacchine;
     const QString table = QLatin1String(kCatalogueTable);
     CRowset row;
@@ -109,7 +109,7 @@ bool CBatteriaElettricaSect::LoadGridTemplate()
 
 void CBatteriaElettricaSect::GetExtraDescription(QStringList& texts)
 {
-    texts.append(PrintText(kDescriptionText) + QString::asprintf(" kW %.2f N° %d ", ElectricPower, StageCount)
+    texts.append(PrintText(kDescriptionText) + QString::asprintf(" kW %.2f N° %d ", heater.powerKw, heater.stages)
                  + PrintText(kStagesText));
 }
 
@@ -118,7 +118,7 @@ void CBatteriaElettricaSect::GetTechnicalDescription(int start, const QString& c
     text.clear();
     switch (CellCodeNumber(start, cellText)) {
     case 2:
-        text = QString::number(StageCount);
+        text = QString::number(heater.stages);
         break;
     // codes the heater keeps no value for
     case 3:
@@ -126,7 +126,7 @@ void CBatteriaElettricaSect::GetTechnicalDescription(int start, const QString& c
         text = QStringLiteral("0.00");
         break;
     case 5:
-        text = QString::asprintf("%.2f", RoundToDecimals(ElectricPower, 2));
+        text = QString::asprintf("%.2f", RoundToDecimals(heater.powerKw, 2));
         break;
     case 7:
         text = PrintText(kHeatingElementsText);
@@ -148,19 +148,19 @@ void CBatteriaElettricaSect::FillDetailGrid(CCoreGrid& grid)
     if (m_price.lines.isEmpty())
         throw std::out_of_range("the electric heater has no price line");
     grid.SetValueRange(GridRange(first, kPriceColumn), QStringLiteral("€ ") + FormatCurrency(m_price.lines[0].price));
-    grid.SetValueRange(GridRange(first, kPowerColumn), QString::asprintf("kW %.2f ", ElectricPower));
+    grid.SetValueRange(GridRange(first, kPowerColumn), QString::asprintf("kW %.2f ", heater.powerKw));
 }
 
 bool CBatteriaElettricaSect::IsComplete()
 {
-    const bool rated = HeaterCalculated && m_powerField.range.Contains(ElectricPower);
+    const bool rated = heaterResult.calculated && m_powerField.range.Contains(heater.powerKw);
     SetStatusFlag(rated ? 0 : 1);
     return m_state.loaded && rated;
 }
 
 QString CBatteriaElettricaSect::RestoreStoredState()
 {
-    HeaterCalculated = m_powerField.range.Contains(ElectricPower);
+    heaterResult.calculated = m_powerField.range.Contains(heater.powerKw);
     return {};
 }
 
@@ -187,8 +187,8 @@ bool CBatteriaElettricaSect::AddWordSpecification(platform::word::WordDocument* 
     document = WordDocumentFor(document, opened);
     if (!document)
         return false;
-    m_pUnit->ReplaceWordPlaceholder(*document, kPowerMark, ElectricPower, 2);
-    m_pUnit->ReplaceWordPlaceholder(*document, kStagesMark, QString::number(StageCount));
+    m_pUnit->ReplaceWordPlaceholder(*document, kPowerMark, heater.powerKw, 2);
+    m_pUnit->ReplaceWordPlaceholder(*document, kStagesMark, QString::number(heater.stages));
     return CBatteriaSect::AddWordSpecification(document);
 }
 
@@ -196,7 +196,7 @@ void CBatteriaElettricaSect::BuildPriceItems()
 {
     m_price.lines.resize(1);
     priceInfo& line = m_price.lines[0];
-    line.price = DoubleToCurrency(ListPriceOf(ElectricPower));
+    line.price = DoubleToCurrency(ListPriceOf(heater.powerKw));
     if (line.quantity == 0.0)
         line.quantity = 1.0;
     ComputeSheetMetalArea();
@@ -207,7 +207,7 @@ void CBatteriaElettricaSect::UpdateAirStates()
     if (!ComputeInletAir(!IsOnWinterLine(), false))
         return;
     rating.inletRhPct = inputs.inletHumidity;
-    const AirStream outlet = HeatAirStream({inputs.inletAirTempC, inputs.inletHumidity, inputs.airFlowM3h}, ElectricPower, kHumidifierPressureBar);
+    const AirStream outlet = HeatAirStream({inputs.inletAirTempC, inputs.inletHumidity, inputs.airFlowM3h}, heater.powerKw, kHumidifierPressureBar);
     rating.outletAirTempC = outlet.tempC;
     rating.outletRhPct = outlet.relHumidityPct;
 }

@@ -2,6 +2,7 @@
 
 #include "app/InputField.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/ElectricHeaterState.h"
 
 // Electric heater section: no rating, the user types its power in its form and calculates it
 // there. It prices itself from the power, keeps one row of SEZIONE_BATTELETTRICA and is valid on a
@@ -50,24 +51,22 @@ public:
     // cannot give leaves the states as they were.
     void UpdateAirStates() override;
     // The heater's electric power, kW.
-    double GetDutyKw() const override { return ElectricPower; }
+    double GetDutyKw() const override { return heater.powerKw; }
 
     // The power field (kW) on the model last loaded: the powers its heaters are made in; nothing
     // is taken before a model is.
     const InputField& PowerField() const { return m_powerField; }
     // The heater's form takes its power alone.
-    QList<HeldInput> HeldInputs() const override { return {{m_powerField, ElectricPower}}; }
+    QList<HeldInput> HeldInputs() const override { return {{m_powerField, heater.powerKw}}; }
 
     static constexpr const char* kCatalogueTable = "\"BATTERIE ELETTRICHE\"";
     static constexpr const char* kTable = "SEZIONE_BATTELETTRICA";
     // interface text that names the power field with its unit
     static constexpr int kPowerNameText = 975123;
 
-    double ElectricPower = 0.0;   // kW (column potenza)
-    qint32 StageCount = 1;        // power stages (column nstadi); the form never changes it
-    qint32 posCombo = 0;          // stored and read back, nothing else sets it
-    qint32 IdBatteria = 0;        // stored and read back, nothing else sets it
-    bool HeaterCalculated = false;  // calculated since the power was last edited; not stored
+    // --- State (ElectricHeaterState.h), beside the water coil's --------------------------------
+    ElectricHeaterInputs heater;
+    ElectricHeaterResult heaterResult;
 
 private:
     InputField m_powerField{kPowerNameText, {0.0, 0.0}};

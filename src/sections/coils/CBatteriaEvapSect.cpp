@@ -36,7 +36,7 @@ void CBatteriaEvapSect::GetTechnicalDescription(int start, const QString& cellTe
     constexpr double kDm3PerM3 = 1000.0;
     constexpr int kTitle = 98014;
     const int code = CellCodeNumber(start, cellText);
-    if (RefrigerantCodeText(code, rating.fluidFlowLh, Surrisc, Sottoraff, text))
+    if (RefrigerantCodeText(code, rating.fluidFlowLh, refrigerant.superheatK, refrigerant.subcoolingK, text))
         return;
     switch (code) {
     case 26:
@@ -46,10 +46,10 @@ void CBatteriaEvapSect::GetTechnicalDescription(int start, const QString& cellTe
         text = FormatNumber(inputs.fluidInletTempC, 2);
         break;
     case 28:
-        text = FormatNumber(condensingTempC, 2);
+        text = FormatNumber(refrigerant.condensingTempC, 2);
         break;
     case 32:
-        text = FormatNumber(DPLIQC, 2);
+        text = FormatNumber(refrigerantRating.refrigerantDropK, 2);
         break;
     case 33:
         // the refrigerant is no water and glycol
@@ -86,7 +86,7 @@ QList<HeldInput> CBatteriaEvapSect::HeldInputs() const
 {
     return RefrigerantCoilInputs()
            + QList<HeldInput>{{DutyField(), inputs.dutyValue},
-                              {CondensingTempField(), condensingTempC},
-                              {SuperheatField(), Surrisc},
-                              {SubcoolingField(), Sottoraff}};
+                              {CondensingTempField(), refrigerant.condensingTempC},
+                              {SuperheatField(), refrigerant.superheatK},
+                              {SubcoolingField(), refrigerant.subcoolingK}};
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/RefrigerantCoilState.h"
 
-// Direct-expansion cooling coil section. Its condensing temperature is its own; the water coil's
-// fluid-side value (Tlout) means nothing to an evaporator and keeps its start value.
+// Direct-expansion cooling coil section. Its condensing temperature is its own
+// (refrigerant.condensingTempC); the water coil's fluid-side value means nothing to an evaporator
+// and keeps its start value.
 class CBatteriaEvapSect : public CBatteriaSect
 {
 public:
@@ -27,11 +29,7 @@ public:
     // The drain pan keeps the material chosen on the form.
     bool TakesUnitDrainPan() const override { return false; }
 
-    double PresCond = 0.0;        // condensing pressure of the rating
-    double PresEvap = 0.0;        // evaporating pressure of the rating
-    double Surrisc = 5.0;         // superheat, K
-    double Sottoraff = 5.0;       // subcooling, K
-    double DiametroDistr = 0.0;   // distributor diameter, mm (stored without decimals)
-    double DPLIQC = 0.0;          // refrigerant-side pressure drop, K
-    double condensingTempC = 50.0;    // stored in the column Tlout
+    // --- State (RefrigerantCoilState.h), beside the water coil's -------------------------------
+    EvaporatorInputs refrigerant;
+    EvaporatorRating refrigerantRating;
 };

@@ -265,13 +265,13 @@ bool CheckCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form)
     if (!CheckFaceAndGeometry(coil, form.Lists(), false))
         return false;
     if (!AcceptRangedValues({{coil.DutyField(), coil.inputs.dutyValue},
-                             {CBatteriaSect::CondensingPressureField(), coil.TloutCond},
-                             {CBatteriaSect::SuperheatField(), coil.Surrisc},
-                             {CBatteriaSect::SubcoolingField(), coil.Sottoraff},
-                             {CBatteriaSect::ImposedCircuitsField(), double(coil.NCimp)}}))
+                             {CBatteriaSect::CondensingPressureField(), coil.refrigerant.condensingPressureBar},
+                             {CBatteriaSect::SuperheatField(), coil.refrigerant.superheatK},
+                             {CBatteriaSect::SubcoolingField(), coil.refrigerant.subcoolingK},
+                             {CBatteriaSect::ImposedCircuitsField(), double(coil.refrigerant.imposedCircuits)}}))
         return false;
     // the condensing pressure, when given, says the condensing temperature
-    const bool temperatureGiven = coil.TloutCond == 0.0;
+    const bool temperatureGiven = coil.refrigerant.condensingPressureBar == 0.0;
     const bool outletGiven = coil.inputs.dutyKind == OutletAirTemperature;
     if (outletGiven && coil.inputs.inletAirTempC >= coil.inputs.dutyValue && temperatureGiven)
         return Fail(kTemperaturesText);
@@ -283,13 +283,13 @@ bool CheckCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form)
         return Fail(kNoAirFlowText);
 
     const bool steam = coil.inputs.fluidCode == kSteam;
-    if ((coil.TloutCond > kSteelTubeCondensingBar || coil.inputs.fluidInletTempC > kSteelTubeCondensingC)
+    if ((coil.refrigerant.condensingPressureBar > kSteelTubeCondensingBar || coil.inputs.fluidInletTempC > kSteelTubeCondensingC)
         && CurrentTube(form.Lists()).material != kCarbonSteel)
         SelectTube(coil, form, OfMaterial(kCarbonSteel));
     const int material = CurrentTube(form.Lists()).material;
     if (coil.inputs.inletAirTempC < kFreezingSteamAirC && material != kMaterial2 && material != kMaterial3 && steam)
         SelectTube(coil, form, OfMaterial(kMaterial2));
-    if (steam && (coil.TloutCond > kHottestSteamBar || coil.inputs.fluidInletTempC > kHottestSteamC))
+    if (steam && (coil.refrigerant.condensingPressureBar > kHottestSteamBar || coil.inputs.fluidInletTempC > kHottestSteamC))
         return Fail(kFluidTemperatureText);
     if (steam && coil.inputs.inletAirTempC < kColdestAirC)
         return Fail(kFluidTemperatureText);
@@ -301,9 +301,9 @@ bool CheckEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form)
     if (!CheckFaceAndGeometry(coil, form.Lists(), true))
         return false;
     if (!AcceptRangedValues({{coil.DutyField(), coil.inputs.dutyValue},
-                             {CBatteriaSect::CondensingTempField(), coil.condensingTempC},
-                             {CBatteriaSect::SuperheatField(), coil.Surrisc},
-                             {CBatteriaSect::SubcoolingField(), coil.Sottoraff}}))
+                             {CBatteriaSect::CondensingTempField(), coil.refrigerant.condensingTempC},
+                             {CBatteriaSect::SuperheatField(), coil.refrigerant.superheatK},
+                             {CBatteriaSect::SubcoolingField(), coil.refrigerant.subcoolingK}}))
         return false;
     const bool outletGiven = coil.inputs.dutyKind == OutletAirTemperature;
     if (outletGiven && coil.inputs.dutyValue >= coil.inputs.inletAirTempC)
@@ -318,7 +318,7 @@ bool CheckEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form)
     coil.SetStatusFlag(0);
     if (outletGiven && coil.inputs.fluidInletTempC >= coil.inputs.dutyValue)
         return Fail(kTemperaturesText);
-    if (coil.inputs.fluidInletTempC >= coil.condensingTempC)
+    if (coil.inputs.fluidInletTempC >= coil.refrigerant.condensingTempC)
         return Fail(kFluidTemperatureText);
     if (coil.inputs.airFlowM3h <= 0.0)
         return Fail(kNoAirFlowText);

@@ -247,8 +247,8 @@ void StoreRefrigerantCommon(RefrigerantCoil& coil, const CoilRatingResult& resul
     coil.rating.condensateKgh = result[CoilOut::CondensateKgh] * coils;
     coil.rating.surfaceM2 = result[CoilOut::Surface] * coils;
     coil.rating.sectionLengthMm = Truncate16(result[CoilOut::SectionLength]);
-    coil.Sottoraff = result[CoilOut::SubcoolingUsed];
-    coil.Surrisc = result[CoilOut::SuperheatUsed];
+    coil.refrigerant.subcoolingK = result[CoilOut::SubcoolingUsed];
+    coil.refrigerant.superheatK = result[CoilOut::SuperheatUsed];
 }
 
 void StoreCoilDepth(CBatteriaSect& coil, const CoilRatingResult& result)
@@ -302,15 +302,15 @@ CoilRatingRequest CollectCondenser(CBatteriaCondSect& coil, double hiddenFluidVa
     in[CoilIn::FluidCode] = coil.inputs.fluidCode;
     if (coil.inputs.fluidCode == kSteamFluidCode)
         in[CoilIn::SteamFlag] = kSteamFlag;
-    in[CoilIn::Circuits] = std::max<qint16>(coil.NCimp, 0);
+    in[CoilIn::Circuits] = std::max<qint16>(coil.refrigerant.imposedCircuits, 0);
     in[CoilIn::FluidFlowLs] = hiddenFluidValue;
     // the condensing pressure when one is given, else the condensing temperature
-    if (coil.TloutCond != 0.0)
-        in[CoilIn::CondensingPressure] = coil.TloutCond;
+    if (coil.refrigerant.condensingPressureBar != 0.0)
+        in[CoilIn::CondensingPressure] = coil.refrigerant.condensingPressureBar;
     else
         in[CoilIn::CondensingTemperature] = coil.inputs.fluidInletTempC;
-    in[CoilIn::Subcooling] = coil.Sottoraff;
-    in[CoilIn::Superheat] = coil.Surrisc;
+    in[CoilIn::Subcooling] = coil.refrigerant.subcoolingK;
+    in[CoilIn::Superheat] = coil.refrigerant.superheatK;
     return request;
 }
 
@@ -322,9 +322,9 @@ CoilRatingRequest CollectEvaporator(CBatteriaEvapSect& coil)
     in[CoilIn::CoilKindCode] = kEvaporatorKind;
     in[CoilIn::FluidCode] = coil.inputs.fluidCode;
     in[CoilIn::EvaporatingTemperature] = coil.inputs.fluidInletTempC;
-    in[CoilIn::CondensingTemperature] = coil.condensingTempC;
-    in[CoilIn::Subcooling] = coil.Sottoraff;
-    in[CoilIn::Superheat] = coil.Surrisc;
+    in[CoilIn::CondensingTemperature] = coil.refrigerant.condensingTempC;
+    in[CoilIn::Subcooling] = coil.refrigerant.subcoolingK;
+    in[CoilIn::Superheat] = coil.refrigerant.superheatK;
     return request;
 }
 
@@ -355,10 +355,10 @@ void StoreCondenser(CBatteriaCondSect& coil, const CoilRatingResult& result)
     coil.rating.designation.replace(QStringLiteral("AC "), QStringLiteral("VAP "));
     coil.rating.connectionSize = result.firstConnection;
     coil.rating.secondConnectionSize = result.secondConnection;
-    coil.TempCond = result[CoilOut::CondensingTemperatureOut];
-    coil.inputs.fluidInletTempC = RoundToDecimals(coil.TempCond, 2);
-    coil.TloutCond = RoundToDecimals(result[CoilOut::CondensingPressureOut], 2);
-    coil.Dpliqc = result[CoilOut::RefrigerantPressureDropK];
+    coil.refrigerantRating.condensingTempC = result[CoilOut::CondensingTemperatureOut];
+    coil.inputs.fluidInletTempC = RoundToDecimals(coil.refrigerantRating.condensingTempC, 2);
+    coil.refrigerant.condensingPressureBar = RoundToDecimals(result[CoilOut::CondensingPressureOut], 2);
+    coil.refrigerantRating.refrigerantDropK = result[CoilOut::RefrigerantPressureDropK];
 }
 
 void StoreEvaporator(CBatteriaEvapSect& coil, const CoilRatingResult& result)
@@ -367,10 +367,10 @@ void StoreEvaporator(CBatteriaEvapSect& coil, const CoilRatingResult& result)
     StoreCoilDepth(coil, result);
     coil.rating.designation = result.designation;
     coil.rating.secondConnectionSize = result.secondConnection;
-    coil.PresCond = result[CoilOut::CondensingPressureOut];
-    coil.PresEvap = result[CoilOut::EvaporatingPressure];
-    coil.DiametroDistr = result[CoilOut::DistributorDiameter];
-    coil.DPLIQC = result[CoilOut::RefrigerantPressureDropK];
+    coil.refrigerantRating.condensingPressureBar = result[CoilOut::CondensingPressureOut];
+    coil.refrigerantRating.evaporatingPressureBar = result[CoilOut::EvaporatingPressure];
+    coil.refrigerantRating.distributorDiameterMm = result[CoilOut::DistributorDiameter];
+    coil.refrigerantRating.refrigerantDropK = result[CoilOut::RefrigerantPressureDropK];
 }
 
 } // namespace CoilRatingCollector

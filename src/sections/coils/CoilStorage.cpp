@@ -155,14 +155,14 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
     using C = CBatteriaCondSect;
     static const StoredColumns<C> columns = [] {
         ColumnList<C> list = RefrigerantHead<C>();
-        list.push_back({"Tlout", &C::TloutCond});
+        list.push_back({"Tlout", &C::refrigerant, &CondenserInputs::condensingPressureBar});
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
-            {"NBatt", &C::rating, &CoilRating::stackedCoils},             {"TempCond", &C::TempCond, 5},
+            {"NBatt", &C::rating, &CoilRating::stackedCoils},             {"TempCond", &C::refrigerantRating, &CondenserRating::condensingTempC, 5},
             {"Superficie", &C::rating, &CoilRating::surfaceM2, 3}, {"NCircuiti", &C::rating, &CoilRating::circuits},
-            {"Surrisc", &C::Surrisc},         {"Sottoraff", &C::Sottoraff},
-            {"Dpliqc", &C::Dpliqc},           {"Safety", &C::inputs, &CoilInputs::safetyPct},
-            {"NCimp", &C::NCimp},             {"ATTACCHI", &C::rating, &CoilRating::connectionSize, 15},
+            {"Surrisc", &C::refrigerant, &CondenserInputs::superheatK},         {"Sottoraff", &C::refrigerant, &CondenserInputs::subcoolingK},
+            {"Dpliqc", &C::refrigerantRating, &CondenserRating::refrigerantDropK},           {"Safety", &C::inputs, &CoilInputs::safetyPct},
+            {"NCimp", &C::refrigerant, &CondenserInputs::imposedCircuits},             {"ATTACCHI", &C::rating, &CoilRating::connectionSize, 15},
             {"ATTACCHI2", &C::rating, &CoilRating::secondConnectionSize, 15}, {"TIPOSELEZIONE", &C::options, &CoilOptions::selectionKind},
             {"PREDISP", &C::options, &CoilOptions::providedForOnly},         {"MARCA", &C::options, &CoilOptions::maker},
             {"BASE", &C::inputs, &CoilInputs::finnedLengthMm},               {"ALT", &C::inputs, &CoilInputs::finnedHeightMm},
@@ -185,15 +185,15 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
     using E = CBatteriaEvapSect;
     static const StoredColumns<E> columns = [] {
         ColumnList<E> list = RefrigerantHead<E>();
-        list.push_back({"Tlout", &E::condensingTempC});
+        list.push_back({"Tlout", &E::refrigerant, &EvaporatorInputs::condensingTempC});
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
-            {"PresCond", &E::PresCond},       {"PresEvap", &E::PresEvap},
+            {"PresCond", &E::refrigerantRating, &EvaporatorRating::condensingPressureBar},       {"PresEvap", &E::refrigerantRating, &EvaporatorRating::evaporatingPressureBar},
             {"Condensa", &E::rating, &CoilRating::condensateKgh},       {"RappST", &E::rating, &CoilRating::sensibleRatio},
             {"NBatt", &E::rating, &CoilRating::stackedCoils},             {"Separatore", &E::options, &CoilOptions::separatorKind},
             {"Superficie", &E::rating, &CoilRating::surfaceM2, 3}, {"Ncircuiti", &E::rating, &CoilRating::circuits},
-            {"Surrisc", &E::Surrisc},         {"Sottoraff", &E::Sottoraff},
-            {"DiametroDistr", &E::DiametroDistr, 0}, {"DPLIQC", &E::DPLIQC},
+            {"Surrisc", &E::refrigerant, &EvaporatorInputs::superheatK},         {"Sottoraff", &E::refrigerant, &EvaporatorInputs::subcoolingK},
+            {"DiametroDistr", &E::refrigerantRating, &EvaporatorRating::distributorDiameterMm, 0}, {"DPLIQC", &E::refrigerantRating, &EvaporatorRating::refrigerantDropK},
             {"SAFETY", &E::inputs, &CoilInputs::safetyPct},           {"ATTACCHI2", &E::rating, &CoilRating::secondConnectionSize, 15},
             {"MATBAC", &E::options, &CoilOptions::drainPanMaterial},           {"TIPOSELEZIONE", &E::options, &CoilOptions::selectionKind},
             {"PREDISP", &E::options, &CoilOptions::providedForOnly},         {"MARCA", &E::options, &CoilOptions::maker},

@@ -724,11 +724,11 @@ TEST_F(CoilCalculationTest, ACondenserThatFailsACheckIsNotRatedAndKeepsItsDesign
         {"no geometry", [](CBatteriaCondSect&, FakeForm& f) { f.lists.geometry.select(-1); }, 1100000},
         {"P30", [](CBatteriaCondSect& c, FakeForm&) { c.options.geometry = 13; }, 1000001},
         {"outlet not above the inlet", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.dutyKind = 2; c.inputs.dutyValue = 30.0; }, 47470},
-        {"... with a condensing pressure", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.dutyKind = 2; c.inputs.dutyValue = 30.0; c.TloutCond = 27.0; }, 0},
+        {"... with a condensing pressure", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.dutyKind = 2; c.inputs.dutyValue = 30.0; c.refrigerant.condensingPressureBar = 27.0; }, 0},
         {"no condensing temperature or pressure", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidInletTempC = 0.0; }, 47510},
         {"outlet above the condensing temperature", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.dutyKind = 2; c.inputs.dutyValue = 46.0; }, 47515},
         {"no air flow", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.airFlowM3h = 0.0; }, 47620},
-        {"steam above 85.88 bar", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidCode = 9; c.TloutCond = 86.0; }, 47490},
+        {"steam above 85.88 bar", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidCode = 9; c.refrigerant.condensingPressureBar = 86.0; }, 47490},
         {"steam above 300 °C", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 301.0; }, 47490},
         {"steam with air below -40 °C", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 150.0; c.inputs.inletAirTempC = -41.0; }, 47490},
         {"a refrigerant with air below -40 °C", [](CBatteriaCondSect& c, FakeForm&) { c.inputs.inletAirTempC = -41.0; }, 0},
@@ -816,8 +816,8 @@ TEST_F(CoilCalculationTest, ACondenserTakesSteelTubesWhenHotAndMaterial2ForSteam
         qint32 rated;
     } cases[] = {
         {"R410A at 45 °C", [](CBatteriaCondSect&) {}, CoilItem(0, 400)},
-        {"47 bar", [](CBatteriaCondSect& c) { c.TloutCond = 47.0; }, CoilItem(4, 1500)},
-        {"46.92 bar", [](CBatteriaCondSect& c) { c.TloutCond = 46.92; }, CoilItem(0, 400)},
+        {"47 bar", [](CBatteriaCondSect& c) { c.refrigerant.condensingPressureBar = 47.0; }, CoilItem(4, 1500)},
+        {"46.92 bar", [](CBatteriaCondSect& c) { c.refrigerant.condensingPressureBar = 46.92; }, CoilItem(0, 400)},
         {"steam at 261 °C", [](CBatteriaCondSect& c) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 261.0; }, CoilItem(4, 1500)},
         {"steam with air at -21 °C", [](CBatteriaCondSect& c) { c.inputs.fluidCode = 9; c.inputs.fluidInletTempC = 150.0; c.inputs.inletAirTempC = -21.0; }, CoilItem(2, 600)},
         {"R410A with air at -21 °C", [](CBatteriaCondSect& c) { c.inputs.inletAirTempC = -21.0; }, CoilItem(0, 400)},
@@ -854,7 +854,7 @@ TEST_F(CoilCalculationTest, AnEvaporatorThatFailsACheckIsNotRated)
         {"outlet not below the inlet", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyValue = 27.0; }, 47470},
         {"evaporating above the air", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyKind = 3; c.inputs.dutyValue = 4.0; c.inputs.fluidInletTempC = 28.0; }, 47470},
         {"outlet not above the evaporating", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyValue = 5.0; }, 47470},
-        {"evaporating at the condensing temperature", [](CBatteriaEvapSect& c, FakeForm&) { c.condensingTempC = 5.0; }, 47490},
+        {"evaporating at the condensing temperature", [](CBatteriaEvapSect& c, FakeForm&) { c.refrigerant.condensingTempC = 5.0; }, 47490},
         {"no air flow", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.airFlowM3h = 0.0; }, 47620},
         {"air below -40 °C", [](CBatteriaEvapSect& c, FakeForm&) { c.inputs.dutyKind = 3; c.inputs.dutyValue = 4.0; c.inputs.fluidInletTempC = -45.0; c.inputs.inletAirTempC = -41.0; }, 47490},
     };
@@ -988,7 +988,7 @@ TEST_F(CoilCalculationTest, ACondenserIsNamedAsAVapourCoilAndTakesTheRatedConden
     EXPECT_EQ(engine.calls[0][CoilIn::FluidFlowLs], 0.25);
     EXPECT_EQ(coil.rating.designation, QStringLiteral("VAP 3R-1200x900"));
     EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, 45.13);
-    EXPECT_DOUBLE_EQ(coil.TloutCond, 27.34);
+    EXPECT_DOUBLE_EQ(coil.refrigerant.condensingPressureBar, 27.34);
     EXPECT_EQ(sectionChanged, 1);
     EXPECT_EQ(views.hints.size(), 1);
 }

@@ -366,8 +366,8 @@ TEST(CoilInletAir, EachCoilTakesTheAirTheCoilBeforeItLeaves)
         unit.RatedCoil(4, 28.3, 9.5);
         auto& heater = dynamic_cast<CBatteriaElettricaSect&>(unit.Coil(5));
         heater.m_state.loaded = true;
-        heater.ElectricPower = 10.0;
-        heater.HeaterCalculated = true;
+        heater.heater.powerKw = 10.0;
+        heater.heaterResult.calculated = true;
         heater.inputs.airFlowM3h = 10000.0;
         heater.UpdateAirStates();
         EXPECT_DOUBLE_EQ(heater.inputs.inletAirTempC, 28.3);

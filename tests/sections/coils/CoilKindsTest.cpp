@@ -64,11 +64,11 @@ TEST(CoilKinds, EachKindStartsWithItsDefaults)
     EXPECT_EQ(evaporator.GetTypeCode(), SectionType::DirectExpansionCoil);
     EXPECT_EQ(evaporator.inputs.function, 2);
     EXPECT_EQ(evaporator.rating.outletAirTempC, -26.0);
-    EXPECT_EQ(evaporator.condensingTempC, 50.0);
+    EXPECT_EQ(evaporator.refrigerant.condensingTempC, 50.0);
     EXPECT_EQ(evaporator.inputs.fluidSideValue, 0.0) << "the water coil's fluid-side value stays as it was";
     EXPECT_EQ(evaporator.inputs.fluidInletTempC, 4.0);
-    EXPECT_EQ(evaporator.Surrisc, 5.0);
-    EXPECT_EQ(evaporator.Sottoraff, 5.0);
+    EXPECT_EQ(evaporator.refrigerant.superheatK, 5.0);
+    EXPECT_EQ(evaporator.refrigerant.subcoolingK, 5.0);
     EXPECT_EQ(evaporator.options.geometry, 113);
     EXPECT_EQ(evaporator.inputs.fluidCode, 4);
     EXPECT_EQ(evaporator.inputs.fluidSideKind, 1);
@@ -104,7 +104,7 @@ TEST(CoilKinds, EachKindStartsWithItsDefaults)
     EXPECT_EQ(heater.GetTypeCode(), SectionType::ElectricHeater);
     EXPECT_EQ(heater.inputs.function, 1);
     EXPECT_EQ(heater.rating.sectionLengthMm, 150);
-    EXPECT_EQ(heater.StageCount, 1);
+    EXPECT_EQ(heater.heater.stages, 1);
 }
 
 // --- Connection sizes ---------------------------------------------------------------------------
@@ -114,7 +114,7 @@ TEST(CoilKinds, EachKindStartsWithItsDefaults)
 TEST(CoilKinds, TheEvaporatorHoldsItsCondensingTemperatureUnderItsField)
 {
     CBatteriaEvapSect evaporator;
-    evaporator.condensingTempC = 48.0;
+    evaporator.refrigerant.condensingTempC = 48.0;
     evaporator.inputs.fluidSideValue = 12.0;
     const QList<HeldInput> held = evaporator.HeldInputs();
     const int condensingText = CBatteriaSect::CondensingTempField().nameText;

@@ -151,10 +151,10 @@ TEST(CoilRatingCollector, TheCondenserSendsItsRefrigerantItsPressureOrTemperatur
         coil.inputs.safetyPct = 0.0;
         coil.options.toleranceClass = 1;
         coil.inputs.fluidCode = 16;
-        coil.TloutCond = 0.0;
-        coil.Sottoraff = 3.0;
-        coil.Surrisc = 10.0;
-        coil.NCimp = 6;
+        coil.refrigerant.condensingPressureBar = 0.0;
+        coil.refrigerant.subcoolingK = 3.0;
+        coil.refrigerant.superheatK = 10.0;
+        coil.refrigerant.imposedCircuits = 6;
     };
     const Slots base{
         {0, 94.0},    {8, 30.0},   {16, 40.0},  {40, 6000.0}, {64, 1.0},  {128, 2.0},  {136, 6.0},
@@ -169,9 +169,9 @@ TEST(CoilRatingCollector, TheCondenserSendsItsRefrigerantItsPressureOrTemperatur
     } cases[] = {
         {"condensing temperature, capacity in kW", 0.0, [](CBatteriaCondSect&, Slots&) {}},
         {"a condensing pressure takes the temperature's place", 0.0,
-         [](CBatteriaCondSect& c, Slots& s) { c.TloutCond = 18.5; s.erase(432); s[424] = 18.5; }},
+         [](CBatteriaCondSect& c, Slots& s) { c.refrigerant.condensingPressureBar = 18.5; s.erase(432); s[424] = 18.5; }},
         {"negative imposed circuits send none", 0.0,
-         [](CBatteriaCondSect& c, Slots& s) { c.NCimp = -3; s.erase(136); }},
+         [](CBatteriaCondSect& c, Slots& s) { c.refrigerant.imposedCircuits = -3; s.erase(136); }},
         {"steam", 0.0, [](CBatteriaCondSect& c, Slots& s) { c.inputs.fluidCode = 9; s[360] = 9.0; s[600] = 3.0; }},
         {"the form's hidden fluid value", 1.5, [](CBatteriaCondSect&, Slots& s) { s[248] = 1.5; }},
         {"outlet air temperature", 0.0,
@@ -196,10 +196,10 @@ TEST(CoilRatingCollector, TheEvaporatorSendsItsOwnDutyAndCondensingTemperature)
         coil.inputs.safetyPct = 10.0;
         coil.options.toleranceClass = 1;
         coil.inputs.fluidCode = 16;
-        coil.condensingTempC = 45.0;
+        coil.refrigerant.condensingTempC = 45.0;
         coil.inputs.fluidSideValue = 77.0;  // the water coil's fluid-side value, not the condensing temperature
-        coil.Sottoraff = 4.0;
-        coil.Surrisc = 6.0;
+        coil.refrigerant.subcoolingK = 4.0;
+        coil.refrigerant.superheatK = 6.0;
     };
     const Slots base{
         {0, 113.0},  {8, 27.0},    {16, 50.0},  {40, 7000.0}, {64, 1.0},  {128, 2.5},  {144, 1000.0},
@@ -595,16 +595,16 @@ TEST(CoilRatingCollector, TheCondenserStoresItsCondensingStateAndBothConnections
     EXPECT_EQ(coil.rating.designation, QStringLiteral("VAP 4R-1200x900 VAP 2"));
     EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("1 1/4\""));
     EXPECT_EQ(coil.rating.secondConnectionSize, QStringLiteral("1 1/2\""));
-    EXPECT_EQ(coil.TempCond, 45.127);
+    EXPECT_EQ(coil.refrigerantRating.condensingTempC, 45.127);
     EXPECT_EQ(coil.inputs.fluidInletTempC, 45.13);
-    EXPECT_EQ(coil.TloutCond, 27.35);
+    EXPECT_EQ(coil.refrigerant.condensingPressureBar, 27.35);
     EXPECT_EQ(coil.rating.sectionLengthMm, 410);
     EXPECT_EQ(coil.rating.surfaceM2, 25.25);
     EXPECT_EQ(coil.rating.fluidFlowLh, 5870.2);
     EXPECT_EQ(coil.rating.fluidMassFlowKgh, 5870.2);
-    EXPECT_EQ(coil.Sottoraff, 3.5);
-    EXPECT_EQ(coil.Surrisc, 6.5);
-    EXPECT_EQ(coil.Dpliqc, 1.7);
+    EXPECT_EQ(coil.refrigerant.subcoolingK, 3.5);
+    EXPECT_EQ(coil.refrigerant.superheatK, 6.5);
+    EXPECT_EQ(coil.refrigerantRating.refrigerantDropK, 1.7);
     EXPECT_EQ(coil.rating.capacity, 34400);
     EXPECT_EQ(coil.rating.rows, 4);
     // the water coil's own results stay as they were
@@ -622,12 +622,12 @@ TEST(CoilRatingCollector, TheEvaporatorStoresItsRating)
     EXPECT_EQ(coil.rating.designation, QStringLiteral("AC 4R-1200x900 AC 2"));
     EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("kept"));
     EXPECT_EQ(coil.rating.secondConnectionSize, QStringLiteral("1 1/2\""));
-    EXPECT_EQ(coil.PresCond, 27.346);
-    EXPECT_EQ(coil.PresEvap, 9.33);
-    EXPECT_EQ(coil.DiametroDistr, 16.3);
-    EXPECT_EQ(coil.DPLIQC, 1.7);
-    EXPECT_EQ(coil.Sottoraff, 3.5);
-    EXPECT_EQ(coil.Surrisc, 6.5);
+    EXPECT_EQ(coil.refrigerantRating.condensingPressureBar, 27.346);
+    EXPECT_EQ(coil.refrigerantRating.evaporatingPressureBar, 9.33);
+    EXPECT_EQ(coil.refrigerantRating.distributorDiameterMm, 16.3);
+    EXPECT_EQ(coil.refrigerantRating.refrigerantDropK, 1.7);
+    EXPECT_EQ(coil.refrigerant.subcoolingK, 3.5);
+    EXPECT_EQ(coil.refrigerant.superheatK, 6.5);
     EXPECT_EQ(coil.rating.blockDepthMm, 132.6);
     EXPECT_EQ(coil.rating.blockDepthWholeMm, 132);
     EXPECT_EQ(coil.rating.sectionLengthMm, 410);

@@ -129,17 +129,17 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
     water.rating.connectionSize = QStringLiteral("1 1/4\"");
 
     SetRatingResults(condenser, 1);
-    condenser.TloutCond = 18.5;
-    condenser.TempCond = 45.123456;
-    condenser.NCimp = 6;
+    condenser.refrigerant.condensingPressureBar = 18.5;
+    condenser.refrigerantRating.condensingTempC = 45.123456;
+    condenser.refrigerant.imposedCircuits = 6;
     condenser.rating.connectionSize = QStringLiteral("28 mm");
     condenser.rating.secondConnectionSize = QStringLiteral("22 mm");
 
     SetRatingResults(evaporator, 2);
-    evaporator.condensingTempC = 48.0;
+    evaporator.refrigerant.condensingTempC = 48.0;
     evaporator.rating.condensateKgh = 3.25;
     evaporator.rating.sensibleRatio = 0.755;
-    evaporator.DiametroDistr = 12.6;
+    evaporator.refrigerantRating.distributorDiameterMm = 12.6;
     evaporator.rating.secondConnectionSize = QStringLiteral("35 mm");
 
     const Currency waterPrice = PriceOf(water);
@@ -171,18 +171,18 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
     EXPECT_EQ(water2.inputs.finnedHeightMm, water.inputs.finnedHeightMm);
 
     ExpectRatingResults(condenser2, 1);
-    EXPECT_EQ(condenser2.TloutCond, 18.5);
-    EXPECT_EQ(condenser2.TempCond, 45.12346) << "five decimals";
-    EXPECT_EQ(condenser2.NCimp, 6);
+    EXPECT_EQ(condenser2.refrigerant.condensingPressureBar, 18.5);
+    EXPECT_EQ(condenser2.refrigerantRating.condensingTempC, 45.12346) << "five decimals";
+    EXPECT_EQ(condenser2.refrigerant.imposedCircuits, 6);
     EXPECT_EQ(condenser2.rating.connectionSize, QStringLiteral("28 mm"));
     EXPECT_EQ(condenser2.rating.secondConnectionSize, QStringLiteral("22 mm"));
     EXPECT_EQ(condenser2.inputs.dutyValue, 100.0);
 
     ExpectRatingResults(evaporator2, 2);
-    EXPECT_EQ(evaporator2.condensingTempC, 48.0);
+    EXPECT_EQ(evaporator2.refrigerant.condensingTempC, 48.0);
     EXPECT_EQ(evaporator2.rating.condensateKgh, 3.25);
     EXPECT_EQ(evaporator2.rating.sensibleRatio, 0.76);
-    EXPECT_EQ(evaporator2.DiametroDistr, 13.0) << "no decimals";
+    EXPECT_EQ(evaporator2.refrigerantRating.distributorDiameterMm, 13.0) << "no decimals";
     EXPECT_EQ(evaporator2.rating.secondConnectionSize, QStringLiteral("35 mm"));
     EXPECT_EQ(evaporator2.inputs.dutyValue, 100.0);
     EXPECT_EQ(evaporator2.inputs.fluidSideValue, 0.0) << "the water coil's fluid-side value stays as it starts";
@@ -595,7 +595,7 @@ TEST_P(CoilStorageTest, AnUnratedCoilKeepsItsInputsAndAnInvalidOneWritesNothing)
     auto& evaporator = AddCoil<CBatteriaEvapSect>(saved, kEvaporator);
     condenser.m_state.loaded = true;
     condenser.inputs.inletAirTempC = 31.5;
-    condenser.TloutCond = 17.25;
+    condenser.refrigerant.condensingPressureBar = 17.25;
     evaporator.m_state.loaded = false;
     ASSERT_TRUE(saved.SaveOffer(prompt));
     EXPECT_EQ(StoredRows(Offers(), kCondenser, saved.Units().m_nIdUnitRow), 1);
@@ -615,7 +615,7 @@ TEST_P(CoilStorageTest, AnUnratedCoilKeepsItsInputsAndAnInvalidOneWritesNothing)
     const auto& condenser2 = dynamic_cast<const CBatteriaCondSect&>(*loaded.GetSection(0));
     EXPECT_EQ(condenser2.rating.rows, 0);
     EXPECT_EQ(condenser2.inputs.inletAirTempC, 29.0);
-    EXPECT_EQ(condenser2.TloutCond, 17.25);
+    EXPECT_EQ(condenser2.refrigerant.condensingPressureBar, 17.25);
     const auto& evaporator2 = dynamic_cast<const CBatteriaEvapSect&>(*loaded.GetSection(1));
     EXPECT_EQ(evaporator2.m_nIdSezOfferta, 0) << "no row";
     EXPECT_EQ(evaporator2.rating.outletAirTempC, -26.0) << "the evaporator's start value";
@@ -701,7 +701,7 @@ TEST_P(CoilStorageTest, TheTransferFileCopiesAUnitWithItsCoils)
         SetRatingResults(*coil, seed++);
     }
     water.rating.connectionSize = QStringLiteral("DN50");
-    condenser.TempCond = 41.5;
+    condenser.refrigerantRating.condensingTempC = 41.5;
     evaporator.rating.secondConnectionSize = QStringLiteral("28 mm");
     ASSERT_TRUE(saved.SaveOffer(prompt));
 
@@ -715,7 +715,7 @@ TEST_P(CoilStorageTest, TheTransferFileCopiesAUnitWithItsCoils)
     ExpectRatingResults(condenser2, 1);
     ExpectRatingResults(evaporator2, 2);
     EXPECT_EQ(water2.rating.connectionSize, QStringLiteral("DN50"));
-    EXPECT_EQ(condenser2.TempCond, 41.5);
+    EXPECT_EQ(condenser2.refrigerantRating.condensingTempC, 41.5);
     EXPECT_EQ(evaporator2.rating.secondConnectionSize, QStringLiteral("28 mm"));
 }
 

@@ -40,7 +40,7 @@ TEST(ElectricHeaterPrice, TheLineIsPricedFromThePower)
     };
     for (const auto& c : cases) {
         CBatteriaElettricaSect heater;
-        heater.ElectricPower = c.powerKw;
+        heater.heater.powerKw = c.powerKw;
         heater.BuildPriceItems();
         ASSERT_EQ(heater.m_price.lines.size(), 1) << c.what;
         EXPECT_EQ(heater.m_price.lines[0].price, c.price) << c.what;
@@ -57,7 +57,7 @@ TEST(ElectricHeaterPrice, AnEarlierFirstLineKeepsItsFieldsAndTheOthersGo)
     first.quantity = 0.0;
     heater.m_price.lines.append(first);
     heater.m_price.lines.append(priceInfo(Currency(5, 0)));
-    heater.ElectricPower = 10.0;
+    heater.heater.powerKw = 10.0;
     heater.BuildPriceItems();
     ASSERT_EQ(heater.m_price.lines.size(), 1);
     EXPECT_EQ(heater.m_price.lines[0].code, QStringLiteral("ELET"));
@@ -98,8 +98,8 @@ QString Code(CBatteriaElettricaSect& heater, int code)
 TEST_P(ElectricHeaterTest, DescriptionLineAndValueCodes)
 {
     CBatteriaElettricaSect& heater = AddHeater();
-    heater.ElectricPower = 12.5;
-    heater.StageCount = 2;
+    heater.heater.powerKw = 12.5;
+    heater.heater.stages = 2;
 
     QStringList lines{QStringLiteral("earlier")};
     heater.GetExtraDescription(lines);
@@ -129,7 +129,7 @@ TEST_P(ElectricHeaterTest, DescriptionLineAndValueCodes)
         EXPECT_EQ(Code(heater, c.code), c.expected) << "code " << c.code;
     EXPECT_FALSE(PrintText(100590).trimmed().isEmpty());
 
-    heater.ElectricPower = 7.004999;
+    heater.heater.powerKw = 7.004999;
     EXPECT_EQ(Code(heater, 5), QStringLiteral("7.00"));
 }
 
@@ -148,8 +148,8 @@ TEST_P(ElectricHeaterTest, TheMainsSupplyIsWordedInThePrintLanguage)
 TEST_P(ElectricHeaterTest, TheDataSheetIsTheHeatersOwnWithEveryValueFilled)
 {
     CBatteriaElettricaSect& heater = AddHeater();
-    heater.ElectricPower = 24.0;
-    heater.StageCount = 3;
+    heater.heater.powerKw = 24.0;
+    heater.heater.stages = 3;
     const QString reportPath = theApp.m_strReportPath;
     theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
     const bool loaded = heater.LoadGridTemplate();
@@ -171,7 +171,7 @@ TEST_P(ElectricHeaterTest, TheDataSheetIsTheHeatersOwnWithEveryValueFilled)
 TEST_P(ElectricHeaterTest, DetailRowsFollowThePriceLine)
 {
     CBatteriaElettricaSect& heater = AddHeater();
-    heater.ElectricPower = 10.0;
+    heater.heater.powerKw = 10.0;
     const auto detail = [&heater](CCoreGrid& grid) {
         grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
         grid.InsertRows(1, 1);
@@ -195,9 +195,9 @@ TEST_P(ElectricHeaterTest, AModelWithoutCatalogueRowKeepsTheHeaterValidAndANewMo
 {
     CBatteriaElettricaSect& heater = AddHeater();
     ASSERT_TRUE(heater.m_state.loaded);
-    heater.ElectricPower = 15.0;
+    heater.heater.powerKw = 15.0;
     heater.LoadMachineData(3);
-    EXPECT_EQ(heater.ElectricPower, 15.0) << "the same model keeps the power";
+    EXPECT_EQ(heater.heater.powerKw, 15.0) << "the same model keeps the power";
 
     // SAMPLE 20 has no row in "BATTERIE ELETTRICHE"
     CRowset row;
@@ -205,7 +205,7 @@ TEST_P(ElectricHeaterTest, AModelWithoutCatalogueRowKeepsTheHeaterValidAndANewMo
         QStringLiteral("SELECT IDMacchina FROM \"BATTERIE ELETTRICHE\" WHERE IDMacchina = ?"), {20}, row));
     ASSERT_FALSE(row.hasRow());
     heater.LoadMachineData(20);
-    EXPECT_EQ(heater.ElectricPower, 0.0);
+    EXPECT_EQ(heater.heater.powerKw, 0.0);
     EXPECT_EQ(heater.PowerField().range.min, 3.0) << "built to order within the catalogue's range";
     EXPECT_EQ(heater.PowerField().range.max, 262.0);
     EXPECT_TRUE(heater.m_state.loaded) << "the part's face makes it valid again";
@@ -235,8 +235,8 @@ TEST_P(ElectricHeaterTest, OnlyACalculatedValidHeaterIsCompleteAndWeighsItsSheet
     };
     for (const auto& c : cases) {
         heater.m_state.loaded = c.valid;
-        heater.HeaterCalculated = c.calculated;
-        heater.ElectricPower = c.powerKw;
+        heater.heaterResult.calculated = c.calculated;
+        heater.heater.powerKw = c.powerKw;
         EXPECT_EQ(heater.IsComplete(), c.complete) << c.valid << c.calculated << " " << c.powerKw;
         EXPECT_EQ(heater.GetStatusFlag(), c.status) << c.valid << c.calculated << " " << c.powerKw;
         EXPECT_EQ(heater.GetWeight(), c.weightKg) << c.valid << c.calculated << " " << c.powerKw;
@@ -283,11 +283,11 @@ TEST_P(ElectricHeaterTest, ThePowerIsTakenWithinTheModelsRangeAndRefusedInWords)
 TEST_P(ElectricHeaterTest, ACalculatedHeaterOpensAgainCalculatedWithItsRow)
 {
     CBatteriaElettricaSect& heater = AddHeater();
-    heater.ElectricPower = 12.345;
-    heater.StageCount = 3;
-    heater.posCombo = 4;
-    heater.IdBatteria = 7;
-    heater.HeaterCalculated = true;
+    heater.heater.powerKw = 12.345;
+    heater.heater.stages = 3;
+    heater.heater.listPlace = 4;
+    heater.heater.heaterId = 7;
+    heater.heaterResult.calculated = true;
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
 
     COffer loaded;
@@ -295,12 +295,12 @@ TEST_P(ElectricHeaterTest, ACalculatedHeaterOpensAgainCalculatedWithItsRow)
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 1);
     auto& again = dynamic_cast<CBatteriaElettricaSect&>(*loaded.GetSection(0));
-    EXPECT_EQ(again.StageCount, 3);
-    EXPECT_EQ(again.ElectricPower, 12.35) << "two decimals";
-    EXPECT_EQ(again.posCombo, 4);
-    EXPECT_EQ(again.IdBatteria, 7);
+    EXPECT_EQ(again.heater.stages, 3);
+    EXPECT_EQ(again.heater.powerKw, 12.35) << "two decimals";
+    EXPECT_EQ(again.heater.listPlace, 4);
+    EXPECT_EQ(again.heater.heaterId, 7);
     EXPECT_EQ(again.m_nIdSezOfferta, heater.m_nIdSezOfferta);
-    EXPECT_TRUE(again.HeaterCalculated);
+    EXPECT_TRUE(again.heaterResult.calculated);
     EXPECT_TRUE(again.IsComplete());
 }
 
@@ -309,9 +309,9 @@ TEST_P(ElectricHeaterTest, ACalculatedHeaterOpensAgainCalculatedWithItsRow)
 TEST_P(ElectricHeaterTest, AHeaterNotCalculatedWritesNoRowAndItsUnitStillOpens)
 {
     CBatteriaElettricaSect& heater = AddHeater();
-    heater.ElectricPower = 20.0;
-    heater.StageCount = 2;
-    heater.HeaterCalculated = false;
+    heater.heater.powerKw = 20.0;
+    heater.heater.stages = 2;
+    heater.heaterResult.calculated = false;
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
     CDBCmdBase& offers = appSessions().m_dbOfferte;
     CRowset rows;
@@ -323,8 +323,8 @@ TEST_P(ElectricHeaterTest, AHeaterNotCalculatedWritesNoRowAndItsUnitStillOpens)
     ASSERT_TRUE(loaded.LoadUnitSections());
     ASSERT_EQ(loaded.GetSectionCount(), 1);
     auto& again = dynamic_cast<CBatteriaElettricaSect&>(*loaded.GetSection(0));
-    EXPECT_EQ(again.ElectricPower, 0.0);
-    EXPECT_EQ(again.StageCount, 1);
+    EXPECT_EQ(again.heater.powerKw, 0.0);
+    EXPECT_EQ(again.heater.stages, 1);
     EXPECT_TRUE(again.m_state.loaded);
 
     ASSERT_TRUE(offers.ExecuteSQL(QStringLiteral("DROP TABLE SEZIONE_BATTELETTRICA")));
@@ -350,8 +350,8 @@ TEST_P(ElectricHeaterTest, TheHeaterWarmsTheAirBeforeItAndTheNextCoilTakesIt)
     offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SecondHeatingTemp] = 22.0;
     offer.EditTreatment().m_dTreatmentValues[TreatmentDesign::SecondHeatingPower] = 0.0;
     heater.inputs.airFlowM3h = 10000.0;
-    heater.ElectricPower = 20.0;
-    heater.HeaterCalculated = true;
+    heater.heater.powerKw = 20.0;
+    heater.heaterResult.calculated = true;
 
     const QList<pnt> winter = offer.SeasonLine(true);
     ASSERT_EQ(winter.size(), 2) << "the water coil is not rated";
@@ -379,7 +379,7 @@ TEST_P(ElectricHeaterTest, TheHeaterWarmsTheAirBeforeItAndTheNextCoilTakesIt)
     offer.EditTreatment().m_dTreatWinterTemp = 20.0;
     offer.EditTreatment().m_dTreatWinterRH = 50.0;
     heater.inputs.airFlowM3h = 3000.0;
-    heater.ElectricPower = 10.0;
+    heater.heater.powerKw = 10.0;
     const QList<pnt> again = offer.SeasonLine(true);
     ASSERT_EQ(again.size(), 2);
     EXPECT_NEAR(again[1].temp, 29.89, 0.03);
@@ -410,8 +410,8 @@ TEST_P(ElectricHeaterTest, AHeaterAfterAHotWaterCoilHeatsOnFromItsOutlet)
     coil.rating.outletRhPct = 14.5;
     coil.rating.capacity = 80000;
     heater.inputs.airFlowM3h = 10000.0;
-    heater.ElectricPower = 20.0;
-    heater.HeaterCalculated = true;
+    heater.heater.powerKw = 20.0;
+    heater.heaterResult.calculated = true;
 
     // the wheel's states, the coil's, then the heater's
     const QList<pnt> winter = offer.SeasonLine(true);

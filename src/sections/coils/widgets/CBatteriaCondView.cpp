@@ -68,12 +68,12 @@ bool CBatteriaCondView::ExchangeOwnFields(bool save)
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
     return ExchangeRangedField(*field(IDC_DESIGN_VALUE), coil->inputs.dutyValue, save, coil->DutyField())
            && ExchangeInput(*field(IDC_CONDENSING_TEMP), *coil, CBatteriaSect::Field::FluidInletTemp, save)
-           && ExchangeRangedField(*field(IDC_CONDENSING_PRESSURE), coil->TloutCond, save,
+           && ExchangeRangedField(*field(IDC_CONDENSING_PRESSURE), coil->refrigerant.condensingPressureBar, save,
                                   CBatteriaSect::CondensingPressureField())
-           && ExchangeRangedField(*field(IDC_SUPERHEAT), coil->Surrisc, save, CBatteriaSect::SuperheatField())
-           && ExchangeRangedField(*field(IDC_SUBCOOLING), coil->Sottoraff, save, CBatteriaSect::SubcoolingField())
+           && ExchangeRangedField(*field(IDC_SUPERHEAT), coil->refrigerant.superheatK, save, CBatteriaSect::SuperheatField())
+           && ExchangeRangedField(*field(IDC_SUBCOOLING), coil->refrigerant.subcoolingK, save, CBatteriaSect::SubcoolingField())
            && ExchangeField(*field(IDC_FLUID_FLOW_VALUE), m_fluidFlowValue, save)
-           && ExchangeRangedField(*field(IDC_IMPOSED_CIRCUITS), coil->NCimp, save,
+           && ExchangeRangedField(*field(IDC_IMPOSED_CIRCUITS), coil->refrigerant.imposedCircuits, save,
                                   CBatteriaSect::ImposedCircuitsField());
 }
 
@@ -83,7 +83,7 @@ void CBatteriaCondView::OnCondensingValueTyped(int typedId)
     if (!coil)
         return;
     const bool temperatureTyped = typedId == IDC_CONDENSING_TEMP;
-    (temperatureTyped ? coil->TloutCond : coil->inputs.fluidInletTempC) = 0.0;
+    (temperatureTyped ? coil->refrigerant.condensingPressureBar : coil->inputs.fluidInletTempC) = 0.0;
     auto* other = qobject_cast<QLineEdit*>(Control(temperatureTyped ? IDC_CONDENSING_PRESSURE : IDC_CONDENSING_TEMP));
     other->setText(TypedNumberText(0.0));
 }
@@ -93,7 +93,7 @@ void CBatteriaCondView::OnFluidChanged()
     CBatteriaCondSect* coil = Condenser();
     if (!coil || !UpdateData(true))
         return;
-    coil->TloutCond = 0.0;
+    coil->refrigerant.condensingPressureBar = 0.0;
     const bool steam = coil->inputs.fluidCode == kSteam;
     coil->SetNameText(steam ? kSteamNameText : kRefrigerantNameText);
     if (steam)
@@ -109,7 +109,7 @@ void CBatteriaCondView::ShowResults()
 {
     RefrigerantCoilView::ShowResults();
     const CBatteriaCondSect* coil = Condenser();
-    qobject_cast<QLabel*>(Control(IDC_REFRIGERANT_PRESSURE_DROP))->setText(ShownNumberText(coil->Dpliqc, 2));
+    qobject_cast<QLabel*>(Control(IDC_REFRIGERANT_PRESSURE_DROP))->setText(ShownNumberText(coil->refrigerantRating.refrigerantDropK, 2));
 }
 
 void CBatteriaCondView::Rate()

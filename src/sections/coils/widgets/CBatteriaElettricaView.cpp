@@ -54,8 +54,8 @@ bool CBatteriaElettricaView::UpdateData(bool save)
     if (!heater)
         return true;
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
-    return CoilFormFields::ExchangeField(*field(IDC_POWER), heater->ElectricPower, save, heater->PowerField())
-           && CoilFormFields::ExchangeField(*field(IDC_STAGES), heater->StageCount, save);
+    return CoilFormFields::ExchangeField(*field(IDC_POWER), heater->heater.powerKw, save, heater->PowerField())
+           && CoilFormFields::ExchangeField(*field(IDC_STAGES), heater->heater.stages, save);
 }
 
 void CBatteriaElettricaView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
@@ -90,7 +90,7 @@ void CBatteriaElettricaView::OnCalcola()
     // a refused field has said why: the heater stays as it was
     if (!heater || !UpdateData(true))
         return;
-    heater->HeaterCalculated = true;
+    heater->heaterResult.calculated = true;
     heater->UpdateAirStates();
     TellPriceChanged();
 }
@@ -98,5 +98,5 @@ void CBatteriaElettricaView::OnCalcola()
 void CBatteriaElettricaView::OnInputChanged()
 {
     if (CBatteriaElettricaSect* heater = Heater())
-        heater->HeaterCalculated = false;
+        heater->heaterResult.calculated = false;
 }

@@ -76,9 +76,9 @@ bool CBatteriaEvapView::ExchangeOwnFields(bool save)
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
     return ExchangeRangedField(*field(IDC_DESIGN_VALUE), coil->inputs.dutyValue, save, coil->DutyField())
            && ExchangeInput(*field(IDC_EVAPORATING_TEMP), *coil, CBatteriaSect::Field::FluidInletTemp, save)
-           && ExchangeRangedField(*field(IDC_CONDENSING_TEMP), coil->condensingTempC, save, CBatteriaSect::CondensingTempField())
-           && ExchangeRangedField(*field(IDC_SUPERHEAT), coil->Surrisc, save, CBatteriaSect::SuperheatField())
-           && ExchangeRangedField(*field(IDC_SUBCOOLING), coil->Sottoraff, save, CBatteriaSect::SubcoolingField());
+           && ExchangeRangedField(*field(IDC_CONDENSING_TEMP), coil->refrigerant.condensingTempC, save, CBatteriaSect::CondensingTempField())
+           && ExchangeRangedField(*field(IDC_SUPERHEAT), coil->refrigerant.superheatK, save, CBatteriaSect::SuperheatField())
+           && ExchangeRangedField(*field(IDC_SUBCOOLING), coil->refrigerant.subcoolingK, save, CBatteriaSect::SubcoolingField());
 }
 
 void CBatteriaEvapView::OnMakerChanged()
@@ -109,7 +109,7 @@ void CBatteriaEvapView::ShowResults()
     const auto show = [this](int id, const QString& text) { qobject_cast<QLabel*>(Control(id))->setText(text); };
     show(IDC_OUTLET_HUMIDITY, ShownNumberText(coil->rating.outletRhPct, 2));
     show(IDC_SENSIBLE_RATIO, ShownNumberText(coil->rating.sensibleRatio, 2));
-    show(IDC_REFRIGERANT_PRESSURE_DROP, ShownNumberText(coil->DPLIQC, 2));
+    show(IDC_REFRIGERANT_PRESSURE_DROP, ShownNumberText(coil->refrigerantRating.refrigerantDropK, 2));
     show(IDC_COILS, QString::number(coil->rating.stackedCoils));
 }
 

@@ -87,7 +87,7 @@ protected:
 
 TEST_F(ElectricHeaterViewTest, TheFormShowsThePowerItsCaptionsAndADisabledButton)
 {
-    heater->ElectricPower = 12.5;
+    heater->heater.powerKw = 12.5;
     auto view = Open();
     EXPECT_EQ(ReadTypedNumber(Edit(*view, V::IDC_POWER).text()), 12.5);
     EXPECT_EQ(qobject_cast<QLabel*>(view->Control(V::IDC_POWER_CAPTION))->text(), InterfaceText(V::kPowerText));
@@ -100,23 +100,23 @@ TEST_F(ElectricHeaterViewTest, TheFormShowsThePowerItsCaptionsAndADisabledButton
 
 TEST_F(ElectricHeaterViewTest, TypingVoidsTheCalculationAndTheButtonMakesItAgain)
 {
-    heater->HeaterCalculated = true;
+    heater->heaterResult.calculated = true;
     offer->EditUnit().m_nSplitIndex = 3;
     heater->m_place.onTop = true;
     auto view = Open();
     view->OnUpdate(nullptr, HintRecompute, nullptr);
     ASSERT_TRUE(Button(*view).isEnabled());
-    EXPECT_TRUE(heater->HeaterCalculated) << "the form's own writes are no edit";
+    EXPECT_TRUE(heater->heaterResult.calculated) << "the form's own writes are no edit";
 
     TypePower(*view, QStringLiteral("18.5"));
-    EXPECT_FALSE(heater->HeaterCalculated);
-    EXPECT_EQ(heater->ElectricPower, 0.0) << "typing alone does not store";
+    EXPECT_FALSE(heater->heaterResult.calculated);
+    EXPECT_EQ(heater->heater.powerKw, 0.0) << "typing alone does not store";
     EXPECT_EQ(sectionChanged, 0);
 
     offer->EditFigures().m_curUnitPrice = Currency(1000, 0);
     QTest::mouseClick(&Button(*view), Qt::LeftButton);
-    EXPECT_TRUE(heater->HeaterCalculated);
-    EXPECT_EQ(heater->ElectricPower, 18.5);
+    EXPECT_TRUE(heater->heaterResult.calculated);
+    EXPECT_EQ(heater->heater.powerKw, 18.5);
     EXPECT_TRUE(heater->IsComplete());
     EXPECT_EQ(offer->Figures().m_curUnitPrice, Currency());
     EXPECT_EQ(sectionChanged, 1) << "the unit drawing is repainted";
@@ -126,14 +126,14 @@ TEST_F(ElectricHeaterViewTest, TypingVoidsTheCalculationAndTheButtonMakesItAgain
 
 TEST_F(ElectricHeaterViewTest, ANegativePowerIsRefusedAndNothingIsCalculated)
 {
-    heater->ElectricPower = 5.0;
+    heater->heater.powerKw = 5.0;
     auto view = Open();
     view->OnUpdate(nullptr, HintRecompute, nullptr);
     TypePower(*view, QStringLiteral("-3"));
     QTest::mouseClick(&Button(*view), Qt::LeftButton);
     EXPECT_EQ(capture.texts().size(), 1);
-    EXPECT_FALSE(heater->HeaterCalculated);
-    EXPECT_EQ(heater->ElectricPower, 5.0);
+    EXPECT_FALSE(heater->heaterResult.calculated);
+    EXPECT_EQ(heater->heater.powerKw, 5.0);
     EXPECT_EQ(sectionChanged, 0);
 }
 
@@ -150,7 +150,7 @@ TEST_F(ElectricHeaterViewTest, APowerOutsideTheModelsRangeIsRefusedInWords)
         {"999999999", "Power (kW) must lie between 6 and 68; 999999999 cannot be taken."},
         {"68.5", "Power (kW) must lie between 6 and 68; 68.5 cannot be taken."},
     };
-    heater->ElectricPower = 20.0;
+    heater->heater.powerKw = 20.0;
     auto view = Open();
     view->OnUpdate(nullptr, HintRecompute, nullptr);
     for (const auto& c : cases) {
@@ -159,16 +159,16 @@ TEST_F(ElectricHeaterViewTest, APowerOutsideTheModelsRangeIsRefusedInWords)
         TypePower(*view, QString::fromLatin1(c.typed));
         QTest::mouseClick(&Button(*view), Qt::LeftButton);
         EXPECT_EQ(capture.texts(), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_FALSE(heater->HeaterCalculated);
+        EXPECT_FALSE(heater->heaterResult.calculated);
         EXPECT_FALSE(heater->IsComplete());
-        EXPECT_EQ(heater->ElectricPower, 20.0);
+        EXPECT_EQ(heater->heater.powerKw, 20.0);
         EXPECT_EQ(ReadTypedNumber(Edit(*view, V::IDC_POWER).text()), 20.0);
     }
     EXPECT_EQ(sectionChanged, 0);
     TypePower(*view, QStringLiteral("68"));
     QTest::mouseClick(&Button(*view), Qt::LeftButton);
     EXPECT_TRUE(heater->IsComplete());
-    EXPECT_EQ(heater->ElectricPower, 68.0);
+    EXPECT_EQ(heater->heater.powerKw, 68.0);
 }
 
 TEST_F(ElectricHeaterViewTest, EnterMovesTheFocusOnAndDoesNotCalculate)
@@ -184,7 +184,7 @@ TEST_F(ElectricHeaterViewTest, EnterMovesTheFocusOnAndDoesNotCalculate)
     TypePower(*view, QStringLiteral("9"));
     QTest::keyClick(power, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), view->Control(V::IDC_CALCULATE));
-    EXPECT_FALSE(heater->HeaterCalculated);
+    EXPECT_FALSE(heater->heaterResult.calculated);
     EXPECT_EQ(sectionChanged, 0);
 }
 
@@ -207,17 +207,17 @@ TEST_F(ElectricHeaterViewTest, TheRecomputeHintCalculatesNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        heater->HeaterCalculated = false;
-        heater->ElectricPower = c.powerKw;
+        heater->heaterResult.calculated = false;
+        heater->heater.powerKw = c.powerKw;
         offer->EditSession().m_bLoading = c.loading;
         offer->EditSession().m_bProductionMode = c.production;
         sectionChanged = 0;
         auto view = Open();
         view->OnUpdate(nullptr, HintRecompute, nullptr);
-        EXPECT_EQ(heater->HeaterCalculated, c.calculated);
+        EXPECT_EQ(heater->heaterResult.calculated, c.calculated);
         EXPECT_EQ(sectionChanged, c.calculated ? 1 : 0);
         EXPECT_EQ(Button(*view).isEnabled(), c.enabled);
-        EXPECT_EQ(heater->ElectricPower, c.powerKw);
+        EXPECT_EQ(heater->heater.powerKw, c.powerKw);
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     }
     offer->EditSession().m_bLoading = false;
@@ -227,26 +227,26 @@ TEST_F(ElectricHeaterViewTest, TheRecomputeHintCalculatesNothing)
 TEST_F(ElectricHeaterViewTest, StoredStagesStayThroughEveryCalculation)
 {
     for (const qint32 stages : {1, 3}) {
-        heater->StageCount = stages;
+        heater->heater.stages = stages;
         auto view = Open();
         view->OnUpdate(nullptr, HintRecompute, nullptr);
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(&Button(*view), Qt::LeftButton);
-        EXPECT_EQ(heater->StageCount, stages);
+        EXPECT_EQ(heater->heater.stages, stages);
     }
 }
 
 TEST_F(ElectricHeaterViewTest, TheLoadedHintShowsTheSectionAndTheWriteHintStoresTheForm)
 {
     auto view = Open();
-    heater->ElectricPower = 42.0;
+    heater->heater.powerKw = 42.0;
     view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
     EXPECT_EQ(ReadTypedNumber(Edit(*view, V::IDC_POWER).text()), 42.0);
-    EXPECT_FALSE(heater->HeaterCalculated);
+    EXPECT_FALSE(heater->heaterResult.calculated);
 
     Edit(*view, V::IDC_POWER).setText(QStringLiteral("7"));
     view->OnUpdate(nullptr, HintWriteGrids, nullptr);
-    EXPECT_EQ(heater->ElectricPower, 7.0);
+    EXPECT_EQ(heater->heater.powerKw, 7.0);
 }
 
 } // namespace

@@ -223,7 +223,7 @@ TEST_F(RefrigerantCoilViewTest, TheCondensersFluidSetsItsNameTubeAndFins)
     Choose(*view, Cond::IDC_FIN, 1);
     ASSERT_EQ(coil.options.chosenTube, CoilItemData(0, 750));
     ASSERT_EQ(coil.options.chosenFin, CoilItemData(2, 110));
-    coil.TloutCond = 12.0;
+    coil.refrigerant.condensingPressureBar = 12.0;
     ChooseText(*view, Cond::IDC_FLUID, InterfaceText(47290));
     EXPECT_EQ(coil.m_nNameText, Cond::kSteamNameText);
     // the first steel tube of P40 (1.5 mm) and the first aluminium fin of 0.2 mm or more
@@ -233,7 +233,7 @@ TEST_F(RefrigerantCoilViewTest, TheCondensersFluidSetsItsNameTubeAndFins)
     EXPECT_EQ(fins.currentData().toInt(), CoilItemData(1, 200));
     EXPECT_FALSE(fins.isEnabled());
     EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, 0.0);
-    EXPECT_DOUBLE_EQ(coil.TloutCond, 0.0);
+    EXPECT_DOUBLE_EQ(coil.refrigerant.condensingPressureBar, 0.0);
     EXPECT_EQ(ReadTypedNumber(Text(*view, Cond::IDC_CONDENSING_PRESSURE)), 0.0);
 }
 
@@ -249,13 +249,13 @@ TEST_F(RefrigerantCoilViewTest, TypingOneCondensingValueGivesUpTheOther)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CBatteriaCondSect& coil = Condenser();
-        coil.TloutCond = 17.5;
+        coil.refrigerant.condensingPressureBar = 17.5;
         auto view = Open<Cond>(coil);
         Type(*view, c.typed, QStringLiteral("19"));
         EXPECT_EQ(ReadTypedNumber(Text(*view, c.cleared)), 0.0);
         ASSERT_TRUE(view->UpdateData(true));
         const bool pressureTyped = c.typed == Cond::IDC_CONDENSING_PRESSURE;
-        EXPECT_DOUBLE_EQ(coil.TloutCond, pressureTyped ? 19.0 : 0.0);
+        EXPECT_DOUBLE_EQ(coil.refrigerant.condensingPressureBar, pressureTyped ? 19.0 : 0.0);
         EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, pressureTyped ? 0.0 : 19.0);
     }
 }

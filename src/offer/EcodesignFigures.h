@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The ecodesign figures of the loaded unit.
 struct EcodesignFigures
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // Panel, fan and damper limits and the packing time of the unit's model (MACCHINE).
 struct MachineLimits
 {

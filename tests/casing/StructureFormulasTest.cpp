@@ -98,9 +98,9 @@ TEST(StructureFormulas, ASectionAnswersTheVariablesItIsGiven)
     FakeUnit unit;
     FakeSection& section = unit.Add(20, 1234.0);
     unit.EditUnit().m_nPanelThicknessCode = 2;
-    EXPECT_DOUBLE_EQ(StructureFormulas(unit).Evaluate(QStringLiteral("@LEN@/2"), &section), 617.0);
+    EXPECT_DOUBLE_EQ(StructureFormulas(unit.Offer()).Evaluate(QStringLiteral("@LEN@/2"), &section), 617.0);
     // the section does not know the offer's own names
-    EXPECT_DOUBLE_EQ(StructureFormulas(unit).Evaluate(QStringLiteral("@PANN@"), &section), -1.0);
+    EXPECT_DOUBLE_EQ(StructureFormulas(unit.Offer()).Evaluate(QStringLiteral("@PANN@"), &section), -1.0);
 }
 
 TEST(StructureFormulas, AnAtSignWithoutItsPartnerIsShownOnceAndGivesMinus999)
@@ -197,7 +197,7 @@ TEST(SheetPieces, ASectionsOwnPiecesWithItsVariables)
     CQuotaLamiera own = Piece({{0, "1"}, {1, "1"}, {kCount, "1"}});
     own.quantity = 7.0;
     unit.EditRow().m_arrSheetMetal = {own};
-    EXPECT_NEAR(StructureFormulas(unit).EvaluateSheetPieces(&section), 0.6, 1e-12);
+    EXPECT_NEAR(StructureFormulas(unit.Offer()).EvaluateSheetPieces(&section), 0.6, 1e-12);
     EXPECT_DOUBLE_EQ(section.m_price.sheetMetal[0].value3, 1200.0);
     EXPECT_DOUBLE_EQ(unit.Row().m_arrSheetMetal[0].quantity, 7.0) << "the offer's own list is left alone";
 }

@@ -43,7 +43,7 @@ protected:
     SampleUnit unit;
     double documentTextHeight = 0.0;
     CadDrawing cad;
-    ProductionDrawing drawing{unit, documentTextHeight};
+    ProductionDrawing drawing{unit.Offer(), documentTextHeight};
 };
 
 // A property of a graphic, absent as an empty optional.

@@ -20,7 +20,7 @@ protected:
         infoPannelliSezione module = Module(2000, 1300, 1300);
         module.sections.append(&unit.Add(10, 2000));
         unit.UnitCasing().m_arrModulePanels.append(module);
-        unit.EditFigures().m_dUnitLength = 2100;
+        unit.Offer().EditFigures().m_dUnitLength = 2100;
         cad.Graphics().Add(CadGraphicKind::Line);
         drawing.PrepareTitleBlock();
         drawing.m_onRedrawn = [this](bool resetCamera, bool invalidate) {

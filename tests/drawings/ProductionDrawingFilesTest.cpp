@@ -42,11 +42,11 @@ protected:
 
     ProductionDrawingFiles()
     {
-        unit.EditHeader().m_nYear = 2024;
-        unit.EditHeader().m_strProgrs = QStringLiteral("125");
-        unit.EditHeader().m_strCustomer = QStringLiteral("Client");
+        unit.Offer().EditHeader().m_nYear = 2024;
+        unit.Offer().EditHeader().m_strProgrs = QStringLiteral("125");
+        unit.Offer().EditHeader().m_strCustomer = QStringLiteral("Client");
         unit.EditUnit().m_strReference = QStringLiteral("AHU 1/2");
-        unit.EditUnits().m_nIdUnitRow = 7;
+        unit.Offer().EditUnits().m_nIdUnitRow = 7;
         cad.Layer(QStringLiteral("profili"))->AddLine({0, 0, 0}, {2000, 0, 0});
         cad.Layer(QStringLiteral("profili"))->AddBox({0, 0, 0}, {2000, 1200, 0});
         drawing.AddHorizontalDimension(0, 0, 2000, 0, 3, -1, QString(), QString());
@@ -94,7 +94,7 @@ TEST_F(ProductionDrawingFiles, TheProposedNameFollowsWhatWasDrawn)
         SCOPED_TRACE(c.what);
         drawing.m_bAllViews = c.allViews;
         drawing.m_nCurrentViewType = c.viewType;
-        unit.EditHeader().m_strCustomer = QString::fromUtf8(c.customer);
+        unit.Offer().EditHeader().m_strCustomer = QString::fromUtf8(c.customer);
         EXPECT_EQ(drawing.DefaultFileName(), QString::fromUtf8(c.expected));
     }
 }

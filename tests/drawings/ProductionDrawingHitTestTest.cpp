@@ -158,7 +158,7 @@ TEST_F(HitTest, AVerticalUnitsUpperRowMirrorsItsPlaces)
 
 TEST_F(HitTest, APlansUpperRowStandsAboveTheUnitsWidthAndTheBandGap)
 {
-    unit.EditDrawing().m_bUpperLevel = true;
+    unit.Offer().EditDrawing().m_bUpperLevel = true;
     // the outermost chain at -500 lifts the upper row's start by (2 * 500 - 150) / 2
     drawing.m_dDimensionChains.back() = -500;
     const int upper = AddModule(0, 1000, true);

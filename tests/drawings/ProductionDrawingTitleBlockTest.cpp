@@ -91,7 +91,7 @@ TEST_F(TitleBlock, PreparingAnEmptyTemplateGivesAnEmptyTitleBlock)
 TEST_F(TitleBlock, TheEngineStartKeepsTheTemplateOfTheUnitAndReopensItForAnother)
 {
     WriteTemplate();
-    unit.EditUnits().m_nIdUnitRow = 41;
+    unit.Offer().EditUnits().m_nIdUnitRow = 41;
     MessageCapture messages;
     ASSERT_TRUE(drawing.StartCadEngine());
     CadDrawing* opened = drawing.m_pDrawing;
@@ -110,7 +110,7 @@ TEST_F(TitleBlock, TheEngineStartKeepsTheTemplateOfTheUnitAndReopensItForAnother
     EXPECT_EQ(drawing.m_pDrawing, opened) << "the same unit keeps its drawing";
     EXPECT_EQ(opened->Graphics().Count(), 2);
 
-    unit.EditUnits().m_nIdUnitRow = 42;
+    unit.Offer().EditUnits().m_nIdUnitRow = 42;
     ASSERT_TRUE(drawing.StartCadEngine());
     EXPECT_EQ(drawing.m_nTemplateUnitId, 42);
     EXPECT_EQ(drawing.m_pDrawing->Graphics().Count(), 1) << "opened anew for another unit";
@@ -182,9 +182,9 @@ protected:
 TEST_F(TitleBlockTexts, TagsAreFilledAndEveryGraphicMoves)
 {
     MessageCapture messages;  // the sample folder has no sound attenuation rows
-    const QString length = ReportValueTags(unit).TagText(0, QStringLiteral("/v13"));
+    const QString length = ReportValueTags(unit.Offer()).TagText(0, QStringLiteral("/v13"));
     QString printed;
-    unit.GetLanguageText(0, 995400, printed);
+    unit.Offer().GetLanguageText(0, 995400, printed);
     ASSERT_EQ(printed, QStringLiteral("Offer"));
 
     struct Case
@@ -277,10 +277,10 @@ TEST(ShippedTemplate, TheTitleBlockAroundADrawingInTwoPrintLanguages)
         ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
         ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
         SampleUnit unit;
-        unit.EditHeader().m_strOfferNumber = QStringLiteral("2026-1");
+        unit.Offer().EditHeader().m_strOfferNumber = QStringLiteral("2026-1");
         unit.EditUnit().m_strReference = QStringLiteral("Supply unit (sample)");
         double textHeight = 0;
-        ProductionDrawing drawing(unit, textHeight);
+        ProductionDrawing drawing(unit.Offer(), textHeight);
         MessageCapture messages;
         ASSERT_TRUE(drawing.StartCadEngine());
         CadDrawing& cad = *drawing.m_pDrawing;
@@ -290,7 +290,7 @@ TEST(ShippedTemplate, TheTitleBlockAroundADrawingInTwoPrintLanguages)
         drawing.PlaceTitleBlock();
 
         QString title;
-        unit.GetLanguageText(0, 995406, title);
+        unit.Offer().GetLanguageText(0, 995406, title);
         bool titled = false;
         const CadGraphic* block = cad.Graphics().Item(cad.Graphics().Count() - 1);
         for (int i = 0; i < block->Children().Count(); ++i)

@@ -27,7 +27,7 @@ protected:
             unit.UnitCasing().m_arrModulePanels.append(Module(moduleLength, height, 1300));
             length += moduleLength + 100;
         }
-        unit.EditFigures().m_dUnitLength = length;
+        unit.Offer().EditFigures().m_dUnitLength = length;
     }
 
     void DrawCase(int index, int viewType)
@@ -171,10 +171,10 @@ TEST_F(ViewDimensions, AVerticalUnitMeasuresItsTwoParts)
     // part's bases' panels, the module lengths and this one
     const double yb = -(150 + 4 * 120);
 
-    unit.EditFigures().m_dUnitLength = 5700;
+    unit.Offer().EditFigures().m_dUnitLength = 5700;
     DrawCase(0, 1);
     EXPECT_EQ(Horizontal(), std::vector<Span>({{0, 5700, yb, 3, kQuote}, {0, acc, yt, 4, kQuote}}));
-    unit.EditFigures().m_dUnitLength = 8000;
+    unit.Offer().EditFigures().m_dUnitLength = 8000;
     DrawCase(1, 1);
     EXPECT_EQ(Horizontal(), std::vector<Span>({{0, 8000, yb, 3, kQuote},
                                                {acc, 8000, yt, 4, kQuote},

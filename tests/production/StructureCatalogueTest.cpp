@@ -1,12 +1,11 @@
 #include "casing/ProductionBuild.h"
 #include "production/StructureCatalogue.h"
 
-#include "offer/COffer.h"
-
 #include "app/AppDatabases.h"
 #include "platform/db/DatabaseSchema.h"
 #include "platform/messages/MessageBox.h"
 #include "production/CasingModel.h"
+#include "support/OfferBackedUnit.h"
 #include "support/SampleEnglishTest.h"
 #include "support/TestDatabases.h"
 
@@ -65,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, StructureCatalogueTest,
 // The sample's template rows (data/sql/prezzi), one per slot.
 TEST_P(StructureCatalogueTest, TemplatesOfEverySlotComeWithTheUnitsCatalogueValues)
 {
-    COffer offer;
+    OfferBackedUnit offer;
     EXPECT_TRUE(offer.UnitCasing().m_arrStructureTemplates.isEmpty());
     offer.EditUnit().m_nIdModel = 1;
     offer.LoadMachinePanelLimits();
@@ -123,7 +122,7 @@ TEST_P(StructureCatalogueTest, TemplatesTakeTheFirstRowOfASlotAndLeaveEmptySlots
         QStringLiteral("INSERT INTO \"COMPONENTI STRUTTURA\" (IDCOMPONENTE, IDTIPOOMEGA, Codice, TIPOCOMP, PREZZOKG) "
                        "VALUES (?, ?, ?, ?, ?), (?, ?, ?, ?, ?)"),
         {9001, -1, QStringLiteral("LATER"), 2, 1.0, 9002, -1, QStringLiteral("BEYOND"), 14, 1.0}));
-    COffer offer;
+    OfferBackedUnit offer;
     MessageCapture capture;
     StructureCatalogue(offer.UnitCasing()).LoadTemplates();
     EXPECT_TRUE(capture.messages().isEmpty());
@@ -153,7 +152,7 @@ TEST_P(StructureCatalogueTest, TemplatesTakeTheFirstRowOfASlotAndLeaveEmptySlots
 TEST_P(StructureCatalogueTest, ComponentTimesFollowTheCurveOfEachRow)
 {
     AddCurve(9001, QStringLiteral("CURVE"), 3);
-    COffer offer;
+    OfferBackedUnit offer;
     const struct
     {
         double size;
@@ -176,7 +175,7 @@ TEST_P(StructureCatalogueTest, CyclesOutsideOneToTwentyCountOnlyInTheTotal)
     AddCurve(9002, QStringLiteral("CYCLES"), 20);
     AddCurve(9003, QStringLiteral("CYCLES"), 21);
     AddCurve(9004, QStringLiteral("CYCLES"), 1);
-    COffer offer;
+    OfferBackedUnit offer;
     CycleTimes times{};
     times[4] = 7.0;
     // 15 minutes at 150 mm from each of the four rows
@@ -203,8 +202,8 @@ TEST_P(StructureCatalogueTest, CyclesOutsideOneToTwentyCountOnlyInTheTotal)
 TEST_P(StructureCatalogueTest, ABuildReadsTheRowsOfACodeOnce)
 {
     AddCurve(9001, QStringLiteral("ONCE"), 1);
-    COffer offer;
-    ProductionBuild(offer).Build(false);
+    OfferBackedUnit offer;
+    ProductionBuild(offer.Offer()).Build(false);
     EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(150.0, nullptr, 1.0, QStringLiteral("ONCE"), false), 15.0);
     EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(100.0, nullptr, 1.0, QStringLiteral("LATER"), false), 0.0);
     ASSERT_TRUE(Catalogue().ExecuteSQL(QStringLiteral("DELETE FROM \"TEMPI COMPONENTI\" WHERE CODICE = ?"),
@@ -213,7 +212,7 @@ TEST_P(StructureCatalogueTest, ABuildReadsTheRowsOfACodeOnce)
     EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(400.0, nullptr, 1.0, QStringLiteral("ONCE"), false), 30.0);
     EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(100.0, nullptr, 1.0, QStringLiteral("LATER"), false), 0.0);
 
-    ProductionBuild(offer).Build(false);
+    ProductionBuild(offer.Offer()).Build(false);
     EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(400.0, nullptr, 1.0, QStringLiteral("ONCE"), false), 0.0);
     EXPECT_DOUBLE_EQ(StructureCatalogue(offer.UnitCasing()).AddComponentTime(100.0, nullptr, 1.0, QStringLiteral("LATER"), false), 10.0);
 }
@@ -221,7 +220,7 @@ TEST_P(StructureCatalogueTest, ABuildReadsTheRowsOfACodeOnce)
 // Every code the structure bill and the panel components look up has its times in the sample.
 TEST_P(StructureCatalogueTest, TheSampleHasTimesForEveryStructureCode)
 {
-    COffer offer;
+    OfferBackedUnit offer;
     StructureCatalogue(offer.UnitCasing()).LoadTemplates();
     QStringList codes = {"P140.40", "P150.50", "A40.40", "A50.50", "G50.50", "GUARN", "GENPANN", "GENPORTA",
                          "IMBALLOMQ", "LAMZN", "LAMALL", "LAMINOX", "LAMPREP"};

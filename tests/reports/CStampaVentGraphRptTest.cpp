@@ -24,7 +24,7 @@ protected:
     std::unique_ptr<CStampaVentGraphRpt> Build()
     {
         auto sheet = std::make_unique<CStampaVentGraphRpt>(*fan);
-        sheet->AddCoverPages(offer, nullptr);
+        sheet->AddCoverPages(offer.Offer(), nullptr);
         EXPECT_TRUE(sheet->MissingTemplates().isEmpty()) << qPrintable(sheet->MissingTemplates().join(u' '));
         return sheet;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "offer/COffer.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "support/OfferBackedUnit.h"
 
 #include <QHash>
 #include <QList>
@@ -84,7 +84,7 @@ public:
 // A one-part unit row: neighbours on the same level, no split. The unit values are members the
 // test sets; the geometry answers 1000 + the position asked, so a test sees which position
 // reached the offer.
-class FakeUnit : public COffer
+class FakeUnit : public OfferBackedUnit
 {
 public:
     // Appends a section of that type and makes this unit its owner.

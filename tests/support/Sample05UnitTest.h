@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/CZEFApp.h"
-#include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
+#include "support/OfferBackedUnit.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -31,5 +31,5 @@ protected:
 
     platform::MessageCapture capture;
     TestWorkingFolder folder;
-    COffer offer;
+    OfferBackedUnit offer;
 };

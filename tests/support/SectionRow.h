@@ -1,6 +1,5 @@
 #pragma once
 
-#include "offer/COffer.h"
 #include "sections/base/CBaseSect.h"
 
 #include <initializer_list>
@@ -16,9 +15,10 @@ struct RowSection
 
 // Fills the offer with sections, loaded, and lays the unit out as the offer does: the split, the
 // rows and the junction list; then each section stores its length. The sections are the real
-// kinds of the type codes, or test sections of the class given, made from the type code.
-template <class Section = void>
-void BuildSectionRow(COffer& offer, std::initializer_list<RowSection> row)
+// kinds of the type codes, or test sections of the class given, made from the type code. The
+// offer is an offer or a test's unit that holds one.
+template <class Section = void, class Offer>
+void BuildSectionRow(Offer& offer, std::initializer_list<RowSection> row)
 {
     for (const RowSection& entry : row) {
         CBaseSect* section = offer.CreateSection(entry.type, -1);

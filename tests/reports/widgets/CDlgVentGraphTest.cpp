@@ -23,7 +23,7 @@ protected:
     // the dialog over the chosen fan, opened and shown at its own size
     void Open()
     {
-        dialog = std::make_unique<CDlgVentGraph>(*fan, offer);
+        dialog = std::make_unique<CDlgVentGraph>(*fan, offer.Offer());
         ASSERT_TRUE(dialog->OnInitDialog());
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));

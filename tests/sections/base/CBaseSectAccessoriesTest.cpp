@@ -1,9 +1,9 @@
 #include "app/CAccessoriADOAccessor.h"
-#include "offer/COffer.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "support/AccessoryCatalogueRow.h"
+#include "support/OfferBackedUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +221,7 @@ TEST(SectionAccessories, NoticeReachesTheMainWindowUnlessTheOfferIsLoading)
     section.OnAccessoryChanged(298, 828);
     EXPECT_EQ(counter.count, 1) << "a section without an offer still tells";
 
-    COffer offer;
+    OfferBackedUnit offer;
     section.m_pUnit = &offer;
     offer.EditSession().m_bLoading = true;
     section.SetStoredAccessoryValue(298, 828);

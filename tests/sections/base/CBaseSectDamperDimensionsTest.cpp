@@ -420,7 +420,7 @@ TEST(CBaseSectDamperDimensions, StackedShift)
     };
     for (const Case& c : cases) {
         Chamber chamber(3, 8);
-        COffer& unit = chamber.unit;
+        SampleUnit& unit = chamber.unit;
         unit.EditUnit().m_bVertical = true;
         unit.EditUnit().m_nSplitIndex = 1;
         unit.UnitCasing().m_dModuleSizeLimit = 5000;
@@ -534,7 +534,7 @@ TEST(CBaseSectDamperDimensions, TopDamperSideElevation)
     };
     for (const Case& c : cases) {
         // the module range walks the offer's own row
-        COffer unit;
+        OfferBackedUnit unit;
         BuildSectionRow<FakeSection>(unit, {{c.type}, {c.type}, {c.type}});
         unit.EditUnit().m_bVertical = c.vertical;
         unit.EditUnit().m_nSplitIndex = c.split;
@@ -749,7 +749,7 @@ TEST(CBaseSectDamperDimensions, CadObject)
 TEST(CBaseSectDamperDimensions, Pictures)
 {
     // the module range walks the offer's own row: a unit of 1350 x 1150 mm, net 1300 x 1100
-    COffer unit;
+    OfferBackedUnit unit;
     unit.EditUnit().m_nPanelThicknessCode = 1;
     unit.EditUnit().m_dWidth = unit.EditUnit().m_dReturnWidth = 1350;
     unit.EditUnit().m_dHeight = unit.EditUnit().m_dReturnHeight = 1150;

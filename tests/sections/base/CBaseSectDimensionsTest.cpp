@@ -1,9 +1,9 @@
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
-#include "offer/COffer.h"
 #include "platform/db/DatabaseSchema.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "support/OfferBackedUnit.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
 #include "support/TestDatabases.h"
@@ -15,7 +15,7 @@
 namespace {
 
 // The section at a 1-based position of the offer's unit.
-CBaseSect& At(COffer& offer, int position)
+CBaseSect& At(OfferBackedUnit& offer, int position)
 {
     return *offer.GetSection(position - 1);
 }
@@ -28,7 +28,7 @@ TEST(CBaseSectDimensions, LengthTakesTheModelLengthOverTheConfiguredOneAndAddsTh
 {
     ScopedSectionConfig config;
     config[11].LEN = 700;
-    COffer offer;
+    OfferBackedUnit offer;
     BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}, {13}});
     CBaseSect& middle = At(offer, 2);
     EXPECT_EQ(middle.GetLength(), 700.0);
@@ -48,7 +48,7 @@ TEST(CBaseSectDimensions, LastSectionOfAModuleLosesTheProfile)
     for (const auto& c : cases) {
         ScopedSectionConfig config;
         config[22].LEN = 1500;
-        COffer offer;
+        OfferBackedUnit offer;
         offer.EditUnit().m_nProfileSeries = c.series;
         BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}, {22}});
         CBaseSect& last = At(offer, 3);
@@ -59,7 +59,7 @@ TEST(CBaseSectDimensions, LastSectionOfAModuleLosesTheProfile)
         EXPECT_EQ(At(offer, 2).GetLength(), 520.0) << "not the last, series " << c.series;
     }
     ScopedSectionConfig config;
-    COffer offer;
+    OfferBackedUnit offer;
     BuildSectionRow<CBaseSectGrid>(offer, {{10}, {23}});
     At(offer, 2).m_dPlateExtraLength = 120.0;
     EXPECT_EQ(At(offer, 2).GetLength(), 450.0) << "only the plate recuperator has the plate extra";
@@ -68,7 +68,7 @@ TEST(CBaseSectDimensions, LastSectionOfAModuleLosesTheProfile)
 TEST(CBaseSectDimensions, UnloadedSectionHasNoLengthAndNoHeight)
 {
     ScopedSectionConfig config;
-    COffer offer;
+    OfferBackedUnit offer;
     BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}});
     offer.EditUnit().m_dHeight = 1800.0;
     CBaseSect& section = At(offer, 1);
@@ -83,7 +83,7 @@ TEST(CBaseSectDimensions, UnloadedSectionHasNoLengthAndNoHeight)
 TEST(CBaseSectDimensions, HeightIsThePartHeightWithThePanel)
 {
     ScopedSectionConfig config;
-    COffer offer;
+    OfferBackedUnit offer;
     BuildSectionRow<CBaseSectGrid>(offer, {{10}});
     offer.EditUnit().m_dHeight = 1800.0;
     offer.EditUnit().m_nPanelThicknessCode = 1;
@@ -97,7 +97,7 @@ TEST(CBaseSectDimensions, HeightIsThePartHeightWithThePanel)
 TEST(CBaseSectDimensions, ProductionModeTakesTheFixedSizes)
 {
     ScopedSectionConfig config;
-    COffer offer;
+    OfferBackedUnit offer;
     BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}});
     offer.EditUnit().m_dHeight = 1800.0;
     offer.EditSession().m_bProductionMode = true;
@@ -123,7 +123,7 @@ TEST(CBaseSectDimensions, HalfLengthStaysClearOfTheProfile)
     for (const auto& c : cases) {
         ScopedSectionConfig config;
         config[10].LEN = c.length;
-        COffer offer;
+        OfferBackedUnit offer;
         offer.EditUnit().m_nProfileSeries = 0;
         BuildSectionRow<CBaseSectGrid>(offer, {{10}});
         EXPECT_EQ(At(offer, 1).GetHalfLength(), c.half) << c.length;
@@ -135,7 +135,7 @@ TEST(CBaseSectDimensions, HalfLengthStaysClearOfTheProfile)
 namespace {
 
 // An offer whose inner face is not a whole number of millimetres.
-class FractionalFaceOffer : public COffer
+class FractionalFaceOffer : public OfferBackedUnit
 {
 public:
     double GetInnerHeight(int) const override { return innerHeight; }
@@ -164,7 +164,7 @@ TEST(CBaseSectDimensions, FaceSizeCutsTowardZero)
 TEST(CBaseSectDimensions, FaceMarginsAndCasing)
 {
     ScopedSectionConfig config;
-    COffer offer;
+    OfferBackedUnit offer;
     BuildSectionRow<CBaseSectGrid>(offer, {{10}, {11}});
     offer.EditUnit().m_dWidth = 1500.0;
     offer.EditUnit().m_dHeight = 1000.0;
@@ -279,7 +279,7 @@ TEST_P(ModelLengthTest, PoslenChoosesTheColumnOfTheModelsRow)
     for (const auto& c : cases) {
         config[13].LEN = 700;
         config[13].POSLEN = c.poslen;
-        COffer offer;
+        OfferBackedUnit offer;
         offer.EditUnit().m_nProfileSeries = 0;
         BuildSectionRow<CBaseSectGrid>(offer, {{13}});  // the base rule, not the filter's
         At(offer, 1).m_catalogue.lengthMm = 55;
@@ -306,7 +306,7 @@ TEST_P(ModelLengthTest, SampleModelsGiveTheFanItsLength)
         config[rows.toLong(1)].LEN = rows.toLong(2);
         config[rows.toLong(1)].POSLEN = rows.toLong(3);
     }
-    COffer offer;
+    OfferBackedUnit offer;
     offer.EditUnit().m_nProfileSeries = 0;
     BuildSectionRow(offer, {{21}, {20}});
     for (int position : {1, 2})
@@ -340,7 +340,7 @@ protected:
 
     CBaseSect& Filter() { return At(offer, 1); }
 
-    COffer offer;
+    OfferBackedUnit offer;
 };
 
 } // namespace

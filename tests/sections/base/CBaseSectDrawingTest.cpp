@@ -1,8 +1,8 @@
 #include "app/AppGlobals.h"
-#include "offer/COffer.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "support/ImageColours.h"
+#include "support/OfferBackedUnit.h"
 #include "support/ReviewImages.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SourceTree.h"
@@ -121,7 +121,7 @@ protected:
     bool savedFit = g_bDrawPrintScaled;
     QTemporaryDir folder;
     ScopedSectionConfig config;
-    COffer offer;
+    OfferBackedUnit offer;
 };
 
 } // namespace

@@ -117,7 +117,7 @@ TEST(CBaseSectFormulas, BaseFrameOfASectionAloneInItsModule)
 {
     ScopedSectionConfig config;
     config[10].LEN = 1050;
-    COffer offer;
+    OfferBackedUnit offer;
     BuildSectionRow<CBaseSectGrid>(offer, {{10}});
     CBaseSect& section = *offer.GetSection(0);
     ASSERT_EQ(section.GetLength(), 1000.0);

@@ -24,7 +24,7 @@ namespace {
 
 // A one-level row of loaded test sections, kept in the offer's own row (the fan rules walk it),
 // whose net height and width the test sets; the unit is 2099 mm high.
-class ProfileUnit : public COffer
+class ProfileUnit : public OfferBackedUnit
 {
 public:
     ProfileUnit()

@@ -1,10 +1,10 @@
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
-#include "offer/COffer.h"
 #include "platform/db/DatabaseSchema.h"
 #include "production/CasingModel.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "support/OfferBackedUnit.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
 #include "support/TestDatabases.h"
@@ -38,7 +38,7 @@ public:
     double damper = 0.0;
 };
 
-RuleSection& At(COffer& offer, int position)
+RuleSection& At(OfferBackedUnit& offer, int position)
 {
     return static_cast<RuleSection&>(*offer.GetSection(position - 1));
 }
@@ -96,7 +96,7 @@ TEST(CBaseSectNeighbours, ProfileTowardTheFans)
     };
     for (const Case& c : cases) {
         ScopedSectionConfig config;
-        COffer offer;
+        OfferBackedUnit offer;
         offer.EditUnit().m_bVertical = c.vertical;
         BuildSectionRow<RuleSection>(offer, c.row);
         for (const Fan& fan : c.fans) {
@@ -133,7 +133,7 @@ protected:
     void TearDown() override { g_NamedSettings = m_savedSettings; }
 
     ScopedSectionConfig config;
-    COffer offer;
+    OfferBackedUnit offer;
 
 private:
     QHash<QString, double> m_savedSettings;
@@ -208,7 +208,7 @@ TEST(CBaseSectNeighbours, ModuleRange)
     for (const Case& c : cases) {
         ScopedSectionConfig config;
         config[25].LEN = 300;
-        COffer offer;
+        OfferBackedUnit offer;
         offer.EditUnit().m_nProfileSeries = 0;
         BuildSectionRow<RuleSection>(offer, c.row);
         for (int i = 0; i < offer.GetSectionCount(); ++i) {
@@ -285,13 +285,13 @@ struct NeighbourCase
     int position;
     int level;
     int expected;
-    std::function<void(COffer&, RuleSection&)> adjust = {};
+    std::function<void(OfferBackedUnit&, RuleSection&)> adjust = {};
 };
 
 void ExpectNeighbourKinds(std::initializer_list<NeighbourCase> cases)
 {
     for (const NeighbourCase& c : cases) {
-        COffer offer;
+        OfferBackedUnit offer;
         offer.EditUnit().m_nProfileSeries = 0;
         BuildSectionRow<RuleSection>(offer, c.row);
         RuleSection& section = At(offer, c.position);
@@ -310,7 +310,7 @@ TEST_F(NeighbourKinds, RuleRows)
         {"end of the unit", {{5}, {15}}, 2, 2, 0},
         {"before a junction", {{5}, {15}, {25}, {5}}, 2, 2, 0},
         {"before an incomplete section", {{5}, {15}, {5}}, 2, 2, 0,
-         [](COffer& offer, RuleSection&) { At(offer, 3).m_state.calculated = false; }},
+         [](OfferBackedUnit& offer, RuleSection&) { At(offer, 3).m_state.calculated = false; }},
         {"before an empty section at the end", {{5}, {15}, {16}}, 2, 2, 0},
         {"before an empty section", {{5}, {15}, {16}, {5}}, 2, 2, 1},
         {"the condition fails", {{15}, {5}}, 1, 2, 0},
@@ -323,7 +323,7 @@ TEST_F(NeighbourKinds, RuleRows)
         {"a start after one that closes with a joint", {{20}, {13}}, 2, 1, 0},
         {"connection side on the inspection side", {{24}, {5}}, 1, 2, 1},
         {"connection side opposite", {{24}, {5}}, 1, 2, 10,
-         [](COffer& offer, RuleSection&) { offer.EditUnit().m_nConnectionSide = 2; }},
+         [](OfferBackedUnit& offer, RuleSection&) { offer.EditUnit().m_nConnectionSide = 2; }},
         {"a formula position at the start", {{5}, {32}}, 2, 1, 1},
         {"a formula position at the end", {{32}, {5}}, 1, 2, 1},
         {"a bottom row", {{19}, {5}}, 1, 2, 0},
@@ -347,14 +347,14 @@ TEST_F(NeighbourKinds, NarrowSectionBeforeIsLookedThrough)
 TEST_F(NeighbourKinds, PartitionedSectionWithoutRules)
 {
     const auto partitioned = [](int doorStart, int doorEnd) {
-        return [doorStart, doorEnd](COffer&, RuleSection& section) {
+        return [doorStart, doorEnd](OfferBackedUnit&, RuleSection& section) {
             section.partitioned = true;
             section.m_casing.door.startMm = doorStart;
             section.m_casing.door.endMm = doorEnd;
         };
     };
     const auto fan = [](bool reversed, int arrangement, int doorStart) {
-        return [=](COffer&, RuleSection& section) {
+        return [=](OfferBackedUnit&, RuleSection& section) {
             section.partitioned = true;
             section.reversed = reversed;
             section.arrangement = arrangement;
@@ -382,7 +382,7 @@ TEST_F(NeighbourKinds, PartitionedSectionWithoutRules)
 // 2) and the previous section's end (a joint, 2).
 TEST_F(NeighbourKinds, FormulasAskTheNeighboursRules)
 {
-    COffer offer;
+    OfferBackedUnit offer;
     BuildSectionRow<RuleSection>(offer, {{20}, {5}, {14}});
     CBaseSect& owner = At(offer, 2);
     const struct { const char* formula; double value; } cases[] = {

@@ -185,7 +185,7 @@ TEST(CBaseSectPosition, PlacesOnTheOffersLayouts)
         ScopedSectionConfig config;
         config[16].LEN = 0;
         config[25].LEN = 100;
-        COffer offer;
+        OfferBackedUnit offer;
         offer.EditUnit().m_bVertical = layout.vertical;
         BuildSectionRow(offer, layout.row);
         for (const Place& place : layout.places) {
@@ -251,7 +251,7 @@ TEST(CBaseSectPosition, ModuleKindOfTheSplitSections)
         ScopedSectionConfig config;
         for (int type : {8, 22, 23})
             config[type].LEN = 1000;
-        COffer offer;
+        OfferBackedUnit offer;
         offer.EditUnit().m_bVertical = c.vertical;
         // the chamber's cases on a section of the base dimensions: a mixing chamber of a vertical
         // unit measures itself 0 mm high
@@ -277,7 +277,7 @@ TEST(CBaseSectPosition, ModuleKindOfTheSplitSections)
 TEST(CBaseSectPosition, RecuperatorsAreNeverCutIntoModules)
 {
     ScopedSectionConfig config;
-    COffer offer;
+    OfferBackedUnit offer;
     BuildSectionRow(offer, {{10}, {22}, {23}});
     offer.EditFigures().m_nMaxModuleLength = 2060;
     EXPECT_EQ(offer.GetSection(0)->GetMaxModuleLength(), 2060.0);
@@ -332,7 +332,7 @@ TEST(CBaseSectPosition, AccessoryOffsetAtTheUnitEnd)
     };
     for (const Case& c : cases) {
         ScopedSectionConfig config;
-        COffer offer;
+        OfferBackedUnit offer;
         BuildSectionRow(offer, {{10}, {22}, {11}});
         offer.EditUnit().m_nReturnAirFlow = 8000;
         offer.EditUnit().m_nAirFlow = 12000;
@@ -347,7 +347,7 @@ TEST(CBaseSectPosition, AccessoryOffsetAtTheUnitEnd)
         CBaseSect& asking = *offer.GetSection(c.askedFromSupply ? 2 : 0);
         EXPECT_EQ(asking.GetAccessoryOffset(&asked), c.expected) << c.what;
     }
-    COffer offer;
+    OfferBackedUnit offer;
     CBaseSectGrid section(10);
     section.m_pUnit = &offer;
     EXPECT_EQ(section.GetAccessoryOffset(nullptr), 0.0);
@@ -385,7 +385,7 @@ TEST(CBaseSectPosition, DamperCutoutsOfAChamberInAVerticalUnit)
     };
     for (const Case& c : cases) {
         ScopedSectionConfig config;
-        COffer offer;
+        OfferBackedUnit offer;
         offer.EditUnit().m_bVertical = c.vertical;
         BuildSectionRow(offer, {{c.type}, {10}, {8}, {11}});
         offer.EditUnit().m_nAirFlow = offer.EditUnit().m_nReturnAirFlow = 8000;
@@ -399,7 +399,7 @@ TEST(CBaseSectPosition, DamperCutoutsOfAChamberInAVerticalUnit)
     }
     // only the chamber at the unit's start moves its front cut-out
     ScopedSectionConfig config;
-    COffer offer;
+    OfferBackedUnit offer;
     offer.EditUnit().m_bVertical = true;
     BuildSectionRow(offer, {{10}, {6}, {8}, {11}});
     CBaseSect& chamber = *offer.GetSection(1);

@@ -296,7 +296,7 @@ TEST_F(SectionPriceDump, AccessoryRowsNeedLinesAndChoices)
 // The dump of a sample unit of four sections, printed through the grid layer.
 TEST_F(SectionPriceDump, SampleUnitDumpPrintsToPdf)
 {
-    COffer sample;
+    OfferBackedUnit sample;
     for (const int type : {10, 25, 8, 21})
         sample.CreateSection(type, -1);
     CCoreGrid dump;

@@ -1,6 +1,6 @@
 #include "app/infoCfgSezione.h"
-#include "offer/COffer.h"
 #include "sections/base/CBaseSectGrid.h"
+#include "support/OfferBackedUnit.h"
 #include "support/ScopedSectionConfig.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ TEST(CBaseSect, SideExtraOneNeedsAnOwner)
     CBaseSect section;
     EXPECT_EQ(section.GetSideExtra1(), 0.0);
     EXPECT_EQ(section.GetSideExtra2(), 100.0);
-    COffer offer;
+    OfferBackedUnit offer;
     section.m_pUnit = &offer;
     EXPECT_EQ(section.GetSideExtra1(), 100.0);
 }
@@ -62,7 +62,7 @@ TEST(CBaseSect, ProductionValuesCountOnlyInProductionMode)
     section.m_casing.editedValueA = 12.5;
     section.m_casing.editedValueB = 7.0;
     EXPECT_EQ(section.GetOptionalValueA(), 0.0) << "no owner";
-    COffer offer;
+    OfferBackedUnit offer;
     section.m_pUnit = &offer;
     EXPECT_EQ(section.GetOptionalValueA(), 0.0);
     offer.EditSession().m_bProductionMode = true;

@@ -1,6 +1,6 @@
-#include "offer/COffer.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "platform/rtf/RichTextTarget.h"
+#include "support/OfferBackedUnit.h"
 #include "support/ScopedLocale.h"
 #include "support/SampleLanguages.h"
 
@@ -49,7 +49,7 @@ QString Tooltip(CBaseSect& section)
 
 TEST_F(SectionTextsTest, TooltipShowsWhatIsNotAboveZeroAsZeroButThePressureDropAsItIs)
 {
-    COffer unit;
+    OfferBackedUnit unit;
     unit.EditUnit().m_dWidth = 1450.0;
     unit.EditUnit().m_nPanelThicknessCode = 1;  // 50 mm panels
     MeasuredSection section;

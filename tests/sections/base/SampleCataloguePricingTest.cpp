@@ -1,5 +1,4 @@
 #include "app/CZEFApp.h"
-#include "offer/COffer.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/db/CRowset.h"
 #include "platform/grid/CCoreGrid.h"
@@ -11,6 +10,7 @@
 #include "sections/humidifiers/CUmidifVapore.h"
 
 #include "support/FormChoices.h"
+#include "support/OfferBackedUnit.h"
 #include "support/SectionRow.h"
 #include "support/SourceTree.h"
 #include "support/TestDatabases.h"
@@ -70,7 +70,7 @@ protected:
 
     platform::MessageCapture capture;
     TestWorkingFolder folder;
-    COffer offer;
+    OfferBackedUnit offer;
 };
 
 } // namespace

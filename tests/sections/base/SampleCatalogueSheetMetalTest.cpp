@@ -1,10 +1,10 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
-#include "offer/COffer.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSectGrid.h"
 
+#include "support/OfferBackedUnit.h"
 #include "support/SectionRow.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
@@ -52,7 +52,7 @@ protected:
 
     platform::MessageCapture capture;
     TestWorkingFolder folder;
-    COffer offer;
+    OfferBackedUnit offer;
 };
 
 // the loaders, on both engines

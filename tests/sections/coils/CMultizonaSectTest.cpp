@@ -4,6 +4,7 @@
 #include "app/CLanguage.h"
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
+#include "offer/COffer.h"
 #include "platform/grid/GridPrinter.h"
 #include "production/infoPannelliSezione.h"
 #include "reports/CPrnGridView.h"
@@ -61,7 +62,7 @@ TEST_F(SampleMultizoneTest, ANewSectionAndItsCoilsTakeTheModel)
     EXPECT_EQ(section.GetHeight(), kSampleHeightMm);
     EXPECT_EQ(section.m_dHeight, kSampleHeightMm);
     for (CBatteriaSect* coil : {&section.HeatingCoil(), &section.CoolingCoil()}) {
-        EXPECT_EQ(coil->m_pUnit, &offer);
+        EXPECT_EQ(coil->m_pUnit, &offer.Offer());
         EXPECT_TRUE(coil->m_state.loaded) << "the coil has the part's face";
         EXPECT_EQ(coil->inputs.airFlowM3h, 10800.0);
         EXPECT_EQ(coil->GetPosition(), 1);
@@ -297,7 +298,7 @@ TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
         }
 
         CPrnGridView report;
-        report.SetOffer(&offer);
+        report.SetOffer(&offer.Offer());
         const int before = report.GetGrid().GetRowCount();
         section.PrintDataGrid(&report);
         EXPECT_EQ(report.GetGrid().GetRowCount() - before, section.m_gridDataSheet.GetRowCount()

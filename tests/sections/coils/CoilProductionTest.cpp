@@ -1,10 +1,10 @@
-#include "offer/COffer.h"
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilTestUnit.h"
 #include "support/CadSvgPicture.h"
+#include "support/OfferBackedUnit.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
 #include "support/SourceTree.h"
@@ -132,7 +132,7 @@ protected:
     }
 
     ScopedSectionConfig config;
-    COffer offer;
+    OfferBackedUnit offer;
     infoPannelliSezione module;
 };
 
@@ -155,7 +155,7 @@ TEST_F(CoilProductionTest, AHeatingCoilDrawsItsBlockConnectionsAndMarksByItsHand
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        COffer unit;
+        OfferBackedUnit unit;
         SizeUnit(unit);
         unit.EditUnit().m_nConnectionSide = c.hand;
         BuildSectionRow(unit, {{SectionType::AbsoluteFilter}, {SectionType::HeatingWaterCoil}, {SectionType::AbsoluteFilter}});
@@ -262,7 +262,7 @@ TEST_F(CoilProductionTest, EveryKindNamesItsBlockAndTakesItsDepthFromItsRows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << ", " << c.rows << " rows");
-        COffer unit;
+        OfferBackedUnit unit;
         SizeUnit(unit);
         BuildSectionRow(unit, {{SectionType::AbsoluteFilter}, {c.type}, {SectionType::AbsoluteFilter}});
         auto& coil = dynamic_cast<CBatteriaSect&>(*unit.GetSection(1));
@@ -348,7 +348,7 @@ TEST_F(CoilProductionTest, TheCoilTakesTheFirstMatchingPanelOfTheInspectionSide)
     }
 
     // the last coil of its module takes the panel of its whole length
-    COffer single;
+    OfferBackedUnit single;
     SizeUnit(single);
     BuildSectionRow(single, {{SectionType::CoolingWaterCoil}});
     auto& last = dynamic_cast<CBatteriaSect&>(*single.GetSection(0));

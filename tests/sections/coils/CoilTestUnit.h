@@ -1,11 +1,12 @@
 #pragma once
 
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaSect.h"
 
 // A unit of 1200 x 900 mm inside, 1300 x 1000 mm outside, 8000 m³/h, 40 mm profiles, 50 mm panels.
-inline void SizeUnit(COffer& offer)
+inline void SizeUnit(SectionUnit& offer)
 {
     offer.EditUnit().m_dWidth = 1300.0;
     offer.EditUnit().m_nInnerWidth = 1200;
@@ -17,8 +18,9 @@ inline void SizeUnit(COffer& offer)
 }
 
 // A new coil of the kind at the unit's end, numbered and loaded; null when the kind is another.
-template <class Coil>
-Coil* AddLoadedCoil(COffer& offer, int type)
+// The offer is an offer or a test's unit that holds one.
+template <class Coil, class Offer>
+Coil* AddLoadedCoil(Offer& offer, int type)
 {
     auto* coil = dynamic_cast<Coil*>(offer.CreateSection(type, -1));
     offer.RenumberSections(false);

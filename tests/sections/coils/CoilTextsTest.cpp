@@ -1,7 +1,6 @@
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "platform/coillib/CoilEngine.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/grid/GridPrinter.h"
@@ -18,6 +17,7 @@
 #include "sections/coils/CoilListModel.h"
 #include "sections/coils/CoilRatingCollector.h"
 #include "sections/coils/CoilTestUnit.h"
+#include "support/OfferBackedUnit.h"
 #include "support/SectionRow.h"
 #include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
@@ -98,7 +98,7 @@ protected:
 
     platform::MessageCapture capture;
     TestWorkingFolder folder;
-    COffer offer;
+    OfferBackedUnit offer;
 };
 
 class CoilTexts : public CoilTextsBase
@@ -657,7 +657,7 @@ protected:
         lists.Show(CoilListFields::Of(coil));
         lists.Store(CoilListFields::Of(coil));
     }
-    static void Size(COffer& offer, CBatteriaSect& coil)
+    static void Size(OfferBackedUnit& offer, CBatteriaSect& coil)
     {
         coil.inputs.airFlowM3h = offer.GetAirFlow(coil.GetPosition());
         coil.inputs.finnedLengthMm = 1200;
@@ -811,7 +811,7 @@ TEST_F(CoilDocuments, EachKindFillsAndPrintsItsDataSheet)
             EXPECT_FALSE(designation.isEmpty()) << "the designation's row";
 
             CPrnGridView report;
-            report.SetOffer(&offer);
+            report.SetOffer(&offer.Offer());
             const int before = report.GetGrid().GetRowCount();
             coil.PrintDataGrid(&report);
             const int checkRows = i == 0 ? coil.DataGrid.GetRowCount() : 0;

@@ -4,6 +4,7 @@
 #include "app/CPicture.h"
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
+#include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/grid/GridPrinter.h"
@@ -374,10 +375,11 @@ TEST_F(FanTexts, TheWordParagraphNamesTheDutyAndTheMotor)
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
         offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-104");
         offer.EditUnit().m_strReference = QStringLiteral("AHU Fan %1").arg(QString::fromLatin1(language));
-        ASSERT_TRUE(offer.CreateWordDocument(0));
-        ASSERT_TRUE(offer.ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
-        offer.SaveWordDocument();
-        const QString path = QDir(offer.Documents().m_strWordFolder).filePath(offer.Documents().m_strWordFileName);
+        ASSERT_TRUE(offer.Offer().CreateWordDocument(0));
+        ASSERT_TRUE(offer.Offer().ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
+        offer.Offer().SaveWordDocument();
+        const UnitDocuments& documents = offer.Offer().Documents();
+        const QString path = QDir(documents.m_strWordFolder).filePath(documents.m_strWordFileName);
         const std::optional<platform::word::WordDocument> document = platform::word::WordDocument::open(path);
         ASSERT_TRUE(document.has_value());
         const QString text = document->plainText();

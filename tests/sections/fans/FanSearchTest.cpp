@@ -353,7 +353,7 @@ TEST_F(FanSearchTest, ASectionWithoutItsDropYetIsNamedAndNothingIsSearched)
     EXPECT_EQ(selection->UnknownDropReason(), InterfaceText(FanSelection::kDropUnknownText).arg(place + 1).arg(coil->m_strName));
     // the fan read its model's data; what it lacks is its calculation, not catalogue data
     ASSERT_EQ(place, 1);
-    const COffer::IncompleteSection first = offer.FirstIncompleteSection();
+    const COffer::IncompleteSection first = offer.Offer().FirstIncompleteSection();
     EXPECT_EQ(first.index, 0);
     EXPECT_EQ(first.lack, COffer::SectionLack::Calculation);
     offer.DeleteSectionAt(place);

@@ -3,7 +3,6 @@
 #include "app/CEMF.h"
 #include "app/CMyThreadJob.h"
 #include "app/CZEFApp.h"
-#include "offer/COffer.h"
 #include "platform/fanlib/FanSelectLibrary.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
@@ -16,6 +15,7 @@
 
 #include "sections/fans/RecordingFanHost.h"
 #include "sections/fans/SampleFanTest.h"
+#include "support/OfferBackedUnit.h"
 #include "support/ScopedLocale.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/CZEFApp.h"
-#include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/RecordingFanHost.h"
 #include "sections/fans/SampleFanUnit.h"
+#include "support/OfferBackedUnit.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -39,7 +39,7 @@ protected:
 
     platform::MessageCapture capture;
     TestWorkingFolder folder;
-    COffer offer;
+    OfferBackedUnit offer;
     CVentMandata* fan = nullptr;
     std::unique_ptr<RecordingFanHost> host;
     SectionChangedHandler previousHandler;

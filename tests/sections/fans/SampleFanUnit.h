@@ -1,15 +1,17 @@
 #pragma once
 
 #include "app/CZEFApp.h"
-#include "offer/COffer.h"
+#include "offer/UnitRow.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/fans/CVentMandata.h"
 
 // A fan section alone in a unit of sample model 3 (1400 x 1200 mm) at airFlowM3h: its outlet free,
 // so that nothing else puts a drop against it, the IE3 efficiency class, and the catalogue data
-// of the motor technology read. Null when the section cannot be made.
-inline CVentMandata* AddSampleFanUnit(COffer& offer, int airFlowM3h, int technology)
+// of the motor technology read. Null when the section cannot be made. The offer is an offer or a
+// test's unit that holds one.
+template <class Offer>
+CVentMandata* AddSampleFanUnit(Offer& offer, int airFlowM3h, int technology)
 {
     constexpr int kSampleModel = 3;
     offer.EditUnit().m_nIdModel = kSampleModel;

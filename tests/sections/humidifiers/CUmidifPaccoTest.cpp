@@ -6,6 +6,7 @@
 
 #include "support/CadShapes.h"
 #include "sections/humidifiers/SampleHumidifierTest.h"
+#include "support/OfferBackedUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,7 @@ TEST_F(CUmidifPaccoTest, TheProductionObjectsDrawThePackAndItsPump)
     for (const bool pump : {true, false}) {
         for (const int inspectionSide : {1, 0}) {
             SCOPED_TRACE(testing::Message() << pump << " " << inspectionSide);
-            COffer unit;
+            OfferBackedUnit unit;
             unit.EditUnit().m_dWidth = 1000.0;
             unit.EditUnit().m_dHeight = 700.0;
             unit.EditUnit().m_nInnerWidth = 900;

@@ -8,6 +8,7 @@
 
 #include "sections/humidifiers/SampleHumidifierTest.h"
 
+#include "support/OfferBackedUnit.h"
 #include "support/SamplePrice.h"
 #include "support/SourceTree.h"
 
@@ -157,8 +158,8 @@ TEST_F(CUmidifUgelliTest, AnAirFlowBeyondEveryRackSetCannotBePriced)
     CUmidifUgelli& nozzles = AddHumidifier<CUmidifUgelli>(19);
     nozzles.Run();
     ASSERT_EQ(nozzles.m_price.lines.size(), 1);
-    EXPECT_EQ(nozzles.m_price.lines[0].price, COffer::kInvalidPrice);
-    EXPECT_EQ(nozzles.m_price.total, COffer::kInvalidPrice);
+    EXPECT_EQ(nozzles.m_price.lines[0].price, SectionUnit::kInvalidPrice);
+    EXPECT_EQ(nozzles.m_price.total, SectionUnit::kInvalidPrice);
 }
 
 // The racks stand between two vertical profiles on the inspection side: 235 and 865 mm into the
@@ -169,7 +170,7 @@ TEST_F(CUmidifUgelliTest, TheRacksStandBetweenTwoFrameProfiles)
         SCOPED_TRACE(nozzleType);
         const double first = nozzleType == 546 ? 540.0 : 235.0;
         const double second = nozzleType == 546 ? 1170.0 : 865.0;
-        COffer& unit = offer;
+        OfferBackedUnit& unit = offer;
         unit.EditUnit().m_nInspectionSide = 0;
         CUmidifUgelli& nozzles = AddHumidifier<CUmidifUgelli>(19);
         nozzles.ApplyAccessoryValue(CUmidifUgelli::kNozzleTypeKind, nozzleType, true);

@@ -3,11 +3,11 @@
 #include "app/AppDatabases.h"
 #include "app/CZEFApp.h"
 #include "platform/values/NumberHelpers.h"
-#include "offer/COffer.h"
 #include "platform/word/WordDocument.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "support/CadShapes.h"
+#include "support/OfferBackedUnit.h"
 #include "support/SampleCatalogue.h"
 #include "support/SampleLanguages.h"
 #include "support/ScopedSectionConfig.h"
@@ -51,7 +51,7 @@ struct SteamUnit
     }
 
     ScopedSectionConfig config;
-    COffer offer;
+    OfferBackedUnit offer;
     CUmidifVapore* section = nullptr;
 };
 

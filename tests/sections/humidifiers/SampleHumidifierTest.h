@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/CZEFApp.h"
-#include "offer/COffer.h"
 #include "platform/db/CCachedRecordset.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/humidifiers/CUmidificatore.h"
 #include "sections/base/AccessoryKindRow.h"
 
+#include "support/OfferBackedUnit.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -48,5 +48,5 @@ protected:
 
     platform::MessageCapture capture;
     TestWorkingFolder folder;
-    COffer offer;
+    OfferBackedUnit offer;
 };

@@ -1,5 +1,6 @@
 #include "sections/other/SampleSilencerTest.h"
 
+#include "offer/COffer.h"
 #include "platform/grid/GridPrinter.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
@@ -233,7 +234,7 @@ TEST_F(SampleSilencerTest, TheWordParagraphNamesTheSplitterLength)
         Choose(silencer, c.value);
         ASSERT_TRUE(silencer.AddWordSpecification(nullptr)) << "the shipped paragraph opens";
         auto target = platform::word::WordDocument::createBlank();
-        offer.PasteAtDocumentEnd(target);
+        offer.Offer().PasteAtDocumentEnd(target);
         EXPECT_EQ(target.plainText().trimmed(), (paragraph + QString::fromUtf8(c.text)).trimmed()) << c.value;
     }
 }

@@ -2,7 +2,6 @@
 
 #include "app/CHintObj.h"
 #include "app/CZEFApp.h"
-#include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionRowHost.h"
@@ -12,6 +11,7 @@
 #include "sections/recovery/RecoveryEngine.h"
 #include "sections/recovery/SampleRotaryUnit.h"
 #include "sections/recovery/widgets/CGXGridWndRec.h"
+#include "support/OfferBackedUnit.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -48,7 +48,7 @@ public:
 class RecordingRowHost : public SectionRowHost
 {
 public:
-    explicit RecordingRowHost(COffer& offer) : m_offer(offer) {}
+    explicit RecordingRowHost(OfferBackedUnit& offer) : m_offer(offer) {}
     void InsertSectionAt(int type, int index) override
     {
         selectionWhileAdding.append(m_offer.Row().m_nSelectedIndex);
@@ -63,7 +63,7 @@ public:
     QList<int> selectionWhileAdding;
 
 private:
-    COffer& m_offer;
+    OfferBackedUnit& m_offer;
 };
 
 // The program on the sample databases, with the section row host and the notices recorded.
@@ -158,7 +158,7 @@ protected:
 
     platform::MessageCapture capture;
     TestWorkingFolder folder;
-    COffer offer;
+    OfferBackedUnit offer;
     RecordingRowHost host{offer};
     SectionRowHost* previousHost = nullptr;
     SectionChangedHandler previousHandler;

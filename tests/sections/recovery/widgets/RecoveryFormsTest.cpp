@@ -6,7 +6,6 @@
 #include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
 #include "controls/CDAOCombo.h"
-#include "offer/COffer.h"
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridStyle.h"
 #include "platform/messages/MessageBox.h"

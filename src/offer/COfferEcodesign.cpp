@@ -72,10 +72,10 @@ double COffer::ReferenceFilterDrop(int bagLength, int firstSetting, int secondSe
     filter->m_pUnit = this;
     filter->SetPosition(kPositionOfReferenceFilter);
     filter->SetAccessoryValue(252, bagLength);
-    filter->m_anReferenceSettings = {firstSetting, secondSetting};
+    filter->m_choices.referenceSettings = {firstSetting, secondSetting};
     filter->LoadMachineData(m_unit.m_nIdModel);
     filter->CanChangeTo(true);
-    if (filter->m_dFaceArea <= 0.0)
+    if (filter->m_arrangement.faceAreaM2 <= 0.0)
         return 0.0;
     return filter->GetPressureDrop() / 1.5;
 }

@@ -465,12 +465,12 @@ TEST_P(SampleUnitsProduction, EveryFilterBankFitsItsPart)
             if (!filter)
                 continue;
             SCOPED_TRACE(i + 1);
-            EXPECT_GT(filter->m_aStage[0].cellCount, 0);
-            EXPECT_LE(filter->m_dFilterHeight * 1000.0, filter->GetFrameInnerHeight());
-            EXPECT_LE(filter->m_dFilterWidth * 1000.0, Offer().GetWidthForSection(i));
+            EXPECT_GT(filter->m_arrangement.stages[0].cellCount, 0);
+            EXPECT_LE(filter->m_arrangement.bankHeightM * 1000.0, filter->GetFrameInnerHeight());
+            EXPECT_LE(filter->m_arrangement.bankWidthM * 1000.0, Offer().GetWidthForSection(i));
             if (filter->GetTypeCode() == BagFilter) {
-                EXPECT_DOUBLE_EQ(filter->m_dFilterHeight * 1000.0, 595.0 + 287.0);
-                EXPECT_EQ(filter->m_aStage[1].rows, 0) << "no row of second cells";
+                EXPECT_DOUBLE_EQ(filter->m_arrangement.bankHeightM * 1000.0, 595.0 + 287.0);
+                EXPECT_EQ(filter->m_arrangement.stages[1].rows, 0) << "no row of second cells";
             }
         }
     }

@@ -118,9 +118,9 @@ public:
     void LoadMachineData(int model) override { m_model = model; }
     bool CanChangeTo(bool) override
     {
-        m_dFaceArea = m_faceArea;
+        m_arrangement.faceAreaM2 = m_faceArea;
         if (m_log)
-            m_log->append({GetPosition(), GetAccessoryValue(252), m_anReferenceSettings, m_model,
+            m_log->append({GetPosition(), GetAccessoryValue(252), m_choices.referenceSettings, m_model,
                            m_pUnit != nullptr});
         return true;
     }

@@ -135,93 +135,95 @@ private:
     OfferBackedUnit& m_unit;
 };
 
-OfferBackedUnit::OfferBackedUnit() : m_offer(std::make_unique<HeldOffer>(*this)) {}
+OfferBackedUnit::OfferBackedUnit() : m_heldOffer(std::make_unique<HeldOffer>(*this)), m_offer(*m_heldOffer) {}
+
+OfferBackedUnit::OfferBackedUnit(COffer& offer) : m_offer(offer) {}
 
 OfferBackedUnit::~OfferBackedUnit() = default;
 
 const COffer& OfferBackedUnit::Held() const
 {
-    return *m_offer;
+    return m_offer;
 }
 
 COffer& OfferBackedUnit::Offer()
 {
-    return *m_offer;
+    return m_offer;
 }
 
 OfferSession& OfferBackedUnit::EditSession()
 {
-    return m_offer->EditSession();
+    return m_offer.EditSession();
 }
 
 OfferHeader& OfferBackedUnit::EditHeader()
 {
-    return m_offer->EditHeader();
+    return m_offer.EditHeader();
 }
 
 OfferUnitList& OfferBackedUnit::EditUnits()
 {
-    return m_offer->EditUnits();
+    return m_offer.EditUnits();
 }
 
 UnitFigures& OfferBackedUnit::EditFigures()
 {
-    return m_offer->EditFigures();
+    return m_offer.EditFigures();
 }
 
 UnitDrawingState& OfferBackedUnit::EditDrawing()
 {
-    return m_offer->EditDrawing();
+    return m_offer.EditDrawing();
 }
 
 UnitLines& OfferBackedUnit::EditLines()
 {
-    return m_offer->EditLines();
+    return m_offer.EditLines();
 }
 
 CBaseSect* OfferBackedUnit::CreateSection(int code, int index)
 {
-    return m_offer->CreateSection(code, index);
+    return m_offer.CreateSection(code, index);
 }
 
 std::unique_ptr<CBaseSect> OfferBackedUnit::ReplaceSectionAt(int index, std::unique_ptr<CBaseSect> section)
 {
-    return m_offer->ReplaceSectionAt(index, std::move(section));
+    return m_offer.ReplaceSectionAt(index, std::move(section));
 }
 
 void OfferBackedUnit::MoveSectionAt(int from, int to)
 {
-    m_offer->MoveSectionAt(from, to);
+    m_offer.MoveSectionAt(from, to);
 }
 
 void OfferBackedUnit::DeleteSectionAt(int index)
 {
-    m_offer->DeleteSectionAt(index);
+    m_offer.DeleteSectionAt(index);
 }
 
 void OfferBackedUnit::ClearSections()
 {
-    m_offer->ClearSections();
+    m_offer.ClearSections();
 }
 
 void OfferBackedUnit::RenumberSections(bool clearTexts)
 {
-    m_offer->RenumberSections(clearTexts);
+    m_offer.RenumberSections(clearTexts);
 }
 
 void OfferBackedUnit::RebuildJunctionInspectionLists()
 {
-    m_offer->RebuildJunctionInspectionLists();
+    m_offer.RebuildJunctionInspectionLists();
 }
 
 void OfferBackedUnit::LoadMachinePanelLimits()
 {
-    m_offer->LoadMachinePanelLimits();
+    m_offer.LoadMachinePanelLimits();
 }
 
 void OfferBackedUnit::LoadPanelDrawings(CBaseSect* section, int type, bool empty, const QString& extraFilter)
 {
-    m_offer->LoadPanelDrawings(section, type, empty, extraFilter);
+    m_offer.LoadPanelDrawings(section, type, empty, extraFilter);
 }
 
 const OfferSession& OfferBackedUnit::Session() const
@@ -246,7 +248,7 @@ const UnitRow& OfferBackedUnit::Unit() const
 
 UnitRow& OfferBackedUnit::EditUnit()
 {
-    return m_offer->COffer::EditUnit();
+    return m_offer.COffer::EditUnit();
 }
 
 const UnitFigures& OfferBackedUnit::Figures() const
@@ -271,7 +273,7 @@ const TreatmentDesign& OfferBackedUnit::Treatment() const
 
 TreatmentDesign& OfferBackedUnit::EditTreatment()
 {
-    return m_offer->COffer::EditTreatment();
+    return m_offer.COffer::EditTreatment();
 }
 
 const MachineLimits& OfferBackedUnit::Limits() const
@@ -286,7 +288,7 @@ const SectionRowState& OfferBackedUnit::Row() const
 
 SectionRowState& OfferBackedUnit::EditRow()
 {
-    return m_offer->COffer::EditRow();
+    return m_offer.COffer::EditRow();
 }
 
 const UnitLines& OfferBackedUnit::Lines() const
@@ -376,7 +378,7 @@ int OfferBackedUnit::GetRearUpperLastPos() const
 
 int OfferBackedUnit::HasTreatmentKind(int kind)
 {
-    return m_offer->COffer::HasTreatmentKind(kind);
+    return m_offer.COffer::HasTreatmentKind(kind);
 }
 
 bool OfferBackedUnit::HasComponentOnlySection() const
@@ -456,7 +458,7 @@ int OfferBackedUnit::GetProfileSize() const
 
 CasingModel& OfferBackedUnit::UnitCasing()
 {
-    return m_offer->COffer::UnitCasing();
+    return m_offer.COffer::UnitCasing();
 }
 
 const CasingModel& OfferBackedUnit::UnitCasing() const
@@ -485,7 +487,7 @@ void OfferBackedUnit::AddBladesAlongY(double x, double y, qint16 view, int lengt
 
 qint32 OfferBackedUnit::NextObjectGroup()
 {
-    return m_offer->COffer::NextObjectGroup();
+    return m_offer.COffer::NextObjectGroup();
 }
 
 double OfferBackedUnit::GetSheetThickness(int code, int kind) const
@@ -500,7 +502,7 @@ Currency OfferBackedUnit::GetSheetMetalCost(int material, double area, double th
 
 Currency OfferBackedUnit::GetDrainPanPrice(int material, double areaM2, double& weightKg)
 {
-    return m_offer->COffer::GetDrainPanPrice(material, areaM2, weightKg);
+    return m_offer.COffer::GetDrainPanPrice(material, areaM2, weightKg);
 }
 
 Currency OfferBackedUnit::GetOwnDrainPanPrice(int material, double areaM2, double& weightKg) const
@@ -515,58 +517,58 @@ double OfferBackedUnit::DrainPanAreaM2(int position, double lengthMm) const
 
 bool OfferBackedUnit::FilterWordSpecificationRows(int key)
 {
-    return m_offer->COffer::FilterWordSpecificationRows(key);
+    return m_offer.COffer::FilterWordSpecificationRows(key);
 }
 
 std::unique_ptr<platform::word::WordDocument> OfferBackedUnit::OpenSectionWordDocument(int key)
 {
-    return m_offer->COffer::OpenSectionWordDocument(key);
+    return m_offer.COffer::OpenSectionWordDocument(key);
 }
 
 bool OfferBackedUnit::FillWordSpecificationMarks(platform::word::WordDocument& document,
                                                  const CBaseSect* section)
 {
-    return m_offer->COffer::FillWordSpecificationMarks(document, section);
+    return m_offer.COffer::FillWordSpecificationMarks(document, section);
 }
 
 bool OfferBackedUnit::ReplaceWordPlaceholder(platform::word::WordDocument& document, int n,
                                              const QString& text)
 {
-    return m_offer->COffer::ReplaceWordPlaceholder(document, n, text);
+    return m_offer.COffer::ReplaceWordPlaceholder(document, n, text);
 }
 
 bool OfferBackedUnit::ReplaceWordPlaceholder(platform::word::WordDocument& document, int n, double value,
                                              int decimals)
 {
-    return m_offer->COffer::ReplaceWordPlaceholder(document, n, value, decimals);
+    return m_offer.COffer::ReplaceWordPlaceholder(document, n, value, decimals);
 }
 
 void OfferBackedUnit::CopyWordParagraph(const platform::word::WordDocument& paragraph)
 {
-    m_offer->COffer::CopyWordParagraph(paragraph);
+    m_offer.COffer::CopyWordParagraph(paragraph);
 }
 
 void OfferBackedUnit::ResetPriceTotal()
 {
-    m_offer->COffer::ResetPriceTotal();
+    m_offer.COffer::ResetPriceTotal();
 }
 
 void OfferBackedUnit::UpdateViews(int beforeSplit, int sectionFlag)
 {
-    m_offer->COffer::UpdateViews(beforeSplit, sectionFlag);
+    m_offer.COffer::UpdateViews(beforeSplit, sectionFlag);
 }
 
 void OfferBackedUnit::SetRecoveryFollowerAccessories(int index)
 {
-    m_offer->COffer::SetRecoveryFollowerAccessories(index);
+    m_offer.COffer::SetRecoveryFollowerAccessories(index);
 }
 
 void OfferBackedUnit::ClearSectionsOnTop()
 {
-    m_offer->COffer::ClearSectionsOnTop();
+    m_offer.COffer::ClearSectionsOnTop();
 }
 
 bool OfferBackedUnit::CheckSectionsComplete()
 {
-    return m_offer->COffer::CheckSectionsComplete();
+    return m_offer.COffer::CheckSectionsComplete();
 }

@@ -17,15 +17,17 @@
 
 class COffer;
 
-// A unit that answers as an offer without a unit answers, from an offer it
-// holds, for tests of sections and of what reads a unit. A test's subclass
-// overrides the answers it sets; the held offer asks its own unit questions
-// through this unit as well, so an override answers for the offer too, as the
-// layers that take an offer read it through Offer().
+// A test's unit: a SectionUnit that answers as the offer it holds behind a pointer, so that a test
+// of sections does not compile against the offer. A subclass overrides the answers its test sets;
+// the held offer asks its own unit questions through this unit too, so an override answers for the
+// offer as well, where a layer that takes an offer reads it through Offer().
 class OfferBackedUnit : public SectionUnit
 {
 public:
     OfferBackedUnit();
+    // Answers as an offer held elsewhere (a document's), whose sections keep that offer as their
+    // unit; an override answers only those who ask this unit.
+    explicit OfferBackedUnit(COffer& offer);
     ~OfferBackedUnit() override;
     OfferBackedUnit(const OfferBackedUnit&) = delete;
     OfferBackedUnit& operator=(const OfferBackedUnit&) = delete;
@@ -127,5 +129,6 @@ public:
 private:
     class HeldOffer;
     const COffer& Held() const;
-    std::unique_ptr<HeldOffer> m_offer;
+    std::unique_ptr<HeldOffer> m_heldOffer;  // null for an offer held elsewhere
+    COffer& m_offer;
 };

@@ -80,7 +80,7 @@ const QString kInfoUnavailable = QStringLiteral("CFiltri: Info unavailable");
 const StoredColumns<CFiltri>& FilterColumns()
 {
     using F = CFiltri;
-    using T = CFiltri::TypedData;
+    using T = FilterTypedData;
     static const StoredColumns<F> columns("SEZIONE_FILTRI", "IDOfferRighe", {
         {"PERDITA", &F::m_typed, &T::cleanPressureDropPa}, {"PERDITA1", &F::m_typed, &T::finalPressureDropPa},
         {"PREZZO", &F::m_typed, &T::setPrice},             {"LEN", &F::m_typed, &T::bagLengthMm},
@@ -92,15 +92,16 @@ const StoredColumns<CFiltri>& FilterColumns()
 
 } // namespace
 
-void CFiltri::FilterStage::UpdateSummary()
+void FilterStage::UpdateSummary()
 {
     present = cellCount > 0;
-    bagLength = depth;
+    bagLengthMm = depthMm;
 }
 
 CFiltri::CFiltri(int typeCode)
-    : CBaseSectGrid(typeCode), m_astrPriceCodes(kPriceLines)
+    : CBaseSectGrid(typeCode)
 {
+    m_arrangement.priceCodes = QStringList(kPriceLines);
     ApplyKind(typeCode);
 }
 
@@ -234,14 +235,14 @@ double CFiltri::GetCellRailAllowance()
 
 double CFiltri::GetStageValue(int stage)
 {
-    return m_aStage.at(std::size_t(stage)).outerHeight;
+    return m_arrangement.stages.at(std::size_t(stage)).outerHeightMm;
 }
 
 // A typed cell filter keeps the stage's text.
 void CFiltri::GetStageSizeText(QString& text, int stage)
 {
     const std::size_t index = stage == 0 || stage == 1 ? std::size_t(stage) : 2;
-    text = m_aStage[index].sizeText;
+    text = m_arrangement.stages[index].sizeText;
     if (IsSpecialFilter() && GetTypeCode() != CellFilter)
         text = text.left(kSizeTextBeforeLength) + QString::number(m_typed.bagLengthMm);
 }
@@ -277,7 +278,7 @@ bool CFiltri::IsModuleBreakAfter(double moduleLength, int count)
 
 double CFiltri::GetWeight()
 {
-    return GetSheetMetalWeight() + m_dWeightAdditionKg;
+    return GetSheetMetalWeight() + m_kind.weightAdditionKg;
 }
 
 void CFiltri::LoadMachineData(int idModel)
@@ -304,9 +305,9 @@ void CFiltri::LoadMachineData(int idModel)
                                      row, kInfoUnavailable)) {
         const auto column = [table](int position) { return table->columns.value(position - 1).name; };
         for (std::size_t i = 0; i < kPresetCellColumns.size(); ++i)
-            m_anPresetCells[i] = row.toShort(column(kPresetCellColumns[i]));
-        for (std::size_t i = 0; i < m_aSizeTemplate.size(); ++i)
-            m_aSizeTemplate[i] = row.toShort(column(kFirstTemplateColumn + int(i)));
+            m_modelCells.presetCellCounts[i] = row.toShort(column(kPresetCellColumns[i]));
+        for (std::size_t i = 0; i < m_modelCells.sizeTemplateIds.size(); ++i)
+            m_modelCells.sizeTemplateIds[i] = row.toShort(column(kFirstTemplateColumn + int(i)));
     }
     m_state.loaded = true;
 }
@@ -352,16 +353,16 @@ double CFiltri::GetFormulaVariable(const QString& name)
         return name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0;
     };
     if (is("BASEFILTRI"))
-        return m_dFilterWidth * 1000.0;
+        return m_arrangement.bankWidthM * 1000.0;
     if (is("RFILTRI"))
-        return m_aStage[0].rows;
+        return m_arrangement.stages[0].rows;
     if (is("ALTFILTRI"))
-        return m_dFilterHeight * 1000.0;
+        return m_arrangement.bankHeightM * 1000.0;
     if (is("SPESFILTRI"))
-        return m_aStage[0].depth;
+        return m_arrangement.stages[0].depthMm;
     if (is("NCELLE")) {
         int cells = 0;
-        for (const FilterStage& stage : m_aStage)
+        for (const FilterStage& stage : m_arrangement.stages)
             cells += stage.cellCount;
         return cells;
     }
@@ -377,14 +378,14 @@ double CFiltri::ComputeSheetMetalArea()
     for (CQuotaLamiera& piece : m_price.sheetMetal)
         piece.quantity = 0.0;
     m_price.sheetMetalAreaM2 = 0.0;
-    if (m_bPreparedOnly)
+    if (m_choices.preparedOnly)
         return 0.0;
     return CBaseSectGrid::ComputeSheetMetalArea();
 }
 
 double CFiltri::GetMaxDimension(double flag)
 {
-    return (flag != 0.0 ? m_dFilterHeight : m_dFilterWidth) * 1000.0;
+    return (flag != 0.0 ? m_arrangement.bankHeightM : m_arrangement.bankWidthM) * 1000.0;
 }
 
 double CFiltri::ComputeWorkHours()
@@ -393,7 +394,7 @@ double CFiltri::ComputeWorkHours()
         cycle.minutes = 0.0;
     m_price.workMinutes = 0.0;
     m_price.computedWorkCycles.clear();
-    if (m_bPreparedOnly)
+    if (m_choices.preparedOnly)
         return 0.0;
     return CBaseSectGrid::ComputeWorkHours();
 }
@@ -406,7 +407,7 @@ void CFiltri::ShowDescriptionText(int, RichTextTarget&)
 void CFiltri::BuildPriceItems()
 {
     m_price.lines.clear();
-    m_astrPriceCodes.clear();
+    m_arrangement.priceCodes.clear();
     const FilterKindOptions* kind = FilterKindOptionsOf(GetTypeCode());
     const auto chosen = [this](const OptionValue& accessory) {
         const int value = GetAccessoryValue(accessory.option);
@@ -418,31 +419,31 @@ void CFiltri::BuildPriceItems()
     if (GetTypeCode() == AbsoluteFilter)
         return;
 
-    m_astrPriceCodes = QStringList(kPriceLines, kNoPriceCode);
+    m_arrangement.priceCodes = QStringList(kPriceLines, kNoPriceCode);
     m_price.lines.resize(kPriceLines);
     if (IsSpecialFilter())
         return;
     for (int i = 0; i < kStagePriceLines; ++i) {
-        const QString& code = m_aStage[std::size_t(i)].priceCode;
+        const QString& code = m_arrangement.stages[std::size_t(i)].priceCode;
         if (!code.trimmed().isEmpty())
-            m_astrPriceCodes[i] = code;
+            m_arrangement.priceCodes[i] = code;
     }
-    LookupPriceCodes(m_astrPriceCodes, false);
+    LookupPriceCodes(m_arrangement.priceCodes, false);
     const int sets = GetFilterSetCount();
     for (int i = 0; i < kStagePriceLines; ++i)
-        m_price.lines[i].quantity = double(m_aStage[std::size_t(i)].cellCount) * sets;
+        m_price.lines[i].quantity = double(m_arrangement.stages[std::size_t(i)].cellCount) * sets;
 }
 
 void CFiltri::GetFaceSize(std::array<int, 2>& size)
 {
-    size[0] = TruncateToInt32(m_dFilterWidth * 1000.0);
-    size[1] = TruncateToInt32(m_dFilterHeight * 1000.0);
+    size[0] = TruncateToInt32(m_arrangement.bankWidthM * 1000.0);
+    size[1] = TruncateToInt32(m_arrangement.bankHeightM * 1000.0);
 }
 
 void CFiltri::FollowFanSideFlag(bool sideFlag)
 {
-    if (m_nFilterState == kFilterStateClear && sideFlag)
-        m_nFilterState = kFilterStateSet;
-    else if (m_nFilterState == kFilterStateSet && !sideFlag)
-        m_nFilterState = kFilterStateClear;
+    if (m_choices.fanSideState == kFilterStateClear && sideFlag)
+        m_choices.fanSideState = kFilterStateSet;
+    else if (m_choices.fanSideState == kFilterStateSet && !sideFlag)
+        m_choices.fanSideState = kFilterStateClear;
 }

@@ -3,6 +3,7 @@
 #include "platform/values/Currency.h"
 #include "sections/base/CBaseSectGrid.h"
 #include "sections/other/FilterCodes.h"
+#include "sections/other/FilterState.h"
 
 #include <QList>
 #include <QStringList>
@@ -37,42 +38,6 @@ public:
         BagLengthOption = 252,
         CarbonSizeOption = 307,
         CarbonModelOption = 308,  // 868 typed by hand
-    };
-
-    // One group of equal cells of the filter arrangement: 0 the main cells, 1 the second cell
-    // size, 2 the extra row (or the second bank under the main cells), 3 the corner cells (or the
-    // second bank under the second size).
-    struct FilterStage
-    {
-        // what the section form sums up: the stage holds cells, the pocket amount of its cells
-        // (none for catalogue cells) and the bag length, its depth
-        bool present = false;
-        QString pocketText;
-        qint32 bagLength = 0; // mm
-
-        qint32 modelId = 0;   // IDFILTRO
-        qint32 cellCount = 0;
-        qint32 cellFlow = 0;  // nominal air flow of one cell, m3/h
-        qint32 frameId = 0;   // 0 no frame
-        QString priceCode;
-        QString sizeText;     // "width x height x depth", mm
-        QString frameCode;
-        qint32 rows = 0;      // stage 0: the rows and columns of the whole bank
-        qint32 columns = 0;
-        qint16 cellHeight = 0; // mm
-        qint16 cellWidth = 0;
-        qint16 depth = 0;
-        qint16 outerHeight = 0; // with the frame; the cell's own without one
-        qint16 outerWidth = 0;
-        qint16 frameDepth = 0;
-        QString articleCode;
-        QString description;
-        // clean filter: drop = coefficient x (k x face velocity)^exponent, k a factor of the kind
-        double dropCoefficient = 0.0;
-        double dropExponent = 0.0;
-
-        // The summary fields from the cells, after the stage was filled or emptied.
-        void UpdateSummary();
     };
 
     // One candidate arrangement of the model selection: groups A (main), B (second size), C (an
@@ -250,57 +215,13 @@ public:
     // The filter bank: width, height, mm.
     void GetFaceSize(std::array<int, 2>& size) override;
 
-    // --- Filter data typed by hand, kept in the section's SEZIONE_FILTRI row ---------------------
-    struct TypedData
-    {
-        QString description; // the efficiency class
-        QString energyClass;
-        QString pockets;
-        qint16 cleanPressureDropPa = 0;
-        qint16 finalPressureDropPa = 0;
-        double setPrice = 0.0; // list price of one filter set
-        qint16 bagLengthMm = 0;
-    };
-    TypedData m_typed;
-
-    // --- Catalogue data of the unit model --------------------------------------------------------
-    std::array<qint16, 6> m_anPresetCells{};  // SEZIONI_FILTRANTI columns 10 to 13, 19 and 18
-    std::array<qint16, 16> m_aSizeTemplate{}; // columns 37 to 52: IDFILTRO of the size templates
-    // indexes into m_aSizeTemplate: main cells, second size (and the main's fallback), extra
-    // row and corner cells (-1 none)
-    qint16 m_nTemplateMain = 0;
-    qint16 m_nTemplateSecond = 0;
-    qint16 m_nTemplateRow = -1;
-    qint16 m_nTemplateCorner = -1;
-    qint16 m_nTipo = 0; // catalogue filter type (TIPO) of the kind
-
-    // --- The arrangement ---------------------------------------------------------------------------
-    std::array<FilterStage, 4> m_aStage{};
-    double m_dFaceArea = 0.0;     // filter face area of the arrangement, m2; 0 none found
-    double m_dFilterWidth = 0.0;  // m
-    double m_dFilterHeight = 0.0; // m
-    bool m_bSecondBank = false;   // stages 2 and 3 hold a prefilter bank
-    qint32 m_nSecondBankTipo = -1;
-    qint32 m_nSecondBankEfficienza = 0;
-    qint32 m_nEfficienza = 0;     // EFFICIENZA of the section's filter
-    // A state of 2 or 3 follows the side flag of the fan whose air path holds the filter (3 set,
-    // 2 clear); any other value stays.
-    qint32 m_nFilterState = 0;
+    // --- State ----------------------------------------------------------------------------------
+    FilterModelCells m_modelCells;   // the unit model's catalogue row
+    FilterKindSettings m_kind;
+    FilterChoices m_choices;
+    FilterArrangement m_arrangement; // what the cell selection worked out
+    FilterTypedData m_typed;
     void FollowFanSideFlag(bool sideFlag) override;
-    // The two settings that the offer gives a reference filter of the ecodesign figures; the
-    // filter arrangement takes the class and frame they select.
-    std::array<qint32, 2> m_anReferenceSettings{};
-    // Filter depth (mm) and catalogue subrange that the model selection asks for; 0 any. The
-    // section's form sets them from the chosen options.
-    qint32 m_nDimcCriterion = 0;
-    qint32 m_nSubrangeCriterion = 0;
-
-    double m_dProductionOffset = -40.0; // mm
-    double m_dWeightAdditionKg = 0.0;  // added to the sheet-metal weight
-    bool m_bPreparedOnly = false;      // only prepared for a filter: no cells supplied
-    QStringList m_astrPriceCodes;      // of the nine price lines, "-1" none
-    qint32 m_nFrameText = 1;           // the frame row's text of the detail rows
-    qint32 m_nHeaderText = 0;          // the data sheet's header text, 0 the kind answers
 
 protected:
     explicit CFiltri(int typeCode);
@@ -327,7 +248,7 @@ protected:
     // The pressure-drop table of a class with a length: the class's table (VAL2) plus the length's
     // step (VAL1), the same in whichever order they were chosen; the typed drops' table alone.
     int ClassLengthTable(int classValue, int lengthValue) const;
-    // Stages 0 and 1 take the preset cell counts of the model at two indexes of m_anPresetCells.
+    // Stages 0 and 1 take the preset cell counts of the model at two of its indexes.
     void TakePresetCells(std::size_t mainIndex, std::size_t secondIndex);
     // The mean drop over the filter's life, Pa: the mean of the typed clean and final drops for
     // filter data typed by hand, else 1.5 x the clean drop of the cells' law at the face

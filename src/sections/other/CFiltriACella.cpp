@@ -44,25 +44,25 @@ void CFiltriACella::OnAccessoryChanged(int kind, int value)
     switch (kind) {
     case CellSizeOption:
         SetAccessoryValue(kind, value);
-        m_nDimcCriterion = TruncateToInt32(data.val3);
+        m_choices.depthMm = TruncateToInt32(data.val3);
         if (value != FilterCode::kTypedCellSize)
-            m_nSubrangeCriterion = TruncateToInt32(data.val4);
+            m_choices.subrange = TruncateToInt32(data.val4);
         m_catalogue.idPressureDropRule = TruncateToInt32(data.val1);
         UpdateUnitViews();
         break;
     case CellModelOption:
-        m_nDimcCriterion = 0;
-        m_nEfficienza = TruncateToInt32(data.val1);
+        m_choices.depthMm = 0;
+        m_choices.efficiency = TruncateToInt32(data.val1);
         if (value == kCatalogueG4) {
             // a size typed by hand keeps the subrange the selection had
             if (const int size = GetAccessoryValue(CellSizeOption); size != FilterCode::kTypedCellSize)
                 TakeSizeCriteria(size, value);
         } else if (value == FilterCode::kTypedCellData) {
-            m_nDimcCriterion = m_nSubrangeCriterion = 0;
+            m_choices.depthMm = m_choices.subrange = 0;
         }
         break;
     case kFrameTextOption:
-        m_nFrameText = TruncateToInt32(data.val1);
+        m_choices.frameText = TruncateToInt32(data.val1);
         break;
     default:
         break;
@@ -111,7 +111,7 @@ void CFiltriACella::GetClassText(QString& text, bool secondBank)
 void CFiltriACella::GetStageSizeText(QString& text, int stage)
 {
     const std::size_t index = stage == 0 || stage == 1 ? std::size_t(stage) : 2;
-    text = m_aStage[index].sizeText.left(kSizeTextBeforeDepth);
+    text = m_arrangement.stages[index].sizeText.left(kSizeTextBeforeDepth);
     if (GetAccessoryValue(CellModelOption) != kCatalogueG4) {
         text += QStringLiteral("48");
         return;

@@ -17,18 +17,18 @@ CFiltriACellaRec::CFiltriACellaRec()
 
 void CFiltriACellaRec::FitTo(double heightMm, double airFlowM3s, int position)
 {
-    m_dStoredHeight = heightMm;
-    m_dAirFlow = airFlowM3s;
+    m_fit.heightMm = heightMm;
+    m_fit.airFlowM3s = airFlowM3s;
     SetPosition(position);
-    m_nTipo = kCellFilterType;
+    m_kind.catalogueType = kCellFilterType;
     CalcFilterArrangement();
-    if (m_dFaceArea == 0.0) {
-        m_nTipo = kSecondFilterType;
+    if (m_arrangement.faceAreaM2 == 0.0) {
+        m_kind.catalogueType = kSecondFilterType;
         CalcFilterArrangement();
     }
 }
 
 double CFiltriACellaRec::GetHeightWithService()
 {
-    return m_dStoredHeight + kServiceSpaceMm;
+    return m_fit.heightMm + kServiceSpaceMm;
 }

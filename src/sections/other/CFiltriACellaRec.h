@@ -16,6 +16,11 @@ public:
     // The stored height and the 100 mm of service space, not the unit part's height.
     double GetHeightWithService() override;
 
-    double m_dStoredHeight = 0.0;   // mm; 0 until the plate selection sets it
-    double m_dAirFlow = 0.0;        // m3/s, as the plate selection hands it on
+    // What the plate selection gives the filter.
+    struct Fit
+    {
+        double heightMm = 0.0;   // 0 until the plate selection sets it
+        double airFlowM3s = 0.0; // as the plate selection hands it on
+    };
+    Fit m_fit;
 };

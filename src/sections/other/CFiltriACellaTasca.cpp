@@ -37,9 +37,9 @@ CFiltriACellaTasca::CFiltriACellaTasca()
 {
     SetCellSelection(4, {6, 7, 12, 13}, 2);
     m_symbol.inspectionNeighbour = 2;
-    m_nSecondBankTipo = kPrefilterTipo;
+    m_kind.secondBankType = kPrefilterTipo;
     m_price.lines.resize(2);
-    m_nHeaderText = 100000;
+    m_kind.headerText = 100000;
 }
 
 void CFiltriACellaTasca::OnAccessoryChanged(int kind, int value)
@@ -49,23 +49,23 @@ void CFiltriACellaTasca::OnAccessoryChanged(int kind, int value)
     const CValAccessorioInfo data = ValueData(value);
     switch (kind) {
     case kPrefilterOption:
-        m_bSecondBank = value != kNoPrefilter;
-        m_nSecondBankEfficienza = TruncateToInt32(data.val1);
+        m_choices.secondBank = value != kNoPrefilter;
+        m_choices.secondBankEfficiency = TruncateToInt32(data.val1);
         break;
     case kBagStageOption:
         if (value == kBagsPreparedOnly)
-            m_nSecondBankEfficienza = kNoPrefilterEfficiency;
+            m_choices.secondBankEfficiency = kNoPrefilterEfficiency;
         TakeStageChoice(value == kBagsPreparedOnly, {CellBagModelOption, kPrefilterOption});
         return;
     case CellBagModelOption:
-        m_nEfficienza = TruncateToInt32(data.val1);
+        m_choices.efficiency = TruncateToInt32(data.val1);
         m_catalogue.idPressureDropRule = TruncateToInt32(data.val2);
         SetAccessoryValue(kind, value);
         if (value == FilterCode::kTypedCellBagData)
-            m_nDimcCriterion = m_nSubrangeCriterion = 0;
+            m_choices.depthMm = m_choices.subrange = 0;
         break;
     case kFrameTextOption:
-        m_nFrameText = TruncateToInt32(data.val1);
+        m_choices.frameText = TruncateToInt32(data.val1);
         return;
     default:
         break;

@@ -39,8 +39,8 @@ CFiltriATasca::CFiltriATasca()
 {
     SetCellSelection(3, {0, 1, 12, 13}, 2);
     m_symbol.inspectionNeighbour = 2;
-    m_nSecondBankTipo = kPrefilterTipo;
-    m_nSecondBankEfficienza = kPrefilterEfficiency;
+    m_kind.secondBankType = kPrefilterTipo;
+    m_choices.secondBankEfficiency = kPrefilterEfficiency;
     m_catalogue.idPressureDropRule = kStartPressureDropTable;
 }
 
@@ -54,27 +54,27 @@ void CFiltriATasca::OnAccessoryChanged(int kind, int value)
         TakeStageChoice(value == kBagsPreparedOnly, {BagModelOption, kFrameTextOption});
         return;
     case kFrameTextOption:
-        m_nFrameText = TruncateToInt32(data.val1);
+        m_choices.frameText = TruncateToInt32(data.val1);
         return;
     case BagModelOption: {
         SetAccessoryValue(kind, value);
-        m_nEfficienza = TruncateToInt32(data.val1);
+        m_choices.efficiency = TruncateToInt32(data.val1);
         const int bagLength = GetAccessoryValue(BagLengthOption);
         m_catalogue.idPressureDropRule = ClassLengthTable(value, bagLength);
         TakeSizeCriteria(bagLength, value);
         if (TakesShortBags(value, bagLength))
-            m_nDimcCriterion = kShortBagDepth;
+            m_choices.depthMm = kShortBagDepth;
         if (value == kTypedBagData)
-            m_nDimcCriterion = m_nSubrangeCriterion = 0;
+            m_choices.depthMm = m_choices.subrange = 0;
         break;
     }
     case BagLengthOption: {
         const int bagClass = GetAccessoryValue(BagModelOption);
         m_catalogue.idPressureDropRule = ClassLengthTable(bagClass, value);
-        m_nDimcCriterion = TruncateToInt32(data.val3);
-        m_nSubrangeCriterion = TruncateToInt32(data.val4);
+        m_choices.depthMm = TruncateToInt32(data.val3);
+        m_choices.subrange = TruncateToInt32(data.val4);
         if (TakesShortBags(bagClass, value))
-            m_nDimcCriterion = kShortBagDepth;
+            m_choices.depthMm = kShortBagDepth;
         break;
     }
     default:
@@ -105,11 +105,11 @@ void CFiltriATasca::LoadMachineData(int idModel)
 {
     CFiltri::LoadMachineData(idModel);
     TakePresetCells(0, 1);
-    const auto [efficiency, frameText] = m_anReferenceSettings;
+    const auto [efficiency, frameText] = m_choices.referenceSettings;
     if (efficiency != 0)
-        m_nEfficienza = efficiency;
+        m_choices.efficiency = efficiency;
     if (frameText != 0)
-        m_nFrameText = frameText;
+        m_choices.frameText = frameText;
 }
 
 void CFiltriATasca::GetExtraDescription(QStringList& texts)

@@ -59,18 +59,18 @@ FramedCell FramedCellOfCurrentRow()
 
 qint32 TemplateAt(const CFiltri& filter, int index)
 {
-    if (index < 0 || index >= int(filter.m_aSizeTemplate.size()))
+    if (index < 0 || index >= int(filter.m_modelCells.sizeTemplateIds.size()))
         return 0;
-    return filter.m_aSizeTemplate[std::size_t(index)];
+    return filter.m_modelCells.sizeTemplateIds[std::size_t(index)];
 }
 
 // The second template stands in for a main template of 0.
 qint32 MainTemplateId(const CFiltri& filter)
 {
-    const qint32 main = TemplateAt(filter, filter.m_nTemplateMain);
+    const qint32 main = TemplateAt(filter, filter.m_kind.mainTemplate);
     if (main != 0)
         return main;
-    return std::max(TemplateAt(filter, filter.m_nTemplateSecond), 0);
+    return std::max(TemplateAt(filter, filter.m_kind.secondTemplate), 0);
 }
 
 // The row and corner templates exist only with an index and an id.
@@ -92,18 +92,18 @@ bool FindTemplateModel(const CFiltri& filter, qint32 templateId, TemplateUse use
     if (use == TemplateUse::Corner || filter.GetTypeCode() == CFiltri::AbsoluteFilter) {
         const QString pattern = use == TemplateUse::Second ? QStringLiteral("IDFILTRO = %1 ; EFFICIENZA = %2")
                                                            : QStringLiteral("IDFILTRO = %1;EFFICIENZA = %2");
-        return FindModel(pattern.arg(templateId).arg(filter.m_nEfficienza));
+        return FindModel(pattern.arg(templateId).arg(filter.m_choices.efficiency));
     }
     const CFiltriADOAccessor& sample = CurrentRow();
     QString criteria = QStringLiteral("TIPO = %1 and EFFICIENZA = %2 and DIMA = %3 and DIMB = %4")
-                           .arg(filter.m_nTipo)
-                           .arg(filter.m_nEfficienza)
+                           .arg(filter.m_kind.catalogueType)
+                           .arg(filter.m_choices.efficiency)
                            .arg(sample.DIMA)
                            .arg(sample.DIMB);
-    if (filter.m_nDimcCriterion != 0)
-        criteria += QStringLiteral(" and DIMC = %1").arg(filter.m_nDimcCriterion);
-    if (filter.m_nSubrangeCriterion != 0)
-        criteria += QStringLiteral(" and SUBRANGE = %1 ").arg(filter.m_nSubrangeCriterion);
+    if (filter.m_choices.depthMm != 0)
+        criteria += QStringLiteral(" and DIMC = %1").arg(filter.m_choices.depthMm);
+    if (filter.m_choices.subrange != 0)
+        criteria += QStringLiteral(" and SUBRANGE = %1 ").arg(filter.m_choices.subrange);
     return FindModel(criteria);
 }
 
@@ -119,7 +119,7 @@ public:
 
     void Run()
     {
-        m_filter.AdjustSizeTemplates(m_height, m_width, m_filter.m_aSizeTemplate);
+        m_filter.AdjustSizeTemplates(m_height, m_width, m_filter.m_modelCells.sizeTemplateIds);
         if (PlaceMainCells())
             PlaceSecondCells();
         ClearCatalogueFilter();
@@ -161,7 +161,7 @@ private:
     // The extra row of C cells across the main columns, which may take the last main row.
     void PlaceRowCells()
     {
-        if (FindTemplateModel(m_filter, OptionalTemplateId(m_filter, m_filter.m_nTemplateRow), TemplateUse::Row)) {
+        if (FindTemplateModel(m_filter, OptionalTemplateId(m_filter, m_filter.m_kind.rowTemplate), TemplateUse::Row)) {
             const CFiltriADOAccessor& row = CurrentRow();
             m_c.rowsC = 1;
             CFiltri::FillCandidateModel(m_c, Group::C, row.DIMB, row.DIMA);
@@ -175,7 +175,7 @@ private:
 
     void PlaceSecondCells()
     {
-        const qint32 secondId = std::max(TemplateAt(m_filter, m_filter.m_nTemplateSecond), 0);
+        const qint32 secondId = std::max(TemplateAt(m_filter, m_filter.m_kind.secondTemplate), 0);
         if (!FindTemplateModel(m_filter, secondId, TemplateUse::Second)) {
             Append();
             return;
@@ -183,7 +183,7 @@ private:
         const FramedCell b = FramedCellOfCurrentRow();
         m_c.columnsB = m_c.rowsB = 0;
         bool done = false;
-        if (b.outerHeight == m_outA && m_filter.m_aStage[1].cellCount == 0) {
+        if (b.outerHeight == m_outA && m_filter.m_arrangement.stages[1].cellCount == 0) {
             WidthStrip(b);
             done = true;
         }
@@ -250,7 +250,7 @@ private:
 
     void PlaceCornerCells(const FramedCell& b)
     {
-        if (!FindTemplateModel(m_filter, OptionalTemplateId(m_filter, m_filter.m_nTemplateCorner),
+        if (!FindTemplateModel(m_filter, OptionalTemplateId(m_filter, m_filter.m_kind.cornerTemplate),
                                TemplateUse::Corner))
             return;
         const CFiltriADOAccessor& corner = CurrentRow();
@@ -284,7 +284,7 @@ private:
     // higher than the face.
     int RowsAboveMain(const FramedCell& b) const
     {
-        const double extraRow = m_filter.m_bSecondBank ? 0.0 : double(m_c.heightC) * m_c.rowsC;
+        const double extraRow = m_filter.m_choices.secondBank ? 0.0 : double(m_c.heightC) * m_c.rowsC;
         const double free = m_height - m_c.rowsA * m_outA - extraRow;
         return std::max(TruncateToInt32(free / b.outerHeight), 0);
     }
@@ -307,14 +307,14 @@ private:
 };
 
 // A stage's cells of a catalogue model, their size written "width x height x depth".
-void TakeCells(CFiltri::FilterStage& stage, int count, qint32 modelId, int widthMm, int heightMm, int depthMm)
+void TakeCells(FilterStage& stage, int count, qint32 modelId, int widthMm, int heightMm, int depthMm)
 {
     stage.cellCount = count;
     stage.modelId = modelId;
     stage.sizeText = QStringLiteral("%1 x %2 x %3").arg(widthMm).arg(heightMm).arg(depthMm);
-    stage.cellWidth = qint16(widthMm);
-    stage.cellHeight = qint16(heightMm);
-    stage.depth = qint16(depthMm);
+    stage.cellWidthMm = qint16(widthMm);
+    stage.cellHeightMm = qint16(heightMm);
+    stage.depthMm = qint16(depthMm);
 }
 
 // A group of the candidate as a stage takes it. The extra row and the corner cells have no
@@ -334,20 +334,20 @@ struct GroupCells
     QString frameCode = {};
 };
 
-void TakeGroup(CFiltri::FilterStage& stage, const GroupCells& group, const CFiltri::ResultFiltro& candidate)
+void TakeGroup(FilterStage& stage, const GroupCells& group, const CFiltri::ResultFiltro& candidate)
 {
     TakeCells(stage, group.count, group.id, group.width, group.height, group.depth);
     if (group.framed) {
-        stage.cellFlow = group.flow;
+        stage.cellFlowM3h = group.flow;
         stage.frameId = group.frame;
         stage.frameCode = group.frameCode;
     }
     stage.priceCode = group.priceCode;
     stage.rows = group.rows;
     stage.columns = group.columns;
-    stage.outerHeight = qint16(group.outerHeight);
-    stage.outerWidth = qint16(group.outerWidth);
-    stage.frameDepth = qint16(group.frameDepth);
+    stage.outerHeightMm = qint16(group.outerHeight);
+    stage.outerWidthMm = qint16(group.outerWidth);
+    stage.frameDepthMm = qint16(group.frameDepth);
     stage.articleCode = group.articleCode;
     stage.description = group.description;
     stage.dropCoefficient = candidate.dropCoefficient;
@@ -365,12 +365,12 @@ constexpr double kMmPerM = 1000.0;
 
 void CFiltri::SetCellSelection(qint16 tipo, std::array<qint16, 4> templateIndexes, qint32 efficiency)
 {
-    m_nTipo = tipo;
-    m_nTemplateMain = templateIndexes[0];
-    m_nTemplateSecond = templateIndexes[1];
-    m_nTemplateRow = templateIndexes[2];
-    m_nTemplateCorner = templateIndexes[3];
-    m_nEfficienza = efficiency;
+    m_kind.catalogueType = tipo;
+    m_kind.mainTemplate = templateIndexes[0];
+    m_kind.secondTemplate = templateIndexes[1];
+    m_kind.rowTemplate = templateIndexes[2];
+    m_kind.cornerTemplate = templateIndexes[3];
+    m_choices.efficiency = efficiency;
 }
 
 void CFiltri::SelectFilterModels(bool, QList<ResultFiltro>& candidates)
@@ -439,7 +439,7 @@ void CFiltri::FillCandidateModel(ResultFiltro& candidate, CellGroup group, int w
 
 int CFiltri::LookupStageModel(int stage, int widthMm, int heightMm, int depthMm, int count, int efficiency, int tipo)
 {
-    FilterStage& target = m_aStage.at(std::size_t(stage));
+    FilterStage& target = m_arrangement.stages.at(std::size_t(stage));
     const bool found =
         FindModel(QStringLiteral("TIPO = %1 and EFFICIENZA = %2 and DIMA = %3 and DIMB = %4 and DIMC = %5")
                       .arg(tipo)
@@ -460,7 +460,7 @@ int CFiltri::LookupStageModel(int stage, int widthMm, int heightMm, int depthMm,
     }
     const CFiltriADOAccessor& row = CurrentRow();
     TakeCells(target, count, row.IDFILTRO, widthMm, heightMm, row.DIMC);
-    target.cellFlow = row.PORTATA;
+    target.cellFlowM3h = row.PORTATA;
     target.frameId = row.IDDIMTELAIO;
     target.frameCode = row.CODPREZZOTELAIO.left(kCodeLength);
     target.priceCode = row.CODPREZZO.left(kCodeLength);
@@ -473,7 +473,7 @@ int CFiltri::LookupStageModel(int stage, int widthMm, int heightMm, int depthMm,
 
 void CFiltri::CalcFilterArrangement()
 {
-    m_dFilterHeight = 0.0;
+    m_arrangement.bankHeightM = 0.0;
     QList<ResultFiltro> candidates;
     SelectFilterModels(false, candidates);
     if (NeedsReselection(candidates))
@@ -481,11 +481,11 @@ void CFiltri::CalcFilterArrangement()
 
     // a face that holds no cell is no arrangement
     if (candidates.isEmpty() || !HoldsCells(candidates.first())) {
-        for (FilterStage& stage : m_aStage) {
+        for (FilterStage& stage : m_arrangement.stages) {
             stage.cellCount = 0;
             stage.UpdateSummary();
         }
-        m_dFaceArea = m_dFilterWidth = 0.0;
+        m_arrangement.faceAreaM2 = m_arrangement.bankWidthM = 0.0;
         SetCalcError(kNoArrangementText);
         if (m_pView)
             NotifySectionViewRefresh(*this, 0, false);
@@ -499,9 +499,9 @@ void CFiltri::CalcFilterArrangement()
 
     const double mm2 = kMmPerM * kMmPerM;
     const double cellsWidth = double(r.widthA) * r.columnsA + double(r.widthB) * r.columnsB;
-    m_dFaceArea = (double(r.heightB) * r.rowsB + double(r.heightA) * r.rowsA) * cellsWidth / mm2;
-    if (!m_bSecondBank)
-        m_dFaceArea += cellsWidth * r.heightC * r.rowsC / mm2;
+    m_arrangement.faceAreaM2 = (double(r.heightB) * r.rowsB + double(r.heightA) * r.rowsA) * cellsWidth / mm2;
+    if (!m_choices.secondBank)
+        m_arrangement.faceAreaM2 += cellsWidth * r.heightC * r.rowsC / mm2;
 
     // the bank by its frames when a main or second cell has one
     const bool framed = r.outerHeightA > 0 && (r.frameA > 0 || r.frameB > 0);
@@ -509,61 +509,61 @@ void CFiltri::CalcFilterArrangement()
                                     : double(r.widthB) * r.columnsB + double(r.widthA) * r.columnsA;
     const double bankHeight = framed ? double(r.outerHeightB) * r.rowsB + double(r.outerHeightA) * r.rowsA
                                      : double(r.heightB) * r.rowsB + double(r.heightA) * r.rowsA;
-    m_dFilterWidth = bankWidth / kMmPerM;
-    m_dFilterHeight = bankHeight / kMmPerM;
+    m_arrangement.bankWidthM = bankWidth / kMmPerM;
+    m_arrangement.bankHeightM = bankHeight / kMmPerM;
 
     // a column of turned B cells beside the bank
     if (GetTypeCode() != CellFilter && r.countB > r.columnsA * r.rowsB && r.rowsB > 0) {
-        m_dFilterWidth += r.outerHeightB / kMmPerM;
-        m_dFaceArea += double(r.heightB) * r.widthB * r.rowsA / mm2;
+        m_arrangement.bankWidthM += r.outerHeightB / kMmPerM;
+        m_arrangement.faceAreaM2 += double(r.heightB) * r.widthB * r.rowsA / mm2;
     }
-    m_dFaceArea = std::max(m_dFaceArea,
+    m_arrangement.faceAreaM2 = std::max(m_arrangement.faceAreaM2,
                            (double(r.widthB) * r.heightB * r.countB + double(r.widthA) * r.heightA * r.countA) / mm2);
 
-    if (!m_bSecondBank) {
-        m_dFilterHeight = (bankHeight + double(r.heightC) * r.rowsC) / kMmPerM;
+    if (!m_choices.secondBank) {
+        m_arrangement.bankHeightM = (bankHeight + double(r.heightC) * r.rowsC) / kMmPerM;
     } else {
         // the prefilter: a cell under each A and B cell
-        m_aStage[2].cellCount = m_aStage[3].cellCount = 0;
-        LookupStageModel(2, r.widthA, r.heightA, kSecondBankDepthMm, r.countA, m_nSecondBankEfficienza,
-                         m_nSecondBankTipo);
+        m_arrangement.stages[2].cellCount = m_arrangement.stages[3].cellCount = 0;
+        LookupStageModel(2, r.widthA, r.heightA, kSecondBankDepthMm, r.countA, m_choices.secondBankEfficiency,
+                         m_kind.secondBankType);
         if (r.countB != 0)
-            LookupStageModel(3, r.widthB, r.heightB, kSecondBankDepthMm, r.countB, m_nSecondBankEfficienza,
-                             m_nSecondBankTipo);
+            LookupStageModel(3, r.widthB, r.heightB, kSecondBankDepthMm, r.countB, m_choices.secondBankEfficiency,
+                             m_kind.secondBankType);
     }
 
-    TakeGroup(m_aStage[0],
+    TakeGroup(m_arrangement.stages[0],
               {r.countA, r.idA, r.priceCodeA, r.widthA, r.heightA, r.depthA, r.rowsA, r.columnsA, r.outerHeightA,
                r.outerWidthA, r.frameDepthA, r.articleCodeA, r.descriptionA, true, r.flowA, r.frameA, r.frameCodeA},
               r);
-    TakeGroup(m_aStage[1],
+    TakeGroup(m_arrangement.stages[1],
               {r.countB, r.idB, r.priceCodeB, r.widthB, r.heightB, r.depthB, r.rowsB, r.columnsB, r.outerHeightB,
                r.outerWidthB, r.frameDepthB, r.articleCodeB, r.descriptionB, true, r.flowB, r.frameB, r.frameCodeB},
               r);
-    m_aStage[0].rows += r.rowsB;
-    m_aStage[0].columns += r.columnsB;
+    m_arrangement.stages[0].rows += r.rowsB;
+    m_arrangement.stages[0].columns += r.columnsB;
 
     // with a second bank, stages 2 and 3 hold the prefilter: the extra row has no stage of its own
-    if (!m_bSecondBank) {
+    if (!m_choices.secondBank) {
         if (r.rowsC < 1) {
-            for (FilterStage* stage : {&m_aStage[2], &m_aStage[3]})
+            for (FilterStage* stage : {&m_arrangement.stages[2], &m_arrangement.stages[3]})
                 stage->cellCount = stage->rows = stage->columns = 0;
         } else {
             if (r.idC > 0) {
-                m_aStage[0].rows += r.rowsC;
-                TakeGroup(m_aStage[2],
+                m_arrangement.stages[0].rows += r.rowsC;
+                TakeGroup(m_arrangement.stages[2],
                           {r.countC, r.idC, r.priceCodeC, r.widthC, r.heightC, r.depthC, r.rowsC, r.columnsA, r.heightC,
                            r.widthC, r.frameDepthB, r.articleCodeC, r.descriptionC},
                           r);
             }
             if (r.idD > 0)
-                TakeGroup(m_aStage[3],
+                TakeGroup(m_arrangement.stages[3],
                           {r.countD, r.idD, r.priceCodeD, r.widthD, r.heightD, r.depthD, r.rowsC, r.columnsD, r.heightD,
                            r.widthD, r.depthD, r.articleCodeD, r.descriptionD},
                           r);
         }
     }
-    for (FilterStage& stage : m_aStage)
+    for (FilterStage& stage : m_arrangement.stages)
         stage.UpdateSummary();
     m_state.loaded = true;
     ClearCatalogueFilter();
@@ -574,7 +574,7 @@ bool CFiltri::CanChangeTo(bool flag)
 {
     if (!flag)
         return true;
-    for (FilterStage& stage : m_aStage)
+    for (FilterStage& stage : m_arrangement.stages)
         stage.cellCount = 0;
     if (GetTypeCode() != RollFilter)
         CalcFilterArrangement();

@@ -37,16 +37,16 @@ void CFiltriAssoluti::OnAccessoryChanged(int kind, int value)
     if (kind == AbsoluteModelOption || kind == kSecondOption)
         SetAccessoryValue(kind, value);
     if (kind == kFrameTextOption)
-        m_nFrameText = TruncateToInt32(data.val1);
+        m_choices.frameText = TruncateToInt32(data.val1);
     if (kind == AbsoluteModelOption) {
-        m_nEfficienza = TruncateToInt32(data.val1);
+        m_choices.efficiency = TruncateToInt32(data.val1);
         UpdateUnitViews();
     }
 }
 
 double CFiltriAssoluti::GetPressureDrop()
 {
-    if (m_bPreparedOnly)
+    if (m_choices.preparedOnly)
         return 0.0;
     m_catalogue.idPressureDropRule = TruncateToInt32(ValueData(GetAccessoryValue(AbsoluteModelOption)).val2);
     if (m_catalogue.idPressureDropRule == kTypedDropsTable)
@@ -83,7 +83,7 @@ double CFiltriAssoluti::GetWeight()
 {
     if (!m_state.loaded)
         return 0.0;
-    return CFiltri::GetWeight() + m_dWeightAdditionKg;
+    return CFiltri::GetWeight() + m_kind.weightAdditionKg;
 }
 
 bool CFiltriAssoluti::IsComplete()

@@ -29,7 +29,7 @@ CFiltriCarboneAttivo::CFiltriCarboneAttivo()
     SetCellSelection(7, {8, 9, 12, 13}, 2);
     m_symbol.inspectionNeighbour = 2;
     m_price.lines.resize(2);
-    m_nHeaderText = kDescriptionText;
+    m_kind.headerText = kDescriptionText;
     LoadSymbolPicture(QStringLiteral("carboni.emf"));
 }
 
@@ -43,19 +43,19 @@ void CFiltriCarboneAttivo::OnAccessoryChanged(int kind, int value)
         TakeStageChoice(value == kPreparedOnly, {});
         break;
     case kFrameTextOption:
-        m_nFrameText = TruncateToInt32(data.val1);
+        m_choices.frameText = TruncateToInt32(data.val1);
         break;
     case CarbonModelOption:
-        m_nEfficienza = TruncateToInt32(data.val1);
+        m_choices.efficiency = TruncateToInt32(data.val1);
         m_catalogue.idPressureDropRule = ClassLengthTable(value, GetAccessoryValue(CarbonSizeOption));
         TakeSizeCriteria(GetAccessoryValue(CarbonSizeOption), value);
         if (value == FilterCode::kTypedCarbonData)
-            m_nDimcCriterion = m_nSubrangeCriterion = 0;
+            m_choices.depthMm = m_choices.subrange = 0;
         break;
     case CarbonSizeOption:
         m_catalogue.idPressureDropRule = ClassLengthTable(GetAccessoryValue(CarbonModelOption), value);
-        m_nDimcCriterion = TruncateToInt32(data.val3);
-        m_nSubrangeCriterion = TruncateToInt32(data.val4);
+        m_choices.depthMm = TruncateToInt32(data.val3);
+        m_choices.subrange = TruncateToInt32(data.val4);
         break;
     default:
         break;

@@ -45,8 +45,8 @@ void CFiltri::TakeSizeCriteria(int sizeValue, int classValue)
 {
     const bool sized = m_accessories.values.contains(sizeValue);
     const CValAccessorioInfo data = ValueData(sized ? sizeValue : classValue);
-    m_nDimcCriterion = qint32(data.val3);
-    m_nSubrangeCriterion = qint32(data.val4);
+    m_choices.depthMm = qint32(data.val3);
+    m_choices.subrange = qint32(data.val4);
 }
 
 double CFiltri::TypedMeanDrop() const
@@ -64,24 +64,25 @@ int CFiltri::ClassLengthTable(int classValue, int lengthValue) const
 
 void CFiltri::TakePresetCells(std::size_t mainIndex, std::size_t secondIndex)
 {
-    m_aStage[0].cellCount = m_anPresetCells.at(mainIndex);
-    m_aStage[1].cellCount = m_anPresetCells.at(secondIndex);
+    m_arrangement.stages[0].cellCount = m_modelCells.presetCellCounts.at(mainIndex);
+    m_arrangement.stages[1].cellCount = m_modelCells.presetCellCounts.at(secondIndex);
 }
 
 // Clean drop: coefficient x (velocityFactor x face velocity)^exponent, the law of the catalogue
 // cell (the first stage that has one).
 double CFiltri::MeanPressureDrop(double velocityFactor)
 {
-    if (m_bPreparedOnly)
+    if (m_choices.preparedOnly)
         return 0.0;
     if (IsSpecialFilter())
         return TypedMeanDrop();
-    const FilterStage& lawStage = m_aStage[0].dropCoefficient != 0.0 ? m_aStage[0] : m_aStage[1];
+    const auto& stages = m_arrangement.stages;
+    const FilterStage& lawStage = stages[0].dropCoefficient != 0.0 ? stages[0] : stages[1];
     const double coefficient = lawStage.dropCoefficient;
-    const double exponent = m_aStage[0].dropExponent != 0.0 ? m_aStage[0].dropExponent : m_aStage[1].dropExponent;
+    const double exponent = stages[0].dropExponent != 0.0 ? stages[0].dropExponent : stages[1].dropExponent;
     double cleanDropPa = 0.0;
-    if (m_dFaceArea > 0.0) {
-        const double velocityMs = Offer().GetAirFlow(m_nPosition) / kSecondsPerHour / m_dFaceArea;
+    if (m_arrangement.faceAreaM2 > 0.0) {
+        const double velocityMs = Offer().GetAirFlow(m_nPosition) / kSecondsPerHour / m_arrangement.faceAreaM2;
         cleanDropPa = coefficient * std::pow(velocityMs * velocityFactor, exponent);
     }
     return cleanDropPa * kMeanToCleanDrop;
@@ -142,7 +143,7 @@ void CFiltri::ReapplyChoice(int option)
 
 void CFiltri::TakeStageChoice(bool preparedOnly, std::initializer_list<int> optionsAgain)
 {
-    m_bPreparedOnly = preparedOnly;
+    m_choices.preparedOnly = preparedOnly;
     if (preparedOnly) {
         UpdateUnitViews();
         return;

@@ -79,12 +79,12 @@ void CFiltri::BuildProductionParts(infoPannelliSezione& module)
         // a joint with the next section takes the frame profile off the pan
         BuildDrainPans(module, GetNeighbourKind(2) != 0 ? length - offer.GetProfileSize() : length, this);
     }
-    const FilterStage& main = m_aStage[0];
-    const FilterStage& second = m_aStage[1];
+    const FilterStage& main = m_arrangement.stages[0];
+    const FilterStage& second = m_arrangement.stages[1];
     if (main.rows > 0) {
         const double rail = GetTypeCode() == CellFilter ? GetCellRailAllowance() : 0.0;
-        const double neededHeight = rail * main.rows + m_dFilterHeight * 1000.0;
-        double neededWidth = rail * main.columns + m_dFilterWidth * 1000.0;
+        const double neededHeight = rail * main.rows + m_arrangement.bankHeightM * 1000.0;
+        double neededWidth = rail * main.columns + m_arrangement.bankWidthM * 1000.0;
         // the second cells that do not fit their rows lie turned beside the bank
         if (GetTypeCode() != CellFilter && second.rows * main.columns < second.cellCount && second.rows > 0)
             neededWidth += GetStageValue(1);
@@ -103,13 +103,13 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
     const qint16 view = vertical ? kSideView : kPlanView;
     const double available = vertical ? (module.topValue != 0.0 ? module.topValue : GetFrameInnerHeight())
                                       : offer.GetWidthForSection(m_nPosition);
-    const double bank = (vertical ? m_dFilterHeight : m_dFilterWidth) * 1000.0;
+    const double bank = (vertical ? m_arrangement.bankHeightM : m_arrangement.bankWidthM) * 1000.0;
     const double length = GetLength();
     const double start = module.length;
     const double fifty = offer.GetFixedReal50();
     const double halfPanel = offer.PanelThicknessFromCode(-1) / 2;
     const double rail = type == CellFilter ? GetCellRailAllowance() : 0.0;
-    const FilterStage* stages = m_aStage.data();
+    const FilterStage* stages = m_arrangement.stages.data();
 
     // roll and absolute filters stand at the section's end, a profile further in before a joint
     double rollOffset = 0.0;
@@ -121,11 +121,11 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
 
     if (available - bank > 0.0) {
         const double first = GetStageFramePosition(module, 0, rollOffset);
-        double x = first + kCellFrameShift - stages[0].frameDepth;
+        double x = first + kCellFrameShift - stages[0].frameDepthMm;
         if (type == CellFilter)
             x = first - rail / 2.0;
         else if (type == AbsoluteFilter)
-            x = GetOptionalValueA() + length + start + fifty - stages[0].frameDepth;
+            x = GetOptionalValueA() + length + start + fifty - stages[0].frameDepthMm;
         AddFrameSideLines(module, x, halfPanel + kFrameSideInset, available + halfPanel - kFrameSideInset, offset,
                           kFrameSideTick, view, true);
     }
@@ -143,11 +143,11 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
     for (int i = 0; i < positions; ++i) {
         const bool turned = turnedCell && i == positions - 1;
         int s = turned || i >= positions - secondPositions ? 1 : 0;
-        if (!m_bSecondBank && stages[2].rows > 0 && vertical && i >= positions - stages[2].rows)
+        if (!m_choices.secondBank && stages[2].rows > 0 && vertical && i >= positions - stages[2].rows)
             s = 2;
         const FilterStage& stage = stages[s];
-        const double outer = vertical || turned ? stage.outerHeight : stage.outerWidth;
-        const double cell = vertical || turned ? stage.cellHeight : stage.cellWidth;
+        const double outer = vertical || turned ? stage.outerHeightMm : stage.outerWidthMm;
+        const double cell = vertical || turned ? stage.cellHeightMm : stage.cellWidthMm;
         const double x = GetStageFramePosition(module, s, rollOffset);
         const double y = (outer - cell + rail) / 2.0 + offset + halfPanel;
         offset += outer + rail;
@@ -166,13 +166,13 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
         module.drawings.append(block);
 
         if (type == CellFilter) {
-            AddRailOutline(module, x - rail / 2.0, bottom - (vertical ? 0.0 : rail / 2.0), stage.depth + rail,
+            AddRailOutline(module, x - rail / 2.0, bottom - (vertical ? 0.0 : rail / 2.0), stage.depthMm + rail,
                            outer + rail, kRailTick, view);
-        } else if (stage.frameDepth > 0) {
-            const double left = type == AbsoluteFilter ? length + start + fifty - stage.frameDepth
-                                                       : x - stage.frameDepth + kCellFrameShift;
+        } else if (stage.frameDepthMm > 0) {
+            const double left = type == AbsoluteFilter ? length + start + fifty - stage.frameDepthMm
+                                                       : x - stage.frameDepthMm + kCellFrameShift;
             module.cadObjects.append(
-                infoOggettiCad::Make(view, kRectangleObject, left, stage.frameDepth, bottom, bottom + outer,
+                infoOggettiCad::Make(view, kRectangleObject, left, stage.frameDepthMm, bottom, bottom + outer,
                                      qint16(m_nPosition)));
         }
 
@@ -180,7 +180,7 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
         module.cadObjects.AddDimensionObject(x - kDimensionBefore, bottom, bottom + outer, kDimensionDistance, view,
                                              qint16(m_nPosition), 0.0, kDimensionLayer, -1);
 
-        if (m_bSecondBank) {
+        if (m_choices.secondBank) {
             const QString& code = stages[s + 2].articleCode;
             infoDwg prefilter;
             prefilter.blockName = (turned ? TurnedArticleCode(code) : code) + suffix;
@@ -199,22 +199,22 @@ void CFiltri::BuildFilterBankParts(infoPannelliSezione& module, bool vertical, d
 double CFiltri::GetStageFramePosition(const infoPannelliSezione& module, int stage, double rollOffset)
 {
     const SectionUnit& offer = Offer();
-    const FilterStage& cells = m_aStage.at(std::size_t(stage));
+    const FilterStage& cells = m_arrangement.stages.at(std::size_t(stage));
     const double start = module.length;
     const double length = GetLength();
     double x = 0.0;
-    if (m_nTipo == kAbsoluteTipo) {
-        x = length + 2.0 * offer.GetFixedReal50() + start - cells.depth - kAbsoluteFrameBack;
+    if (m_kind.catalogueType == kAbsoluteTipo) {
+        x = length + 2.0 * offer.GetFixedReal50() + start - cells.depthMm - kAbsoluteFrameBack;
     } else {
-        const double frame = GetFrameSetback() + cells.frameDepth + start;
+        const double frame = GetFrameSetback() + cells.frameDepthMm + start;
         if (offer.GetFixedIntZero() > length)
-            x = frame - (offer.GetFixedInt50() + m_aStage[0].depth); // not loaded yet: no length
+            x = frame - (offer.GetFixedInt50() + m_arrangement.stages[0].depthMm); // not loaded yet: no length
         else if (GetTypeCode() == CellFilter)
-            x = length - cells.frameDepth + frame;
+            x = length - cells.frameDepthMm + frame;
         else
             x = frame;
     }
-    if (GetTypeCode() == RollFilter && cells.frameDepth == 0)
+    if (GetTypeCode() == RollFilter && cells.frameDepthMm == 0)
         x += offer.GetFixedReal50() + rollOffset - kRollSetback;
     return GetOptionalValueA() + x;
 }

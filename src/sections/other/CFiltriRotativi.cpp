@@ -20,8 +20,8 @@ CFiltriRotativi::CFiltriRotativi()
 {
     SetCellSelection(6, {0, 0, -1, -1}, 6);
     m_symbol.inspectionNeighbour = 1;
-    m_aStage[1].cellCount = 0;
-    m_nHeaderText = 100095;
+    m_arrangement.stages[1].cellCount = 0;
+    m_kind.headerText = 100095;
     LoadSymbolPicture(QStringLiteral("rotativo.emf"));
 }
 
@@ -29,7 +29,7 @@ void CFiltriRotativi::OnAccessoryChanged(int kind, int)
 {
     if (m_pUnit)
         m_pUnit->ResetPriceTotal();
-    m_bPreparedOnly = false;
+    m_choices.preparedOnly = false;
     if (kind == kViewsOption)
         UpdateUnitViews();
 }
@@ -51,9 +51,9 @@ bool CFiltriRotativi::IsComplete()
 
 void CFiltriRotativi::BuildPriceItems()
 {
-    m_aStage[0].cellCount = 1;
-    m_aStage[0].priceCode = QStringLiteral("ROT%1").arg(Offer().Unit().m_nIdModel);
-    m_aStage[1].cellCount = 0;
+    m_arrangement.stages[0].cellCount = 1;
+    m_arrangement.stages[0].priceCode = QStringLiteral("ROT%1").arg(Offer().Unit().m_nIdModel);
+    m_arrangement.stages[1].cellCount = 0;
     CFiltri::BuildPriceItems();
 }
 
@@ -63,7 +63,7 @@ void CFiltriRotativi::GetTechnicalDescription(int start, const QString& cellText
         CFiltri::GetTechnicalDescription(start, cellText, text);
         return;
     }
-    text = PrintText(m_nHeaderText);
+    text = PrintText(m_kind.headerText);
     ReplaceFirst(QStringLiteral("(V5)"), text, QString::asprintf("%.0f", RoundToDecimals(GetPressureDrop(), 0)));
 }
 

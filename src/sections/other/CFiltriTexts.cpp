@@ -94,7 +94,7 @@ void CFiltri::GetTechnicalDescription(int start, const QString& cellText, QStrin
     };
     switch (code) {
     case kHeaderCode:
-        text = PrintText(m_nHeaderText);
+        text = PrintText(m_kind.headerText);
         break;
     case kNameCode:
         text = PrintText(m_nNameText);
@@ -162,13 +162,13 @@ QString CFiltri::CompositionText(int templateText, bool withClass, StageListForm
     const bool typed = IsSpecialFilter();
     QString stages;
     for (int k = 0; k < 3; ++k) {
-        const FilterStage& stage = m_aStage[std::size_t(k)];
+        const FilterStage& stage = m_arrangement.stages[std::size_t(k)];
         if (stage.cellCount <= 0)
             continue;
         QString size;
         GetStageSizeText(size, k);
         const QString count = QString::number(stage.cellCount);
-        const bool afterPrevious = k > 0 && m_aStage[std::size_t(k - 1)].cellCount > 0;
+        const bool afterPrevious = k > 0 && m_arrangement.stages[std::size_t(k - 1)].cellCount > 0;
         QString part;
         if (form == StageListForm::Absolute) {
             if (k == 0)
@@ -266,14 +266,14 @@ void CFiltri::FillDetailGrid(CCoreGrid& grid)
 {
     FillAccessoryGrid(grid);
     int cells = 0;
-    for (const FilterStage& stage : m_aStage)
+    for (const FilterStage& stage : m_arrangement.stages)
         cells += stage.cellCount;
-    if (m_bPreparedOnly || cells == 0)
+    if (m_choices.preparedOnly || cells == 0)
         return;
 
     QString bank = InterfaceText(kRowsColumnsText);
-    ReplaceFirst(QStringLiteral("(V1)"), bank, QString::number(m_aStage[0].rows));
-    ReplaceFirst(QStringLiteral("(V2)"), bank, QString::number(m_aStage[0].columns));
+    ReplaceFirst(QStringLiteral("(V1)"), bank, QString::number(m_arrangement.stages[0].rows));
+    ReplaceFirst(QStringLiteral("(V2)"), bank, QString::number(m_arrangement.stages[0].columns));
     detail_rows::Append(grid, bank);
 
     const int sets = GetFilterSetCount();
@@ -283,24 +283,24 @@ void CFiltri::FillDetailGrid(CCoreGrid& grid)
     // the extra row's corner cells, when the catalogue gave them the row's own cell, go on the
     // row's line: one line a kind of cell
     const auto sameCells = [this, priced](int first, int second) {
-        const FilterStage& a = m_aStage[std::size_t(first)];
-        const FilterStage& b = m_aStage[std::size_t(second)];
+        const FilterStage& a = m_arrangement.stages[std::size_t(first)];
+        const FilterStage& b = m_arrangement.stages[std::size_t(second)];
         return b.cellCount > 0 && a.modelId == b.modelId && a.sizeText == b.sizeText && a.frameId == b.frameId
                && (!priced || (second < m_price.lines.size() && m_price.lines[first].price == m_price.lines[second].price));
     };
     int foldedStage = -1;
     for (int i = 0; i < kStages; ++i) {
-        const FilterStage& stage = m_aStage[std::size_t(i)];
-        if (i == foldedStage || (i >= 2 && stage.cellCount <= 0 && !m_bSecondBank))
+        const FilterStage& stage = m_arrangement.stages[std::size_t(i)];
+        if (i == foldedStage || (i >= 2 && stage.cellCount <= 0 && !m_choices.secondBank))
             continue;
         // the second bank has a cell under each main and second cell
-        const bool secondBank = m_bSecondBank && i >= 2;
-        const int count = secondBank ? m_aStage[std::size_t(i - 2)].cellCount : stage.cellCount;
+        const bool secondBank = m_choices.secondBank && i >= 2;
+        const int count = secondBank ? m_arrangement.stages[std::size_t(i - 2)].cellCount : stage.cellCount;
         if (count <= 0)
             continue;
         int quantity = count * sets;
-        if (!m_bSecondBank && i == 2 && sameCells(2, 3)) {
-            quantity += m_aStage[3].cellCount * sets;
+        if (!m_choices.secondBank && i == 2 && sameCells(2, 3)) {
+            quantity += m_arrangement.stages[3].cellCount * sets;
             foldedStage = 3;
         }
         QString text;
@@ -327,14 +327,14 @@ void CFiltri::FillDetailGrid(CCoreGrid& grid)
             detail_rows::Put(grid, row, kCellPriceColumn, PriceText(cellPrice));
         }
         if (stage.frameId > 0) {
+            const QString frameText = PrintText(kFrameTexts + 10 * m_choices.frameText);
             detail_rows::Append(grid, QStringLiteral("%1 %2 - ID%3")
-                                          .arg(PrintText(kFrameRowText), PrintText(kFrameTexts + 10 * m_nFrameText),
-                                               QString::number(stage.frameId)));
+                                          .arg(PrintText(kFrameRowText), frameText, QString::number(stage.frameId)));
         }
     }
 
-    if (m_dFaceArea > 0.0) {
-        const double velocityMs = Offer().GetAirFlow(m_nPosition) / m_dFaceArea / kSecondsPerHour;
+    if (m_arrangement.faceAreaM2 > 0.0) {
+        const double velocityMs = Offer().GetAirFlow(m_nPosition) / m_arrangement.faceAreaM2 / kSecondsPerHour;
         detail_rows::Append(grid, QStringLiteral("%1 %2 m/s").arg(PrintText(kFaceVelocityText),
                                                                  QString::asprintf("%.2f", velocityMs)));
     }

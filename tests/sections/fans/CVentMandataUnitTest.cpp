@@ -299,15 +299,15 @@ TEST_F(FanPathTest, FiltersOnThePathAddTheirShareAndFollowTheSideFlag)
     auto& bag = At<PathFilter>(1);
     auto& roll = At<PathFilter>(2);
     auto& absolute = At<PathFilter>(3);
-    bag.m_nFilterState = 2;
-    absolute.m_nFilterState = 3;
-    roll.m_nFilterState = 2;
+    bag.m_choices.fanSideState = 2;
+    absolute.m_choices.fanSideState = 3;
+    roll.m_choices.fanSideState = 2;
 
     const CVentMandata& fan = Compute(4, false, true);
     EXPECT_DOUBLE_EQ(fan.filterShare, (2.0 + 8.0) / 1.5);
-    EXPECT_EQ(bag.m_nFilterState, 3);
-    EXPECT_EQ(absolute.m_nFilterState, 3);
-    EXPECT_EQ(roll.m_nFilterState, 2) << "a roll filter keeps its state";
+    EXPECT_EQ(bag.m_choices.fanSideState, 3);
+    EXPECT_EQ(absolute.m_choices.fanSideState, 3);
+    EXPECT_EQ(roll.m_choices.fanSideState, 2) << "a roll filter keeps its state";
     // the offer's filter kinds are checked, the absolute filter is not one of them
     EXPECT_EQ(bag.checks, 1);
     EXPECT_EQ(roll.checks, 1);
@@ -315,11 +315,11 @@ TEST_F(FanPathTest, FiltersOnThePathAddTheirShareAndFollowTheSideFlag)
 
     Compute(4, false, false);
     EXPECT_DOUBLE_EQ(fan.filterShare, (2.0 + 8.0) / 1.5) << "computed afresh";
-    EXPECT_EQ(bag.m_nFilterState, 2);
-    EXPECT_EQ(absolute.m_nFilterState, 2);
-    bag.m_nFilterState = 0;
+    EXPECT_EQ(bag.m_choices.fanSideState, 2);
+    EXPECT_EQ(absolute.m_choices.fanSideState, 2);
+    bag.m_choices.fanSideState = 0;
     Compute(4, false, true);
-    EXPECT_EQ(bag.m_nFilterState, 0) << "only 2 and 3 switch";
+    EXPECT_EQ(bag.m_choices.fanSideState, 0) << "only 2 and 3 switch";
 }
 
 TEST_F(FanPathTest, TheSectionsOnThePathTakeTheFansAirSide)

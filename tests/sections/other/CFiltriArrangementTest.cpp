@@ -91,14 +91,14 @@ protected:
         auto* filter = dynamic_cast<CFiltri*>(offer.CreateSection(type, -1));
         EXPECT_NE(filter, nullptr);
         for (const auto& [index, id] : templates)
-            filter->m_aSizeTemplate[std::size_t(index)] = qint16(id);
+            filter->m_modelCells.sizeTemplateIds[std::size_t(index)] = qint16(id);
         return *filter;
     }
 
     static std::vector<int> Counts(const CFiltri& filter)
     {
         std::vector<int> counts;
-        for (const CFiltri::FilterStage& stage : filter.m_aStage)
+        for (const FilterStage& stage : filter.m_arrangement.stages)
             counts.push_back(stage.cellCount);
         return counts;
     }
@@ -110,9 +110,9 @@ protected:
 using Counts4 = std::vector<int>;
 
 // what an earlier arrangement left in a stage
-CFiltri::FilterStage StaleStage()
+FilterStage StaleStage()
 {
-    CFiltri::FilterStage stage;
+    FilterStage stage;
     stage.modelId = 99;
     stage.cellCount = 4;
     stage.priceCode = QStringLiteral("OLD");
@@ -129,26 +129,26 @@ TEST_F(FilterArrangement, MainCellsAloneAndWithASecondSize)
     CFiltri& alone = Filter(CFiltri::BagFilter, {{kBagMain, 1}});
     EXPECT_TRUE(alone.CanChangeTo(true));
     EXPECT_EQ(Counts(alone), (Counts4{2, 0, 0, 0}));
-    EXPECT_EQ(alone.m_aStage[0].columns, 2);
-    EXPECT_EQ(alone.m_aStage[0].rows, 1);
-    EXPECT_EQ(alone.m_aStage[0].modelId, 1);
-    EXPECT_EQ(alone.m_aStage[0].sizeText, QStringLiteral("592 x 592 x 635"));
-    EXPECT_EQ(alone.m_aStage[0].priceCode, QStringLiteral("P1"));
-    EXPECT_NEAR(alone.m_dFaceArea, 0.700928, 1e-9);
-    EXPECT_NEAR(alone.m_dFilterWidth, 1.184, 1e-9);
-    EXPECT_NEAR(alone.m_dFilterHeight, 0.592, 1e-9);
+    EXPECT_EQ(alone.m_arrangement.stages[0].columns, 2);
+    EXPECT_EQ(alone.m_arrangement.stages[0].rows, 1);
+    EXPECT_EQ(alone.m_arrangement.stages[0].modelId, 1);
+    EXPECT_EQ(alone.m_arrangement.stages[0].sizeText, QStringLiteral("592 x 592 x 635"));
+    EXPECT_EQ(alone.m_arrangement.stages[0].priceCode, QStringLiteral("P1"));
+    EXPECT_NEAR(alone.m_arrangement.faceAreaM2, 0.700928, 1e-9);
+    EXPECT_NEAR(alone.m_arrangement.bankWidthM, 1.184, 1e-9);
+    EXPECT_NEAR(alone.m_arrangement.bankHeightM, 0.592, 1e-9);
     EXPECT_EQ(alone.GetCalcError(), 0);
-    EXPECT_TRUE(alone.m_aStage[0].present);
-    EXPECT_EQ(alone.m_aStage[0].bagLength, 635);
-    EXPECT_FALSE(alone.m_aStage[1].present);
+    EXPECT_TRUE(alone.m_arrangement.stages[0].present);
+    EXPECT_EQ(alone.m_arrangement.stages[0].bagLengthMm, 635);
+    EXPECT_FALSE(alone.m_arrangement.stages[1].present);
 
     CFiltri& both = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagSecond, 2}});
     EXPECT_TRUE(both.CanChangeTo(true));
     EXPECT_EQ(Counts(both), (Counts4{1, 2, 0, 0}));
-    EXPECT_EQ(both.m_aStage[1].columns, 2);
-    EXPECT_EQ(both.m_aStage[0].columns, 3) << "the bank's columns";
-    EXPECT_NEAR(1250 - both.m_dFilterWidth * 1000, 84, 1e-9);
-    EXPECT_NEAR(both.m_dFaceArea, 0.690272, 1e-9);
+    EXPECT_EQ(both.m_arrangement.stages[1].columns, 2);
+    EXPECT_EQ(both.m_arrangement.stages[0].columns, 3) << "the bank's columns";
+    EXPECT_NEAR(1250 - both.m_arrangement.bankWidthM * 1000, 84, 1e-9);
+    EXPECT_NEAR(both.m_arrangement.faceAreaM2, 0.690272, 1e-9);
 }
 
 // A framed 592 x 592 cell needs its frame's 595 mm.
@@ -172,17 +172,17 @@ TEST_F(FilterArrangement, AFaceThatHoldsNoCellIsAnError)
         offer.EditUnit().m_dWidth = c.width;
         CFiltri& filter = Filter(CFiltri::BagFilter, c.templates);
         // what an earlier run left
-        filter.m_dFaceArea = 0.5;
-        filter.m_dFilterWidth = 1.0;
-        filter.m_aStage[0].cellCount = 3;
+        filter.m_arrangement.faceAreaM2 = 0.5;
+        filter.m_arrangement.bankWidthM = 1.0;
+        filter.m_arrangement.stages[0].cellCount = 3;
         filter.m_state.calculated = true;
         filter.m_state.loaded = true;
         EXPECT_FALSE(filter.CanChangeTo(true)) << c.what;
         EXPECT_EQ(filter.GetCalcError(), kNoArrangement) << c.what;
         EXPECT_EQ(Counts(filter), (Counts4{0, 0, 0, 0})) << c.what;
-        EXPECT_FALSE(filter.m_aStage[0].present) << c.what;
-        EXPECT_EQ(filter.m_dFaceArea, 0.0) << c.what;
-        EXPECT_EQ(filter.m_dFilterWidth, 0.0) << c.what;
+        EXPECT_FALSE(filter.m_arrangement.stages[0].present) << c.what;
+        EXPECT_EQ(filter.m_arrangement.faceAreaM2, 0.0) << c.what;
+        EXPECT_EQ(filter.m_arrangement.bankWidthM, 0.0) << c.what;
         EXPECT_TRUE(theApp.m_pRsFilters.GetFilter().isEmpty()) << c.what;
     }
 
@@ -222,10 +222,10 @@ TEST_F(FilterArrangement, RowsOfMainCellsLeaveTheirGaps)
         CFiltri& filter = c.rowTemplate ? Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagRow, 5}})
                                         : Filter(CFiltri::BagFilter, {{kBagMain, 1}});
         EXPECT_TRUE(filter.CanChangeTo(true)) << c.what;
-        EXPECT_EQ(filter.m_aStage[0].cellCount, c.rowsA) << c.what;
-        EXPECT_EQ(filter.m_aStage[2].cellCount, c.countC) << c.what;
-        EXPECT_EQ(filter.m_aStage[0].rows, c.rowsA + (c.rowTemplate ? 1 : 0)) << c.what;
-        EXPECT_NEAR(filter.m_dFilterHeight * 1000, c.rowsA * 592 + (c.rowTemplate ? 287 : 0), 1e-9) << c.what;
+        EXPECT_EQ(filter.m_arrangement.stages[0].cellCount, c.rowsA) << c.what;
+        EXPECT_EQ(filter.m_arrangement.stages[2].cellCount, c.countC) << c.what;
+        EXPECT_EQ(filter.m_arrangement.stages[0].rows, c.rowsA + (c.rowTemplate ? 1 : 0)) << c.what;
+        EXPECT_NEAR(filter.m_arrangement.bankHeightM * 1000, c.rowsA * 592 + (c.rowTemplate ? 287 : 0), 1e-9) << c.what;
     }
 }
 
@@ -238,10 +238,10 @@ TEST_F(FilterArrangement, ASecondTemplateEqualToTheMainFillsRows)
     CFiltri& filter = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagSecond, 1}});
     EXPECT_TRUE(filter.CanChangeTo(true));
     EXPECT_EQ(Counts(filter), (Counts4{4, 0, 0, 0}));
-    EXPECT_EQ(filter.m_aStage[1].rows, 1);
-    EXPECT_EQ(filter.m_aStage[0].rows, 3);
-    EXPECT_NEAR(filter.m_dFaceArea, 1.776 * 1.184, 1e-9);
-    EXPECT_NEAR(filter.m_dFilterHeight, 1.776, 1e-9);
+    EXPECT_EQ(filter.m_arrangement.stages[1].rows, 1);
+    EXPECT_EQ(filter.m_arrangement.stages[0].rows, 3);
+    EXPECT_NEAR(filter.m_arrangement.faceAreaM2, 1.776 * 1.184, 1e-9);
+    EXPECT_NEAR(filter.m_arrangement.bankHeightM, 1.776, 1e-9);
 }
 
 // Main cells 592 wide, second 400 (tolerance 192 + 30 = 222). W 1876: 3 main columns leave 100,
@@ -266,7 +266,7 @@ TEST_F(FilterArrangement, MainColumnsGiveWayUntilTheLeftoverIsWithinTolerance)
         CFiltri& filter = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagSecond, 2}});
         EXPECT_TRUE(filter.CanChangeTo(true)) << c.what;
         EXPECT_EQ(Counts(filter), (Counts4{c.columnsA, c.columnsB, 0, 0})) << c.what;
-        EXPECT_NEAR(filter.m_dFilterWidth * 1000, c.columnsA * 592 + c.columnsB * 400, 1e-9) << c.what;
+        EXPECT_NEAR(filter.m_arrangement.bankWidthM * 1000, c.columnsA * 592 + c.columnsB * 400, 1e-9) << c.what;
     }
 }
 
@@ -297,9 +297,9 @@ TEST_F(FilterArrangement, TheHeightStripTakesOneMainRow)
         CFiltri& filter = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagSecond, 2}});
         EXPECT_TRUE(filter.CanChangeTo(true)) << c.what;
         EXPECT_EQ(Counts(filter), (Counts4{c.rowsA, c.rowsB, 0, 0})) << c.what;
-        EXPECT_EQ(filter.m_aStage[1].rows, c.rowsB) << c.what;
-        EXPECT_EQ(filter.m_aStage[0].rows, c.rowsA + c.rowsB) << c.what;
-        EXPECT_NEAR(filter.m_dFilterHeight * 1000, c.rowsA * 592 + c.rowsB * c.secondHeight, 1e-9) << c.what;
+        EXPECT_EQ(filter.m_arrangement.stages[1].rows, c.rowsB) << c.what;
+        EXPECT_EQ(filter.m_arrangement.stages[0].rows, c.rowsA + c.rowsB) << c.what;
+        EXPECT_NEAR(filter.m_arrangement.bankHeightM * 1000, c.rowsA * 592 + c.rowsB * c.secondHeight, 1e-9) << c.what;
     }
 }
 
@@ -312,16 +312,16 @@ TEST_F(FilterArrangement, TheExtraRowAndTheCorner)
     CFiltri& filter = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagSecond, 2}, {kBagRow, 5}, {kBagCorner, 6}});
     EXPECT_TRUE(filter.CanChangeTo(true));
     EXPECT_EQ(Counts(filter), (Counts4{1, 2, 1, 1}));
-    EXPECT_EQ(filter.m_aStage[0].rows, 2);
-    EXPECT_EQ(filter.m_aStage[0].columns, 3);
-    EXPECT_EQ(filter.m_aStage[2].modelId, 5);
-    EXPECT_EQ(filter.m_aStage[2].sizeText, QStringLiteral("592 x 287 x 635"));
-    EXPECT_EQ(filter.m_aStage[2].columns, 1);
-    EXPECT_EQ(filter.m_aStage[3].modelId, 6);
-    EXPECT_EQ(filter.m_aStage[3].priceCode, QStringLiteral("P6"));
-    EXPECT_NEAR(filter.m_dFaceArea, 1.024914, 1e-9);
-    EXPECT_NEAR(filter.m_dFilterWidth, 1.166, 1e-9);
-    EXPECT_NEAR(filter.m_dFilterHeight, 0.879, 1e-9);
+    EXPECT_EQ(filter.m_arrangement.stages[0].rows, 2);
+    EXPECT_EQ(filter.m_arrangement.stages[0].columns, 3);
+    EXPECT_EQ(filter.m_arrangement.stages[2].modelId, 5);
+    EXPECT_EQ(filter.m_arrangement.stages[2].sizeText, QStringLiteral("592 x 287 x 635"));
+    EXPECT_EQ(filter.m_arrangement.stages[2].columns, 1);
+    EXPECT_EQ(filter.m_arrangement.stages[3].modelId, 6);
+    EXPECT_EQ(filter.m_arrangement.stages[3].priceCode, QStringLiteral("P6"));
+    EXPECT_NEAR(filter.m_arrangement.faceAreaM2, 1.024914, 1e-9);
+    EXPECT_NEAR(filter.m_arrangement.bankWidthM, 1.166, 1e-9);
+    EXPECT_NEAR(filter.m_arrangement.bankHeightM, 0.879, 1e-9);
 }
 
 // A row or corner template whose cell size the section's class does not have (class 15 only)
@@ -333,18 +333,18 @@ TEST_F(FilterArrangement, ATemplateWithoutAModelLeavesItsGroupOut)
     offer.EditUnit().m_dHeight = 1300;
     offer.EditUnit().m_dWidth = 600;
     CFiltri& row = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagRow, 8}});
-    row.m_aStage[2] = StaleStage();
+    row.m_arrangement.stages[2] = StaleStage();
     EXPECT_TRUE(row.CanChangeTo(true));
     EXPECT_EQ(Counts(row), (Counts4{2, 0, 0, 0}));
-    EXPECT_EQ(row.m_aStage[0].rows, 2);
-    EXPECT_NEAR(row.m_dFilterHeight, 1.184, 1e-9);
+    EXPECT_EQ(row.m_arrangement.stages[0].rows, 2);
+    EXPECT_NEAR(row.m_arrangement.bankHeightM, 1.184, 1e-9);
 
     offer.EditUnit().m_dHeight = 1000;
     offer.EditUnit().m_dWidth = 1250;
     CFiltri& corner = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagSecond, 2}, {kBagRow, 7}, {kBagCorner, 6}});
     EXPECT_TRUE(corner.CanChangeTo(true));
     EXPECT_EQ(Counts(corner), (Counts4{1, 2, 1, 0}));
-    EXPECT_EQ(corner.m_aStage[2].modelId, 7);
+    EXPECT_EQ(corner.m_arrangement.stages[2].modelId, 7);
 }
 
 // Roll filters keep one row in a face lower than their cell; their completeness check leaves
@@ -357,15 +357,15 @@ TEST_F(FilterArrangement, RollFiltersKeepOneRow)
     roll.CalcFilterArrangement();
     EXPECT_EQ(roll.GetCalcError(), 0);
     EXPECT_EQ(Counts(roll), (Counts4{2, 0, 0, 0}));
-    EXPECT_EQ(roll.m_aStage[0].rows, 1);
+    EXPECT_EQ(roll.m_arrangement.stages[0].rows, 1);
 
-    roll.m_dFaceArea = 0.25;
-    roll.m_aStage[0].modelId = 42;
+    roll.m_arrangement.faceAreaM2 = 0.25;
+    roll.m_arrangement.stages[0].modelId = 42;
     offer.EditUnit().m_dHeight = 100;
     offer.EditUnit().m_nIdModel = 6; // the smallest unit that takes a roll
     EXPECT_TRUE(roll.CanChangeTo(true));
-    EXPECT_EQ(roll.m_aStage[0].modelId, 42);
-    EXPECT_EQ(roll.m_dFaceArea, 0.25);
+    EXPECT_EQ(roll.m_arrangement.stages[0].modelId, 42);
+    EXPECT_EQ(roll.m_arrangement.faceAreaM2, 0.25);
     EXPECT_EQ(roll.GetCalcError(), 0);
 }
 
@@ -380,23 +380,23 @@ TEST_F(FilterArrangement, ASecondBankHasACellUnderEachMainAndSecondCell)
                {12, 592, 592, kPrefilterTipo, kPrefilterClass, 96}});
     const auto cellBag = [this] {
         CFiltri& filter = Filter(CFiltri::CellBagFilter, {{6, 1}, {7, 2}, {12, 5}});
-        filter.m_bSecondBank = true;
-        filter.m_nSecondBankTipo = kPrefilterTipo;
-        filter.m_nSecondBankEfficienza = kPrefilterClass;
-        filter.m_aStage[3] = StaleStage();
+        filter.m_choices.secondBank = true;
+        filter.m_kind.secondBankType = kPrefilterTipo;
+        filter.m_choices.secondBankEfficiency = kPrefilterClass;
+        filter.m_arrangement.stages[3] = StaleStage();
         return &filter;
     };
     CFiltri& filter = *cellBag();
     EXPECT_TRUE(filter.CanChangeTo(true));
     EXPECT_EQ(Counts(filter), (Counts4{1, 2, 1, 2}));
-    EXPECT_EQ(filter.m_aStage[2].modelId, 10);
-    EXPECT_EQ(filter.m_aStage[2].sizeText, QStringLiteral("592 x 592 x 48"));
-    EXPECT_EQ(filter.m_aStage[3].modelId, 11);
-    EXPECT_EQ(filter.m_aStage[3].sizeText, QStringLiteral("287 x 592 x 48")) << "the second cell's size";
-    EXPECT_EQ(filter.m_aStage[3].priceCode, QStringLiteral("P11"));
-    EXPECT_TRUE(filter.m_aStage[3].present);
-    EXPECT_NEAR(filter.m_dFaceArea, 0.690272, 1e-9) << "the extra row adds no face";
-    EXPECT_NEAR(filter.m_dFilterHeight, 0.592, 1e-9);
+    EXPECT_EQ(filter.m_arrangement.stages[2].modelId, 10);
+    EXPECT_EQ(filter.m_arrangement.stages[2].sizeText, QStringLiteral("592 x 592 x 48"));
+    EXPECT_EQ(filter.m_arrangement.stages[3].modelId, 11);
+    EXPECT_EQ(filter.m_arrangement.stages[3].sizeText, QStringLiteral("287 x 592 x 48")) << "the second cell's size";
+    EXPECT_EQ(filter.m_arrangement.stages[3].priceCode, QStringLiteral("P11"));
+    EXPECT_TRUE(filter.m_arrangement.stages[3].present);
+    EXPECT_NEAR(filter.m_arrangement.faceAreaM2, 0.690272, 1e-9) << "the extra row adds no face";
+    EXPECT_NEAR(filter.m_arrangement.bankHeightM, 0.592, 1e-9);
     EXPECT_EQ(filter.LookupStageModel(2, 592, 592, 48, 3, kPrefilterClass, kPrefilterTipo), 3 * 3400);
 
     // without the turned prefilter cell, stage 3 is empty rather than the earlier model
@@ -406,9 +406,9 @@ TEST_F(FilterArrangement, ASecondBankHasACellUnderEachMainAndSecondCell)
     CFiltri& missing = *cellBag();
     EXPECT_TRUE(missing.CanChangeTo(true));
     EXPECT_EQ(Counts(missing), (Counts4{1, 2, 1, 0}));
-    EXPECT_EQ(missing.m_aStage[3].modelId, 0);
-    EXPECT_TRUE(missing.m_aStage[3].priceCode.isEmpty());
-    EXPECT_FALSE(missing.m_aStage[3].present);
+    EXPECT_EQ(missing.m_arrangement.stages[3].modelId, 0);
+    EXPECT_TRUE(missing.m_arrangement.stages[3].priceCode.isEmpty());
+    EXPECT_FALSE(missing.m_arrangement.stages[3].present);
     EXPECT_TRUE(theApp.m_pRsFilters.GetFilter().isEmpty());
 }
 

@@ -23,16 +23,16 @@ constexpr qint16 kPlan = 4;
 constexpr double kSectionStart = 500.0;
 
 // A stage of rows x columns cells of a size, framed to an outer size.
-void SetStage(CFiltri::FilterStage& stage, int rows, int columns, int count, int cell, int outer, int depth,
+void SetStage(FilterStage& stage, int rows, int columns, int count, int cell, int outer, int depth,
               int frameDepth, const char* articleCode)
 {
     stage.rows = rows;
     stage.columns = columns;
     stage.cellCount = count;
-    stage.cellHeight = stage.cellWidth = qint16(cell);
-    stage.outerHeight = stage.outerWidth = qint16(outer);
-    stage.depth = qint16(depth);
-    stage.frameDepth = qint16(frameDepth);
+    stage.cellHeightMm = stage.cellWidthMm = qint16(cell);
+    stage.outerHeightMm = stage.outerWidthMm = qint16(outer);
+    stage.depthMm = qint16(depth);
+    stage.frameDepthMm = qint16(frameDepth);
     stage.articleCode = QString::fromLatin1(articleCode);
 }
 
@@ -112,9 +112,9 @@ protected:
 // 3 rows x 2 columns of 592 mm cells in 595 mm frames, 48 mm deep.
 void SetCellBank(CFiltri& filter)
 {
-    SetStage(filter.m_aStage[0], 3, 2, 6, 592, 595, 48, 25, "G4-592X592");
-    filter.m_dFilterHeight = 1.785;
-    filter.m_dFilterWidth = 1.190;
+    SetStage(filter.m_arrangement.stages[0], 3, 2, 6, 592, 595, 48, 25, "G4-592X592");
+    filter.m_arrangement.bankHeightM = 1.785;
+    filter.m_arrangement.bankWidthM = 1.190;
 }
 
 } // namespace
@@ -211,12 +211,12 @@ TEST_F(FilterProduction, SecondCellsBeyondTheirRowsLieTurnedAfterThePlansBlocks)
         unit.EditUnit().m_dWidth = 1600.0;
         CFiltri& filter = AddFilter(CFiltri::BagFilter, 700.0);
         // a row of main cells and a row of second cells above them, with one more lying turned
-        SetStage(filter.m_aStage[0], 2, 2, 2, 592, 595, 635, 25, "BAG-592X592-635");
-        SetStage(filter.m_aStage[1], 1, 0, 3, 287, 290, 635, 25, c.articleCode);
-        filter.m_aStage[1].cellWidth = 592;
-        filter.m_aStage[1].outerWidth = 595;
-        filter.m_dFilterHeight = 0.885;
-        filter.m_dFilterWidth = 1.19;
+        SetStage(filter.m_arrangement.stages[0], 2, 2, 2, 592, 595, 635, 25, "BAG-592X592-635");
+        SetStage(filter.m_arrangement.stages[1], 1, 0, 3, 287, 290, 635, 25, c.articleCode);
+        filter.m_arrangement.stages[1].cellWidthMm = 592;
+        filter.m_arrangement.stages[1].outerWidthMm = 595;
+        filter.m_arrangement.bankHeightM = 0.885;
+        filter.m_arrangement.bankWidthM = 1.19;
         filter.BuildProductionParts(module);
         if (&c == &cases[0])
             KeepPictures("bag");
@@ -249,15 +249,15 @@ TEST_F(FilterProduction, ThePrefilterBankHasABlockBesideEachPosition)
 {
     CFiltri& filter = AddFilter(CFiltri::CellBagFilter, 700.0);
     // two rows of a main and a narrower second column, a prefilter cell under each
-    SetStage(filter.m_aStage[0], 2, 2, 2, 592, 595, 292, 25, "GF-592");
-    SetStage(filter.m_aStage[1], 0, 1, 2, 592, 595, 292, 25, "GF-287");
-    filter.m_aStage[1].cellWidth = 287;
-    filter.m_aStage[1].outerWidth = 290;
-    SetStage(filter.m_aStage[2], 0, 0, 2, 592, 592, 48, 0, "PRE-592");
-    SetStage(filter.m_aStage[3], 0, 0, 2, 592, 592, 48, 0, "PRE-287");
-    filter.m_bSecondBank = true;
-    filter.m_dFilterHeight = 1.19;
-    filter.m_dFilterWidth = 0.885;
+    SetStage(filter.m_arrangement.stages[0], 2, 2, 2, 592, 595, 292, 25, "GF-592");
+    SetStage(filter.m_arrangement.stages[1], 0, 1, 2, 592, 595, 292, 25, "GF-287");
+    filter.m_arrangement.stages[1].cellWidthMm = 287;
+    filter.m_arrangement.stages[1].outerWidthMm = 290;
+    SetStage(filter.m_arrangement.stages[2], 0, 0, 2, 592, 592, 48, 0, "PRE-592");
+    SetStage(filter.m_arrangement.stages[3], 0, 0, 2, 592, 592, 48, 0, "PRE-287");
+    filter.m_choices.secondBank = true;
+    filter.m_arrangement.bankHeightM = 1.19;
+    filter.m_arrangement.bankWidthM = 0.885;
     filter.BuildProductionParts(module);
     KeepPictures("cell-bag");
 
@@ -292,9 +292,9 @@ TEST_F(FilterProduction, ThePrefilterBankHasABlockBesideEachPosition)
 TEST_F(FilterProduction, ABankThatFillsTheHeightHasNoFrameSides)
 {
     CFiltri& filter = AddFilter(CFiltri::BagFilter, 700.0);
-    SetStage(filter.m_aStage[0], 2, 2, 4, 592, 950, 635, 25, "BAG");
-    filter.m_dFilterHeight = 1.9;
-    filter.m_dFilterWidth = 1.19;
+    SetStage(filter.m_arrangement.stages[0], 2, 2, 4, 592, 950, 635, 25, "BAG");
+    filter.m_arrangement.bankHeightM = 1.9;
+    filter.m_arrangement.bankWidthM = 1.19;
     const qint32 counter = unit.UnitCasing().m_nObjectCounter;
     filter.BuildProductionParts(module);
 
@@ -314,7 +314,7 @@ TEST_F(FilterProduction, ABankThatFillsTheHeightHasNoFrameSides)
         EXPECT_TRUE(other.cadObjects.isEmpty()) << face;
     }
     EXPECT_EQ(unit.UnitCasing().m_nObjectCounter, counter + 2);
-    filter.m_aStage[0].rows = 0;
+    filter.m_arrangement.stages[0].rows = 0;
     infoPannelliSezione empty;
     filter.BuildProductionParts(empty);
     EXPECT_TRUE(empty.drawings.isEmpty());
@@ -324,9 +324,9 @@ TEST_F(FilterProduction, ABankThatFillsTheHeightHasNoFrameSides)
 TEST_F(FilterProduction, AnAbsoluteFilterStandsAtTheSectionsEnd)
 {
     CFiltri& filter = AddFilter(CFiltri::AbsoluteFilter, 600.0);
-    SetStage(filter.m_aStage[0], 3, 2, 6, 592, 595, 292, 25, "H13-592");
-    filter.m_dFilterHeight = 1.785;
-    filter.m_dFilterWidth = 1.19;
+    SetStage(filter.m_arrangement.stages[0], 3, 2, 6, 592, 595, 292, 25, "H13-592");
+    filter.m_arrangement.bankHeightM = 1.785;
+    filter.m_arrangement.bankWidthM = 1.19;
     filter.BuildProductionParts(module);
     KeepPictures("absolute");
 
@@ -370,7 +370,7 @@ TEST_F(FilterProduction, WhereEachKindsCellsStand)
         unit.ClearSections();
         CFiltri& filter = AddFilter(c.type, 600.0);
         filter.m_state.loaded = c.loaded;
-        SetStage(filter.m_aStage[0], 1, 1, 1, 592, 595, 292, c.frameDepth, "F");
+        SetStage(filter.m_arrangement.stages[0], 1, 1, 1, 592, 595, 292, c.frameDepth, "F");
         const double end = c.type == CFiltri::AbsoluteFilter ? filter.GetLength() : 0.0;
         EXPECT_DOUBLE_EQ(filter.GetStageFramePosition(module, 0, c.rollOffset), kSectionStart + end + c.x);
     }
@@ -378,7 +378,7 @@ TEST_F(FilterProduction, WhereEachKindsCellsStand)
     // the production data's own offset moves every kind
     unit.ClearSections();
     CFiltri& bag = AddFilter(CFiltri::BagFilter, 700.0);
-    SetStage(bag.m_aStage[0], 1, 1, 1, 592, 595, 635, 25, "F");
+    SetStage(bag.m_arrangement.stages[0], 1, 1, 1, 592, 595, 635, 25, "F");
     unit.EditSession().m_bProductionMode = true;
     bag.m_casing.editedValueA = 7.0;
     EXPECT_DOUBLE_EQ(bag.GetStageFramePosition(module, 0, 0.0), kSectionStart + 69.0 + 7.0);

@@ -63,13 +63,13 @@ TEST(CFiltri, FormulaVariablesOfTheBank)
 {
     COffer offer;
     CFiltri& filter = AddFilter(offer, 11);
-    filter.m_dFilterWidth = 1.184;
-    filter.m_dFilterHeight = 0.879;
-    filter.m_aStage[0].rows = 2;
-    filter.m_aStage[0].depth = 635;
-    filter.m_aStage[0].cellCount = 4;
-    filter.m_aStage[1].cellCount = 2;
-    filter.m_aStage[3].cellCount = 1;
+    filter.m_arrangement.bankWidthM = 1.184;
+    filter.m_arrangement.bankHeightM = 0.879;
+    filter.m_arrangement.stages[0].rows = 2;
+    filter.m_arrangement.stages[0].depthMm = 635;
+    filter.m_arrangement.stages[0].cellCount = 4;
+    filter.m_arrangement.stages[1].cellCount = 2;
+    filter.m_arrangement.stages[3].cellCount = 1;
     filter.m_typed.setPrice = 123.45;
     EXPECT_DOUBLE_EQ(filter.GetFormulaVariable(QStringLiteral("BASEFILTRI")), 1184.0);
     EXPECT_DOUBLE_EQ(filter.GetFormulaVariable(QStringLiteral("ALTFILTRI")), 879.0);
@@ -95,12 +95,12 @@ TEST(CFiltri, PriceLinesCountTheCellsOfEachStageTimesTheSets)
     const int cells[] = {4, 2, 0, 3};
     const char* codes[] = {"FIL003", "FIL004", "FIL012", "  "};
     for (int i = 0; i < 4; ++i) {
-        bag.m_aStage[std::size_t(i)].cellCount = cells[i];
-        bag.m_aStage[std::size_t(i)].priceCode = QString::fromLatin1(codes[i]);
+        bag.m_arrangement.stages[std::size_t(i)].cellCount = cells[i];
+        bag.m_arrangement.stages[std::size_t(i)].priceCode = QString::fromLatin1(codes[i]);
     }
     bag.BuildPriceItems();
     ASSERT_EQ(bag.m_price.lines.size(), 9);
-    EXPECT_EQ(bag.m_astrPriceCodes,
+    EXPECT_EQ(bag.m_arrangement.priceCodes,
               QStringList({"FIL003", "FIL004", "FIL012", "-1", "-1", "-1", "-1", "-1", "-1"}))
         << "a blank code leaves its line empty";
     const double quantities[] = {8, 4, 0, 6, 0, 0, 0, 0, 0};
@@ -115,14 +115,14 @@ TEST(CFiltri, PriceLinesCountTheCellsOfEachStageTimesTheSets)
         EXPECT_EQ(line.price, Currency());
         EXPECT_TRUE(line.code.isEmpty());
     }
-    EXPECT_EQ(bag.m_astrPriceCodes, QStringList(9, QStringLiteral("-1")));
+    EXPECT_EQ(bag.m_arrangement.priceCodes, QStringList(9, QStringLiteral("-1")));
 
     // absolute filters have no line at all
     CFiltri& absolute = AddFilter(offer, 13);
-    absolute.m_aStage[0] = bag.m_aStage[0];
+    absolute.m_arrangement.stages[0] = bag.m_arrangement.stages[0];
     absolute.BuildPriceItems();
     EXPECT_TRUE(absolute.m_price.lines.isEmpty());
-    EXPECT_TRUE(absolute.m_astrPriceCodes.isEmpty());
+    EXPECT_TRUE(absolute.m_arrangement.priceCodes.isEmpty());
 }
 
 TEST(CFiltri, SideAccessoryFlagsFollowTheKindsOwnOptions)
@@ -179,7 +179,7 @@ TEST(CFiltri, StageSizeTextOfTypedFilterDataEndsInTheTypedLength)
         CFiltri& filter = AddFilter(offer, c.type);
         filter.SetAccessoryValue(c.option, c.value);
         filter.m_typed.bagLengthMm = 600;
-        filter.m_aStage[1].sizeText = QStringLiteral("592 x 592 x 635");
+        filter.m_arrangement.stages[1].sizeText = QStringLiteral("592 x 592 x 635");
         QString text;
         filter.GetStageSizeText(text, 1);
         EXPECT_EQ(text, QString::fromLatin1(c.text)) << c.what;
@@ -187,7 +187,7 @@ TEST(CFiltri, StageSizeTextOfTypedFilterDataEndsInTheTypedLength)
     // stages past the second read the third
     COffer offer;
     CFiltri& filter = AddFilter(offer, 11);
-    filter.m_aStage[2].sizeText = QStringLiteral("287 x 592 x 48");
+    filter.m_arrangement.stages[2].sizeText = QStringLiteral("287 x 592 x 48");
     QString text;
     filter.GetStageSizeText(text, 3);
     EXPECT_EQ(text, QStringLiteral("287 x 592 x 48"));
@@ -275,7 +275,7 @@ TEST(CFiltri, WeightIsTheSheetMetalAndTheAddition)
     piece.priceCode = QStringLiteral("FLANGIA9");
     piece.weight = 3.5;
     filter.m_price.sheetMetal.append(piece);
-    filter.m_dWeightAdditionKg = 1.25;
+    filter.m_kind.weightAdditionKg = 1.25;
     EXPECT_DOUBLE_EQ(filter.GetWeight(), 4.75);
 }
 
@@ -294,7 +294,7 @@ TEST(CFiltri, AFilterOnlyPreparedForHasNoPiecesAndNoWork)
     filter.m_price.computedWorkCycles.append(cycle);
     filter.m_price.workMinutes = 30.0;
 
-    filter.m_bPreparedOnly = true;
+    filter.m_choices.preparedOnly = true;
     EXPECT_EQ(filter.ComputeSheetMetalArea(), 0.0);
     EXPECT_EQ(filter.m_price.sheetMetal[0].quantity, 0.0);
     EXPECT_EQ(filter.m_price.sheetMetalAreaM2, 0.0);
@@ -309,22 +309,22 @@ TEST(CFiltri, ANewFilterStartsEmpty)
     COffer offer;
     // the roll filter keeps the base's templates: no extra row, no corner
     const CFiltri& filter = AddFilter(offer, 14);
-    EXPECT_EQ(filter.m_nTemplateRow, -1);
-    EXPECT_EQ(filter.m_nTemplateCorner, -1);
-    EXPECT_EQ(filter.m_nSecondBankTipo, -1);
-    EXPECT_EQ(filter.m_nFrameText, 1);
-    EXPECT_EQ(filter.m_dProductionOffset, -40.0);
-    EXPECT_EQ(filter.m_astrPriceCodes, QStringList(9, QString()));
-    EXPECT_EQ(filter.m_anPresetCells, (std::array<qint16, 6>{}));
-    EXPECT_EQ(filter.m_aStage[2].sizeText, QString());
-    EXPECT_FALSE(filter.m_aStage[2].present);
+    EXPECT_EQ(filter.m_kind.rowTemplate, -1);
+    EXPECT_EQ(filter.m_kind.cornerTemplate, -1);
+    EXPECT_EQ(filter.m_kind.secondBankType, -1);
+    EXPECT_EQ(filter.m_choices.frameText, 1);
+    EXPECT_EQ(filter.m_kind.productionOffsetMm, -40.0);
+    EXPECT_EQ(filter.m_arrangement.priceCodes, QStringList(9, QString()));
+    EXPECT_EQ(filter.m_modelCells.presetCellCounts, (std::array<qint16, 6>{}));
+    EXPECT_EQ(filter.m_arrangement.stages[2].sizeText, QString());
+    EXPECT_FALSE(filter.m_arrangement.stages[2].present);
 
-    CFiltri::FilterStage stage;
+    FilterStage stage;
     stage.cellCount = 3;
-    stage.depth = 635;
+    stage.depthMm = 635;
     stage.UpdateSummary();
     EXPECT_TRUE(stage.present);
-    EXPECT_EQ(stage.bagLength, 635);
+    EXPECT_EQ(stage.bagLengthMm, 635);
     stage.cellCount = 0;
     stage.UpdateSummary();
     EXPECT_FALSE(stage.present);

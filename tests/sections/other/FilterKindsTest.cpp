@@ -41,9 +41,9 @@ struct Derived
 
 Derived DerivedOf(const CFiltri& f)
 {
-    return {f.m_nEfficienza,   f.m_nDimcCriterion, f.m_nSubrangeCriterion,
-            f.m_catalogue.idPressureDropRule,    f.m_bPreparedOnly,  f.m_nFrameText,
-            f.m_bSecondBank,   f.m_nSecondBankEfficienza};
+    return {f.m_choices.efficiency,   f.m_choices.depthMm, f.m_choices.subrange,
+            f.m_catalogue.idPressureDropRule,    f.m_choices.preparedOnly,  f.m_choices.frameText,
+            f.m_choices.secondBank,   f.m_choices.secondBankEfficiency};
 }
 
 std::ostream& operator<<(std::ostream& out, const Derived& d)
@@ -240,17 +240,17 @@ TEST_P(FilterKinds, PressureDropOverTheFiltersLife)
         COffer unit;
         unit.EditUnit().m_nAirFlow = 7200;
         CFiltri& filter = Add(unit, c.type, c.choices);
-        filter.m_dFaceArea = 1.0;
-        filter.m_aStage[std::size_t(c.lawStage)].dropCoefficient = 100.0;
-        filter.m_aStage[std::size_t(c.lawStage)].dropExponent = 1.0;
+        filter.m_arrangement.faceAreaM2 = 1.0;
+        filter.m_arrangement.stages[std::size_t(c.lawStage)].dropCoefficient = 100.0;
+        filter.m_arrangement.stages[std::size_t(c.lawStage)].dropExponent = 1.0;
         filter.m_typed.cleanPressureDropPa = 120;
         filter.m_typed.finalPressureDropPa = 280;
         EXPECT_NEAR(filter.GetPressureDrop(), c.drop, 1e-9) << c.what;
     }
 
     CFiltri& noFace = Add(10);
-    noFace.m_aStage[0].dropCoefficient = 100.0;
-    noFace.m_aStage[0].dropExponent = 1.0;
+    noFace.m_arrangement.stages[0].dropCoefficient = 100.0;
+    noFace.m_arrangement.stages[0].dropExponent = 1.0;
     EXPECT_EQ(noFace.GetPressureDrop(), 0.0) << "no face area, no drop";
 
     // H13 reads its table (190: 100.6 Pa at 1.5 m/s in the sample), the mean half as much again
@@ -320,7 +320,7 @@ TEST_P(FilterKinds, ARollFilterNeedsAUnitOfTheSixthSize)
     CFiltri& roll = Add(14);
     roll.BuildPriceItems();
     ASSERT_EQ(roll.m_price.lines.size(), 9);
-    EXPECT_EQ(roll.m_astrPriceCodes.at(0), QStringLiteral("ROT6"));
+    EXPECT_EQ(roll.m_arrangement.priceCodes.at(0), QStringLiteral("ROT6"));
     EXPECT_EQ(roll.m_price.lines[0].quantity, 2.0) << "one roll times the two filter sets";
     EXPECT_EQ(roll.m_price.lines[1].quantity, 0.0);
     EXPECT_EQ(roll.GetPriceTotal(), SamplePrice(QStringLiteral("ROT6")) * 2);
@@ -394,10 +394,10 @@ TEST_P(FilterKinds, ClassTextsAndTheCellsSizeText)
     };
     for (const SizeCase& c : sizes) {
         CFiltri& cell = Add(10, c.choices);
-        cell.m_aStage[0].sizeText = QStringLiteral("592 x 592 x 96");
-        cell.m_aStage[1].sizeText = QStringLiteral("287 x 592 x 96");
-        cell.m_aStage[2].sizeText = QStringLiteral("592 x 287 x 96");
-        cell.m_aStage[3].sizeText = QStringLiteral("9 x 9 x 9");
+        cell.m_arrangement.stages[0].sizeText = QStringLiteral("592 x 592 x 96");
+        cell.m_arrangement.stages[1].sizeText = QStringLiteral("287 x 592 x 96");
+        cell.m_arrangement.stages[2].sizeText = QStringLiteral("592 x 287 x 96");
+        cell.m_arrangement.stages[3].sizeText = QStringLiteral("9 x 9 x 9");
         QString text;
         cell.GetStageSizeText(text, c.stage);
         EXPECT_EQ(text, QString::fromLatin1(c.text)) << "stage " << c.stage;

@@ -162,9 +162,9 @@ protected:
     {
         std::size_t i = 0;
         for (const StageData& s : stages) {
-            filter.m_aStage[i].cellCount = s.cells;
-            filter.m_aStage[i].sizeText = QString::fromUtf8(s.size);
-            filter.m_aStage[i].description = QString::fromUtf8(s.description);
+            filter.m_arrangement.stages[i].cellCount = s.cells;
+            filter.m_arrangement.stages[i].sizeText = QString::fromUtf8(s.size);
+            filter.m_arrangement.stages[i].description = QString::fromUtf8(s.description);
             ++i;
         }
     }
@@ -287,9 +287,9 @@ TEST_F(FilterTexts, ClassAndLengthByKindAndOption)
 TEST_F(FilterTexts, PressureDropsFrameAndPanelType)
 {
     CFiltri& bag = Add(CFiltri::BagFilter, {{6, 16}, {252, 668}});
-    bag.m_dFaceArea = 1.0;
-    bag.m_aStage[0].dropCoefficient = 40.0;
-    bag.m_aStage[0].dropExponent = 1.5;
+    bag.m_arrangement.faceAreaM2 = 1.0;
+    bag.m_arrangement.stages[0].dropCoefficient = 40.0;
+    bag.m_arrangement.stages[0].dropExponent = 1.5;
     EXPECT_EQ(Code(bag, 4), QStringLiteral("<clean 43>"));
     EXPECT_EQ(Code(bag, 5), QStringLiteral("<dirty 86>"));
     EXPECT_EQ(Code(bag, 10), QStringLiteral("<100880 stainless>")) << "frame option 5 = 12";
@@ -412,20 +412,20 @@ protected:
     // (8.00 each), on a face of 1.5 m², priced for two filter sets.
     void Cells(CFiltri& filter)
     {
-        filter.m_aStage[0] = Stage(4, "592 x 592 x 635", 3, 3);
-        filter.m_aStage[0].rows = 2;
-        filter.m_aStage[0].columns = 3;
-        filter.m_aStage[1] = Stage(2, "287 x 592 x 635", 4, 0);
-        filter.m_dFaceArea = 1.5;
+        filter.m_arrangement.stages[0] = Stage(4, "592 x 592 x 635", 3, 3);
+        filter.m_arrangement.stages[0].rows = 2;
+        filter.m_arrangement.stages[0].columns = 3;
+        filter.m_arrangement.stages[1] = Stage(2, "287 x 592 x 635", 4, 0);
+        filter.m_arrangement.faceAreaM2 = 1.5;
         filter.m_price.lines.resize(9);
         filter.m_price.lines[0].price = Currency::fromDouble(12.5);
         filter.m_price.lines[1].price = Currency::fromDouble(8.0);
         filter.m_price.lines[2].price = Currency::fromDouble(5.0);
         filter.m_price.lines[3].price = Currency::fromDouble(3.0);
     }
-    static CFiltri::FilterStage Stage(int cells, const char* size, int model, int frame)
+    static FilterStage Stage(int cells, const char* size, int model, int frame)
     {
-        CFiltri::FilterStage stage;
+        FilterStage stage;
         stage.cellCount = cells;
         stage.sizeText = QString::fromUtf8(size);
         stage.modelId = model;
@@ -465,7 +465,7 @@ TEST_F(FilterDetailRows, TheExtraRowsCornerCellsOfTheRowsOwnKindShareItsLine)
     struct Case
     {
         const char* what;
-        CFiltri::FilterStage corner;
+        FilterStage corner;
         double cornerPrice;
         QList<QStringList> extraRows;
     };
@@ -483,8 +483,8 @@ TEST_F(FilterDetailRows, TheExtraRowsCornerCellsOfTheRowsOwnKindShareItsLine)
         CFiltri& bag = Add(CFiltri::BagFilter, {{6, 16}, {252, 668}});
         bag.SetAccessoryValue(261, 698); // two sets
         Cells(bag);
-        bag.m_aStage[2] = Stage(1, "592 x 287 x 635", 9, 0);
-        bag.m_aStage[3] = c.corner;
+        bag.m_arrangement.stages[2] = Stage(1, "592 x 287 x 635", 9, 0);
+        bag.m_arrangement.stages[3] = c.corner;
         bag.m_price.lines[3].price = Currency::fromDouble(c.cornerPrice);
         QList<QStringList> expected = {
             {"<11140>"},
@@ -566,11 +566,11 @@ TEST_F(FilterDetailRows, TypedFilterDataShowTheTypedSize)
 TEST_F(FilterDetailRows, ASecondBankAddsItsClassRow)
 {
     CFiltri& filter = Add(CFiltri::CellBagFilter, {{11, 26}, {8, 434}});
-    ASSERT_TRUE(filter.m_bSecondBank);
+    ASSERT_TRUE(filter.m_choices.secondBank);
     filter.SetAccessoryValue(304, 849); // one set
     Cells(filter);
-    filter.m_aStage[2] = Stage(4, "592 x 592 x 48", 12, 0);
-    filter.m_aStage[3] = Stage(0, "287 x 592 x 48", 13, 0);
+    filter.m_arrangement.stages[2] = Stage(4, "592 x 592 x 48", 12, 0);
+    filter.m_arrangement.stages[3] = Stage(0, "287 x 592 x 48", 13, 0);
     const QList<QStringList> expected = {
         {"<11193>"},
         {"<167070 2x3>"},
@@ -746,9 +746,9 @@ TEST_F(FilterTextsBase, TheDetailsFrameRowNamesNoOtherMaterialThanTheDataSheet)
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromUtf8(language.language)));
         for (const auto& f : filters) {
             CFiltri& filter = Add(f.type, f.choices);
-            filter.m_aStage[0].cellCount = 1;
-            filter.m_aStage[0].sizeText = QStringLiteral("592 x 592 x 48");
-            filter.m_aStage[0].frameId = 3;
+            filter.m_arrangement.stages[0].cellCount = 1;
+            filter.m_arrangement.stages[0].sizeText = QStringLiteral("592 x 592 x 48");
+            filter.m_arrangement.stages[0].frameId = 3;
             filter.m_price.lines.resize(9);
             QString sheet;
             filter.GetTechnicalDescription(0, QStringLiteral("/v10"), sheet);

@@ -56,11 +56,13 @@ TEST_F(SampleFilterCatalogue, EachModelsPresetCellsAndSizeTemplatesAreRead)
         CFiltri& filter = AddFilter(11);
         filter.LoadMachineData(model);
         for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(filter.m_anPresetCells[std::size_t(i)], row.toShort(QStringLiteral("NCELLE%1").arg(i + 1)))
+            EXPECT_EQ(filter.m_modelCells.presetCellCounts[std::size_t(i)],
+                      row.toShort(QStringLiteral("NCELLE%1").arg(i + 1)))
                 << model << " preset " << i;
         }
         for (int i = 0; i < 16; ++i) {
-            EXPECT_EQ(filter.m_aSizeTemplate[std::size_t(i)], row.toShort(QStringLiteral("TEMPLATE%1").arg(i)))
+            EXPECT_EQ(filter.m_modelCells.sizeTemplateIds[std::size_t(i)],
+                      row.toShort(QStringLiteral("TEMPLATE%1").arg(i)))
                 << model << " template " << i;
         }
         EXPECT_TRUE(filter.m_state.loaded);
@@ -74,18 +76,18 @@ TEST_F(SampleFilterCatalogue, EachModelsPresetCellsAndSizeTemplatesAreRead)
 TEST_F(SampleFilterCatalogue, AModelWithoutFilterRowIsToldOnce)
 {
     CFiltri& filter = AddFilter(10);
-    filter.m_aSizeTemplate[0] = 42;
+    filter.m_modelCells.sizeTemplateIds[0] = 42;
     filter.LoadMachineData(99);
     EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("CFiltri: Info unavailable")});
     EXPECT_TRUE(filter.m_state.loaded) << "loaded for that model all the same";
-    EXPECT_EQ(filter.m_aSizeTemplate[0], 42) << "the catalogue values stay";
+    EXPECT_EQ(filter.m_modelCells.sizeTemplateIds[0], 42) << "the catalogue values stay";
     filter.LoadMachineData(99);
     EXPECT_EQ(capture.texts().size(), 1) << "not read again";
 
     // another model is read
     filter.LoadMachineData(5);
     EXPECT_EQ(capture.texts().size(), 1);
-    EXPECT_NE(filter.m_aSizeTemplate[0], 42);
+    EXPECT_NE(filter.m_modelCells.sizeTemplateIds[0], 42);
 }
 
 TEST_F(SampleFilterCatalogue, LoadingTheModelFixesTheKindsChoice)
@@ -125,7 +127,7 @@ TEST_F(SampleFilterCatalogue, SizeTemplatesPointAtCellsOfTheRightKindAndSize)
         CFiltri& filter = AddFilter(11);
         filter.LoadMachineData(model);
         for (const Template& t : templates) {
-            const int id = filter.m_aSizeTemplate[std::size_t(t.index)];
+            const int id = filter.m_modelCells.sizeTemplateIds[std::size_t(t.index)];
             // a face too low for a main row and a row of turned cells has no row or corner cells
             if (id == 0 && t.index >= kFirstRowTemplate)
                 continue;
@@ -156,11 +158,11 @@ TEST_F(SampleFilterCatalogue, TheListPriceAddsTheCellsOfTheFirstFourLines)
 {
     CFiltri& bag = AddFilter(11);
     bag.SetAccessoryValue(261, 698); // two sets
-    bag.m_aStage[0].priceCode = QStringLiteral("FIL003");
-    bag.m_aStage[0].cellCount = 4;
-    bag.m_aStage[1].priceCode = QStringLiteral("FIL004");
-    bag.m_aStage[1].cellCount = 2;
-    bag.m_aStage[2].priceCode = QStringLiteral("FIL012");  // no cells: no price
+    bag.m_arrangement.stages[0].priceCode = QStringLiteral("FIL003");
+    bag.m_arrangement.stages[0].cellCount = 4;
+    bag.m_arrangement.stages[1].priceCode = QStringLiteral("FIL004");
+    bag.m_arrangement.stages[1].cellCount = 2;
+    bag.m_arrangement.stages[2].priceCode = QStringLiteral("FIL012");  // no cells: no price
     const Currency expected = SamplePrice(QStringLiteral("FIL003")) * 8 + SamplePrice(QStringLiteral("FIL004")) * 4;
     EXPECT_EQ(bag.GetPriceTotal(), expected);
     EXPECT_EQ(bag.m_price.lines[0].description, QStringLiteral("F7 bag 592x592x635 (sample)"));
@@ -222,18 +224,18 @@ TEST_F(SampleFilterCatalogue, EveryKindIsPricedForItsSetsOfCells)
             return price();
         };
         Currency cells;
-        for (const CFiltri::FilterStage& stage : filter.m_aStage) {
+        for (const FilterStage& stage : filter.m_arrangement.stages) {
             if (stage.cellCount > 0)
                 cells += SamplePrice(stage.priceCode) * stage.cellCount;
         }
-        ASSERT_GT(filter.m_aStage[0].cellCount, 0);
+        ASSERT_GT(filter.m_arrangement.stages[0].cellCount, 0);
         EXPECT_EQ(filter.GetAccessoryValue(kind.setOption), filter.m_accessories.choices.value(kind.setOption).defaultValue);
 
         const Currency oneSet = price();
         EXPECT_GT(oneSet, Currency()) << "a filter that a maker charges for";
         if (kind.type == 13) {
             // m² of the filter face × 450, cut to cents as the price is
-            const double face = filter.m_dFilterWidth * filter.m_dFilterHeight;
+            const double face = filter.m_arrangement.bankWidthM * filter.m_arrangement.bankHeightM;
             EXPECT_NEAR(oneSet.toDouble(), face * 450.0, 0.01);
             EXPECT_NEAR(priceWithSets(kind.twoSets).toDouble(), face * 900.0, 0.01);
             EXPECT_EQ(priceWithSets(kind.noSet), Currency());
@@ -291,15 +293,15 @@ TEST_F(SampleFilterCatalogue, EveryKindFindsCellsOfItsTypeAndClassOnEveryModel)
             SCOPED_TRACE(testing::Message() << kind.what << " on model " << model);
             CFiltri& filter = AddFilter(kind.type);
             filter.LoadMachineData(model);
-            filter.m_bSecondBank = kind.secondBank;
-            filter.m_nSecondBankTipo = kPrefilterTipo;
-            filter.m_nSecondBankEfficienza = kPrefilterClass;
+            filter.m_choices.secondBank = kind.secondBank;
+            filter.m_kind.secondBankType = kPrefilterTipo;
+            filter.m_choices.secondBankEfficiency = kPrefilterClass;
             ASSERT_TRUE(filter.CanChangeTo(true));
-            EXPECT_GT(filter.m_dFaceArea, 0.0);
+            EXPECT_GT(filter.m_arrangement.faceAreaM2, 0.0);
             // an extra row never takes the place of the only main row
-            EXPECT_GT(filter.m_aStage[0].cellCount, 0);
+            EXPECT_GT(filter.m_arrangement.stages[0].cellCount, 0);
             for (int i = 0; i < 4; ++i) {
-                const CFiltri::FilterStage& stage = filter.m_aStage[std::size_t(i)];
+                const FilterStage& stage = filter.m_arrangement.stages[std::size_t(i)];
                 if (stage.cellCount == 0)
                     continue;
                 ASSERT_TRUE(theApp.FindFilter(QStringLiteral("IDFILTRO = %1").arg(stage.modelId), 2)) << i;
@@ -310,8 +312,8 @@ TEST_F(SampleFilterCatalogue, EveryKindFindsCellsOfItsTypeAndClassOnEveryModel)
                 }
             }
             if (kind.secondBank) {
-                EXPECT_EQ(filter.m_aStage[2].cellCount, filter.m_aStage[0].cellCount);
-                EXPECT_EQ(filter.m_aStage[3].cellCount, filter.m_aStage[1].cellCount);
+                EXPECT_EQ(filter.m_arrangement.stages[2].cellCount, filter.m_arrangement.stages[0].cellCount);
+                EXPECT_EQ(filter.m_arrangement.stages[3].cellCount, filter.m_arrangement.stages[1].cellCount);
             }
         }
         offer.ClearSections();
@@ -343,7 +345,7 @@ TEST_F(SampleFilterCatalogue, TheFiltersOfAnOrdinaryUnitDropWhatTheirFaceVelocit
         CFiltri& filter = AddFilter(c.type);
         filter.LoadMachineData(6);
         ASSERT_TRUE(filter.CanChangeTo(true));
-        EXPECT_NEAR(filter.m_dFaceArea, c.faceAreaM2, 1e-9);
+        EXPECT_NEAR(filter.m_arrangement.faceAreaM2, c.faceAreaM2, 1e-9);
         EXPECT_NEAR(filter.GetPressureDrop(), c.meanDropPa, 0.01);
         offer.ClearSections();
     }

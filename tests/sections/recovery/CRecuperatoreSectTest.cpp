@@ -74,9 +74,9 @@ TEST(CRecuperatoreSect, TheBuiltInFilterTakesItsStoredHeightAndTheServiceSpace)
     auto& first = dynamic_cast<CFiltriACellaRec&>(*section.m_filter1);
     auto& second = dynamic_cast<CFiltriACellaRec&>(*section.m_filter2);
     EXPECT_EQ(first.GetHeightWithService(), 100.0) << "no height set yet";
-    first.m_dStoredHeight = 850.0;
+    first.m_fit.heightMm = 850.0;
     EXPECT_EQ(first.GetHeightWithService(), 950.0) << "not the unit's 1500 mm";
-    second.m_dStoredHeight = 1220.0;
+    second.m_fit.heightMm = 1220.0;
     EXPECT_EQ(second.GetHeightWithService(), 1320.0);
 }
 

@@ -552,9 +552,9 @@ TEST_F(PlateSelectionTest, ChoosingGivesTheUnitTheAirAndTheFilterThePacksHeight)
     EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 2700.0) << "m³/h";
     EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 900.0);
     auto& filter = dynamic_cast<CFiltriACellaRec&>(*plate->m_filter1);
-    EXPECT_EQ(filter.m_dStoredHeight, 610.0);
+    EXPECT_EQ(filter.m_fit.heightMm, 610.0);
     EXPECT_EQ(filter.GetHeightWithService(), 710.0);
-    EXPECT_EQ(filter.m_dAirFlow, 0.75);
+    EXPECT_EQ(filter.m_fit.airFlowM3s, 0.75);
     EXPECT_EQ(filter.GetPosition(), plate->GetPosition());
     EXPECT_THROW(selection.Choose(4), std::out_of_range);
     EXPECT_THROW(selection.Choose(-1), std::out_of_range);
@@ -605,7 +605,7 @@ TEST_F(PlateSelectionTest, KeepChoiceKeepsTheStoredIndexAndChoosesItAgain)
     selection.SetKeepChoice(true);
     ASSERT_TRUE(selection.Calculate());
     EXPECT_EQ(plate->m_plate.chosenIndex, 3) << "not the best, 0";
-    EXPECT_EQ(dynamic_cast<CFiltriACellaRec&>(*plate->m_filter1).m_dStoredHeight, 600.0)
+    EXPECT_EQ(dynamic_cast<CFiltriACellaRec&>(*plate->m_filter1).m_fit.heightMm, 600.0)
         << "the filter re-sized on the stored pack";
     EXPECT_EQ(plate->m_plate.chosen.unitCount, 0) << "nothing chosen yet";
     ASSERT_TRUE(selection.ChooseAgain());
@@ -743,8 +743,9 @@ TEST_F(PlateSelectionTest, EverySampleModelFindsAPlateAtTwoMetresPerSecond)
         EXPECT_LE(offer.Treatment().m_dWinterOutdoorFlow, offer.GetAirFlow(99));
         EXPECT_GE(offer.Treatment().m_dWinterRecircFlow, 0.0);
         const auto& filter = dynamic_cast<const CFiltriACellaRec&>(*plate->m_filter1);
-        EXPECT_TRUE(filter.m_dFaceArea > 0.0 || filter.m_nTipo == 12) << filter.m_dFaceArea;
-        EXPECT_EQ(filter.m_dStoredHeight, best.heightMm);
+        EXPECT_TRUE(filter.m_arrangement.faceAreaM2 > 0.0 || filter.m_kind.catalogueType == 12)
+            << filter.m_arrangement.faceAreaM2;
+        EXPECT_EQ(filter.m_fit.heightMm, best.heightMm);
         QStringList warnings;
         if (best.messageCode == 1102)
             warnings.append(InterfaceText(95620));

@@ -188,11 +188,11 @@ void CFiltriView::SetFilterCriteria()
     CFiltri* filter = Filter();
     if (!filter || filter->GetTypeCode() == CFiltri::AbsoluteFilter)
         return;
-    filter->m_nDimcCriterion = 0;
+    filter->m_choices.depthMm = 0;
     const auto takeRecord = [filter](int kind) {
         const CValAccessorioInfo record = filter->m_accessories.values.value(filter->GetAccessoryValue(kind));
-        filter->m_nDimcCriterion = TruncateToInt32(record.val3);
-        filter->m_nSubrangeCriterion = TruncateToInt32(record.val4);
+        filter->m_choices.depthMm = TruncateToInt32(record.val3);
+        filter->m_choices.subrange = TruncateToInt32(record.val4);
     };
     switch (filter->GetTypeCode()) {
     case CFiltri::CellFilter:
@@ -206,7 +206,7 @@ void CFiltriView::SetFilterCriteria()
         using namespace FilterCode;
         if ((bagFilter == kBagClassF7 && (bagLength == kReplacementBagLength || bagLength == kBags600Mm))
             || (bagFilter == kBagClassF8 && bagLength == kReplacementBagLength))
-            filter->m_nDimcCriterion = kShortBagDepth;
+            filter->m_choices.depthMm = kShortBagDepth;
         break;
     }
     case CFiltri::CarbonFilter:
@@ -366,7 +366,7 @@ void CFiltriView::UpdateFilterSummary()
         lines.append(description);
     }
 
-    const auto& stages = filter->m_aStage;
+    const auto& stages = filter->m_arrangement.stages;
     QString pockets = filter->m_typed.pockets;
     if (!manual) {
         QStringList texts;
@@ -382,7 +382,7 @@ void CFiltriView::UpdateFilterSummary()
     if (manual) {
         bagLength = QString::number(filter->m_typed.bagLengthMm);
     } else if (stages[0].present) {
-        bagLength = QString::number(stages[0].bagLength);
+        bagLength = QString::number(stages[0].bagLengthMm);
         if (filter->HasShortBags())
             bagLength.replace(QStringLiteral("635"), QStringLiteral("525"));
     }

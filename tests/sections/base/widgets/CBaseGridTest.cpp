@@ -504,9 +504,9 @@ TEST_F(GridFormTest, ThePairRuleOfBagClassAndLength)
 TEST_F(GridFormTest, TheFiveSummaryLines)
 {
     TestFilter& bag = Filter(11, {{6, 16}, {252, 667}});
-    bag.m_aStage[0] = {true, QStringLiteral("8"), 635};
-    bag.m_aStage[1] = {false, QStringLiteral("9"), 600};
-    bag.m_aStage[2] = {true, QStringLiteral("6"), 0};
+    bag.m_arrangement.stages[0] = {true, QStringLiteral("8"), 635};
+    bag.m_arrangement.stages[1] = {false, QStringLiteral("9"), 600};
+    bag.m_arrangement.stages[2] = {true, QStringLiteral("6"), 0};
     bag.price = Currency(1234, 5000);
     auto view = Open(bag, FilterCatalogue(11));
     ASSERT_TRUE(bag.HasShortBags());
@@ -519,7 +519,7 @@ TEST_F(GridFormTest, TheFiveSummaryLines)
     bag.ApplyAccessoryValue(252, 842, false);
     view->OnUpdate(nullptr, 12, nullptr);
     EXPECT_TRUE(Summary(*view).contains(u"Bag length 635\n"));
-    bag.m_aStage = {};
+    bag.m_arrangement.stages = {};
     bag.price = Currency(-1, -1);
     view->OnUpdate(nullptr, 12, nullptr);
     EXPECT_TRUE(Summary(*view).endsWith(u"Pocket amount \nBag length \nTotal list price for one filter set"));
@@ -603,13 +603,13 @@ TEST_F(GridFormTest, TheFilterSizeValuesAfterTheInitialUpdate)
     };
     for (const Case& c : cases) {
         TestFilter& section = Filter(c.type, c.values);
-        section.m_nDimcCriterion = 66;
-        section.m_nSubrangeCriterion = 77;
+        section.m_choices.depthMm = 66;
+        section.m_choices.subrange = 77;
         CFiltriView view(&document);
         view.m_pSect = &section;
         view.OnInitialUpdate();
-        EXPECT_EQ(section.m_nDimcCriterion, c.size) << "type " << c.type << " case " << (&c - cases);
-        EXPECT_EQ(section.m_nSubrangeCriterion, c.second) << "type " << c.type << " case " << (&c - cases);
+        EXPECT_EQ(section.m_choices.depthMm, c.size) << "type " << c.type << " case " << (&c - cases);
+        EXPECT_EQ(section.m_choices.subrange, c.second) << "type " << c.type << " case " << (&c - cases);
     }
 }
 

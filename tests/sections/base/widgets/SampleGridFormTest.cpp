@@ -141,18 +141,18 @@ TEST_F(SampleGridForm, TheFilterSummaryShowsTheDropOfTheUnitsCells)
     auto view = Open<CFiltriView>(11);
     auto& bag = dynamic_cast<CFiltri&>(*view->m_pSect);
     bag.LoadMachineData(unit.Unit().m_nIdModel);
-    ASSERT_EQ(bag.m_dFaceArea, 0.0) << "the model's data give no cells yet";
+    ASSERT_EQ(bag.m_arrangement.faceAreaM2, 0.0) << "the model's data give no cells yet";
 
     view->OnUpdate(nullptr, HintRecompute, nullptr);
-    ASSERT_GT(bag.m_dFaceArea, 0.0);
-    const CFiltri::FilterStage& cells = bag.m_aStage[0];
+    ASSERT_GT(bag.m_arrangement.faceAreaM2, 0.0);
+    const FilterStage& cells = bag.m_arrangement.stages[0];
     // the bag's law: coefficient x (0.350464 x face velocity)^exponent
-    const double velocityMs = 8000.0 / 3600.0 / bag.m_dFaceArea;
+    const double velocityMs = 8000.0 / 3600.0 / bag.m_arrangement.faceAreaM2;
     const double cleanDropPa = cells.dropCoefficient * std::pow(0.350464 * velocityMs, cells.dropExponent);
     ASSERT_GT(cleanDropPa, 1.0);
     const QStringList lines = view->m_title.text().split(u'\n');
     EXPECT_EQ(lines.value(0), QStringLiteral("Pressure drop, clean filter: %1 Pa").arg(qRound(cleanDropPa)));
-    EXPECT_EQ(lines.value(3), QStringLiteral("Bag length %1").arg(cells.depth));
+    EXPECT_EQ(lines.value(3), QStringLiteral("Bag length %1").arg(cells.depthMm));
 }
 
 // The fan shows every accessory kind of the catalogue until its own form comes; a bare fan
@@ -205,7 +205,7 @@ TEST_P(SampleGridFormPictures, FilterAndPlenumForms)
     Picture(*bag, QStringLiteral("grid-form-bag-filter-%1").arg(language));
 
     Choose(*bag, 6, 752);
-    CFiltri::TypedData& typed = dynamic_cast<CFiltri&>(*bag->m_pSect).m_typed;
+    FilterTypedData& typed = dynamic_cast<CFiltri&>(*bag->m_pSect).m_typed;
     typed.cleanPressureDropPa = 80;
     typed.finalPressureDropPa = 250;
     typed.setPrice = 420.0;

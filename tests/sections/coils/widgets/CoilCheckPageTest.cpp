@@ -1,5 +1,4 @@
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/coillib/CoilRecords.h"
 #include "platform/messages/MessageBox.h"
@@ -12,6 +11,7 @@
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/coils/widgets/CBatteriaTabView.h"
 #include "sections/coils/widgets/CBatteriaVerificaPage.h"
+#include "support/OfferBackedUnit.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
@@ -45,7 +45,7 @@ protected:
         SectionViewClasses::RegisterClass<CBatteriaBaseView>();
         SectionViewClasses::RegisterClass<CBatteriaVerificaPage>();
         document.OnNewDocument();
-        offer = document.GetOffer();
+        offer = std::make_unique<OfferBackedUnit>(*document.GetOffer());
         SizeUnit(*offer);
         offer->EditTreatment().m_bTreatmentCalc = 0;
     }
@@ -136,7 +136,7 @@ protected:
 
     ScopedSectionConfig config;
     CZEFDoc document;
-    COffer* offer = nullptr;
+    std::unique_ptr<OfferBackedUnit> offer;  // the document's offer
     std::vector<coillib::CoilRatingInput> checks;
     platform::MessageCapture capture;
 };

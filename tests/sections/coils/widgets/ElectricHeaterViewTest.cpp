@@ -1,5 +1,4 @@
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/Currency.h"
@@ -10,6 +9,7 @@
 #include "sections/coils/CoilTestUnit.h"
 #include "sections/coils/FanHintRecorder.h"
 #include "sections/coils/widgets/CBatteriaElettricaView.h"
+#include "support/OfferBackedUnit.h"
 #include "support/SampleCatalogue.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
@@ -38,7 +38,7 @@ protected:
         SampleEnglishTest::SetUp();
         ASSERT_TRUE(catalogue.ready());
         document.OnNewDocument();
-        offer = document.GetOffer();
+        offer = std::make_unique<OfferBackedUnit>(*document.GetOffer());
         SizeUnit(*offer);
         // SAMPLE 10 takes heaters of 6 to 68 kW
         offer->EditUnit().m_nIdModel = 10;
@@ -78,7 +78,7 @@ protected:
     FanHintRecorder hints;
     ScopedSectionConfig config;
     CZEFDoc document;
-    COffer* offer = nullptr;
+    std::unique_ptr<OfferBackedUnit> offer;  // the document's offer
     CBatteriaElettricaSect* heater = nullptr;
     SectionChangedHandler previousHandler;
     int sectionChanged = 0;

@@ -1,7 +1,6 @@
 #include "app/AppDatabases.h"
 #include "app/CBattRecHint.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/coillib/CoilCodes.h"
 #include "platform/coillib/CoilRecords.h"
@@ -15,6 +14,7 @@
 #include "sections/coils/CoilList.h"
 #include "sections/coils/CoilTestUnit.h"
 #include "sections/coils/widgets/CBatteriaRecuperoView.h"
+#include "support/OfferBackedUnit.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(databases.ready() && DatabaseSchema::prepare(QStringLiteral("macchine"), databases.settings())
                     && OpenDatabase(QStringLiteral("macchine"), g_DataSourceMacchine, databases.settings()));
         document.OnNewDocument();
-        offer = document.GetOffer();
+        offer = std::make_unique<OfferBackedUnit>(*document.GetOffer());
         SizeUnit(*offer);
         offer->EditUnit().m_nIdModel = kUnitModel;
         offer->EditTreatment().m_dWinterOutdoorTemp = -10.0;
@@ -142,7 +142,7 @@ protected:
     TestDatabases databases{DbEngine::SQLite};
     ScopedSectionConfig config;
     CZEFDoc document;
-    COffer* offer = nullptr;
+    std::unique_ptr<OfferBackedUnit> offer;  // the document's offer
     SectionChangedHandler previousHandler;
     int sectionChanged = 0;
     int ratings = 0;

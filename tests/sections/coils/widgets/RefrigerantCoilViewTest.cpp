@@ -2,7 +2,6 @@
 #include "app/CLanguage.h"
 #include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/coillib/CoilCodes.h"
 #include "platform/coillib/CoilEngine.h"
@@ -21,6 +20,7 @@
 #include "sections/coils/widgets/CBatteriaCondView.h"
 #include "sections/coils/widgets/CBatteriaEvapView.h"
 #include "support/CutFormTexts.h"
+#include "support/OfferBackedUnit.h"
 #include "support/ReviewImages.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
@@ -63,7 +63,7 @@ protected:
     {
         SampleEnglishTest::SetUp();
         document.OnNewDocument();
-        offer = document.GetOffer();
+        offer = std::make_unique<OfferBackedUnit>(*document.GetOffer());
         SizeUnit(*offer);
         offer->EditUnit().m_dFaceVelocity = 2.06;
         previousHandler = SetSectionChangedHandler([this] { ++sectionChanged; });
@@ -167,7 +167,7 @@ protected:
 
     ScopedSectionConfig config;
     CZEFDoc document;
-    COffer* offer = nullptr;
+    std::unique_ptr<OfferBackedUnit> offer;  // the document's offer
     SectionChangedHandler previousHandler;
     int sectionChanged = 0;
     std::vector<coillib::CoilRatingInput> requests;

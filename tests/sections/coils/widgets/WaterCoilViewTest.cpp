@@ -2,7 +2,6 @@
 #include "app/CLanguage.h"
 #include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
-#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/coillib/CoilRecords.h"
 #include "platform/messages/MessageBox.h"
@@ -17,6 +16,7 @@
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "support/CutFormTexts.h"
+#include "support/OfferBackedUnit.h"
 #include "support/ReviewImages.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedLocale.h"
@@ -55,7 +55,7 @@ protected:
     {
         SampleEnglishTest::SetUp();
         document.OnNewDocument();
-        offer = document.GetOffer();
+        offer = std::make_unique<OfferBackedUnit>(*document.GetOffer());
         SizeUnit(*offer);
         offer->EditUnit().m_dFaceVelocity = 2.06;
         previousHandler = SetSectionChangedHandler([this] { ++sectionChanged; });
@@ -131,7 +131,7 @@ protected:
 
     ScopedSectionConfig config;
     CZEFDoc document;
-    COffer* offer = nullptr;
+    std::unique_ptr<OfferBackedUnit> offer;  // the document's offer
     SectionChangedHandler previousHandler;
     int sectionChanged = 0;
     std::vector<coillib::CoilRatingInput> requests;

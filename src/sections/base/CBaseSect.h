@@ -27,6 +27,7 @@
 #include <optional>
 
 class CBaseView;
+class CadObjectWriter;
 class CCachedRecordset;
 class CDBCmdBase;
 class SectionUnit;
@@ -77,6 +78,9 @@ public:
     // --- Place in the unit's rows and modules ---------------------------------------------------
     bool IsAtRowStart() const;
     bool IsAtSplitPosition() const;
+    // After the casing's second-row marker: in the upper row, or cut as the row below it, by the
+    // marker's flag.
+    bool StandsPastSecondRowMarker() const;
     bool IsAtUpperRowStart() const;
     bool IsAtRowEnd() const;
     bool IsFirstInModule();
@@ -182,6 +186,8 @@ public:
                           bool side);
     // the layer of the section's damper drawings
     QString DamperLayer() const;
+    // A writer of the damper layer for the section whose objects make one new group in the views.
+    CadObjectWriter DamperObjects(infoPannelliSezione& module, QList<qint16> views);
     // depth of the section's hatched strips: 20 mm, 40 mm from an air flow of 10000 m3/h
     double HatchedStripDepth() const;
 
@@ -633,7 +639,10 @@ public:
         QString fileName;            // last composed symbol file, without folder
         QRect rect;                  // where the symbol was last drawn (hit tests)
         qint32 widthPct = 0;         // symbol width, percent of the row height
-        qint32 variant = 0;          // 0, 11 or 12: cut off the symbol's bottom
+        qint32 variant = 0;          // how far the drawing cuts off the symbol's bottom, device units
+        static constexpr qint32 kWholeSymbol = 0;
+        static constexpr qint32 kFeetCut = 11;        // the symbol's feet
+        static constexpr qint32 kStackedCut = 12;     // a section that stands on another
         qint32 crop = 0;             // cut off the symbol's left, always 0
         std::array<QString, 10> suffixes; // from the FILE texts "name_n", slot n
         double drawingOffset = 0.0;  // symbol raised above the row's top
@@ -730,6 +739,11 @@ public:
     SectionCasingRecord m_casing;           // doors, dampers and production values of the casing
 
 protected:
+    // The symbol's feet by what the unit stands on (its arrangement, or its base under a plate
+    // pack): cut off without feet or base (1), whole on feet or on a frame (2, 3); any other code
+    // keeps the cut the symbol has.
+    void CutSymbolFeet(int standCode);
+
     // The offer is in production: the section reports the production length the user keeps in
     // the production data editor (m_casing.fixedLengthMm).
     bool ReportsProductionLength() const;

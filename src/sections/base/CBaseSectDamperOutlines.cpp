@@ -274,8 +274,7 @@ void CBaseSect::AddEdgeLineRecord(qint16 view, double y, int length, infoPannell
 {
     if (!m_pUnit)
         return;
-    CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
-    objects.SetViews({view}, m_pUnit->NextObjectGroup());
+    CadObjectWriter objects = DamperObjects(module, {view});
     const double bottom = y - length;
     objects.Rectangle(x, 0.0, bottom, y);
     for (const double end : {bottom, y}) {
@@ -289,10 +288,8 @@ void CBaseSect::AddStripRectangle(double x, double y1, infoPannelliSezione& modu
 {
     if (!m_pUnit)
         return;
-    CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
-    objects.SetViews(plan ? QList<qint16>{kPlan, kOtherPlan}
-                          : QList<qint16>{kSideElevation, kOtherSideElevation},
-                     m_pUnit->NextObjectGroup());
+    CadObjectWriter objects =
+        DamperObjects(module, plan ? QList<qint16>{kPlan, kOtherPlan} : QList<qint16>{kSideElevation, kOtherSideElevation});
     const double left = x - width;
     objects.Rectangle(left, width, y1, y2);
     for (const double cornerX : {left, x})

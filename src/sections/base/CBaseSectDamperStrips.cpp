@@ -79,6 +79,13 @@ QString CBaseSect::DamperLayer() const
     return m_casing.damper.layer.isEmpty() ? QStringLiteral("SERRANDE") : m_casing.damper.layer;
 }
 
+CadObjectWriter CBaseSect::DamperObjects(infoPannelliSezione& module, QList<qint16> views)
+{
+    CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
+    objects.SetViews(std::move(views), m_pUnit->NextObjectGroup());
+    return objects;
+}
+
 double CBaseSect::HatchedStripDepth() const
 {
     return Offer().GetAirFlow(m_nPosition) < kWideStripAirFlow ? kNarrowStrip : kWideStrip;
@@ -89,8 +96,7 @@ void CBaseSect::AddDamperStripRecords(qint16 view, double y, int height,
 {
     if (!m_pUnit)
         return;
-    CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
-    objects.SetViews({view}, m_pUnit->NextObjectGroup());
+    CadObjectWriter objects = DamperObjects(module, {view});
     const double louvreDepth = GetDefault160(louvreKind);
     const double x0 = endX - louvreDepth + kLouvreStartInset;
     const double xe = std::trunc(endX);
@@ -123,8 +129,7 @@ void CBaseSect::AddDamperStripRecordPairs(double x, double startY, infoPannelliS
                                                             : QList<qint16>{1, 3};
     if (fan)
         views.resize(1);
-    CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
-    objects.SetViews(views, offer.NextObjectGroup());
+    CadObjectWriter objects = DamperObjects(module, views);
 
     const double far = x - depth;
     DrawLouvreTeeth(objects, startY, end, x, far, [](double u, double v) { return std::pair{v, u}; });
@@ -145,12 +150,9 @@ void CBaseSect::AddHatchedStrip(qint16 view, double y, int length, infoPannelliS
 {
     if (!m_pUnit)
         return;
-    SectionUnit& offer = *m_pUnit;
     const double t = HatchedStripDepth();
-    CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
-    objects.SetViews(view == kSideElevation ? QList<qint16>{view, kOtherSideElevation}
-                                            : QList<qint16>{view},
-                     offer.NextObjectGroup());
+    CadObjectWriter objects = DamperObjects(module, view == kSideElevation ? QList<qint16>{view, kOtherSideElevation}
+                                                                           : QList<qint16>{view});
     const double bottom = y - length;
     objects.Rectangle(x - t, t, bottom, y);
     DrawCornerMarksAlongY(objects, x - t, x, bottom, y, m_casing.damper.flangeMm, m_casing.damper.lipMm, m_casing.damper.lipMm);
@@ -163,10 +165,8 @@ void CBaseSect::AddHatchedStripPlan(qint16 view, double y, int length, infoPanne
 {
     if (!m_pUnit)
         return;
-    SectionUnit& offer = *m_pUnit;
     const double t = HatchedStripDepth();
-    CadObjectWriter objects(module.cadObjects, qint16(m_nPosition), DamperLayer());
-    objects.SetViews({view}, offer.NextObjectGroup());
+    CadObjectWriter objects = DamperObjects(module, {view});
     const double left = x - length;
     objects.Rectangle(left, length, y - t, y);
     DrawCornerMarksAlongX(objects, left, x, y - t, y, m_casing.damper.flangeMm, m_casing.damper.lipMm);

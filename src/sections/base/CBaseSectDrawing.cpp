@@ -34,6 +34,11 @@ constexpr int kFirstPartWithoutJoint = 89;
 
 const QString kSymbolExtension = QStringLiteral(".emf");
 
+// what the unit stands on: its arrangement, or its base type
+constexpr int kStandsWithoutFeet = 1;
+constexpr int kStandsOnFeet = 2;
+constexpr int kStandsOnFrame = 3;
+
 // A section by 0-based index; null for a negative index, which GetSection reads as "from the end".
 const CBaseSect* SectionAtIndex(const SectionUnit& offer, int index)
 {
@@ -126,13 +131,18 @@ void CBaseSect::UpdateSymbolName(bool initialise)
 
     const SectionUnit& offer = Offer();
     const bool upperDeck = offer.Unit().m_bVertical && offer.Unit().m_nSplitIndex >= 0 && m_nPosition <= offer.Unit().m_nSplitIndex;
-    if (upperDeck || m_place.onTop || m_nPosition < offer.Unit().m_nVerticalCutPos) {
-        m_symbol.variant = 12;
-    } else if (offer.Unit().m_nArrangement == 1) {
-        m_symbol.variant = 11;
-    } else if (offer.Unit().m_nArrangement == 2 || offer.Unit().m_nArrangement == 3) {
-        m_symbol.variant = 0;
-    }
+    if (upperDeck || m_place.onTop || m_nPosition < offer.Unit().m_nVerticalCutPos)
+        m_symbol.variant = SymbolState::kStackedCut;
+    else
+        CutSymbolFeet(offer.Unit().m_nArrangement);
+}
+
+void CBaseSect::CutSymbolFeet(int standCode)
+{
+    if (standCode == kStandsWithoutFeet)
+        m_symbol.variant = SymbolState::kFeetCut;
+    else if (standCode == kStandsOnFeet || standCode == kStandsOnFrame)
+        m_symbol.variant = SymbolState::kWholeSymbol;
 }
 
 namespace {

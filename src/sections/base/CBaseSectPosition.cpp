@@ -46,6 +46,13 @@ bool CBaseSect::IsAtRowStart() const
            || p == offer.Unit().m_nSplitMarkPos || p == offer.Unit().m_nSplitMarkPos + 2;
 }
 
+// the marker is a 0-based index, -1 none
+bool CBaseSect::StandsPastSecondRowMarker() const
+{
+    const int marker = Offer().UnitCasing().m_nSecondRowMarkerPos;
+    return marker != -1 && m_nPosition - 1 > marker;
+}
+
 bool CBaseSect::IsAtSplitPosition() const
 {
     const SectionUnit& offer = Offer();

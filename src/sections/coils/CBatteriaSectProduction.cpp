@@ -64,9 +64,7 @@ void CBatteriaSect::UpdateSymbolName(bool initialise)
         name += QStringLiteral("-only");
     } else {
         // the upper row starts at the offer's marker, unless the marker's flag says otherwise
-        const bool upperRow = m_pUnit && m_pUnit->UnitCasing().m_nSecondRowMarkerPos != -1
-                              && m_pUnit->UnitCasing().m_nSecondRowMarker == 0
-                              && m_nPosition - 1 > m_pUnit->UnitCasing().m_nSecondRowMarkerPos;
+        const bool upperRow = m_pUnit && m_pUnit->UnitCasing().m_nSecondRowMarker == 0 && StandsPastSecondRowMarker();
         if (options.separatorKind != 0)
             name += QStringLiteral("sep");
         if (upperRow)

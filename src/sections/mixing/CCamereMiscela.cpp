@@ -200,12 +200,9 @@ bool CCamereMiscela::HasFanBefore() const
     return false;
 }
 
-// the marker is a 0-based index
 bool CCamereMiscela::IsPastSecondRowMarker() const
 {
-    const SectionUnit& offer = Offer();
-    return offer.UnitCasing().m_nSecondRowMarker != 0 && offer.UnitCasing().m_nSecondRowMarkerPos != -1
-           && m_nPosition - 1 > offer.UnitCasing().m_nSecondRowMarkerPos;
+    return Offer().UnitCasing().m_nSecondRowMarker != 0 && StandsPastSecondRowMarker();
 }
 
 // --- Choices ----------------------------------------------------------------------------------------

@@ -61,13 +61,7 @@ const QString kOnBaseFrame = QStringLiteral("P");
 const QString kSecondRow = QStringLiteral("vert");
 // the stacked three-damper symbol stands this far above its row
 constexpr double kStackedSymbolRaise = 100.0;
-// door codes of the symbol: the bottom cut off for the upper level and the feetless bases
-constexpr int kCutSymbolBottom = 11;
-constexpr int kFullSymbol = 0;
-// the unit's arrangement codes: 1 cuts the symbols' feet off, 2 and 3 keep them, 3 shows the
-// "P" pictures on a base frame
-constexpr int kArrangementWithoutFeet = 1;
-constexpr int kArrangementOnFeet = 2;
+// the unit's arrangement code that shows the "P" pictures on a base frame
 constexpr int kArrangementOnBaseFrame = 3;
 // the split mark of a chamber added to a unit that already had its split
 constexpr int kReplacedSplitCandidate = -2;
@@ -316,15 +310,13 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
         break;
     }
 
-    const bool pastSecondRowMarker = offer.UnitCasing().m_nSecondRowMarkerPos != -1 && p - 1 > offer.UnitCasing().m_nSecondRowMarkerPos;
+    const bool pastSecondRowMarker = StandsPastSecondRowMarker();
     const bool upperDeck = offer.Unit().m_bVertical && p <= offer.Unit().m_nSplitIndex;
     if ((offer.UnitCasing().m_nSecondRowMarker != 0 && pastSecondRowMarker)
         || (m_place.groupIndex != kReplacedSplitCandidate && (upperDeck || m_place.onTop || m_place.doubleUnit))) {
-        m_symbol.variant = kCutSymbolBottom;
-    } else if (offer.Unit().m_nArrangement == kArrangementWithoutFeet) {
-        m_symbol.variant = kCutSymbolBottom;
-    } else if (offer.Unit().m_nArrangement == kArrangementOnFeet || offer.Unit().m_nArrangement == kArrangementOnBaseFrame) {
-        m_symbol.variant = kFullSymbol;
+        m_symbol.variant = SymbolState::kFeetCut;
+    } else {
+        CutSymbolFeet(offer.Unit().m_nArrangement);
     }
     if (offer.UnitCasing().m_nSecondRowMarker == 0 && pastSecondRowMarker)
         name += kSecondRow;

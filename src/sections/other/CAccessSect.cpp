@@ -14,13 +14,6 @@ constexpr int kExtraDescriptionText = 102340; // "Section with a hinged access d
 // the unit's hygienic executions, which put a drain pan under the sections
 constexpr int kHygienic = 1;
 constexpr int kHygienicForHospitals = 2;
-// door codes of the symbol: 11 cuts the symbol's feet off, 0 keeps them
-constexpr int kCutSymbolBottom = 11;
-constexpr int kFullSymbol = 0;
-// the unit's arrangement codes: 1 without feet, 2 on feet, 3 on a base frame
-constexpr int kArrangementWithoutFeet = 1;
-constexpr int kArrangementOnFeet = 2;
-constexpr int kArrangementOnBaseFrame = 3;
 
 } // namespace
 
@@ -39,7 +32,7 @@ void CAccessSect::UpdateSymbolName(bool initialise)
     }
     const SectionUnit& offer = Offer();
     const int p = m_nPosition;
-    const bool pastSecondRowMarker = offer.UnitCasing().m_nSecondRowMarkerPos != -1 && p - 1 > offer.UnitCasing().m_nSecondRowMarkerPos;
+    const bool pastSecondRowMarker = StandsPastSecondRowMarker();
 
     QString name = SymbolStem();
     if (offer.UnitCasing().m_nSecondRowMarker == 0 && pastSecondRowMarker)
@@ -51,11 +44,9 @@ void CAccessSect::UpdateSymbolName(bool initialise)
     const bool upperDeck = offer.Unit().m_bVertical && p <= offer.Unit().m_nSplitIndex;
     if ((offer.UnitCasing().m_nSecondRowMarker != 0 && pastSecondRowMarker) || upperDeck || m_place.onTop
         || p < offer.Row().m_nFrontUpperFirst)
-        m_symbol.variant = kCutSymbolBottom;
-    else if (offer.Unit().m_nArrangement == kArrangementWithoutFeet)
-        m_symbol.variant = kCutSymbolBottom;
-    else if (offer.Unit().m_nArrangement == kArrangementOnFeet || offer.Unit().m_nArrangement == kArrangementOnBaseFrame)
-        m_symbol.variant = kFullSymbol;
+        m_symbol.variant = SymbolState::kFeetCut;
+    else
+        CutSymbolFeet(offer.Unit().m_nArrangement);
 }
 
 void CAccessSect::GetExtraDescription(QStringList& texts)

@@ -307,8 +307,7 @@ int CPlenum::DrawEmptySection(QPainter* painter, int left, int top, int right, i
             LoadSymbol(QStringLiteral("vuotaripresadx"));
         m_symbol.closingDoor = false;
         m_symbol.openingDoor = false;
-    } else if (offer.UnitCasing().m_nSecondRowMarker == 0 && offer.UnitCasing().m_nSecondRowMarkerPos != -1
-               && m_nPosition - 1 > offer.UnitCasing().m_nSecondRowMarkerPos) {
+    } else if (offer.UnitCasing().m_nSecondRowMarker == 0 && StandsPastSecondRowMarker()) {
         LoadSymbol(QStringLiteral("vuotavert"));
         m_dSymbolLift = 0.0;
     } else {

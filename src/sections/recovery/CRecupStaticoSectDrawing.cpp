@@ -21,13 +21,6 @@ const QString kFallbackSymbol = QStringLiteral("stat1.emf");
 // The pack stands this far above the row's top.
 constexpr double kRaiseAboveRow = 100.0;
 
-// Without a base frame the picture's feet are cut off; on a frame of either height it is whole.
-constexpr int kNoBase = 1;
-constexpr int kLowFrameBase = 2;
-constexpr int kFrameBase = 3;
-constexpr int kCutFeet = 11;
-constexpr int kWholePicture = 0;
-
 } // namespace
 
 void CRecupStaticoSect::UpdateSymbolName(bool initialise)
@@ -76,10 +69,8 @@ int CRecupStaticoSect::DrawSection(QPainter* painter, int left, int top, int rig
     m_symbol.picture.Load(g_DrawingsPath + m_symbol.fileName);
     const QRect drawn = SymbolRect(m_symbol.picture, left, top, right, bottom, 1.0);
 
-    if (offer.Unit().m_nBaseType == kNoBase)
-        m_symbol.variant = kCutFeet;
-    else if (offer.Unit().m_nBaseType == kLowFrameBase || offer.Unit().m_nBaseType == kFrameBase)
-        m_symbol.variant = kWholePicture;
+    // without a base frame the picture's feet are cut off; on a frame of either height it is whole
+    CutSymbolFeet(offer.Unit().m_nBaseType);
 
     if (draw && painter)
         m_symbol.picture.Draw(*painter, drawn, m_symbol.crop, m_symbol.variant);

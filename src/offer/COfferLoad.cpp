@@ -437,6 +437,8 @@ void COffer::RestoreLoadedSections()
             const QString item = section.RestoreStoredState();
             if (!item.isEmpty())
                 missing.append(InterfaceText(kTextStoredChoiceMissing).arg(section.m_strName).arg(i + 1).arg(item));
+            if (const QString change = section.RestoredChange(); !change.isEmpty())
+                missing.append(change);
         }
     }
     if (!missing.isEmpty())

@@ -101,6 +101,9 @@ void COffer::PriceLoadedUnit()
     ComputeUnitWeight(true);
     if (CheckSectionsComplete())
         CreateDetailDump();
+    else
+        // a fan not chosen, or in error, has no sound to add up: none of an earlier pricing stays
+        m_figures.m_dSoundSpectrum.fill(0.0);
 }
 
 Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress, WaitIndicator* wait)

@@ -61,19 +61,12 @@ void TypeSummerDuty(Coil& coil)
 
 void RateCoil(CBaseSect& section)
 {
-    auto& coil = dynamic_cast<CBatteriaSect&>(section);
     const int type = section.GetTypeCode();
-    if (type == DirectExpansionCoil) {
-        auto& evaporator = dynamic_cast<CBatteriaEvapSect&>(section);
-        TypeSummerDuty(evaporator);
-        CoilLists form(CoilForm::Evaporator, coil);
-        CoilCalculation::RateEvaporator(evaporator, form, CoilLibrary::Rate, coil.options.maker);
-        return;
-    }
-    if (type == CoolingWaterCoil)
-        TypeSummerDuty(coil);
-    CoilLists form(type == CoolingWaterCoil ? CoilForm::CoolingWater : CoilForm::HeatingWater, coil);
-    CoilCalculation::RateWaterCoil(coil, form, CoilLibrary::Rate);
+    if (type == DirectExpansionCoil)
+        TypeSummerDuty(dynamic_cast<CBatteriaEvapSect&>(section));
+    else if (type == CoolingWaterCoil)
+        TypeSummerDuty(dynamic_cast<CBatteriaSect&>(section));
+    RateCoilAsTyped(section);
 }
 
 // The recovery form takes the unit's flows, m3/s, when none were typed.
@@ -134,6 +127,20 @@ void Complete(CBaseSect& section, bool fans)
 }
 
 } // namespace
+
+void RateCoilAsTyped(CBaseSect& section)
+{
+    auto& coil = dynamic_cast<CBatteriaSect&>(section);
+    const int type = section.GetTypeCode();
+    if (type == DirectExpansionCoil) {
+        CoilLists form(CoilForm::Evaporator, coil);
+        CoilCalculation::RateEvaporator(dynamic_cast<CBatteriaEvapSect&>(section), form, CoilLibrary::Rate,
+                                        coil.options.maker);
+        return;
+    }
+    CoilLists form(type == CoolingWaterCoil ? CoilForm::CoolingWater : CoilForm::HeatingWater, coil);
+    CoilCalculation::RateWaterCoil(coil, form, CoilLibrary::Rate);
+}
 
 QList<int> CompleteSections(COffer& offer)
 {

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class CBaseSect;
 class COffer;
 
 // A unit loaded into the main window whose sections were never calculated (a template saved as
@@ -13,3 +14,6 @@ class COffer;
 // The forms' own logic runs without their windows. Answers the 1-based positions of the sections
 // that are still not complete.
 QList<int> CompleteSections(COffer& offer);
+
+// A water or refrigerant coil rated again by its form's calculate command, with the duty it holds.
+void RateCoilAsTyped(CBaseSect& coil);

@@ -341,6 +341,11 @@ QString CBaseSect::RestoreStoredState()
     return {};
 }
 
+QString CBaseSect::RestoredChange() const
+{
+    return {};
+}
+
 QList<HeldInput> CBaseSect::HeldInputs() const
 {
     return {};

@@ -407,6 +407,9 @@ public:
     // choice the catalogue no longer holds, and the section stays incomplete. The base has nothing
     // to restore.
     virtual QString RestoreStoredState();
+    // What RestoreStoredState found changed since the section was stored that the user is to be
+    // told, as a whole sentence naming the section; empty when nothing. The base has nothing.
+    virtual QString RestoredChange() const;
     // The numbers the section's forms take, as the section holds them, each with its field, so
     // that a number that came in without a form (a transfer file) meets the same ranges. The base
     // has none.

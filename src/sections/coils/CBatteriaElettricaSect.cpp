@@ -158,6 +158,11 @@ bool CBatteriaElettricaSect::IsComplete()
     return m_state.loaded && rated;
 }
 
+double CBatteriaElettricaSect::GetPressureDrop()
+{
+    return m_state.loaded ? RoundToDecimals(rating.airDropPa, 0) : -1.0;
+}
+
 QString CBatteriaElettricaSect::RestoreStoredState()
 {
     heaterResult.calculated = m_powerField.range.Contains(heater.powerKw);

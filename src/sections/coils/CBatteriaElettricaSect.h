@@ -32,6 +32,10 @@ public:
     // Complete when valid, calculated since the power was last edited and of a power the model's
     // heaters are made in; the status flag shows a heater waiting for its calculation or its power.
     bool IsComplete() override;
+    // The heater's air drop does not follow from its power: it is known once the heater is valid
+    // on its model, calculated or not, so that a fan behind it can be chosen before. -1 while the
+    // heater is not valid.
+    double GetPressureDrop() override;
     // The accessory rows, then the heater's row. A heater without a row (it was saved before it
     // was calculated) keeps its values; false only when the rows cannot be read.
     bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;

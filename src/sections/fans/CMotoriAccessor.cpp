@@ -116,3 +116,15 @@ CMotoriAccessor::InverterData CMotoriAccessor::MotorAtLeast(int maker, const QSt
     }
     return data;
 }
+
+bool CMotoriAccessor::Lists(const QString& designation)
+{
+    const TableDescription* table = MotorTable();
+    CRowset row;
+    if (!table || table->columns.size() < Designation
+        || !appSessions().m_dbMacchine.query(QStringLiteral("SELECT COUNT(*) FROM MOTORI WHERE %1 = ?")
+                                                 .arg(table->columns.at(Designation - 1).sqlName()),
+                                             {designation}, row))
+        return true;
+    return row.toLong(1) > 0;
+}

@@ -26,6 +26,9 @@ public:
         double column18 = 0.0;
     };
     static InverterData MotorAtLeast(int maker, const QString& poles, double powerKw);
+    // Whether the catalogue holds a motor of that designation; true when it cannot be read, as
+    // nothing then says the motor is gone.
+    static bool Lists(const QString& designation);
 
 private:
     QHash<int, QList<infoMotore>> m_makers;

@@ -81,6 +81,10 @@ int CVentMandata::MapSide(int side)
 // motor that does not fit, keeps the fan out of the price as well.
 bool CVentMandata::IsComplete()
 {
-    return CBaseSectGrid::IsComplete() && selection.selectedRow != -1
-           && motor.rowNumber != infoMotore::kNoMotor && GetCalcError() == 0;
+    return HasChosenFan() && motor.rowNumber != infoMotore::kNoMotor && GetCalcError() == 0;
+}
+
+bool CVentMandata::HasChosenFan()
+{
+    return CBaseSectGrid::IsComplete() && selection.selectedRow != -1;
 }

@@ -81,6 +81,9 @@ public:
     int MapSide(int side) override;
     // Loaded and calculated, a candidate and a motor chosen, and no calculation error.
     bool IsComplete() override;
+    // The last search listed its candidates and one of them is the section's fan, whether or not
+    // a motor fits it.
+    bool HasChosenFan();
 
     // Supply or return from the level and the split, the name that says so, the air flow of the
     // unit part; once per model (or again while no candidate list stands) the catalogue data,
@@ -92,9 +95,14 @@ public:
     // no row and keeps its start values; false only when the rows cannot be read.
     bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
     // Once the unit is whole: supply or return again by the unit's split, then the stored fan
-    // found again by a search at the stored duty, with its motor. A stored fan or motor that the
-    // search no longer gives leaves the section without a fan; the answer names it.
+    // found again by a search at the unit's duty, with its motor (a fan stored in error comes
+    // back in the same error). A stored fan, or separate motor, that the catalogue no longer
+    // holds leaves the section without a fan; the answer names it. A duty that changed since the
+    // fan was chosen keeps the fan rated at the new duty where the search lists it, else leaves
+    // the section without a fan, and RestoredChange says so, as it says which motor the
+    // catalogue now gives a fan in place of one it still holds.
     QString RestoreStoredState() override;
+    QString RestoredChange() const override;
     // The accessory choices, then the SEZIONE_VENTILATORI row with the typed inputs; the chosen
     // fan only when the section is complete or the unit is a template. The offer's save removes a
     // changed unit's old rows first.
@@ -371,10 +379,26 @@ public:
         qint32 diameterMm = 0;               // DIAMETROVENT
         QString motor;                       // MOTOREVENT: the motor's designation
         double airFlowM3h = 0.0;             // PORTATAVENT: the operating point it was chosen at
-        double totalPressurePa = 0.0;        // PRESSIONEVENT
+        double totalPressurePa = 0.0;        // PRESSIONEVENT: the fan's total pressure there
+        // PRESSIONERICHVENT: the pressure the fan was searched at; 0 in a row written before it was kept
+        double requiredPressurePa = 0.0;
 
         bool IsEmpty() const { return modelCode.isEmpty(); }
         bool Names(const fanlib::FanCandidate& candidate) const;
+
+        // The duty the fan was chosen at and the one the unit asks now (m³/h, Pa).
+        struct Duty
+        {
+            double airFlowM3h;
+            double airFlowM3hNow;
+            double pressurePa;
+            double pressurePaNow;
+        };
+        // The two duties when the unit asks the fan another flow or pressure than it was chosen
+        // at; listed is the stored fan as the search at the unit's duty gives it, null when it
+        // does not list it.
+        std::optional<Duty> ChangedDuty(double airFlowM3hNow, double requiredPaNow,
+                                        const fanlib::FanCandidate* listed) const;
     };
 
     // The list of the search that found the stored fan again as its unit opened: the fan's form
@@ -401,7 +425,7 @@ public:
     infoSerranda openingCopy;                // of the section's opening, for the production parts
     double framePanelLength = 0.0;           // mm
     qint16 impellerDiameter = 0;             // mm; 0 no fan chosen
-    qint32 internalPressureDrop = 0;         // Pa; 0 not computed, -1 while computed
+    qint32 internalPressureDrop = 0;         // Pa, of the last search; -1 while computed
     // 0-based place of the section on the air path whose drop is not known; -1 when none
     int unknownDropAt = -1;
     Currency fanPrice;
@@ -435,4 +459,8 @@ private:
     bool DecideReturnFan(bool& returnFan) const;
     // the fan opening of the model from CAMERE_MISCELA into the section's own opening record
     void LoadFanOpening(int idModel);
+    // the stored fan left: no fan, no motor, no price
+    void ForgetChosenFan();
+
+    QString m_restoreNote;          // what the last RestoreStoredState found changed
 };

@@ -8,6 +8,7 @@
 #include "offer/UnitRow.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/CatalogueRow.h"
 #include "sections/base/SectionKindRow.h"
@@ -17,6 +18,9 @@
 #include "sections/fans/FanSelection.h"
 
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -52,6 +56,7 @@ const StoredColumns<StoredFanRow>& FanColumns()
         {"PORTATAVENT", &F::choice, &C::airFlowM3h, kFullPrecision},
         {"PRESSIONEVENT", &F::choice, &C::totalPressurePa, kFullPrecision},
         {"CLASSEVENT", &F::askedEfficiency},
+        {"PRESSIONERICHVENT", &F::choice, &C::requiredPressurePa, kFullPrecision},
     });
     return columns;
 }
@@ -59,6 +64,12 @@ const StoredColumns<StoredFanRow>& FanColumns()
 // What a row holds where the user never gave a value: a value below 1 reads as these.
 constexpr int kStoredStaticPressurePa = 150;
 constexpr int kStoredMotorMarginPercent = 25;
+
+// what opening the unit found of the stored fan: its duty changed, and the fan was rated at
+// the new one or does not reach it; its motor is no longer the one the catalogue gives it
+constexpr int kDutyChangedText = 975215;
+constexpr int kDutyNotReachedText = 975216;
+constexpr int kOtherMotorText = 975217;
 
 constexpr int kSupplyFanText = 10403;
 constexpr int kReturnFanText = 10407;
@@ -119,9 +130,11 @@ bool CVentMandata::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezO
     extrapress = TruncateToInt32(stored.extraPressurePa);
     selection.maker = stored.maker;
     m_bReversed = stored.reversed == 1;
-    selection.technology = selection.maker == kMakerComefri ? kComefriFan
-                           : stored.technology == 0         ? kEcMotor
-                                                            : stored.technology;
+    // a first-library fan was searched as a COMEFRI fan whatever the row says; a row that names
+    // no fan keeps the technology the user gave it, for the search still to come
+    selection.technology = selection.maker == kMakerComefri && selection.selectedRow != -1 ? kComefriFan
+                           : stored.technology == 0                                      ? kEcMotor
+                                                                                         : stored.technology;
     m_nFanCount = qint16(stored.fanCount);
     // a row written before the fan's identity was stored has none: the stored row is chosen again
     storedChoice = stored.choice;
@@ -138,9 +151,35 @@ bool CVentMandata::StoredChoice::Names(const fanlib::FanCandidate& candidate) co
     return QString::fromStdString(candidate.modelCode) == modelCode && candidate.diameterMm == diameterMm;
 }
 
+namespace {
+
+bool Differs(double stored, double now)
+{
+    constexpr double kStoredDigits = 1e-9;
+    return std::fabs(stored - now) > kStoredDigits * std::max(1.0, std::fabs(stored));
+}
+
+} // namespace
+
+std::optional<CVentMandata::StoredChoice::Duty>
+CVentMandata::StoredChoice::ChangedDuty(double airFlowM3hNow, double requiredPaNow, const fanlib::FanCandidate* listed) const
+{
+    // a row written before the pressure searched at was kept compares the fan's own total pressure,
+    // which the same fan at the same duty gives again
+    Duty duty{airFlowM3h, airFlowM3hNow, requiredPressurePa, requiredPaNow};
+    if (requiredPressurePa <= 0.0) {
+        duty.pressurePa = totalPressurePa;
+        duty.pressurePaNow = listed ? listed->totalPressurePa : totalPressurePa;
+    }
+    if (Differs(duty.airFlowM3h, duty.airFlowM3hNow) || Differs(duty.pressurePa, duty.pressurePaNow))
+        return duty;
+    return std::nullopt;
+}
+
 QString CVentMandata::RestoreStoredState()
 {
     // read section by section, the fan took its part before the unit's split was known
+    m_restoreNote.clear();
     if (!m_pUnit || !TakeUnitPart() || selection.selectedRow == -1)
         return {};
     FanFormStandIn form(*this);
@@ -155,30 +194,62 @@ QString CVentMandata::RestoreStoredState()
         restoredList = FoundList{lists.candidates, lists.rows, lists.motors};
     if (storedChoice.IsEmpty())
         return {};
-    QString missing;
-    if (selection.selectedRow == -1 || !storedChoice.Names(chosenFan))
-        missing = QStringLiteral("%1 (%2 mm)").arg(storedChoice.modelCode).arg(storedChoice.diameterMm);
-    else if (!storedChoice.motor.isEmpty() && motor.designation != storedChoice.motor)
-        missing = storedChoice.motor;
-    if (missing.isEmpty())
+    const bool listed = selection.selectedRow != -1 && storedChoice.Names(chosenFan);
+    const QString fanName = QStringLiteral("%1 (%2 mm)").arg(storedChoice.modelCode).arg(storedChoice.diameterMm);
+    const QString motorNow = motor.rowNumber != infoMotore::kNoMotor ? motor.designation : QString();
+    if (const std::optional<StoredChoice::Duty> duty =
+            storedChoice.ChangedDuty(selection.airFlowM3h, m_dTotalPressure, listed ? &chosenFan : nullptr)) {
+        // the fan is still there: the unit asks it another duty
+        m_restoreNote = InterfaceText(listed ? kDutyChangedText : kDutyNotReachedText)
+                            .arg(m_strName)
+                            .arg(m_nPosition)
+                            .arg(fanName, ShownNumberText(duty->airFlowM3h, 0), ShownNumberText(duty->pressurePa, 1),
+                                 ShownNumberText(duty->airFlowM3hNow, 0), ShownNumberText(duty->pressurePaNow, 1));
+        if (!listed)
+            ForgetChosenFan();
         return {};
-    // nothing stands in for the stored fan: the section waits for the user's choice
+    }
+    if (!listed) {
+        ForgetChosenFan();
+        return fanName;
+    }
+    if (storedChoice.motor.isEmpty() || motorNow == storedChoice.motor)
+        return {};
+    if (!CMotoriAccessor::Lists(storedChoice.motor)) {
+        ForgetChosenFan();
+        return storedChoice.motor;
+    }
+    m_restoreNote = InterfaceText(kOtherMotorText)
+                        .arg(m_strName)
+                        .arg(m_nPosition)
+                        .arg(storedChoice.motor, fanName, motorNow.isEmpty() ? QStringLiteral("-") : motorNow);
+    return {};
+}
+
+QString CVentMandata::RestoredChange() const
+{
+    return m_restoreNote;
+}
+
+// Nothing stands in for the stored fan: the section waits for the user's choice.
+void CVentMandata::ForgetChosenFan()
+{
     restoredList.reset();
     selection.selectedRow = -1;
     chosenFan = {};
     impellerDiameter = 0;
     motor = infoMotore();
     fanPrice = Currency();
-    return missing;
 }
 
 bool CVentMandata::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session)
 {
     if (!CBaseSectGrid::SaveToOffer(idOfferRighe, idSezOfferta, index, session))
         return false;
-    // A fan not chosen yet, or left in error, keeps what the user typed for it all the same; its
-    // choice waits for the user. A template keeps its row, which the size selection chooses anew.
-    const bool withChoice = IsComplete() || (m_pUnit && m_pUnit->Session().m_bTemplateMode);
+    // A fan not chosen yet keeps what the user typed for it all the same; its choice waits for
+    // the user. A fan left in error keeps its choice, to open in the same error at its size. A
+    // template keeps its row, which the size selection chooses anew.
+    const bool withChoice = HasChosenFan() || (m_pUnit && m_pUnit->Session().m_bTemplateMode);
     QVariantList values;
     const QString sql = BuildInsertStatement(values, idOfferRighe, idSezOfferta, withChoice);
     return session.ExecuteSQL(sql, values);
@@ -201,8 +272,10 @@ QString CVentMandata::BuildInsertStatement(QVariantList& values, int idOfferRigh
                               qint16(selection.technology),
                               m_nFanCount,
                               chosen ? StoredChoice{QString::fromStdString(chosenFan.modelCode), chosenFan.diameterMm,
-                                                    motor.designation, selection.airFlowM3h,
-                                                    chosenFan.totalPressurePa}
+                                                    motor.rowNumber != infoMotore::kNoMotor ? motor.designation
+                                                                                            : QString(),
+                                                    selection.airFlowM3h, chosenFan.totalPressurePa,
+                                                    m_dTotalPressure}
                                      : StoredChoice{},
                               selection.askedEfficiency};
     const StoredColumns<StoredFanRow>& columns = FanColumns();

@@ -273,20 +273,18 @@ bool FanSelection::HasUnitModel() const
     return (firstPart ? offer->Unit().m_nIdReturnModel : offer->Unit().m_nIdModel) != -1;
 }
 
-// The drop of the sections on the fan's air path, worked out once after it was cleared; false
+// The drop of the sections on the fan's air path as they stand now, worked out for every search:
+// a drop kept from an earlier search would choose the fan at a duty the unit no longer has. False
 // when a section of the path cannot give its drop.
 bool FanSelection::TakeInternalPressureDrop()
 {
-    if (m_fan.internalPressureDrop != 0)
-        return true;
     m_fan.ComputeInternalPressureDrop();
     m_host.SectionToControls();
-    if (m_fan.internalPressureDrop < 0) {
+    const bool known = m_fan.internalPressureDrop >= 0;
+    if (!known)
         m_fan.internalPressureDrop = 0;
-        return false;
-    }
     m_host.SetControlText(kInternalDropControl, QString::number(m_fan.internalPressureDrop));
-    return true;
+    return known;
 }
 
 // The series one after another into the candidate list: 0, or the library's code, with no

@@ -143,6 +143,10 @@ void FanSelection::SelectMotor()
 
 void FanSelection::SelectIntegratedMotor(int maker)
 {
+    // the fan brings its motor: a reason the estimate of another row left for a separate motor
+    // is not this fan's
+    m_fan.SetCalcError(0);
+    m_host.UpdateTitleLabel(0, false);
     const fanlib::FanCandidate& fan = m_fan.chosenFan;
     const QString typeDesignation = QString::fromStdString(fan.designation);
     const int technology = m_state.technology;

@@ -146,6 +146,8 @@ TEST_P(FanStorageTest, StoredValuesAreReadWithTheirRules)
         {"row 0", {{"rigaselezionata", 0}}, 250, 15, -1, 3, 4, true, 50, 4},
         {"row 1", {{"rigaselezionata", 1}}, 250, 15, 1, 3, 4, true, 50, 4},
         {"COMEFRI takes its own technology", {{"MARCAVENT", 1}, {"SERIE", 2}}, 250, 15, 4, 1, 5, true, 50, 4},
+        {"a row naming no fan keeps the technology typed", {{"MARCAVENT", 1}, {"SERIE", 3}, {"rigaselezionata", 0}},
+         250, 15, -1, 1, 3, true, 50, 4},
         {"no technology", {{"SERIE", 0}}, 250, 15, 4, 3, 3, true, 50, 4},
         {"inverted only by 1", {{"INVERTI", 2}}, 250, 15, 4, 3, 4, false, 50, 4},
         {"extra pressure cut to whole pascals", {{"extrapress", 50.75}}, 250, 15, 4, 3, 4, true, 50, 4},

@@ -407,7 +407,6 @@ TEST_F(FanSearchTest, TheMotorEstimatesLeaveTheUsersEfficiencyClass)
             fan->selection.airFlowM3h = flow;
             fan->staticautile = pressure;
             fan->selection.selectedRow = -1;
-            fan->internalPressureDrop = 0;
             host->efficiencyWrites.clear();
             selection->SearchFans();
             if (Rows().Count() == 0)
@@ -446,7 +445,6 @@ protected:
     QuotedFan SearchAt(double usefulPa)
     {
         fan->staticautile = usefulPa;
-        fan->internalPressureDrop = 0;
         fan->selection.selectedRow = -1;
         selection->SearchFans();
         if (Rows().Count() == 0)

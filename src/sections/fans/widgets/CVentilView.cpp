@@ -547,9 +547,7 @@ void CVentilView::ReSearch(bool enableSearchButton)
 {
     CVentMandata* fan = Fan();
     UpdateData(false);
-    fan->internalPressureDrop = 0;
     fan->UpdateAirSide();
-    SetControlText(IDC_INTERNAL_DROP, QStringLiteral("0"));
     if (enableSearchButton)
         Control(IDC_SEARCH)->setEnabled(true);
     SearchFans();
@@ -667,9 +665,7 @@ void CVentilView::OnAccessoryRowChanged(int row)
         ShowCandidateRows();
         break;
     case kAirPathKind:
-        fan->internalPressureDrop = 0;
         fan->UpdateAirSide();
-        SetControlText(IDC_INTERNAL_DROP, QStringLiteral("0"));
         SearchFans();
         break;
     default:

@@ -143,7 +143,7 @@ private:
     void FillFanCountCombo();
     void ShowCandidateRows();
     void ApplyAccessoryRules(bool initial);
-    // the drop and the air side worked out again, then the search
+    // the air side worked out again, then the search (which works out the drop)
     void ReSearch(bool enableSearchButton);
     // whether a change elsewhere in the unit, told by the fan re-selection hint, concerns this fan
     bool ConcernsThisFan(const UpdateHint* object) const;

@@ -6,6 +6,7 @@
 #include "offer/CSizeSelection.h"
 #include "offer/StartModelList.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/fans/CVentMandata.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 
 #include <algorithm>
@@ -147,8 +148,12 @@ bool Add()
         offer.EditUnit().m_bVertical = unit.vertical;
         SetModel(offer, unit, *model);
         for (const int code : unit.sections) {
-            if (!offer.CreateSection(code, -1))
+            CBaseSect* section = offer.CreateSection(code, -1);
+            if (!section)
                 return false;
+            // the samples' fans are searched among the first library's AC fans
+            if (auto* fan = dynamic_cast<CVentMandata*>(section))
+                fan->selection.technology = CVentMandata::kComefriFan;
         }
         offer.RenumberSections(false);
         SetReturnPart(offer, unit, *model);

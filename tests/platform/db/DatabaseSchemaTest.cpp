@@ -147,7 +147,7 @@ TEST_P(DatabaseSchemaTest, TheOfferTablesKeepTheirColumnOrder)
     EXPECT_EQ(description.table(QStringLiteral("macchine"), QStringLiteral("LAMIERATI"))->ordinalOf(QStringLiteral("CODICE")), 35);
     EXPECT_EQ(description.table(QStringLiteral("prezzi"), QStringLiteral("SCONTI"))->columns.size(), 33);
     EXPECT_EQ(description.table(QStringLiteral("prezzi"), QStringLiteral("TEMPI_FISSI"))->columns.size(), 10);
-    EXPECT_EQ(description.table(QStringLiteral("offerte"), QStringLiteral("SEZIONE_VENTILATORI"))->columns.size(), 66);
+    EXPECT_EQ(description.table(QStringLiteral("offerte"), QStringLiteral("SEZIONE_VENTILATORI"))->columns.size(), 67);
     // the coil tables keep their older columns in place; the rating's products follow them
     const struct
     {

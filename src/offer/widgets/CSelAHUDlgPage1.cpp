@@ -434,19 +434,20 @@ void CSelAHUDlgPage1::OnSupplyFlowChange(const QString& text)
 
 void CSelAHUDlgPage1::OnSupplyFlowKillFocus()
 {
-    OnFlowLeft(kSupplyFlowM3h);
+    if (!OnFlowLeft(kSupplyFlowM3h))
+        return;
     m_selection.SupplyFlowLeft();
     ShowControls();
 }
 
-void CSelAHUDlgPage1::OnFlowLeft(int id)
+bool CSelAHUDlgPage1::OnFlowLeft(int id)
 {
     // the flows typed so far that lay inside the ranges
     const double taken = id == kSupplyFlowM3h ? m_selection.m_nSupplyFlow
                          : id == kSupplyFlowM3s ? m_selection.m_dSupplyFlow
                          : id == kReturnFlowM3h ? m_selection.m_nReturnFlow
                                                 : m_selection.m_dReturnFlow;
-    UseNumberField(*Edit(id), taken, FlowRange(id));
+    return UseNumberField(*Edit(id), taken, FlowRange(id)).has_value();
 }
 
 void CSelAHUDlgPage1::OnSupplyFlowM3sChange(const QString& text)

@@ -73,8 +73,9 @@ private:
     void OnReturnFlowChange();
     void OnReturnFlowM3sChange(const QString& text);
     // A flow field left with a flow outside its range, or a fraction where it takes whole
-    // m3/h, is refused there with its message and shows the last flow it took.
-    void OnFlowLeft(int id);
+    // m3/h, is refused there with its message and shows the last flow it took (the fraction as
+    // typed); false then.
+    bool OnFlowLeft(int id);
     void OnPanelThicknessChange();
     void OnModelChecked(int row);
     void OnNextControl();

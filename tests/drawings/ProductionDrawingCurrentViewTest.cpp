@@ -33,7 +33,7 @@ protected:
     bool HasPlanAt(double offset) const
     {
         const std::vector<Span> spans = VerticalSpans(cad, 0, {});
-        return std::find(spans.begin(), spans.end(), Span{offset, offset + 1400, -400, 1, "quote"}) != spans.end();
+        return std::find(spans.begin(), spans.end(), Span{offset, offset + 1400, -420, 1, "quote"}) != spans.end();
     }
     bool HasTitleBlock() const
     {

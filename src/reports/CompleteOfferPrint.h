@@ -45,6 +45,10 @@ public:
     // Told of each stage; false after a unit's stage cancels the print.
     using Progress = std::function<bool(Stage)>;
 
+    // Whether the print loads a unit in place of the loaded one, which then goes with whatever
+    // of it is not saved.
+    static bool LoadsOtherUnits(const COffer& offer);
+
     // The offer's report and its file are the whole offer's from here on.
     CompleteOfferPrint(COffer& offer, CompleteOfferUnitSteps& steps);
     ~CompleteOfferPrint();

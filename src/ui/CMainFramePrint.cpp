@@ -215,6 +215,9 @@ bool CMainFrame::AskCompleteOffer(CompleteOfferChoices& choices)
 void CMainFrame::PrintCompleteOffer(bool preview)
 {
     COffer& offer = *m_document.GetOffer();
+    // the print loads the other units in the loaded one's place
+    if (CompleteOfferPrint::LoadsOtherUnits(offer) && !AskToSaveChanges())
+        return;
     CompleteOfferFrameSteps steps(*this);
     CompleteOfferPrint print(offer, steps);
     CompleteOfferChoices choices(offer, preview ? CompleteOfferChoices::Mode::Preview : CompleteOfferChoices::Mode::Print);

@@ -104,7 +104,8 @@ bool CompleteOfferPrint::AppendUnits(CPrnGridView& report, const CompleteOfferCh
     const QList<RigheOffertaS> units = m_offer.Units().m_arrUnitRows;
     for (qsizetype i = 0; i < units.size(); ++i) {
         const qint32 idUnitRow = units[i].IDOFFERRIGHE;
-        if (idUnitRow != m_offer.Units().m_nIdUnitRow && !LoadUnit(idUnitRow, options))
+        const bool printedAsLoaded = idUnitRow == m_offer.Units().m_nIdUnitRow && !m_bLoadedUnitAsStored;
+        if (!printedAsLoaded && !LoadUnit(idUnitRow, options))
             return false;
         if (!progress(Stage::UnitLoaded))
             return false;

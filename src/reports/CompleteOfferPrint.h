@@ -55,6 +55,10 @@ public:
     CompleteOfferPrint(const CompleteOfferPrint&) = delete;
     CompleteOfferPrint& operator=(const CompleteOfferPrint&) = delete;
 
+    // The loaded unit is printed as it is stored, like every other unit, not as it is loaded:
+    // the user chose not to save its changes.
+    void PrintLoadedUnitAsStored() { m_bLoadedUnitAsStored = true; }
+
     // The report of the confirmed choices; null when the print was cancelled, or a unit did not
     // load or price, the loaded unit then priced again with its own discounts.
     std::unique_ptr<CPrnGridView> Build(const CompleteOfferChoices& choices, const Progress& progress);
@@ -86,4 +90,5 @@ private:
     COffer& m_offer;
     CompleteOfferUnitSteps& m_steps;
     UnitDiscountsStandIn m_discounts;
+    bool m_bLoadedUnitAsStored = false;
 };

@@ -280,8 +280,10 @@ TEST_F(StartSheetTest, TheSampleTemplatesAreListedWithTheirPictures)
     EXPECT_EQ(names, (QStringList{QStringLiteral("Supply and return unit with plate heat recovery (sample)"),
                                   QStringLiteral("Supply and return unit with rotary heat recovery (sample)"),
                                   QStringLiteral("Supply unit: filter, cooling coil, fan (sample)"),
+                                  QStringLiteral("Supply unit: filter, fan, multi-zone coils (sample)"),
                                   QStringLiteral("Supply unit: filter, heating and cooling water coils, fan (sample)"),
-                                  QStringLiteral("Supply unit: mixing box, filters, cooling coil, heater, fan (sample)")}));
+                                  QStringLiteral("Supply unit: mixing box, filters, cooling coil, heater, fan (sample)"),
+                                  QStringLiteral("Supply unit: three-damper mixing box, filter, heating coil, fan (sample)")}));
 
     Type(*page.Edit(1009), QStringLiteral("10000"));
     for (int i = 0; i < samples->childCount(); ++i) {
@@ -319,10 +321,11 @@ TEST_F(StartSheetTest, OpenTemplateListsTheSampleTemplates)
     ASSERT_EQ(offers.GetRowCount(), 1);
     EXPECT_EQ(offers.GetValueRowCol(1, 3), QStringLiteral("Sample templates"));
     const GridCore& units = sheet->OfferPage()->UnitList().Grid();
-    ASSERT_EQ(units.GetRowCount(), 5);
+    ASSERT_EQ(units.GetRowCount(), 7);
     EXPECT_EQ(units.GetValueRowCol(1, 2), QStringLiteral("Supply unit: filter, cooling coil, fan (sample)"));
     EXPECT_EQ(units.GetValueRowCol(4, 2), QStringLiteral("Supply and return unit with plate heat recovery (sample)"));
     EXPECT_EQ(units.GetValueRowCol(5, 2), QStringLiteral("Supply unit: filter, heating and cooling water coils, fan (sample)"));
+    EXPECT_EQ(units.GetValueRowCol(7, 2), QStringLiteral("Supply unit: filter, fan, multi-zone coils (sample)"));
     EXPECT_TRUE(units.GetValueRowCol(1, 3).startsWith(QStringLiteral("SAMPLE ")));
     // 8000 m3/h
     EXPECT_EQ(units.GetValueRowCol(1, 4), QStringLiteral("2.22"));

@@ -548,13 +548,15 @@ TEST_P(CompleteOfferFrameTest, AnEditNotSavedIsAskedForFirst)
             {Offer().Header().m_nIdOffer}, rows));
         return rows.toDouble(1);
     };
-    const auto giveCDiscount = [this](double percent) {
+    const auto giveDiscount = [this](double percent) {
         Offer().EditUnit().m_dDiscount = percent;
         Offer().CreateDetailDump();
         Offer().MarkChanged();
     };
+    // no offer discount stands in for the units' own
+    dialog.discounts = {0.0, 0.0, 0.0};
     sheet.choice = OfferInfoChoices::SaveChoice::ChangeUnit;
-    giveCDiscount(20.0);
+    giveDiscount(20.0);
     const Currency discounted = Offer().Figures().m_curUnitPrice;
     ASSERT_NE(discounted, ownPriceOfC);
 
@@ -583,14 +585,20 @@ TEST_P(CompleteOfferFrameTest, AnEditNotSavedIsAskedForFirst)
     capture.clear();
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    const Currency storedTotal = Offer().m_reportValues.offerTotal;
 
-    giveCDiscount(30.0);
+    // unit A opened and changed; No: the print is of the units as stored, A's change included
+    ASSERT_TRUE(frame->OnOpenOfferById(Offer().Header().m_nIdOffer));
+    ASSERT_EQ(Offer().Units().m_nIdUnitRow, Offer().Units().m_arrUnitRows[0].IDOFFERRIGHE);
+    giveDiscount(30.0);
+    capture.clear();
     capture.answerNext(platform::MessageAnswer::No);
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
     EXPECT_EQ(capture.texts(), QStringList{question});
-    EXPECT_EQ(storedDiscountOfC(), 20.0);
-    EXPECT_EQ(Offer().Unit().m_dDiscount, 20.0) << "the unit as stored";
     EXPECT_EQ(dialog.modes.size(), 3);
+    EXPECT_EQ(Offer().m_reportValues.offerTotal, storedTotal) << "A as stored, not with its 30 %";
+    EXPECT_EQ(Offer().Unit().m_dDiscount, 20.0) << "the last unit, C, as stored";
+    EXPECT_EQ(storedDiscountOfC(), 20.0);
 }
 
 TEST_P(CompleteOfferFrameTest, ThePreviewShowsEveryUnitAndItsPrintPrintsTheCompleteOfferAgain)

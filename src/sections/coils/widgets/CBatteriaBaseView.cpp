@@ -111,6 +111,8 @@ CBatteriaBaseView::CBatteriaBaseView(CZEFDoc* document, QWidget* parent)
     OnChosen(IDC_CLIMATE_ZONE, &V::OnZoneChanged);
     OnChosen(IDC_TOLERANCE, &V::OnToleranceChanged);
     OnChosen(IDC_SEPARATOR, &V::OnSeparatorChanged);
+    OnChosen(IDC_DUTY_KIND, &V::OnDutyKindChanged);
+    OnChosen(IDC_FLUID_SIDE_KIND, &V::OnFluidSideKindChanged);
     OnChosen(IDC_MAKER, &V::OnMakerChanged);
     OnClicked(IDC_CALCULATE, &V::OnCalculate);
     OnClicked(IDC_DESIGN_AIR, &V::OnApplyDesignAir);
@@ -354,6 +356,18 @@ void CBatteriaBaseView::OnZoneChanged()
     coil->inputs.climateZone = qint16(zone);
     ShowSectionValues();
     OnCalculate();
+}
+
+void CBatteriaBaseView::OnFluidSideKindChanged()
+{
+    CBatteriaSect* coil = Coil();
+    const auto kind = qint16(qobject_cast<QComboBox*>(Control(IDC_FLUID_SIDE_KIND))->currentIndex());
+    if (!coil || kind < 0 || kind == coil->inputs.fluidSideKind)
+        return;
+    coil->inputs.fluidSideValue = coil->RatedFluidSideValue(kind);
+    coil->inputs.fluidSideKind = kind;
+    ExchangeRangedField(*qobject_cast<QLineEdit*>(Control(IDC_FLUID_SIDE_VALUE)), coil->inputs.fluidSideValue, false,
+                        coil->FluidSideField());
 }
 
 void CBatteriaBaseView::OnSeparatorChanged()

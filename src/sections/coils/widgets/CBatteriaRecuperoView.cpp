@@ -152,7 +152,7 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZEFDoc* document, QWidget* parent)
 // results of each coil and of the loop, in dialog units of the Verdana font.
 void CBatteriaRecuperoView::LayOutDialog13110()
 {
-    setMinimumSize(Units().toPixels(0, 0, 593, 196).size());
+    setMinimumSize(Units().toPixels(0, 0, 593, 207).size());
     const auto list = [this](int id, QRect rect, bool visible = true) {
         auto* combo = new CDAOCombo;
         PlaceAt(*combo, id, rect, visible);
@@ -228,9 +228,10 @@ void CBatteriaRecuperoView::LayOutDialog13110()
 
     // the loop and the options
     const int loop = 92;
-    bold(IDC_FLUID_CAPTION, 147040, {4, loop + 2, 30, 8});
-    list(IDC_FLUID, {36, loop, 70, 12});
-    PlaceAt(*new CSelEdit, IDC_GLYCOL, {108, loop, 120, 12});
+    // the bold caption has the room of its longest language
+    bold(IDC_FLUID_CAPTION, 147040, {4, loop + 2, 63, 8});
+    list(IDC_FLUID, {68, loop, 48, 12});
+    PlaceAt(*new CSelEdit, IDC_GLYCOL, {118, loop, 110, 12});
     NumberEdit(IDC_GLYCOL_PERCENT, {230, loop, 22, 12}, true);
     Label(0, QStringLiteral("%"), {254, loop + 2, 8, 8});
     Caption(IDC_LOOP_FLOW_CAPTION, 147255, {264, loop + 2, 62, 8});
@@ -275,8 +276,10 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     ResultField(IDC_SECOND_CIRCUITS_OUT, {426, results + 23, 24, 11});
 
     // the loop's and the pair's results, the message line
-    const int loopResults = 160;
-    bold(IDC_LOOP_RESULTS_CAPTION, 147040, {4, loopResults + 12, 50, 8});
+    // the loop's captions take two lines where a language needs them
+    const int loopResults = 168;
+    bold(IDC_LOOP_RESULTS_CAPTION, 147040, {4, loopResults + 7, 54, 21});
+    qobject_cast<CLabel*>(Control(IDC_LOOP_RESULTS_CAPTION))->setWordWrap(true);
     const struct
     {
         int captionId;
@@ -295,11 +298,14 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     };
     int x = 60;
     for (const auto& c : loopColumns) {
-        Caption(c.captionId, c.textNumber, {x, loopResults, 58, 8});
+        Caption(c.captionId, c.textNumber, {x, loopResults - 12, 58, 21});
+        auto& caption = *qobject_cast<CLabel*>(Control(c.captionId));
+        caption.setWordWrap(true);
+        caption.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         ResultField(c.resultId, {x, loopResults + 10, 40, 11});
         x += 59;
     }
-    PlaceAt(m_title, IDC_MESSAGE, {4, loopResults + 25, 586, 9});
+    PlaceAt(m_title, IDC_MESSAGE, {4, loopResults + 28, 586, 9});
 }
 
 CBatteriaRecuperoSect* CBatteriaRecuperoView::Pair() const
@@ -846,6 +852,10 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
         NotifySectionChanged();
         break;
     }
+    case HintLanguageChanged:
+        TranslateCaptions();
+        ApplyRoleCaptions();
+        break;
     case HintSectionsLoaded:
         UpdateData(false);
         for (bool own : {true, false}) {

@@ -18,6 +18,7 @@
 #include "sections/coils/CoilListModel.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 CoilFormWidget::CoilFormWidget(CZEFDoc* document, QWidget* parent) : QWidget(parent), m_pDocument(document)
 {
@@ -37,6 +38,11 @@ CoilFormWidget::~CoilFormWidget()
 QWidget* CoilFormWidget::Control(int id) const
 {
     return FormControl(*this, id);
+}
+
+void CoilFormWidget::OnPaneViewHidden(int)
+{
+    UpdateData(true);
 }
 
 CDAOCombo& CoilFormWidget::List(int id) const
@@ -70,14 +76,45 @@ void CoilFormWidget::PlaceAt(QWidget& control, int id, QRect rect, bool visible)
 
 void CoilFormWidget::Label(int id, const QString& text, QRect rect, bool visible)
 {
+    PlaceLabel(id, text, rect, visible);
+}
+
+CLabel& CoilFormWidget::PlaceLabel(int id, const QString& text, QRect rect, bool visible)
+{
     auto* control = new CLabel;
     control->setText(text);
     PlaceAt(*control, id, rect, visible);
+    return *control;
 }
+
+namespace {
+
+// the text number a caption shows, kept for a change of the interface language
+constexpr const char* kTextNumberProperty = "textNumber";
+
+} // namespace
 
 void CoilFormWidget::Caption(int id, int textNumber, QRect rect, bool visible)
 {
-    Label(id, InterfaceText(textNumber), rect, visible);
+    KeepTextNumber(PlaceLabel(id, InterfaceText(textNumber), rect, visible), textNumber);
+}
+
+void CoilFormWidget::KeepTextNumber(QWidget& control, int textNumber)
+{
+    control.setProperty(kTextNumberProperty, textNumber);
+}
+
+void CoilFormWidget::TranslateCaptions()
+{
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QVariant number = control->property(kTextNumberProperty);
+        if (!number.isValid())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(InterfaceText(number.toInt()));
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(InterfaceText(number.toInt()));
+    }
 }
 
 void CoilFormWidget::NumberEdit(int id, QRect rect, bool decimals, bool visible)
@@ -100,6 +137,7 @@ void CoilFormWidget::CalculateButton(int id, int textNumber, QRect rect)
 {
     auto* calculate = new CClrButton;
     calculate->setText(InterfaceText(textNumber));
+    KeepTextNumber(*calculate, textNumber);
     calculate->SetColors(colorRefFromRgb(255, 255, 255), colorRefFromRgb(255, 0, 0));
     PlaceAt(*calculate, id, rect);
 }

@@ -96,8 +96,8 @@ RefrigerantCoilView::RefrigerantCoilView(CZEFDoc* document, CoilForm form, const
     OnChosen(IDC_TOLERANCE, &V::OnToleranceChanged);
     OnChosen(IDC_MAKER, &V::OnMakerChanged);
     OnChosen(IDC_FLUID, &V::OnFluidChanged);
-    for (int id : {IDC_DUTY_KIND, IDC_HUMIDITY_KIND})
-        OnChosen(id, &V::OnInputChanged);
+    OnChosen(IDC_DUTY_KIND, &V::OnDutyKindChanged);
+    OnChosen(IDC_HUMIDITY_KIND, &V::OnInputChanged);
     OnClicked(IDC_CALCULATE, &V::OnCalculate);
 }
 

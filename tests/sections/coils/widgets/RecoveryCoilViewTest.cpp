@@ -1,5 +1,7 @@
 #include "app/AppDatabases.h"
 #include "app/CBattRecHint.h"
+#include "app/CLanguage.h"
+#include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "offer/CZEFDoc.h"
 #include "platform/coillib/CoilCodes.h"
@@ -14,6 +16,7 @@
 #include "sections/coils/CoilList.h"
 #include "sections/coils/CoilTestUnit.h"
 #include "sections/coils/widgets/CBatteriaRecuperoView.h"
+#include "support/CutFormTexts.h"
 #include "support/OfferBackedUnit.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -393,6 +397,25 @@ TEST_F(RecoveryCoilViewTest, ARatedPairShowsItsResultsInNewFormsAndAMissedMinimu
         efficiency.resize(60, 20);
         EXPECT_EQ(efficiency.palette().color(QPalette::WindowText), QColor(255, 255, 255));
         EXPECT_EQ(efficiency.grab().toImage().pixelColor(1, 1), QColor(128, 0, 0));
+    }
+}
+
+// The loop's captions of the pair's form show whole in each language and follow a change of the
+// interface language.
+TEST_F(RecoveryCoilViewTest, TheLoopsCaptionsShowWholeAndFollowTheLanguage)
+{
+    Unit(2);
+    V& view = View(0);
+    view.show();
+    for (const char* language : {"Italiano", "Finnish", "English"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(g_Language.Open(QString::fromLatin1(language)));
+        view.OnUpdate(nullptr, HintLanguageChanged, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(Text(view, 10350), InterfaceText(147040)) << "the loop fluid caption";
+        const QStringList cut = CutFormTexts(view);
+        for (const int text : {147040, 147892, 147740, 147750, 147760, 147255, 147771, 147790, 147075, 147256})
+            EXPECT_FALSE(cut.contains(InterfaceText(text))) << qPrintable(InterfaceText(text));
     }
 }
 

@@ -304,14 +304,15 @@ TEST_F(RefrigerantCoilViewTest, AnInputChangeOnARatedCoilClearsItsRowsAndPrice)
         {"condenser inlet air", CondenserCoil, typed(Cond::IDC_INLET_AIR_TEMP), true},
         {"condenser duty value", CondenserCoil, typed(Cond::IDC_DESIGN_VALUE), true},
         {"condenser humidity", CondenserCoil, typed(Cond::IDC_INLET_HUMIDITY), true},
-        {"condenser duty kind", CondenserCoil, chosen(Cond::IDC_DUTY_KIND), true},
+        // another duty kind shows the rated coil's figure of that kind: the coil stays rated
+        {"condenser duty kind", CondenserCoil, chosen(Cond::IDC_DUTY_KIND), false},
         {"condenser humidity kind", CondenserCoil, chosen(Cond::IDC_HUMIDITY_KIND), true},
         {"condenser fluid", CondenserCoil, chosen(Cond::IDC_FLUID), true},
         {"condenser condensing temperature", CondenserCoil, typed(Cond::IDC_CONDENSING_TEMP), false},
         {"evaporator evaporating temperature", DirectExpansionCoil, typed(Evap::IDC_EVAPORATING_TEMP), true},
         {"evaporator condensing temperature", DirectExpansionCoil, typed(Evap::IDC_CONDENSING_TEMP), true},
         {"evaporator inlet air", DirectExpansionCoil, typed(Evap::IDC_INLET_AIR_TEMP), true},
-        {"evaporator duty kind", DirectExpansionCoil, chosen(Evap::IDC_DUTY_KIND), true},
+        {"evaporator duty kind", DirectExpansionCoil, chosen(Evap::IDC_DUTY_KIND), false},
         {"evaporator tolerance rates it", DirectExpansionCoil, chosen(Evap::IDC_TOLERANCE), false},
     };
     for (const Case& c : cases) {

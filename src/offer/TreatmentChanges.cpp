@@ -57,7 +57,7 @@ QString TreatmentChanges::Describe(const COffer& offer) const
         QString line = InterfaceText(kInletText)
                            .arg(after.section->GetPosition())
                            .arg(after.section->m_strName, Shown(before->inletTempC), Shown(after.inletTempC));
-        if (after.coil)
+        if (coilChanged)
             line += InterfaceText(kCoilText)
                         .arg(before->rows)
                         .arg(after.rows)

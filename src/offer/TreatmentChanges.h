@@ -15,7 +15,8 @@ public:
     explicit TreatmentChanges(const COffer& offer);
 
     // One line for each section whose figures changed, under a heading, in the interface
-    // language; empty when nothing changed.
+    // language: its inlet air, and a coil's rows and capacity when they changed; empty when
+    // nothing changed.
     QString Describe(const COffer& offer) const;
 
 private:

@@ -70,13 +70,6 @@ void CWorkspacePropsBar::FillUnitProperties()
     // the modules and the ecodesign figures are those of a unit whose sections are all complete;
     // a unit being edited keeps those it had, another unit shows none of the unit before
     const ShownUnit unit{offer->Header().m_nIdOffer, offer->Units().m_nIdUnitRow};
-    // a unit without sections (new, or after a deletion) has no modules and no figures of its own
-    if (offer->GetSectionCount() == 0) {
-        m_pList->RemoveGroupsFrom(ModuleGroup);
-        m_shownUnit = {};
-        m_pList->viewport()->update();
-        return;
-    }
     if (!offer->AreAllSectionsReady()) {
         if (unit != m_shownUnit)
             m_pList->RemoveGroupsFrom(ModuleGroup);

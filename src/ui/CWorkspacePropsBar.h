@@ -27,7 +27,7 @@ public:
     // The offer's customer, and the module and ecodesign groups built again from the offer, each
     // open or shut as before. While a section of the unit is incomplete the groups stay as they
     // are for the unit they were built for; another unit loaded shows none of them until its
-    // sections are complete, and a unit without sections none at all.
+    // sections are complete.
     void FillUnitProperties();
     // The module group's rows written again from the offer's modules, the other groups left as
     // they are (a rebuilt casing changes no ecodesign figure); the whole pane again when the

@@ -520,7 +520,8 @@ TEST_P(CompleteOfferFrameTest, ACancelOrAUnitThatDoesNotLoadEndsWithoutPrintingA
     EXPECT_EQ(cancel.calls, 1);
     EXPECT_TRUE(Files("PDF").isEmpty());
     EXPECT_EQ(StoredOfferDiscounts(), before);
-    ExpectLoadedUnitsOwnDiscounts(0);
+    // the unit the print began from, C, with its own discounts
+    ExpectLoadedUnitsOwnDiscounts(2);
     frame->SetProductionDrawingsForPrint(nullptr);
 
     // unit B is gone from the database behind the offer's back
@@ -532,7 +533,7 @@ TEST_P(CompleteOfferFrameTest, ACancelOrAUnitThatDoesNotLoadEndsWithoutPrintingA
     EXPECT_TRUE(Files("PDF").isEmpty());
     EXPECT_EQ(StoredOfferDiscounts(), before);
     EXPECT_FALSE(capture.texts().isEmpty());
-    EXPECT_EQ(Offer().Unit().m_dDiscount, 0.0) << "no unit holds the offer's discounts";
+    ExpectLoadedUnitsOwnDiscounts(2);
 }
 
 TEST_P(CompleteOfferFrameTest, ThePreviewShowsEveryUnitAndItsPrintPrintsTheCompleteOfferAgain)

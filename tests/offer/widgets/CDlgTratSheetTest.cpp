@@ -322,19 +322,25 @@ TEST_F(AirTreatmentSheet, WithoutMixingNoMixtureIsShownAndTheCoilsTakeTheOutdoor
 class CoilRatedOnTreatment : public DocumentView
 {
 public:
-    explicit CoilRatedOnTreatment(CBatteriaSect& coil) : m_coil(coil) {}
+    CoilRatedOnTreatment(CBatteriaSect& coil, double inletTempC, qint16 rows, qint32 capacityKcalh)
+        : m_coil(coil), m_inletTempC(inletTempC), m_rows(rows), m_capacityKcalh(capacityKcalh)
+    {
+    }
     void OnUpdate(DocumentView*, int hint, const UpdateHint* object) override
     {
         const auto* place = dynamic_cast<const CHintObj*>(object);
         if (hint != HintTakeTreatmentAir || !place || place->m_nValue != m_coil.GetPosition() - 1)
             return;
-        m_coil.inputs.inletAirTempC = -26.0;
-        m_coil.rating.rows = 7;
-        m_coil.rating.capacity = 241 * 860;
+        m_coil.inputs.inletAirTempC = m_inletTempC;
+        m_coil.rating.rows = m_rows;
+        m_coil.rating.capacity = m_capacityKcalh;
     }
 
 private:
     CBatteriaSect& m_coil;
+    double m_inletTempC;
+    qint16 m_rows;
+    qint32 m_capacityKcalh;
 };
 
 // The calculation says which sections it changed, and how, in the interface language; a second
@@ -353,10 +359,10 @@ TEST(AirTreatmentSheetChanges, TheCalculationSaysWhatItChangedInTheSections)
     } cases[] = {
         {"English", "en_US",
          "The air treatment changed these sections:\nSection 1 (Heating coil): inlet air 10.5 → -26.0 °C, rows 3 → 7, "
-         "capacity 87.8 → 241.0 kW"},
+         "capacity 87.8 → 241.0 kW\nSection 2 (Cooling coil): inlet air 27.0 → 32.0 °C"},
         {"Italiano", "it_IT",
          "Il trattamento aria ha modificato queste sezioni:\nSezione 1 (Heating coil): aria in ingresso 10,5 → -26,0 °C, "
-         "ranghi 3 → 7, potenza 87,8 → 241,0 kW"},
+         "ranghi 3 → 7, potenza 87,8 → 241,0 kW\nSezione 2 (Cooling coil): aria in ingresso 27,0 → 32,0 °C"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -374,8 +380,14 @@ TEST(AirTreatmentSheetChanges, TheCalculationSaysWhatItChangedInTheSections)
         coil.inputs.inletAirTempC = 10.5;
         coil.rating.rows = 3;
         coil.rating.capacity = 75508;
-        CoilRatedOnTreatment form(coil);
+        // a cooling coil not rated: only its inlet changes
+        auto& cooling = Place(offer, std::make_unique<TestCoil>(SectionType::CoolingWaterCoil, 2));
+        cooling.m_strName = QStringLiteral("Cooling coil");
+        cooling.inputs.inletAirTempC = 27.0;
+        CoilRatedOnTreatment form(coil, -26.0, 7, 241 * 860);
+        CoilRatedOnTreatment coolingForm(cooling, 32.0, 0, 0);
         document.AddView(&form);
+        document.AddView(&coolingForm);
         CDlgTratSheet sheet(document);
         sheet.setAttribute(Qt::WA_DeleteOnClose, false);
         sheet.OnInitDialog();
@@ -387,6 +399,7 @@ TEST(AirTreatmentSheetChanges, TheCalculationSaysWhatItChangedInTheSections)
         QTest::mouseClick(sheet.Winter().Button(1082), Qt::LeftButton);
         EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'|'));
         document.RemoveView(&form);
+        document.RemoveView(&coolingForm);
         QLocale::setDefault(previous);
     }
     g_Language = CLanguage();

@@ -162,9 +162,6 @@ void CBatteriaRecuperoView::LayOutDialog13110()
         auto* edit = new QLineEdit;
         PlaceAt(*edit, id, rect, visible);
     };
-    const auto check = [this](int id, int textNumber, QRect rect, bool visible = true) {
-        PlaceAt(*new QCheckBox(InterfaceText(textNumber)), id, rect, visible);
-    };
     const auto bold = [this](int id, int textNumber, QRect rect) {
         Caption(id, textNumber, rect);
         qobject_cast<CLabel*>(Control(id))->SetFontBold(true);
@@ -249,10 +246,10 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     NumberEdit(IDC_SAFETY, {76, options, 26, 12}, true, false);
     Caption(IDC_MIN_EFFICIENCY_CAPTION, 147891, {108, options + 2, 72, 8});
     NumberEdit(IDC_MIN_EFFICIENCY, {182, options, 26, 12}, true);
-    check(IDC_COMPONENT_ONLY, 47820, {216, options, 100, 12});
-    check(IDC_PREPARATION_ONLY, 147800, {320, options, 80, 12}, false);
-    check(IDC_DRAIN_TRAY, 12951, {404, options, 70, 12}, false);
-    check(IDC_THERMOSTAT, 18040, {478, options, 60, 12}, false);
+    CheckBox(IDC_COMPONENT_ONLY, 47820, {216, options, 100, 12});
+    CheckBox(IDC_PREPARATION_ONLY, 147800, {320, options, 80, 12}, false);
+    CheckBox(IDC_DRAIN_TRAY, 12951, {404, options, 70, 12}, false);
+    CheckBox(IDC_THERMOSTAT, 18040, {478, options, 60, 12}, false);
     list(IDC_SELECTION_MODE, {320, options, 80, 12}, false);
     list(IDC_SEPARATOR, {404, options, 60, 12}, false);
     Label(IDC_PRICE, QString(), {540, options + 2, 50, 8}, false);

@@ -16,8 +16,10 @@
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/coils/CoilListModel.h"
+#include "sections/coils/widgets/CoilFormFields.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 
 CoilFormWidget::CoilFormWidget(CZEFDoc* document, QWidget* parent) : QWidget(parent), m_pDocument(document)
@@ -115,6 +117,10 @@ void CoilFormWidget::TranslateCaptions()
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
             button->setText(InterfaceText(number.toInt()));
     }
+    for (QComboBox* list : findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly))
+        CoilFormFields::TranslateEntries(*list);
+    // a calculation's remark is a text number too
+    UpdateTitleLabel(0, m_bHighlighted);
 }
 
 void CoilFormWidget::NumberEdit(int id, QRect rect, bool decimals, bool visible)
@@ -123,6 +129,13 @@ void CoilFormWidget::NumberEdit(int id, QRect rect, bool decimals, bool visible)
     control->m_bAllowDecimal = decimals;
     control->setAlignment(Qt::AlignRight);
     PlaceAt(*control, id, rect, visible);
+}
+
+void CoilFormWidget::CheckBox(int id, int textNumber, QRect rect, bool visible)
+{
+    auto* box = new QCheckBox(InterfaceText(textNumber));
+    KeepTextNumber(*box, textNumber);
+    PlaceAt(*box, id, rect, visible);
 }
 
 void CoilFormWidget::ResultField(int id, QRect rect)

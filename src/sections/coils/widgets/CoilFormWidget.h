@@ -49,6 +49,7 @@ protected:
     void Caption(int id, int textNumber, QRect rect, bool visible = true);
     void Label(int id, const QString& text, QRect rect, bool visible = true);
     void NumberEdit(int id, QRect rect, bool decimals, bool visible = true);
+    void CheckBox(int id, int textNumber, QRect rect, bool visible = true);
     void ResultField(int id, QRect rect);
     // the calculate button, white on red
     void CalculateButton(int id, int textNumber, QRect rect);

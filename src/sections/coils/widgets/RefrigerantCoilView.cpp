@@ -111,7 +111,7 @@ void RefrigerantCoilView::LayOutCommon()
     const int airX = 162;
     const int airEditX = 232;
     Caption(IDC_AIR_HEADING, kAirText, {airX, Row(0) + 2, 40, 8});
-    PlaceAt(*new QCheckBox(InterfaceText(kComponentOnlyText)), m_ids.componentOnly, {airX + 44, Row(0), 136, 12});
+    CheckBox(m_ids.componentOnly, kComponentOnlyText, {airX + 44, Row(0), 136, 12});
     Caption(IDC_INLET_AIR_TEMP_CAPTION, kInletAirTempText, {airX, Row(1) + 2, 68, 8});
     NumberEdit(IDC_INLET_AIR_TEMP, {airEditX, Row(1), 34, 12}, true);
     Caption(IDC_INLET_AIR_TEMP_UNIT, kCelsiusText, {airEditX + 36, Row(1) + 2, 10, 8});

@@ -770,6 +770,9 @@ TEST_F(WaterCoilViewTest, EveryCaptionShowsWholeAndFollowsTheLanguage)
             QApplication::processEvents();
             EXPECT_EQ(Text(*view, 1024), InterfaceText(47010)) << "fin pitch caption";
             EXPECT_EQ(qobject_cast<QAbstractButton*>(view->Control(V::IDC_CALCULATE))->text(), InterfaceText(47090));
+            EXPECT_EQ(qobject_cast<QAbstractButton*>(view->Control(V::IDC_COMPONENT_ONLY))->text(), InterfaceText(47820));
+            EXPECT_EQ(Combo(*view, V::IDC_DUTY_KIND).itemText(0), InterfaceText(47240)) << "the list entries too";
+            EXPECT_EQ(Combo(*view, V::IDC_DUTY_KIND).currentIndex(), 1) << "and the choice stays";
             EXPECT_EQ(CutFormTexts(*view), QStringList());
         }
     }

@@ -1083,6 +1083,52 @@ TEST_F(SampleUnitSideView, EveryTemplatesLengthsAddUpWithoutOverlappingTexts)
     }
 }
 
+// A panel chain above a stacked unit measures what stands at the unit's top: the roof of the
+// lower level under the upper deck is divided as its floor, whose chain below the unit measures
+// it, and no row above the unit repeats it (it took a fourth row above the unit, reaching past
+// the upper deck's end).
+TEST_F(SampleUnitSideView, AStackedUnitsChainsAboveItMeasureItsTop)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenAndBuild("Supply and return unit with rotary heat recovery (sample)"));
+    BuildInProduction(Offer());
+    double textHeight = 0;
+    ProductionDrawing drawing(Offer(), textHeight);
+    ASSERT_TRUE(drawing.StartCadEngine());
+    drawing.SetLayerVisible(1, true);
+    const double profile = Offer().GetProfileSize();
+    for (const int view : {1, 3}) {
+        SCOPED_TRACE(view);
+        drawing.m_nCurrentViewType = view;
+        drawing.DrawCurrentView();
+        const CadDrawing& cad = *drawing.m_pDrawing;
+        // the frames no other frame stands on, and the highest point of the modules
+        const QList<Frame> frames = FramesOf(cad, profile);
+        QList<std::pair<double, double>> topFrames;
+        double unitTop = 0;
+        for (const Frame& f : frames) {
+            unitTop = std::max(unitTop, f.yBase + FrameHeight(cad, f));
+            const bool covered = std::any_of(frames.cbegin(), frames.cend(), [&f](const Frame& g) {
+                return g.yBase > f.yBase && g.xStart < f.xEnd && g.xEnd > f.xStart;
+            });
+            if (!covered)
+                topFrames.append({f.xStart, f.xEnd + 2 * profile});
+        }
+        ASSERT_FALSE(topFrames.isEmpty());
+        int above = 0;
+        for (const Span& span : HorizontalSpans(cad, 0, {0, 0})) {
+            if (span.layer != QStringLiteral("QUOTEPANNELLI") || span.at <= unitTop)
+                continue;
+            ++above;
+            const bool overTheTop = std::any_of(topFrames.cbegin(), topFrames.cend(), [&](const auto& frame) {
+                return span.from >= frame.first && span.to <= frame.second;
+            });
+            EXPECT_TRUE(overTheTop) << span << " above the unit measures no module at its top";
+        }
+        EXPECT_GT(above, 0) << "the top's own chains stand above the unit";
+    }
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
 TEST_F(SampleUnitSideView, AStackedUnitWithAddedSectionsAndItsJunctions)
 {
     ASSERT_NO_FATAL_FAILURE(OpenAndBuild("Supply and return unit with rotary heat recovery (sample)"));

@@ -598,7 +598,9 @@ TEST_P(CompleteOfferFrameTest, AnEditNotSavedIsAskedForFirst)
     EXPECT_EQ(capture.texts(), QStringList{question});
     EXPECT_EQ(dialog.modes.size(), 3);
     EXPECT_EQ(Offer().m_reportValues.offerTotal, storedTotal) << "A as stored, not with its 30 %";
-    EXPECT_EQ(Offer().Unit().m_dDiscount, 20.0) << "the last unit, C, as stored";
+    // the window goes back to A, the unit the print began from, as stored
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, Offer().Units().m_arrUnitRows[0].IDOFFERRIGHE);
+    EXPECT_EQ(Offer().Unit().m_dDiscount, kOwnDiscounts[0].first);
     EXPECT_EQ(storedDiscountOfC(), 20.0);
 }
 

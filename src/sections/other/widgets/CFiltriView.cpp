@@ -14,7 +14,6 @@
 #include "sections/other/CFiltri.h"
 
 #include <QAbstractButton>
-#include <QIntValidator>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -113,8 +112,19 @@ CFiltriView::CFiltriView(CZEFDoc* document, QWidget* parent) : CBaseGrid(documen
         });
         connect(&edit, &QLineEdit::editingFinished, this, [this, number] {
             platform::reportExceptions([&] {
-                if (auto* filter = dynamic_cast<CFiltri*>(m_pSect))
-                    ExchangeInput(m_edits[std::size_t(number.edit)], *filter, number.field, true);
+                auto* filter = dynamic_cast<CFiltri*>(m_pSect);
+                if (!filter)
+                    return;
+                CEditH& edit = m_edits[std::size_t(number.edit)];
+                if (!ExchangeInput(edit, *filter, number.field, true)) {
+                    // a refused number leaves the edit showing what the filter holds
+                    if (TypedFieldValue(edit))
+                        edit.setText(InputNumberText(filter->Input(number.field), filter->InputFieldOf(number.field)));
+                    return;
+                }
+                // the typed bag length decides the section's length
+                CBaseGrid::UpdateData(false);
+                UpdateFilterSummary();
             });
         });
     }
@@ -158,8 +168,6 @@ void CFiltriView::LayOutFilterBlock()
         place(edit, kEditIds[std::size_t(line.edit)], {442, y, 70, 12}, false);
         y += 14;
     }
-    for (int whole : {PressureDrop, FinalPressureDrop, BagLength})
-        m_edits[std::size_t(whole)].setValidator(new QIntValidator(-32768, 32767, this));
     m_edits[Price].setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*\\.?\\d*")), this));
     for (int text : {Efficiency, EnergyClass, Pockets})
@@ -178,6 +186,7 @@ void CFiltriView::OnInitialUpdate()
 {
     CBaseGrid::OnInitialUpdate();
     SetFilterCriteria();
+    UpdateFilterSummary();
 }
 
 // The filter size value (the filter depth the selection asks for) and the second value are VAL3
@@ -227,7 +236,8 @@ bool CFiltriView::UpdateData(bool save)
             const InputField field = filter->InputFieldOf(number.field);
             if (!save)
                 edit.setText(InputNumberText(filter->Input(number.field), field));
-            else if (const std::optional<double> typed = TypedFieldValue(edit, field.range))
+            else if (const std::optional<double> typed = TypedFieldValue(edit, field.range);
+                     typed && filter->KeepsDropOrder(number.field, *typed))
                 filter->SetInput(number.field, *typed);
         }
         Exchange(m_edits[Efficiency], filter->m_typed.description, save);
@@ -353,12 +363,7 @@ void CFiltriView::UpdateFilterSummary()
     CFiltri* filter = Filter();
     if (!filter)
         return;
-    const int type = filter->GetTypeCode();
-    const auto value = [filter](int kind) { return filter->GetAccessoryValue(kind); };
-    const bool manual = (type == CFiltri::BagFilter && value(CFiltri::BagModelOption) == FilterCode::kTypedBagData)
-                        || (type == CFiltri::CellFilter && value(CFiltri::CellModelOption) == FilterCode::kTypedCellData)
-                        || (type == CFiltri::CellBagFilter && value(CFiltri::CellBagModelOption) == FilterCode::kTypedCellBagData)
-                        || (type == CFiltri::CarbonFilter && value(CFiltri::CarbonModelOption) == FilterCode::kTypedCarbonData);
+    const bool manual = filter->IsSpecialFilter();
     QStringList lines;
     for (const char* code : {"/v4", "/v2"}) {
         QString description;

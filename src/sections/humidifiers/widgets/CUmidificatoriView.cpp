@@ -118,7 +118,9 @@ void CUmidificatoriView::OnHumidifierCalculate()
     SectionUnit* offer = nozzles->m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
-    if (!nozzles->ComputeHumidifier(false))
+    if (nozzles->ComputeHumidifier(false))
+        nozzles->duty.calculated = true;
+    else
         platform::showMessage(InterfaceText(kInletTooColdText));
     UpdateData(false);
     if (offer)

@@ -25,8 +25,11 @@ struct SampleUnit
     std::initializer_list<int> sections;  // type codes in the row's order
 };
 
-// The model is the smallest that keeps the face velocity at the usual limit.
+// The model is the smallest that keeps the face velocity at the usual limit; a plate pack, which
+// takes the unit's face, meets the plate form's own least efficiency and most pressure drop only
+// below a lower one.
 constexpr double kMaxFaceVelocity = 2.5;
+constexpr double kMaxPlateFaceVelocity = 2.2;
 
 const SampleUnit kUnits[] = {
     // panel filter, direct-expansion cooling coil, fan with its plenum
@@ -64,9 +67,10 @@ const SizeSelectionModel* ModelFor(const QList<SizeSelectionModel>& catalogue, c
     const auto fits = [plate](const SizeSelectionModel& model) {
         return !plate || CRecupStaticoSect::FitsModel(model.key);
     };
-    listed = StartModelList::SelectModels(catalogue, unit.airFlow, kMaxFaceVelocity);
+    const double velocityLimit = plate ? kMaxPlateFaceVelocity : kMaxFaceVelocity;
+    listed = StartModelList::SelectModels(catalogue, unit.airFlow, velocityLimit);
     for (const SizeSelectionModel& model : listed) {
-        if (model.faceVelocity <= kMaxFaceVelocity && fits(model))
+        if (model.faceVelocity <= velocityLimit && fits(model))
             return &model;
     }
     const auto last = std::find_if(listed.crbegin(), listed.crend(), fits);

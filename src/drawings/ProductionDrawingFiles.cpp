@@ -6,6 +6,7 @@
 #include "platform/cad/CadDrawingFile.h"
 #include "platform/cad/CadDxfWriter.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/values/FileNames.h"
 #include "reports/ReportValueTags.h"
 
 #include <QDir>
@@ -50,13 +51,14 @@ ProductionDrawing::FileFormat ProductionDrawing::FileFormatOf(const QString& pat
 
 QString ProductionDrawing::DefaultFileName() const
 {
-    const QString name = m_bAllViews
-                             ? QStringLiteral("Off%1-%2-%3-Pannelli")
-                                   .arg(QString::number(m_offer.Header().m_nYear), m_offer.Header().m_strProgrs, m_offer.Header().m_strCustomer)
-                             : QStringLiteral("%1-%2-%3")
-                                   .arg(OfferStem(m_offer), m_offer.Unit().m_strReference,
-                                        QChar(u'A' + m_nCurrentViewType));
-    return ValidFileName(name + kDxfExtension);
+    // what tells the drawings of an offer apart stays whole when the name is cut to fit
+    if (m_bAllViews)
+        return platform::FitFileName(ValidFileName(QStringLiteral("Off%1-%2-%3").arg(QString::number(m_offer.Header().m_nYear),
+                                                                                    m_offer.Header().m_strProgrs,
+                                                                                    m_offer.Header().m_strCustomer)),
+                                     QStringLiteral("-Pannelli") + kDxfExtension);
+    return platform::FitFileName(ValidFileName(QStringLiteral("%1-%2").arg(OfferStem(m_offer), m_offer.Unit().m_strReference)),
+                                 QStringLiteral("-%1").arg(QChar(u'A' + m_nCurrentViewType)) + kDxfExtension);
 }
 
 bool ProductionDrawing::SaveDrawingAs(QString answer)
@@ -96,10 +98,11 @@ bool ProductionDrawing::WriteDrawing(const QString& path, FileFormat format) con
 QString ProductionDrawing::OfferDrawingPath() const
 {
     const QString stem = OfferStem(m_offer);
-    return kOfferDrawingsFolder + u'/' + ValidFileName(stem) + u'/'
-           + ValidFileName(QStringLiteral("%1-%2-%3").arg(stem, m_offer.Unit().m_strReference,
-                                                          QString::number(m_offer.Units().m_nIdUnitRow)))
-           + kDxfExtension;
+    // a long customer's name or unit reference is cut to what a file system takes; the unit's
+    // key stays whole
+    return kOfferDrawingsFolder + u'/' + platform::FitFileName(ValidFileName(stem)) + u'/'
+           + platform::FitFileName(ValidFileName(QStringLiteral("%1-%2").arg(stem, m_offer.Unit().m_strReference)),
+                                   QStringLiteral("-%1").arg(m_offer.Units().m_nIdUnitRow) + kDxfExtension);
 }
 
 QString ProductionDrawing::TemporaryDrawingPath(qint32 unitRow)

@@ -634,8 +634,8 @@ private:
     UnitDocuments m_documents;
     std::unique_ptr<CasingModel> m_pCasing;
     CasingService* m_pCasingService = nullptr;  // see CasingComputations
-    // Before a load: the views drop their sections, the sections go, no unit key remains and
-    // saving waits for a whole load.
+    // Before a load: the views drop their sections, the sections and the unit's price lines go,
+    // no unit key remains and saving waits for a whole load.
     void DiscardUnit();
     // the unit weight's two parts: the sections' (false when one has no weight) and the casing items
     bool WeighSections();

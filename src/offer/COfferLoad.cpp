@@ -81,8 +81,10 @@ CDBCmdBase& COffer::GetSession() const
 void COffer::DiscardUnit()
 {
     ClearSections();
-    // the ecodesign figures are those of the sections that go
+    // the ecodesign figures are those of the sections that go, the price lines those of the unit
     m_ecodesign = EcodesignFigures{};
+    m_lines.m_arrExtraPrices.clear();
+    m_lines.m_arrGlossaryLines.clear();
     m_units.m_nIdUnitRow = -1;
     m_bUnitLoadPending = true;
     m_bUnsavedChanges = false;

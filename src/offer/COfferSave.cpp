@@ -407,7 +407,7 @@ COffer::Statement COffer::BuildUnitRowInsert(const QString& saveMark) const
     return InsertStatement(QStringLiteral("OFFERTE_RIGHE"),
                            {{"IDMacchina", m_unit.m_nIdModel},
                             {"IDOffer", m_header.m_nIdOffer},
-                            {"Riferimento", m_unit.m_strReference.left(80)},
+                            {"Riferimento", m_unit.m_strReference.left(kOfferTextLength)},
                             {"IDValuta", m_unit.m_nIdCurrency},
                             {"cambio", m_unit.m_dExchangeRate},
                             {"Portata", m_unit.m_nAirFlow},
@@ -468,11 +468,11 @@ COffer::Statement COffer::BuildUnitRowInsert(const QString& saveMark) const
 bool COffer::UpdateOfferHeader(CDBCmdBase& session)
 {
     QList<std::pair<const char*, QVariant>> columns{{"ANNO", m_header.m_nYear},
-                                                    {"CLIENTE", m_header.m_strCustomer.left(80)},
-                                                    {"RIFERIMENTO", m_header.m_strCustomerRef.left(80)},
-                                                    {"ATTENZIONE", m_header.m_strAttention.left(80)},
-                                                    {"COPIA", m_header.m_strCopyTo.left(80)},
-                                                    {"LOCALITA", m_header.m_strLocality.left(80)},
+                                                    {"CLIENTE", m_header.m_strCustomer.left(kOfferTextLength)},
+                                                    {"RIFERIMENTO", m_header.m_strCustomerRef.left(kOfferTextLength)},
+                                                    {"ATTENZIONE", m_header.m_strAttention.left(kOfferTextLength)},
+                                                    {"COPIA", m_header.m_strCopyTo.left(kOfferTextLength)},
+                                                    {"LOCALITA", m_header.m_strLocality.left(kOfferTextLength)},
                                                     {"OPER", g_UserName.left(50)},
                                                     {"SCONTO1", m_header.m_dOfferDiscount1},
                                                     {"SCONTO2", m_header.m_dOfferDiscount2},
@@ -480,7 +480,7 @@ bool COffer::UpdateOfferHeader(CDBCmdBase& session)
                                                     {"FLAGTESTATA", m_header.m_bHeaderFlag ? 1 : 0}};
     static const char* const kLineColumns[] = {"RIGA1", "RIGA2", "RIGA3", "RIGA4", "RIGA5"};
     for (int i = 0; i < int(std::size(kLineColumns)) && i < int(m_header.m_strHeaderLines.size()); ++i)
-        columns.append({kLineColumns[i], m_header.m_strHeaderLines[size_t(i)].left(i == 0 ? 50 : 255)});
+        columns.append({kLineColumns[i], m_header.m_strHeaderLines[size_t(i)].left(i == 0 ? kFirstOrderTextLength : kOrderTextLength)});
     const int lostBefore = session.lostConnections();
     bool found = false;
     if (UpdateStoredRow(session, QStringLiteral("OFFERTE"), QStringLiteral("IDOFFER"), m_header.m_nIdOffer, columns, &found))

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kTermWidth = 80;
-
 // The unit's rows in the tables of a list, from the last table to the first.
 bool DeleteRows(CDBCmdBase& session, const QList<UnitTable>& tables, int idUnitRow)
 {
@@ -133,12 +131,12 @@ QString COffer::TemplatePicturePath(int idUnitRow)
 bool COffer::SaveUnitTerms(CDBCmdBase& session)
 {
     return UpdateStoredRow(session, QStringLiteral("OFFERTE_RIGHE"), QStringLiteral("IDOFFERRIGHE"), m_units.m_nIdUnitRow,
-                           {{"VALIDITA", m_header.m_strValidity.left(kTermWidth)},
-                            {"RIFERIMENTO", m_unit.m_strReference.left(kTermWidth)},
-                            {"CONSEGNA", m_header.m_strDelivery.left(kTermWidth)},
-                            {"PAGAMENTO", m_header.m_strPayment.left(kTermWidth)},
-                            {"GARANZIA", m_header.m_strWarranty.left(kTermWidth)},
-                            {"TRASPORTO", m_header.m_strTransport.left(kTermWidth)},
+                           {{"VALIDITA", m_header.m_strValidity.left(kOfferTextLength)},
+                            {"RIFERIMENTO", m_unit.m_strReference.left(kOfferTextLength)},
+                            {"CONSEGNA", m_header.m_strDelivery.left(kOfferTextLength)},
+                            {"PAGAMENTO", m_header.m_strPayment.left(kOfferTextLength)},
+                            {"GARANZIA", m_header.m_strWarranty.left(kOfferTextLength)},
+                            {"TRASPORTO", m_header.m_strTransport.left(kOfferTextLength)},
                             {"NOTE", m_header.m_strNotes}});
 }
 

@@ -7,6 +7,7 @@
 #include "platform/messages/WaitIndicator.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "platform/values/FileNames.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/CBaseSect.h"
@@ -62,7 +63,7 @@ bool COffer::CreateWordDocument(int mode)
         parts.append(BuildUnitCode(99));
     QString name = parts.join(QStringLiteral(" "));
     MakeValidFileName(name);
-    name += QStringLiteral(".docx");
+    name = platform::FitFileName(name, QStringLiteral(".docx"));
 
     const QDir folder(WordDocFolder());
     auto document = std::make_unique<WordDocument>(WordDocument::createBlank());

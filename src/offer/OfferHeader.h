@@ -4,6 +4,12 @@
 #include <QString>
 #include <array>
 
+// The longest texts the offer stores: the customer's fields, the unit's reference and each
+// commercial term; the first order text; the other order texts.
+constexpr int kOfferTextLength = 80;
+constexpr int kFirstOrderTextLength = 50;
+constexpr int kOrderTextLength = 255;
+
 // The offer header (OFFERTE row), its print choices and the commercial terms stored with the unit rows.
 struct OfferHeader
 {

@@ -238,6 +238,11 @@ QString CPrnGridView::GetOutputFileName()
     return QString();
 }
 
+bool CPrnGridView::AsksBeforeReplacing() const
+{
+    return false;
+}
+
 void CPrnGridView::FillFanChart(CGXFanGraphControl&)
 {
 }

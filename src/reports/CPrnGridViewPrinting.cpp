@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kTextUnableToPrint = 993300;
 constexpr int kTextUnableToWrite = 993301;
+constexpr int kTextReplaceFile = 993318;
 
 bool AskForName()
 {
@@ -89,10 +90,17 @@ bool CPrnGridView::PrintToFile(ReportPagePrinter& pages)
         name = DefaultOutputFileName();
     QString path = folder + u'/' + name;
     if (AskForName()) {
+        // the file dialog asks itself before it names a file that exists
         const std::optional<QString> chosen = platform::print::askSaveFile(path);
         if (!chosen || chosen->isEmpty())
             return false;
         path = *chosen;
+    } else if (AsksBeforeReplacing() && QFileInfo::exists(path)
+               && platform::showMessage(platform::uiText(kTextReplaceFile, QStringLiteral("The file %1 exists already. Replace it?"))
+                                            .arg(QDir::toNativeSeparators(path)),
+                                        QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+                      != platform::MessageAnswer::Yes) {
+        return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;

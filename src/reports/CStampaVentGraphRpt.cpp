@@ -4,17 +4,12 @@
 #include "charts/CGXFanGraphControl.h"
 #include "offer/COffer.h"
 #include "platform/values/NumberHelpers.h"
+#include "reports/ReportFileName.h"
 #include "sections/fans/CVentMandata.h"
 
 namespace {
 
 const QString kFanSheet = QStringLiteral("skventilatore.ogl");
-
-QString ValidPart(QString part)
-{
-    COffer::MakeValidFileName(part);
-    return part;
-}
 
 } // namespace
 
@@ -28,10 +23,20 @@ CStampaVentGraphRpt::CStampaVentGraphRpt(CVentMandata& fan)
 
 QString CStampaVentGraphRpt::GetOutputFileName()
 {
-    const QString offerNumber = m_fan.m_pUnit ? m_fan.m_pUnit->Header().m_strOfferNumber : QString();
-    // each part a valid name, so that none leads out of the output folder
-    const QString name = ValidPart(g_UserName) + ValidPart(offerNumber);
-    return name + (m_fan.IsReturnFan() ? QStringLiteral("dVENT2.PDF") : QStringLiteral("VENT1.PDF"));
+    ReportFileName name;
+    name.userName = g_UserName;
+    // the unit's letters keep the sheets of the offer's units apart
+    if (m_fan.m_pUnit) {
+        name.offerNumber = m_fan.m_pUnit->Header().m_strOfferNumber;
+        name.unitNumber = m_fan.m_pUnit->Unit().m_nUnitPos;
+    }
+    name.sheetKind = m_fan.IsReturnFan() ? QStringLiteral("dVENT2") : QStringLiteral("VENT1");
+    return name.Build(QStringLiteral("PDF"));
+}
+
+bool CStampaVentGraphRpt::AsksBeforeReplacing() const
+{
+    return true;
 }
 
 void CStampaVentGraphRpt::FillFanChart(CGXFanGraphControl& chart)

@@ -4,6 +4,7 @@
 #include "reports/CPrnGridView.h"
 #include "reports/CompleteOfferChoices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -35,6 +36,13 @@ void CompleteOfferPrint::KeptOptions::PutInto(COffer& offer) const
     header.m_bPrintCadSheet = printCadSheet;
     header.m_bSaveCadFile = saveCadFile;
     offer.EditDrawing().m_bPrintCompleteOffer = completeOffer;
+}
+
+bool CompleteOfferPrint::LoadsOtherUnits(const COffer& offer)
+{
+    const qint32 loaded = offer.Units().m_nIdUnitRow;
+    return std::any_of(offer.Units().m_arrUnitRows.cbegin(), offer.Units().m_arrUnitRows.cend(),
+                       [loaded](const RigheOffertaS& unit) { return unit.IDOFFERRIGHE != loaded; });
 }
 
 CompleteOfferPrint::CompleteOfferPrint(COffer& offer, CompleteOfferUnitSteps& steps)
@@ -96,7 +104,8 @@ bool CompleteOfferPrint::AppendUnits(CPrnGridView& report, const CompleteOfferCh
     const QList<RigheOffertaS> units = m_offer.Units().m_arrUnitRows;
     for (qsizetype i = 0; i < units.size(); ++i) {
         const qint32 idUnitRow = units[i].IDOFFERRIGHE;
-        if (idUnitRow != m_offer.Units().m_nIdUnitRow && !LoadUnit(idUnitRow, options))
+        const bool printedAsLoaded = idUnitRow == m_offer.Units().m_nIdUnitRow && !m_bLoadedUnitAsStored;
+        if (!printedAsLoaded && !LoadUnit(idUnitRow, options))
             return false;
         if (!progress(Stage::UnitLoaded))
             return false;

@@ -45,11 +45,19 @@ public:
     // Told of each stage; false after a unit's stage cancels the print.
     using Progress = std::function<bool(Stage)>;
 
+    // Whether the print loads a unit in place of the loaded one, which then goes with whatever
+    // of it is not saved.
+    static bool LoadsOtherUnits(const COffer& offer);
+
     // The offer's report and its file are the whole offer's from here on.
     CompleteOfferPrint(COffer& offer, CompleteOfferUnitSteps& steps);
     ~CompleteOfferPrint();
     CompleteOfferPrint(const CompleteOfferPrint&) = delete;
     CompleteOfferPrint& operator=(const CompleteOfferPrint&) = delete;
+
+    // The loaded unit is printed as it is stored, like every other unit, not as it is loaded:
+    // the user chose not to save its changes.
+    void PrintLoadedUnitAsStored() { m_bLoadedUnitAsStored = true; }
 
     // The report of the confirmed choices; null when the print was cancelled, or a unit did not
     // load or price, the loaded unit then priced again with its own discounts.
@@ -82,4 +90,5 @@ private:
     COffer& m_offer;
     CompleteOfferUnitSteps& m_steps;
     UnitDiscountsStandIn m_discounts;
+    bool m_bLoadedUnitAsStored = false;
 };

@@ -2,6 +2,7 @@
 
 #include "offer/COffer.h"
 #include "offer/UnitLetters.h"
+#include "platform/values/FileNames.h"
 
 namespace {
 
@@ -15,10 +16,11 @@ QString ValidPart(QString part)
 
 QString ReportFileName::Build(const QString& extension) const
 {
-    QString name = ValidPart(userName) + ValidPart(offerNumber);
+    QString tail;
     if (pricesOnly)
-        name += QStringLiteral("PRZ");
+        tail = QStringLiteral("PRZ");
     else if (!completeOffer)
-        name += UnitLetters(unitNumber);
-    return name + u'.' + extension;
+        tail = UnitLetters(unitNumber);
+    tail += ValidPart(sheetKind) + u'.' + extension;
+    return platform::FitFileName(ValidPart(userName) + ValidPart(offerNumber), tail);
 }

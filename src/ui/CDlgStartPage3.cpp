@@ -66,6 +66,7 @@ CDlgStartPage3::CDlgStartPage3(COffer& offer, QWidget* parent)
     int row = 1;
     for (const HeaderField& field : kProjectFields) {
         auto* edit = new CEditH(this);
+        edit->setMaxLength(kOfferTextLength);
         m_edits.insert(field.id, edit);
         addLabel(*projectFields, field.id, row)->setBuddy(edit);
         projectFields->addWidget(edit, row++, 1);
@@ -78,6 +79,7 @@ CDlgStartPage3::CDlgStartPage3(COffer& offer, QWidget* parent)
     row = 0;
     for (const HeaderField& field : kTermFields) {
         auto* edit = new CEditH(this);
+        edit->setMaxLength(kOfferTextLength);
         m_edits.insert(field.id, edit);
         addLabel(*termFields, field.id, row)->setBuddy(edit);
         termFields->addWidget(edit, row++, 1);

@@ -215,8 +215,15 @@ bool CMainFrame::AskCompleteOffer(CompleteOfferChoices& choices)
 void CMainFrame::PrintCompleteOffer(bool preview)
 {
     COffer& offer = *m_document.GetOffer();
+    // the print loads the other units in the loaded one's place
+    const bool loadsOtherUnits = CompleteOfferPrint::LoadsOtherUnits(offer);
+    if (loadsOtherUnits && !AskToSaveChanges())
+        return;
     CompleteOfferFrameSteps steps(*this);
     CompleteOfferPrint print(offer, steps);
+    // changes the user chose not to save are not printed either
+    if (loadsOtherUnits && offer.HasUnsavedChanges())
+        print.PrintLoadedUnitAsStored();
     CompleteOfferChoices choices(offer, preview ? CompleteOfferChoices::Mode::Preview : CompleteOfferChoices::Mode::Print);
     if (!AskCompleteOffer(choices))
         return;

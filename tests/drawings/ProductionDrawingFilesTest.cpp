@@ -187,6 +187,29 @@ TEST_F(ProductionDrawingFiles, TheOfferFolderKeepsOneFileForTheUnit)
     EXPECT_TRUE(messages.messages().isEmpty());
 }
 
+// A customer's name longer than a file system takes a name (an offer that came in through a
+// transfer file may hold 255 characters, each of two bytes here) is cut in the folder and the
+// file name; the unit's key, which tells the units' files apart, stays.
+TEST_F(ProductionDrawingFiles, ALongCustomersDrawingIsSavedUnderANameThatFits)
+{
+    unit.Offer().EditHeader().m_strCustomer = QString(255, QChar(0x00C9));
+    unit.EditUnit().m_strReference = QString(80, u'R');
+    const QString path = drawing.OfferDrawingPath();
+    for (const QString& part : QFileInfo(path).filePath().split(u'/'))
+        EXPECT_LE(QFile::encodeName(part).size(), 255) << qPrintable(part);
+    EXPECT_TRUE(path.endsWith(QStringLiteral("-7.dxf"))) << qPrintable(path);
+    ASSERT_TRUE(drawing.SaveDrawingToFolder(ProductionDrawing::kSaveToOfferFolder)) << qPrintable(messages.texts().join(u'\n'));
+    EXPECT_TRUE(IsDxf(path));
+    EXPECT_TRUE(messages.messages().isEmpty());
+    drawing.m_nCurrentViewType = 0;
+    for (const bool allViews : {true, false}) {
+        drawing.m_bAllViews = allViews;
+        const QString proposed = drawing.DefaultFileName();
+        EXPECT_LE(QFile::encodeName(proposed).size(), 255) << allViews;
+        EXPECT_TRUE(proposed.endsWith(allViews ? QStringLiteral("-Pannelli.dxf") : QStringLiteral("-A.dxf"))) << qPrintable(proposed);
+    }
+}
+
 TEST_F(ProductionDrawingFiles, TheTemporaryDrawingOpensAgainAsThePreview)
 {
     ASSERT_TRUE(drawing.SaveDrawingToFolder(0));

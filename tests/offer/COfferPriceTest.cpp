@@ -115,6 +115,10 @@ const PriceCase kCases[] = {
     // 0.04 stays, 0.05 goes up: 100.04 -> 100, 100.05 -> 101
     {"FourCentsStay", {10004}, {}, {}, 0, 0.0, {0, 0, 0}, 11, 1.0, 100, 100, 100},
     {"FiveCentsGoUp", {10005}, {}, {}, 0, 0.0, {0, 0, 0}, 11, 1.0, 101, 101, 101},
+    // the whole total is rounded, not its parts: sections of 5223.30 list at 5224 (5223.75), and
+    // with an extra line of 95.50 at 5319 (5318.80 + 0.45 = 5319.25), not at 5224 + 95.50
+    {"RoundedSectionsThenAnExtra", {522330}, {}, {}, 0, 0.0, {0, 0, 0}, 11, 1.0, 5224, 5224, 5224},
+    {"SectionsAndAnExtraRoundedTogether", {522330}, {9550}, {}, 0, 0.0, {0, 0, 0}, 11, 1.0, 5319, 5319, 5319},
     // a discount above 100 counts 0
     {"DiscountAboveHundred", {100000}, {}, {}, 0, 0.0, {150, 0, 0}, 11, 1.0, 1000, 1000, 1000},
     // above 100 million: 123,456,789.99 + 0.01 = 123,456,790.00; 3 %: 119,753,086.30 -> 119,753,087

@@ -11,7 +11,9 @@
 #include "reports/ReportTestPages.h"
 #include "support/TestArtefacts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <optional>
 
@@ -89,7 +91,7 @@ TEST_F(FanSheet, ASupplyFansSheetIsOnePageOfItsValuesAndCurvesInItsPdfFile)
     sheet->SetOutput(CPrnGridView::Output::Pdf);
     ASSERT_TRUE(sheet->Print()) << qPrintable(capture.texts().join(u'\n'));
     const QString folder = platform::print::outputFolder(platform::profile(), platform::print::FileFormat::Pdf);
-    EXPECT_EQ(sheet->LastWrittenFile(), folder + QStringLiteral("/User2026-125VENT1.PDF"));
+    EXPECT_EQ(sheet->LastWrittenFile(), folder + QStringLiteral("/User2026-125AVENT1.PDF"));
     if (PdfProbe::Available()) {
         EXPECT_EQ(PdfProbe::PageSizes(sheet->LastWrittenFile()).size(), 1);
         const QString text = PdfProbe::PageText(sheet->LastWrittenFile(), 1);
@@ -107,8 +109,43 @@ TEST_F(FanSheet, AReturnFansSheetIsWrittenUnderItsOwnName)
     sheet->SetOutput(CPrnGridView::Output::Pdf);
     ASSERT_TRUE(sheet->Print()) << qPrintable(capture.texts().join(u'\n'));
     const QString folder = platform::print::outputFolder(platform::profile(), platform::print::FileFormat::Pdf);
-    EXPECT_EQ(sheet->LastWrittenFile(), folder + QStringLiteral("/User2026-125dVENT2.PDF"));
+    EXPECT_EQ(sheet->LastWrittenFile(), folder + QStringLiteral("/User2026-125AdVENT2.PDF"));
     EXPECT_TRUE(QFile::exists(sheet->LastWrittenFile()));
+}
+
+// Each unit's sheet has a name of its own: unit E's sheet leaves unit D's as it was. A sheet
+// written before is replaced only when the user says so.
+TEST_F(FanSheet, EachUnitsSheetHasItsOwnFileAndOneThatExistsIsReplacedOnlyOnYes)
+{
+    Choose(CVentMandata::kComefriFan);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString folder = platform::print::outputFolder(platform::profile(), platform::print::FileFormat::Pdf);
+    const auto print = [this](int unitPos) {
+        offer.EditUnit().m_nUnitPos = unitPos;
+        const std::unique_ptr<CStampaVentGraphRpt> sheet = Build();
+        sheet->SetOutput(CPrnGridView::Output::Pdf);
+        const bool printed = sheet->Print();
+        return printed ? sheet->LastWrittenFile() : QString();
+    };
+    const QString d = folder + QStringLiteral("/User2026-125DVENT1.PDF");
+    const QString e = folder + QStringLiteral("/User2026-125EVENT1.PDF");
+    EXPECT_EQ(print(4), d);
+    EXPECT_EQ(print(5), e);
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_TRUE(QFile::exists(d));
+
+    // unit D's sheet again: No keeps the file as it is, Yes writes it anew
+    QFile::resize(d, 10);
+    capture.answerNext(platform::MessageAnswer::No);
+    EXPECT_EQ(print(4), QString());
+    const QString question = QStringLiteral("The file %1 exists already. Replace it?").arg(QDir::toNativeSeparators(d));
+    EXPECT_EQ(capture.texts(), QStringList{question});
+    EXPECT_EQ(QFileInfo(d).size(), 10) << "not written";
+    capture.clear();
+    capture.answerNext(platform::MessageAnswer::Yes);
+    EXPECT_EQ(print(4), d);
+    EXPECT_EQ(capture.texts(), QStringList{question});
+    EXPECT_GT(QFileInfo(d).size(), 10);
 }
 
 TEST_F(FanSheet, AFanOfTheSecondLibraryShowsItsChartPicture)

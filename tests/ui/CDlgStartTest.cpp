@@ -433,6 +433,17 @@ TEST_F(StartSheetTest, CancelLeavesTheOfferAsItWas)
     EXPECT_EQ(Offer().Unit().m_nAirFlow, 4000);
 }
 
+// The header's fields take what the offer stores of them: a long name typed stops at 80.
+TEST_F(StartSheetTest, TheHeaderFieldsTakeWhatTheOfferStores)
+{
+    auto sheet = Open(CDlgStart::AllPages);
+    CDlgStartPage3& page = *sheet->NewOfferPage();
+    for (const int id : {1010, 1016, 1011, 1012, 1020, 1021, 1013, 1014, 1022})
+        EXPECT_EQ(page.Edit(id)->maxLength(), 80) << id;
+    Type(*page.Edit(1010), QString(300, u'c'));
+    EXPECT_EQ(page.Edit(1010)->text(), QString(80, u'c'));
+}
+
 TEST_F(StartSheetTest, EnterMovesToTheNextField)
 {
     auto sheet = Open(CDlgStart::AllPages);

@@ -254,6 +254,47 @@ TEST_P(OfferCommandsTest, AUnitFromAnOpenedTemplateJoinsTheOpenOfferAndTouchesNo
     EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE"), 2);
 }
 
+// An extra price line belongs to the unit it was entered for: a unit taken from a template
+// opened after it neither shows nor stores it, and the unit that holds it keeps it.
+TEST_P(OfferCommandsTest, AnExtraPriceLineStaysWithItsOwnUnit)
+{
+    platform::MessageCapture capture;
+    ASSERT_TRUE(SampleTemplates::Add());
+    ASSERT_TRUE(Run(CommandId::NewOffer));
+    AddPricedSections();
+    frame->ApplySelectedModel(4);
+    Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
+    Offer().EditLines().m_arrExtraPrices.append({QStringLiteral("Commissioning"), Currency(500, 0)});
+    ASSERT_TRUE(Run(CommandId::SaveOffer)) << qPrintable(capture.texts().join(u'|'));
+    const qint32 firstUnit = Offer().Units().m_nIdUnitRow;
+
+    for (int unit = 2; unit <= 3; ++unit) {
+        QTimer::singleShot(0, [] {
+            auto* start = qobject_cast<CDlgStart*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(start);
+            start->OfferPage()->UnitList().Grid().SetCurrentCell(1, 1);
+            start->OkButton().click();
+        });
+        ASSERT_TRUE(Run(CommandId::OpenTemplate));
+        ASSERT_TRUE(Offer().Session().m_bTemplateMode) << unit;
+        EXPECT_TRUE(Offer().Lines().m_arrExtraPrices.isEmpty()) << unit << ": the template has no line of its own";
+        frame->ApplySelectedModel(Offer().Unit().m_nIdModel);
+        ASSERT_FALSE(Offer().Session().m_bTemplateMode) << unit;
+        EXPECT_TRUE(Offer().Lines().m_arrExtraPrices.isEmpty()) << unit;
+        Offer().EditFigures().m_curUnitPrice = Currency(12400, 0);
+        ASSERT_TRUE(Run(CommandId::SaveOffer)) << qPrintable(capture.texts().join(u'|'));
+        EXPECT_EQ(Offer().Units().m_arrUnitRows.size(), unit);
+    }
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM EXTRA_PREZZI"), 1) << "one line, entered once";
+
+    // the unit it was entered for has it, stored and on reopening
+    ASSERT_TRUE(frame->OnOpenOfferById(Offer().Header().m_nIdOffer));
+    ASSERT_EQ(Offer().Units().m_nIdUnitRow, firstUnit);
+    ASSERT_EQ(Offer().Lines().m_arrExtraPrices.size(), 1);
+    EXPECT_EQ(Offer().Lines().m_arrExtraPrices[0].DESCR, u"Commissioning");
+    EXPECT_EQ(Offer().Lines().m_arrExtraPrices[0].PREZZO, Currency(500, 0));
+}
+
 TEST_P(OfferCommandsTest, AFailedOpenSaysSo)
 {
     platform::MessageCapture capture;

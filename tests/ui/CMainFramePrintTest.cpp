@@ -535,6 +535,72 @@ TEST_P(CompleteOfferFrameTest, ACancelOrAUnitThatDoesNotLoadEndsWithoutPrintingA
     EXPECT_EQ(Offer().Unit().m_dDiscount, 0.0) << "no unit holds the offer's discounts";
 }
 
+// The print loads every unit in turn: a loaded unit edited since its save is saved first when the
+// user says so, as before any other command that loads another unit; Cancel prints nothing and
+// keeps the edit, No prints the units as stored.
+TEST_P(CompleteOfferFrameTest, AnEditNotSavedIsAskedForFirst)
+{
+    const QString question = QStringLiteral("The offer has changes that are not saved. Save changes?");
+    const auto storedDiscountOfC = [this] {
+        CRowset rows;
+        EXPECT_TRUE(Offer().GetSession().query(
+            QStringLiteral("SELECT Sconto FROM OFFERTE_RIGHE WHERE IDOFFER = ? AND POSMACCHINA = 3"),
+            {Offer().Header().m_nIdOffer}, rows));
+        return rows.toDouble(1);
+    };
+    const auto giveDiscount = [this](double percent) {
+        Offer().EditUnit().m_dDiscount = percent;
+        Offer().CreateDetailDump();
+        Offer().MarkChanged();
+    };
+    // no offer discount stands in for the units' own
+    dialog.discounts = {0.0, 0.0, 0.0};
+    sheet.choice = OfferInfoChoices::SaveChoice::ChangeUnit;
+    giveDiscount(20.0);
+    const Currency discounted = Offer().Figures().m_curUnitPrice;
+    ASSERT_NE(discounted, ownPriceOfC);
+
+    MessageCapture capture;
+    capture.answerNext(platform::MessageAnswer::Cancel);
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_EQ(capture.texts(), QStringList{question});
+    EXPECT_TRUE(dialog.modes.isEmpty()) << "nothing printed";
+    EXPECT_TRUE(Files("PDF").isEmpty());
+    EXPECT_EQ(Offer().Unit().m_dDiscount, 20.0);
+    EXPECT_TRUE(Offer().HasUnsavedChanges());
+
+    capture.clear();
+    capture.answerNext(platform::MessageAnswer::Yes);
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_EQ(capture.texts(), QStringList{question});
+    EXPECT_EQ(storedDiscountOfC(), 20.0) << "saved before the print";
+    ASSERT_EQ(Files("PDF"), QStringList{QStringLiteral("Sales2026-42.PDF")});
+    ASSERT_EQ(Offer().Units().m_arrUnitRows.size(), 3);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, Offer().Units().m_arrUnitRows[2].IDOFFERRIGHE);
+    EXPECT_EQ(Offer().Unit().m_dDiscount, 20.0);
+    EXPECT_EQ(Offer().Figures().m_curUnitPrice, discounted);
+    EXPECT_FALSE(Offer().HasUnsavedChanges());
+
+    // nothing to save: no question
+    capture.clear();
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    const Currency storedTotal = Offer().m_reportValues.offerTotal;
+
+    // unit A opened and changed; No: the print is of the units as stored, A's change included
+    ASSERT_TRUE(frame->OnOpenOfferById(Offer().Header().m_nIdOffer));
+    ASSERT_EQ(Offer().Units().m_nIdUnitRow, Offer().Units().m_arrUnitRows[0].IDOFFERRIGHE);
+    giveDiscount(30.0);
+    capture.clear();
+    capture.answerNext(platform::MessageAnswer::No);
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_EQ(capture.texts(), QStringList{question});
+    EXPECT_EQ(dialog.modes.size(), 3);
+    EXPECT_EQ(Offer().m_reportValues.offerTotal, storedTotal) << "A as stored, not with its 30 %";
+    EXPECT_EQ(Offer().Unit().m_dDiscount, 20.0) << "the last unit, C, as stored";
+    EXPECT_EQ(storedDiscountOfC(), 20.0);
+}
+
 TEST_P(CompleteOfferFrameTest, ThePreviewShowsEveryUnitAndItsPrintPrintsTheCompleteOfferAgain)
 {
     dialog.summary = false;

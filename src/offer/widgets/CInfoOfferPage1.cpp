@@ -8,6 +8,7 @@
 #include "controls/CEditH.h"
 #include "controls/CEditHNum.h"
 #include "controls/FormEnterKey.h"
+#include "offer/OfferHeader.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 
@@ -72,16 +73,22 @@ CInfoOfferPage1::CInfoOfferPage1(OfferInfoChoices& choices, QWidget* parent)
     m_captions.insert(DateField, new QLabel(this));
     fields->addWidget(m_captions.value(DateField), 0, 0);
     fields->addWidget(m_date, 0, 1, Qt::AlignLeft);
+    // each field takes what the offer stores of it, no more
+    const auto textEdit = [this](int length) {
+        auto* edit = new CEditH(this);
+        edit->setMaxLength(length);
+        return edit;
+    };
     int row = 1;
     for (const int id : {Customer, Location, CustomerRef, Attention, UnitReference})
-        AddField(*fields, id, row++, new CEditH(this));
+        AddField(*fields, id, row++, textEdit(kOfferTextLength));
     for (int i = 0; i < kOrderTexts; ++i) {
         const int id = FirstOrderText + i;
+        CEditH* edit = textEdit(i == 0 ? kFirstOrderTextLength : kOrderTextLength);
         if (i < kCaptionedOrderTexts) {
-            AddField(*fields, id, row++, new CEditH(this));
+            AddField(*fields, id, row++, edit);
             continue;
         }
-        auto* edit = new CEditH(this);
         m_edits.insert(id, edit);
         fields->addWidget(edit, row++, 1);
     }

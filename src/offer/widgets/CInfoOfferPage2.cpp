@@ -3,6 +3,7 @@
 #include "app/InterfaceText.h"
 #include "controls/CEditH.h"
 #include "controls/FormEnterKey.h"
+#include "offer/OfferHeader.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -39,6 +40,7 @@ CInfoOfferPage2::CInfoOfferPage2(OfferInfoChoices& choices, QWidget* parent)
     for (const int id : kTerms) {
         auto* caption = new QLabel(this);
         auto* edit = new CEditH(this);
+        edit->setMaxLength(kOfferTextLength);
         caption->setBuddy(edit);
         m_captions.insert(id, caption);
         m_edits.insert(id, edit);

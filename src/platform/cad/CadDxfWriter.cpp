@@ -11,6 +11,7 @@
 #include <dxflib/dl_dxf.h>
 #include <dxflib/dl_writer_ascii.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -801,8 +802,9 @@ bool CadDxfWriter::Write(const CadDrawing& drawing, const QString& path, QString
             *error = QStringLiteral("cannot write %1: %2").arg(path, reason);
         return false;
     };
-    // written beside the target, then put in its place whole
-    QTemporaryFile part(QFileInfo(path).absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    // written beside the target, then put in its place whole; under a short name of its own, as
+    // the target's name may already take all a file system allows
+    QTemporaryFile part(QFileInfo(path).absoluteDir().filePath(QStringLiteral(".dxf-XXXXXX")));
     if (!part.open())
         return fail(part.errorString());
     part.close();

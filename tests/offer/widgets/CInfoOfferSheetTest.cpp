@@ -276,6 +276,41 @@ TEST_F(InfoOfferSheetTest, OkWritesTheOfferCancelLeavesItAndOnlyOneDocumentIsCho
 
 // The quantity field shows a bad value with its red frame as soon as it is typed: no unit, more
 // units than it stores, or text that is no number.
+// A text field takes as much as the offer stores of it, so that what the sheet shows is what is
+// stored: 300 characters typed into the customer's name stop at 80, a longer name pasted is cut
+// there in the field, before the user's eyes.
+TEST_F(InfoOfferSheetTest, EachTextFieldTakesWhatTheOfferStoresOfIt)
+{
+    const auto sheet = Open(Mode::Save);
+    CInfoOfferPage1& page = sheet->Page1();
+    struct Field
+    {
+        const char* what;
+        CEditH& edit;
+        int length;
+    };
+    const Field fields[] = {
+        {"customer", page.Edit(1010), 80},         {"location", page.Edit(1016), 80},
+        {"customer reference", page.Edit(1011), 80}, {"attention", page.Edit(1012), 80},
+        {"unit reference", page.Edit(1014), 80},   {"first order text", page.Edit(1272), 50},
+        {"second order text", page.Edit(1273), 255}, {"last order text", page.Edit(1276), 255},
+        {"validity", sheet->Page2()->Edit(1010), 80}, {"payment", sheet->Page2()->Edit(1014), 80},
+    };
+    for (const Field& field : fields) {
+        EXPECT_EQ(field.edit.maxLength(), field.length) << field.what;
+        field.edit.setText(QString(300, u'p'));
+        EXPECT_EQ(field.edit.text().size(), field.length) << field.what << ": a text put in is cut where it shows";
+    }
+    CEditH& customer = page.Edit(1010);
+    customer.clear();
+    customer.setFocus();
+    QTest::keyClicks(&customer, QString(300, u'k'));
+    EXPECT_EQ(customer.text(), QString(80, u'k')) << "typing stops at the field's length";
+    QTest::mouseClick(&sheet->OkButton(), Qt::LeftButton);
+    ASSERT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(offer.Header().m_strCustomer, QString(80, u'k'));
+}
+
 TEST_F(InfoOfferSheetTest, TheQuantityFieldMarksABadValueWhileItIsTyped)
 {
     const auto sheet = Open(Mode::Save);

@@ -92,7 +92,7 @@ TEST_F(FanGraphDialog, ExportAndPrintLeaveItOpenPreviewClosesItAndTheChosenLangu
     dialog->Languages().SelectTextOrSet(QStringLiteral("Italiano"));
 
     QTest::mouseClick(Button(kExportText), Qt::LeftButton);
-    EXPECT_TRUE(QFile::exists(PdfFolder() + QStringLiteral("/User2026-125VENT1.PDF")));
+    EXPECT_TRUE(QFile::exists(PdfFolder() + QStringLiteral("/User2026-125AVENT1.PDF")));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(g_PrintLanguage.Name(), u"Italiano") << "the language of the sheet stays the print language";
 

@@ -79,11 +79,6 @@ std::optional<CBaseSect::AirState> CUmidificatore::GetLeavingAir(bool) const
     return AirState{duty.outlet.tempC, duty.outlet.relHumidityPct};
 }
 
-bool CUmidificatore::IsComplete()
-{
-    return duty.calculated && CBaseSectGrid::IsComplete();
-}
-
 bool CUmidificatore::ComputeHumidifier(bool givenQuantity)
 {
     return ::ComputeHumidifier(duty, givenQuantity);
@@ -166,8 +161,6 @@ bool CUmidificatore::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
     // rows stored before the efficiency was kept hold none: the start value stays
     if (!KeepsTypedEfficiency() || (row.hasRow() && row.isNull("rendimento")))
         duty.efficiencyPct = startEfficiency;
-    // only a complete humidifier was stored with its row
-    duty.calculated = row.hasRow();
     return true;
 }
 

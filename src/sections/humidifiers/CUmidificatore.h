@@ -30,9 +30,6 @@ public:
     virtual bool KeepsTypedEfficiency() const;
     // The duty's outlet, in either season.
     std::optional<AirState> GetLeavingAir(bool summer) const override;
-    // Complete once its duty was calculated (HumidifierDuty::calculated), beside the base's flags:
-    // a humidifier never calculated has no outlet to give, nor anything to price.
-    bool IsComplete() override;
 
     // --- Duty inputs (CUmidificatoreInputs.cpp) -------------------------------------------------
     // The numbers that come into a humidifier of any kind. Each enters through SetInput, which

@@ -22,9 +22,6 @@ struct HumidifierDuty
         double addedGPerKg = 0;             // humidity ratio added, less the loss
     };
     Outlet outlet;
-    // The outlet was worked out from an inlet the user gave (the form's Calculate) or was stored
-    // so: until then the section has no result, however its outlet reads.
-    bool calculated = false;
 };
 
 // Where the heat that turns the added water into vapour comes from.

@@ -250,20 +250,11 @@ void CUmidifVaporeView::OnCalculateHumidifier()
     AfterChange();
     UpdateData(true);
     // calculated, the section is no longer marked as waiting for it
-    if (humidifier->ComputeHumidifier(false)) {
-        humidifier->duty.calculated = true;
-        if (humidifier->GetCalcError() == kNotCalculated)
-            humidifier->SetCalcError(kNoError);
-    }
+    if (humidifier->ComputeHumidifier(false) && humidifier->GetCalcError() == kNotCalculated)
+        humidifier->SetCalcError(kNoError);
     UpdateData(false);
     // the fans choose against the drop of the humidifier as now calculated
     TellViews();
-}
-
-void CUmidifVaporeView::CalculateAgain()
-{
-    if (Humidifier()->duty.calculated)
-        OnCalculateHumidifier();
 }
 
 void CUmidifVaporeView::OnRecalculate()
@@ -334,7 +325,7 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
             UpdateData(false);
         }
         if (CUmidifVapore::IsSteamVariant(variant)) {
-            CalculateAgain();
+            OnCalculateHumidifier();
         } else if (variant == CUmidifVapore::kHighPressureAtomiser || variant == CUmidifVapore::kCompressedAirAtomiser) {
             // as "Calculate" left it, which designs the atomiser; the design's own result tells
             // whether the section is valid
@@ -413,7 +404,7 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
                 steam->producerUnit.listPlace = 0;
             UpdateData(false);
         }
-        CalculateAgain();
+        OnCalculateHumidifier();
         humidifier->equipment.steamSetup = kNetworkLayout;
     } else if (airFlows && (value == CUmidificatore::kResistanceSteam || value == CUmidifVapore::kPlainSteam)) {
         // an electrode or a resistance generator: its steam flow gives the humidity it adds
@@ -429,7 +420,7 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
             UpdateData(false);
         }
         humidifier->equipment.steamSetup = kResistanceLayout;
-        CalculateAgain();
+        OnCalculateHumidifier();
     }
     UpdateTitleLabel(0, false);
 

@@ -56,10 +56,6 @@ public:
 
     // "Calcola": the section told of the change, then calculated from its efficiency.
     void OnCalculateHumidifier();
-    // A section calculated before is calculated again as "Calcola" does; one never calculated
-    // waits for the inlet the user gives and "Calcola", rather than working out a result from
-    // the start values.
-    void CalculateAgain();
     // "?": calculated again from the efficiency.
     void OnRecalculate();
     void OnControlTypeChosen();

@@ -118,9 +118,7 @@ void CUmidificatoriView::OnHumidifierCalculate()
     SectionUnit* offer = nozzles->m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
-    if (nozzles->ComputeHumidifier(false))
-        nozzles->duty.calculated = true;
-    else
+    if (!nozzles->ComputeHumidifier(false))
         platform::showMessage(InterfaceText(kInletTooColdText));
     UpdateData(false);
     if (offer)

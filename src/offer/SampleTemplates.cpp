@@ -25,11 +25,8 @@ struct SampleUnit
     std::initializer_list<int> sections;  // type codes in the row's order
 };
 
-// The model is the smallest that keeps the face velocity at the usual limit; a plate pack, which
-// takes the unit's face, meets the plate form's own least efficiency and most pressure drop only
-// below a lower one.
+// The model is the smallest that keeps the face velocity at the usual limit.
 constexpr double kMaxFaceVelocity = 2.5;
-constexpr double kMaxPlateFaceVelocity = 2.2;
 
 const SampleUnit kUnits[] = {
     // panel filter, direct-expansion cooling coil, fan with its plenum
@@ -48,10 +45,11 @@ const SampleUnit kUnits[] = {
      true,
      {10, 21, 24, 23, 10, 5, 21, 24}},
     // one level: the return part's filter and fan, the plate pack, then the supply part's filter,
-    // heater and fan with its plenum
+    // heater and fan with its plenum; flows whose best pack keeps within the plate form's own
+    // 250 Pa at 67 %
     {400174, "Supply and return unit with plate heat recovery (sample)",
-     6000,
-     5400,
+     5800,
+     5200,
      false,
      {10, 21, 24, 22, 10, 5, 21, 24}},
     // panel filter, hot-water heating coil, chilled-water cooling coil, fan with its plenum
@@ -67,10 +65,9 @@ const SizeSelectionModel* ModelFor(const QList<SizeSelectionModel>& catalogue, c
     const auto fits = [plate](const SizeSelectionModel& model) {
         return !plate || CRecupStaticoSect::FitsModel(model.key);
     };
-    const double velocityLimit = plate ? kMaxPlateFaceVelocity : kMaxFaceVelocity;
-    listed = StartModelList::SelectModels(catalogue, unit.airFlow, velocityLimit);
+    listed = StartModelList::SelectModels(catalogue, unit.airFlow, kMaxFaceVelocity);
     for (const SizeSelectionModel& model : listed) {
-        if (model.faceVelocity <= velocityLimit && fits(model))
+        if (model.faceVelocity <= kMaxFaceVelocity && fits(model))
             return &model;
     }
     const auto last = std::find_if(listed.crbegin(), listed.crend(), fits);

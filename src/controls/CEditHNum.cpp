@@ -4,12 +4,15 @@
 
 #include <QValidator>
 
+#include <cmath>
+
 namespace {
 
-bool IsNumberCharacter(QChar c, bool allowDecimal)
+// Both decimal marks count in every number field: a field that takes whole numbers refuses
+// "2,5" when it is used, rather than reading it as 25.
+bool IsNumberCharacter(QChar c)
 {
-    return (c >= u'0' && c <= u'9') || c == u'-' || c == u'e' || c == u'E'
-           || (allowDecimal && (c == u'.' || c == u','));
+    return (c >= u'0' && c <= u'9') || c == u'-' || c == u'e' || c == u'E' || c == u'.' || c == u',';
 }
 
 // Text made of the characters a number may hold. Whatever fits is acceptable, a text that does
@@ -18,22 +21,15 @@ bool IsNumberCharacter(QChar c, bool allowDecimal)
 class NumberTextValidator : public QValidator
 {
 public:
-    NumberTextValidator(const bool& allowDecimal, QObject* parent)
-        : QValidator(parent)
-        , m_allowDecimal(allowDecimal)
-    {
-    }
+    using QValidator::QValidator;
 
     State validate(QString& input, int&) const override
     {
         for (QChar c : input)
-            if (!IsNumberCharacter(c, m_allowDecimal))
+            if (!IsNumberCharacter(c))
                 return Invalid;
         return Acceptable;
     }
-
-private:
-    const bool& m_allowDecimal;
 };
 
 } // namespace
@@ -41,7 +37,7 @@ private:
 CEditHNum::CEditHNum(QWidget* parent)
     : CEditH(parent)
 {
-    setValidator(new NumberTextValidator(m_bAllowDecimal, this));
+    KeepNumberCharacters(*this);
     connect(this, &QLineEdit::textChanged, this, &CEditHNum::MarkBadText);
 }
 
@@ -64,13 +60,25 @@ void CEditHNum::SetRange(double min, double max)
 void CEditHNum::MarkBadText()
 {
     const std::optional<double> value = Value();
-    SetMarked(!value || (m_range && (*value < m_range->first || *value > m_range->second)));
+    SetMarked(!value || (!m_bAllowDecimal && std::trunc(*value) != *value)
+              || (m_range && (*value < m_range->first || *value > m_range->second)));
 }
 
 void CEditHNum::OnChar(QChar c, QKeyEvent* event)
 {
     // No length limit here. The clipboard shortcuts type control characters and are swallowed,
     // like letters and blanks; an exponent's "e" is kept so that "1e12" is not read as 112.
-    if (IsNumberCharacter(c, m_bAllowDecimal) || c == QChar(0x08))
+    if (IsNumberCharacter(c) || c == QChar(0x08))
         DefaultKeyProcessing(event);
+}
+
+void CEditHNum::paintEvent(QPaintEvent* event)
+{
+    MarkBadText();
+    CEditH::paintEvent(event);
+}
+
+void KeepNumberCharacters(QLineEdit& edit)
+{
+    edit.setValidator(new NumberTextValidator(&edit));
 }

@@ -12,6 +12,9 @@
 #include "production/infoPannelliSezione.h"
 #include "sections/base/CBaseSect.h"
 
+#include <algorithm>
+#include <utility>
+
 using namespace ModuleDrawingValues;
 
 namespace {
@@ -71,6 +74,7 @@ public:
         m_mirrored = offer.Unit().m_bVertical && (module.upperRow || module.returnSide) && !module.splitStart;
         m_chain = x + kChainStart + (m_mirrored ? module.length : 0.0);
         m_topAllowance = TopDamperAllowance(offer, module);
+        m_chainless = Covered() && RoofRepeatsFloor();
     }
 
     void Draw(bool transverse)
@@ -147,6 +151,8 @@ private:
 
     void AddPanelDimension(double fromX, double toX, double level, int side)
     {
+        if (m_chainless)
+            return;
         m_drawing.AddHorizontalDimension(fromX, level, toX, level, side, -1, QStringLiteral("QUOTEPANNELLI"),
                                          QString());
     }
@@ -195,6 +201,28 @@ private:
         const double spacing = m_offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
         return m_viewBase + TallestModule(m_offer) + TopDamperProtrusion(m_offer, m_offer.GetSectionCount())
                + kTopRowGap + 3 * spacing;
+    }
+
+    // The joints a face's chain runs through, in the order it meets them.
+    static QList<std::pair<double, bool>> ChainJoints(const infoPareteSezione& face)
+    {
+        QList<std::pair<double, bool>> joints;
+        for (const infoOmega& omega : face.omegas) {
+            const bool offTheFace = omega.positionY > 0 && omega.profileType == 0;
+            if (!IsSkipped(omega) && !omega.horizontal && !offTheFace && IsChainOmega(omega))
+                joints.append({omega.positionX + omega.value, omega.divisionOnly});
+        }
+        return joints;
+    }
+
+    // A roof closed by panels and divided as the module's floor: the floor's chain below the unit
+    // already measures them, and a row of its own above the unit would only repeat it.
+    bool RoofRepeatsFloor() const
+    {
+        const auto open = [](const svilPann& panel) { return panel.bEmpty; };
+        return m_module.faceTakesPanels[size_t(kBottom)] != 0 &&
+               std::none_of(m_face.panels.cbegin(), m_face.panels.cend(), open) &&
+               ChainJoints(m_face) == ChainJoints(FaceAt(m_module, kBottom));
     }
 
     double SideLevel(double yo, bool divisionOnly) const
@@ -447,6 +475,7 @@ private:
     bool m_mirrored = false;        // drawn from the module's right end leftwards
     double m_chain = 0.0;           // where the next panel dimension starts
     double m_topAllowance = 0.0;
+    bool m_chainless = false;       // the face's panels are measured by another chain
     CadLayer* m_tickLayer = nullptr;
 };
 

@@ -467,7 +467,10 @@ private:
     void AdvanceRows(qsizetype i, double s, bool advance)
     {
         const infoPannelliSezione& m = m_modules[i];
-        if (m.slot == 1 && m.splitStart)
+        // a companion standing on its module (the upper level of a three-damper chamber in a unit
+        // of one level) takes no room along the lower row
+        const bool standsOnItsModule = m.upperRow && !m_offer.Unit().m_bVertical;
+        if (m.slot == 1 && m.splitStart && !standsOnItsModule)
             Xl() += m_offer.Unit().m_bVertical ? s + Joint() : m.length + Joint();
         if (!advance)
             return;

@@ -53,6 +53,14 @@ const SampleUnit kUnits[] = {
      {10, 21, 24, 22, 10, 5, 21, 24}},
     // panel filter, hot-water heating coil, chilled-water cooling coil, fan with its plenum
     {400175, "Supply unit: filter, heating and cooling water coils, fan (sample)", 8000, 0, false, {10, 4, 3, 21, 24}},
+    // three-damper mixing box at the head, panel filter, hot-water heating coil, fan with its plenum
+    {400178, "Supply unit: three-damper mixing box, filter, heating coil, fan (sample)",
+     10000,
+     0,
+     false,
+     {8, 10, 4, 21, 24}},
+    // panel filter, fan with its plenum, multi-zone coils at the end
+    {400179, "Supply unit: filter, fan, multi-zone coils (sample)", 8000, 0, false, {10, 21, 24, 15}},
 };
 
 // A unit with a plate pack takes only the models the pack fits.

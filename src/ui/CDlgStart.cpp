@@ -94,9 +94,11 @@ void CDlgStart::AddPage(QWidget* page, int image)
 bool CDlgStart::OnInitDialog()
 {
     const bool templateMode = m_document.GetOffer()->Session().m_bTemplateMode;
-    const int first = m_nKind == OpenOffer ? 12510 : 27000;
+    // the open page's item says what it lists: the templates while the offer is in template mode
+    const int open = templateMode ? 28001 : 28000;
+    const int first = m_nKind == OpenOffer ? (templateMode ? open : 12510) : 27000;
     const int second = m_nKind == NewOfferAndUnit || m_nKind == AllPages ? 27005 : first;
-    const int texts[] = {first, second, templateMode ? 28001 : 28000};
+    const int texts[] = {first, second, open};
     for (int i = 0; i < m_navigation->count(); ++i)
         m_navigation->item(i)->setText(WithoutMnemonics(InterfaceText(texts[i])));
 

@@ -158,7 +158,10 @@ void CDlgStartPage2::CreateControls()
     setTabOrder(m_gridModels, m_tree);
 
     connect(m_select, &QPushButton::clicked, this,
-            [this] { platform::reportExceptions([this] { FillModelGrid(); }); });
+            [this] { platform::reportExceptions([this] {
+                if (TakeControls())
+                    FillModelGrid();
+            }); });
     connect(Edit(AirFlow), &QLineEdit::textChanged, this,
             [this] { platform::reportExceptions([this] { OnAirFlowChange(); }); });
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this,
@@ -189,6 +192,8 @@ void CDlgStartPage2::OnInitDialog()
 
     Edit(MaxFaceVelocity)->m_bAllowDecimal = true;
     Edit(SecondAirFlow)->m_bAllowDecimal = true;
+    for (Control flow : {AirFlow, SecondAirFlow})
+        Edit(flow)->SetRange(AirFlowOrNoneRange().min, AirFlowOrNoneRange().max);
     Edit(SecondAirFlow)->setEnabled(false);
     m_labels.value(1007)->setText(InterfaceText(26000));
     m_labels.value(1008)->setText(InterfaceText(26010));
@@ -325,6 +330,17 @@ void CDlgStartPage2::ReadControls()
     TakeTypedValue(*Edit(SecondAirFlow), m_nSecondAirFlow, AirFlowOrNoneRange());
 }
 
+bool CDlgStartPage2::TakeControls()
+{
+    if (!UseNumberField(*Edit(AirFlow), m_nAirFlow, AirFlowOrNoneRange())
+        || !UseNumberField(*Edit(MaxFaceVelocity), m_dMaxFaceVelocity)
+        || (Edit(SecondAirFlow)->isEnabled()
+            && !UseNumberField(*Edit(SecondAirFlow), m_nSecondAirFlow, AirFlowOrNoneRange())))
+        return false;
+    ReadControls();
+    return true;
+}
+
 void CDlgStartPage2::ShowControls()
 {
     Show(*Edit(AirFlow), QString::number(m_nAirFlow));
@@ -374,7 +390,8 @@ void CDlgStartPage2::OnAirFlowChange()
 
 bool CDlgStartPage2::ApplyNewUnit(bool withOffer)
 {
-    ReadControls();
+    if (!TakeControls())
+        return false;
     if (m_nCurrentRow == 0) {
         platform::showMessage(InterfaceText(21450));
         return false;

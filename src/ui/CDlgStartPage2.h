@@ -66,6 +66,10 @@ private:
     void FillLists();
     void SetupModelGrid();
     void ReadControls();
+    // The typed flows and face velocity when they are used: the first that does not read, lies
+    // outside its range, or holds a fraction where the field takes whole numbers, is refused with
+    // its message; false then.
+    bool TakeControls();
     void ShowControls();
     // the casing options that the model of the current row needs
     void TakeCurrentRow();

@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, CEditHNumTyping,
     testing::Values(NumberTyping{true, "12,5", "12,5"},      // both decimal marks stay as typed
                     NumberTyping{true, "12.5", "12.5"},
-                    NumberTyping{false, "12,5", "125"},      // no fractions: marks dropped
-                    NumberTyping{false, "1.5", "15"},
+                    NumberTyping{false, "12,5", "12,5"},     // no fractions: the mark stays, to be refused
+                    NumberTyping{false, "1.5", "1.5"},
                     NumberTyping{false, "1e12", "1e12"},     // an exponent is not lost
                     NumberTyping{true, "a1 b2+3", "123"}));  // letters, blanks and plus dropped
 
@@ -157,7 +157,42 @@ TEST(CEditHNum, PastedTextKeepsTheNumberCharacters)
     edit.selectAll();
     QApplication::clipboard()->setText(QStringLiteral("1.5"));
     edit.paste();
-    EXPECT_EQ(edit.text(), u"7") << "no fractions";
+    EXPECT_EQ(edit.text(), u"1.5") << "a fraction is kept as pasted, never read as 15";
+    EXPECT_TRUE(edit.IsMarked());
+}
+
+// A field that takes whole numbers keeps a decimal mark as typed and marks the fraction, in the
+// interface language's form; a group mark there is no fraction.
+TEST(CEditHNum, AWholeNumberFieldMarksAFractionTypedWithEitherMark)
+{
+    struct Case
+    {
+        const char* what;
+        const char* locale;
+        const char* keys;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"Italian decimal comma", "it_IT", "2,5", true},
+        {"a point typed by habit in Italian", "it_IT", "2.5", true},
+        {"Italian thousands", "it_IT", "1.000", false},
+        {"a whole number with a zero fraction", "it_IT", "25,0", false},
+        {"English decimal point", "en_US", "25.5", true},
+        {"a comma typed by habit in English", "en_US", "25,5", true},
+        {"English thousands", "en_US", "1,000", false},
+        {"a plain whole number", "en_US", "25", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        CEditHNum edit;
+        edit.show();
+        QTest::keyClicks(&edit, QString::fromLatin1(c.keys));
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.keys)) << "no mark is dropped";
+        EXPECT_EQ(edit.IsMarked(), c.marked);
+        QLocale::setDefault(previous);
+    }
 }
 
 // Typed by the keys, in the interface language: what the edit reads, and whether it marks itself.

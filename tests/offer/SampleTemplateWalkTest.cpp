@@ -297,7 +297,7 @@ TEST_P(SampleTemplateWalk, EverySampleTemplateWorksEndToEnd)
     const QSet<QString> englishOnly =
         language == u"English" ? QSet<QString>() : EnglishOnlyTexts(language);
     const QStringList references = SampleTemplates::References();
-    ASSERT_EQ(references.size(), 5);
+    ASSERT_EQ(references.size(), 7);
     // named in the language, each within the 80 characters of the unit reference column
     EXPECT_TRUE(Untranslated(references, englishOnly).isEmpty()) << qPrintable(references.join(u'\n'));
     for (const QString& reference : references)

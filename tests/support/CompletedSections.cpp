@@ -7,6 +7,7 @@
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CMultizonaSect.h"
 #include "sections/coils/CoilCalculation.h"
 #include "sections/coils/CoilListModel.h"
 #include "sections/fans/CVentMandata.h"
@@ -98,6 +99,13 @@ void Complete(CBaseSect& section, bool fans)
     case HeatingWaterCoil:
         RateCoil(section);
         break;
+    case MultiZone: {
+        // each coil on its page of the section's form
+        auto& multizone = dynamic_cast<CMultizonaSect&>(section);
+        RateCoil(multizone.HeatingCoil());
+        RateCoil(multizone.CoolingCoil());
+        break;
+    }
     case ElectricHeater: {
         // a template's heater has no power yet: the smallest its catalogue row makes, as typed
         auto& heater = dynamic_cast<CBatteriaElettricaSect&>(section);

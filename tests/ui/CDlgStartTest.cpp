@@ -236,6 +236,34 @@ TEST_F(StartSheetTest, ModelsFromThirteenOnTakeTheThickerPanels)
     EXPECT_EQ(page.m_nCurrentRow, 0);
 }
 
+// Select refuses a typed flow it cannot take in words, the text as typed and no list made of
+// another flow: a fraction of a m3/h, a flow beyond the range (the flow of the list again).
+TEST_F(StartSheetTest, SelectRefusesAFlowItCannotTake)
+{
+    auto sheet = Open(CDlgStart::NewOfferAndUnit);
+    CDlgStartPage2& page = *sheet->NewUnitPage();
+    ChooseModel(page, 8000, 1);
+    const int rows = page.ModelGrid().Grid().GetRowCount();
+    const struct
+    {
+        const char* keys;
+        const char* message;
+        const char* shownAfter;
+    } cases[] = {{"12000,5", "This field takes whole numbers; 12000,5 cannot be taken.", "12000,5"},
+                 {"12000.5", "This field takes whole numbers; 12000.5 cannot be taken.", "12000.5"},
+                 {"2000000", "2000000 is outside the range 0 to 1000000.", "8000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        messages.clear();
+        Type(*page.Edit(1009), QString::fromLatin1(c.keys));
+        EXPECT_TRUE(page.Edit(1009)->IsMarked());
+        page.SelectButton().click();
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(page.Edit(1009)->text(), QString::fromLatin1(c.shownAfter));
+        EXPECT_EQ(page.ModelGrid().Grid().GetRowCount(), rows) << "the list of the flow before stays";
+    }
+}
+
 TEST_F(StartSheetTest, ATemplateChoiceShowsItsPictureAndItsSecondAirFlow)
 {
     const qint32 unit = AddTemplate(2);
@@ -280,8 +308,10 @@ TEST_F(StartSheetTest, TheSampleTemplatesAreListedWithTheirPictures)
     EXPECT_EQ(names, (QStringList{QStringLiteral("Supply and return unit with plate heat recovery (sample)"),
                                   QStringLiteral("Supply and return unit with rotary heat recovery (sample)"),
                                   QStringLiteral("Supply unit: filter, cooling coil, fan (sample)"),
+                                  QStringLiteral("Supply unit: filter, fan, multi-zone coils (sample)"),
                                   QStringLiteral("Supply unit: filter, heating and cooling water coils, fan (sample)"),
-                                  QStringLiteral("Supply unit: mixing box, filters, cooling coil, heater, fan (sample)")}));
+                                  QStringLiteral("Supply unit: mixing box, filters, cooling coil, heater, fan (sample)"),
+                                  QStringLiteral("Supply unit: three-damper mixing box, filter, heating coil, fan (sample)")}));
 
     Type(*page.Edit(1009), QStringLiteral("10000"));
     for (int i = 0; i < samples->childCount(); ++i) {
@@ -315,14 +345,18 @@ TEST_F(StartSheetTest, OpenTemplateListsTheSampleTemplates)
     ASSERT_TRUE(SampleTemplates::Add());
     Offer().EditSession().m_bTemplateMode = true;
     auto sheet = Open(CDlgStart::OpenOffer);
+    // the list and its delete button name templates, not offers
+    EXPECT_EQ(sheet->Navigation().item(0)->text(), QStringLiteral("Open template"));
+    EXPECT_EQ(sheet->OfferPage()->DeleteButton().text(), QStringLiteral("Delete template"));
     const GridCore& offers = sheet->OfferPage()->OfferList().Grid();
     ASSERT_EQ(offers.GetRowCount(), 1);
     EXPECT_EQ(offers.GetValueRowCol(1, 3), QStringLiteral("Sample templates"));
     const GridCore& units = sheet->OfferPage()->UnitList().Grid();
-    ASSERT_EQ(units.GetRowCount(), 5);
+    ASSERT_EQ(units.GetRowCount(), 7);
     EXPECT_EQ(units.GetValueRowCol(1, 2), QStringLiteral("Supply unit: filter, cooling coil, fan (sample)"));
     EXPECT_EQ(units.GetValueRowCol(4, 2), QStringLiteral("Supply and return unit with plate heat recovery (sample)"));
     EXPECT_EQ(units.GetValueRowCol(5, 2), QStringLiteral("Supply unit: filter, heating and cooling water coils, fan (sample)"));
+    EXPECT_EQ(units.GetValueRowCol(7, 2), QStringLiteral("Supply unit: filter, fan, multi-zone coils (sample)"));
     EXPECT_TRUE(units.GetValueRowCol(1, 3).startsWith(QStringLiteral("SAMPLE ")));
     // 8000 m3/h
     EXPECT_EQ(units.GetValueRowCol(1, 4), QStringLiteral("2.22"));

@@ -569,7 +569,8 @@ public:
     QList<int> hints;
 };
 
-// answers the options dialog once it is open: the fields named, set to the texts given
+// answers the options dialog once it is open: the fields named, set to the texts given (a list
+// to its item of that text)
 void AnswerOptionsDialog(const QList<std::pair<const char*, QString>>& fields)
 {
     QTimer::singleShot(0, [fields] {
@@ -577,7 +578,7 @@ void AnswerOptionsDialog(const QList<std::pair<const char*, QString>>& fields)
         ASSERT_NE(dialog, nullptr);
         for (const auto& [name, text] : fields) {
             if (auto* combo = dialog->findChild<QComboBox*>(QLatin1String(name)))
-                combo->setEditText(text);
+                combo->setCurrentIndex(combo->findText(text));
             else if (auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(name)))
                 edit->setText(text);
             else

@@ -306,14 +306,14 @@ TEST_P(WholeOfferPrint, EveryPrintedSumIsTheSumOfWhatItSumsAlsoWith20Units)
 {
     ASSERT_NO_FATAL_FAILURE(MakeOffer());
     ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(GetParam())));
-    const QString printed = PrintCompleteOffer(QStringLiteral("6-units"));
+    const QString printed = PrintCompleteOffer(QStringLiteral("8-units"));
     ASSERT_NO_FATAL_FAILURE(ExpectSumsAddUp(printed));
     ExpectLanguageMarks(printed);
     if (QString::fromLatin1(GetParam()) == u"English")
         ExpectUnitPagesAgree(printed);
 
     // a copy of the offer grown to 20 units
-    ASSERT_NO_FATAL_FAILURE(SetCount(2, 15));
+    ASSERT_NO_FATAL_FAILURE(SetCount(2, 13));
     const QString grown = PrintCompleteOffer(QStringLiteral("20-units"));
     ASSERT_NO_FATAL_FAILURE(ExpectSumsAddUp(grown));
     int all = 0;

@@ -3,7 +3,9 @@
 #include "app/AppDatabases.h"
 #include "app/CLanguage.h"
 #include "controls/CDAOCombo.h"
-#include "controls/CEditH.h"
+#include "app/InputField.h"
+#include "app/widgets/NumberField.h"
+#include "controls/CEditHNum.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/UiTexts.h"
 #include "platform/settings/Profile.h"
@@ -22,6 +24,10 @@ namespace {
 // captions of the firm's web address and postal address
 constexpr int kTextWeb = 991700;
 constexpr int kTextAddress = 991701;
+
+// The printing margins, in pixels of the 96-dpi page raster: none, up to about 5 cm.
+constexpr NumberRange kMarginRange{0.0, 200.0};
+constexpr int kWhole = 0;
 
 template <class Field>
 Field* makeField(QWidget* parent, const char* name)
@@ -55,17 +61,15 @@ CConfigDlg::CConfigDlg(ConfigTargets targets, QWidget* parent)
     , m_printLanguage(makeField<CDAOCombo>(this, "PrintLanguage"))
     , m_lowFrequencyFans(makeField<QCheckBox>(this, "LowFrequencyFans"))
     , m_skipDefaultValues(makeField<QCheckBox>(this, "SkipDefaultValues"))
-    , m_topMargin(makeField<CEditH>(this, "TopMargin"))
-    , m_leftMargin(makeField<CEditH>(this, "LeftMargin"))
-    , m_bottomMargin(makeField<CEditH>(this, "BottomMargin"))
-    , m_rightMargin(makeField<CEditH>(this, "RightMargin"))
+    , m_topMargin(makeField<CEditHNum>(this, "TopMargin"))
+    , m_leftMargin(makeField<CEditHNum>(this, "LeftMargin"))
+    , m_bottomMargin(makeField<CEditHNum>(this, "BottomMargin"))
+    , m_rightMargin(makeField<CEditHNum>(this, "RightMargin"))
     , m_pdfPrinter(makeField<CDAOCombo>(this, "PdfPrinter"))
 {
-    // a typed language is taken as typed, never added to the list
-    for (CDAOCombo* languages : {m_language, m_printLanguage}) {
-        languages->setEditable(true);
-        languages->setInsertPolicy(QComboBox::NoInsert);
-    }
+    // a language is one of the list: the language database has texts for those alone
+    for (CEditHNum* margin : {m_topMargin, m_leftMargin, m_bottomMargin, m_rightMargin})
+        margin->SetRange(kMarginRange.min, kMarginRange.max);
     m_lowFrequencyFans->setText(platform::uiText(908041, QStringLiteral("Enable fans below 46 Hz")));
     // kept in the settings, but not offered
     m_skipDefaultValues->hide();
@@ -208,18 +212,23 @@ void CConfigDlg::SetTexts()
 
 bool CConfigDlg::ReadFields(ConfigOptions& o)
 {
-    for (const auto& [field, margin] : {std::pair{m_topMargin, &o.topMargin}, std::pair{m_leftMargin, &o.leftMargin},
-                                        std::pair{m_bottomMargin, &o.bottomMargin},
-                                        std::pair{m_rightMargin, &o.rightMargin}}) {
-        bool whole = false;
-        *margin = field->text().trimmed().toInt(&whole);
-        if (!whole) {
-            platform::showMessage(platform::uiText(908040, QStringLiteral("Please enter an integer.")), QString(), platform::MessageButtons::Ok,
-                                  platform::MessageIcon::Warning);
-            field->setFocus();
+    // each margin named with its range in the message that refuses it
+    const struct
+    {
+        CEditHNum* field;
+        int nameText;
+        int* margin;
+    } margins[] = {{m_topMargin, 29670, &o.topMargin},
+                   {m_leftMargin, 29680, &o.leftMargin},
+                   {m_bottomMargin, 29690, &o.bottomMargin},
+                   {m_rightMargin, 29700, &o.rightMargin}};
+    for (const auto& [field, nameText, margin] : margins) {
+        const std::optional<double> typed = UseNumberField(*field, *margin, InputField{nameText, kMarginRange, kWhole});
+        if (!typed) {
             field->selectAll();
             return false;
         }
+        *margin = int(*typed);
     }
     o.userName = m_userName->text();
     o.userEMail = m_userEMail->text();

@@ -8,6 +8,7 @@
 
 class CDAOCombo;
 class CEditH;
+class CEditHNum;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
@@ -70,10 +71,10 @@ private:
     CDAOCombo* m_printLanguage;
     QCheckBox* m_lowFrequencyFans;
     QCheckBox* m_skipDefaultValues;
-    CEditH* m_topMargin;
-    CEditH* m_leftMargin;
-    CEditH* m_bottomMargin;
-    CEditH* m_rightMargin;
+    CEditHNum* m_topMargin;
+    CEditHNum* m_leftMargin;
+    CEditHNum* m_bottomMargin;
+    CEditHNum* m_rightMargin;
     CDAOCombo* m_pdfPrinter;
     QAbstractButton* m_cancel;
     // the labels whose texts come from the interface language, with their text numbers

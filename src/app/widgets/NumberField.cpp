@@ -1,14 +1,30 @@
 #include "app/widgets/NumberField.h"
 
 #include "app/InterfaceText.h"
+#include "controls/CEditHNum.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/LocaleNumbers.h"
 
 #include <QLineEdit>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kOutOfRangeText = 975103;
+constexpr int kWholeNumbersText = 975240;
+
+// A number edit that takes no fractions: "2,5" there is refused, never read as 25 or as 2.
+bool TakesWholeNumbers(const QLineEdit& field)
+{
+    const auto* number = qobject_cast<const CEditHNum*>(&field);
+    return number && !number->m_bAllowDecimal;
+}
+
+bool IsWhole(double value)
+{
+    return std::trunc(value) == value;
+}
 
 void Refuse(QLineEdit& field, const QString& message)
 {
@@ -50,22 +66,37 @@ QString InputNumberText(double value, const InputField& input)
 std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<NumberRange> range)
 {
     const std::optional<double> value = ReadTypedNumber(field.text());
-    if (!value || (range && !range->Contains(*value)))
+    if (!value || (range && !range->Contains(*value)) || (TakesWholeNumbers(field) && !IsWhole(*value)))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> TypedFieldValue(const QLineEdit& field, const InputField& input)
+{
+    const std::optional<double> value = TypedFieldValue(field, input.range);
+    if (!value || !FitsPrecision(input, *value))
         return std::nullopt;
     return value;
 }
 
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range)
 {
-    return UseNumber(field, lastValid, [&](double value, const QString& typed) {
-        if (!range || range->Contains(value))
+    const std::optional<double> value = UseNumber(field, lastValid, [&](double typed, const QString& text) {
+        if (!range || range->Contains(typed))
             return QString();
-        return InterfaceText(kOutOfRangeText).arg(typed, TypedNumberText(range->min), TypedNumberText(range->max));
+        return InterfaceText(kOutOfRangeText).arg(text, TypedNumberText(range->min), TypedNumberText(range->max));
     });
+    if (value && TakesWholeNumbers(field) && !IsWhole(*value)) {
+        Refuse(field, InterfaceText(kWholeNumbersText).arg(field.text().trimmed()));
+        return std::nullopt;
+    }
+    return value;
 }
 
-std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const InputField& input)
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, InputField input)
 {
+    if (TakesWholeNumbers(field))
+        input.decimals = 0;
     const std::optional<double> value = UseNumber(field, lastValid, [&](double typed, const QString&) {
         return input.range.Contains(typed) ? QString() : InputRefusalText(input, typed);
     });

@@ -10,8 +10,11 @@
 #include <type_traits>
 
 // The value of a number field while the user types: what reads in the interface language's form
-// and lies inside the range; nullopt, with nothing said, for anything else.
+// and lies inside the range, and is whole in a number edit that takes whole numbers; nullopt,
+// with nothing said, for anything else.
 std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<NumberRange> range = {});
+// The same for a section's input field: inside its range and no finer than its decimals.
+std::optional<double> TypedFieldValue(const QLineEdit& field, const InputField& input);
 
 // A typed value into a member while the user types (TypedFieldValue); a whole-number member takes
 // it cut toward zero. A text that does not read, or a value outside the range, leaves the member.
@@ -30,12 +33,15 @@ void TakeTypedValue(const QLineEdit& field, Value& value, std::optional<NumberRa
 // The value of a number field as a form uses it, read in the interface language's form. A text
 // that does not read as a number stays as typed (a number edit marks it) and is refused with a
 // message that says so; a value outside the range is refused with a message that names the range,
-// and the field shows `lastValid` again. A refusal gives nullopt and puts the focus on the field.
+// and the field shows `lastValid` again; a fraction in a number edit that takes whole numbers is
+// refused with the message that says so, the text as typed. A refusal gives nullopt and puts the
+// focus on the field.
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range = {});
 // The same for a section's input field: a value outside the field's range is refused as the one
 // rule (AcceptInput) refuses it, with the message that names the field and its range; a value
-// finer than the field's decimals is refused with the message that says so, the text as typed.
-std::optional<double> UseNumberField(QLineEdit& field, double lastValid, const InputField& input);
+// finer than the field's decimals (a fraction where the number edit takes whole numbers) is
+// refused with the message that says so, the text as typed.
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, InputField input);
 
 // The value written into a number edit for typing (TypedNumberText).
 void ShowTypedNumber(QLineEdit& field, double value);

@@ -3,6 +3,7 @@
 #include "app/CHintObj.h"
 #include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
+#include "drawings/ProductionViewSheets.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/cad/CadDrawing.h"
@@ -41,17 +42,32 @@ constexpr int kTextDxfFiles = 996203;       // its file types: "DXF drawings (*.
 constexpr int kTextNativeFiles = 996204;    // "ZEF drawings (*.tcw)"
 constexpr int kTextDwgFiles = 996205;       // "DWG drawings (*.dwg)"
 
-// The drawing of the view as the print preview shows it: one landscape page, drawn anew from the
-// view's active drawing each time it is asked for.
+// What a print of the view holds: the six views one to a sheet when it shows them, else the
+// drawing as it stands.
+QList<const CadDrawing*> PrintedPages(const CadDrawing& shown, const ProductionViewSheets& sheets)
+{
+    if (sheets.Count() == 0)
+        return {&shown};
+    QList<const CadDrawing*> pages;
+    for (int i = 0; i < sheets.Count(); ++i)
+        pages.append(&sheets.Sheet(i));
+    return pages;
+}
+
+// The pages of the view as the print preview shows them: A4 landscape, drawn anew each time one
+// is asked for from the drawings they were made of when the preview opened.
 class DrawingPreviewPages : public PreviewPages
 {
 public:
-    explicit DrawingPreviewPages(const CProduzioneDwgView& view) : m_view(view) {}
+    DrawingPreviewPages(COffer& offer, const ProductionDrawing& drawing)
+        : m_sheets(offer, drawing), m_pages(PrintedPages(*drawing.m_pDrawing, m_sheets))
+    {
+    }
 
-    int PageCount() override { return 1; }
+    int PageCount() override { return int(m_pages.size()); }
     QImage PageImage(int page, int dpi) override
     {
-        if (page != 0)
+        if (page < 0 || page >= m_pages.size())
             return QImage();
         const auto pixels = [dpi](double mm) { return qRound(mm / kMmPerInch * dpi); };
         QImage image(pixels(kPageWidthMm), pixels(kPageHeightMm), QImage::Format_ARGB32_Premultiplied);
@@ -62,12 +78,13 @@ public:
         image.fill(Qt::white);
         QPainter painter(&image);
         const int margin = pixels(kPageMarginMm);
-        m_view.PrintOnDC(painter, QRectF(image.rect().adjusted(margin, margin, -margin, -margin)));
+        CadRenderer(*m_pages[page]).PaintPage(painter, QRectF(image.rect().adjusted(margin, margin, -margin, -margin)));
         return image;
     }
 
 private:
-    const CProduzioneDwgView& m_view;
+    const ProductionViewSheets m_sheets;
+    const QList<const CadDrawing*> m_pages;
 };
 
 } // namespace
@@ -257,13 +274,15 @@ bool CProduzioneDwgView::PrintDrawing(bool askPrinter)
         return false;
     QPrinter printer(QPrinter::HighResolution);
     device.applyTo(printer);
-    printer.setFromTo(1, 1);
     return PrintOn(printer);
 }
 
 bool CProduzioneDwgView::PrintOn(QPrinter& printer) const
 {
-    return m_drawing.m_pDrawing && CadRenderer(*m_drawing.m_pDrawing).Print(printer);
+    if (!m_drawing.m_pDrawing)
+        return false;
+    const ProductionViewSheets sheets(*m_document.GetOffer(), m_drawing);
+    return CadRenderer::PrintPages(printer, PrintedPages(*m_drawing.m_pDrawing, sheets));
 }
 
 void CProduzioneDwgView::PrintOnDC(QPainter& painter, const QRectF& rect) const
@@ -275,7 +294,8 @@ void CProduzioneDwgView::PrintOnDC(QPainter& painter, const QRectF& rect) const
 void CProduzioneDwgView::OnPrintPreview()
 {
     if (m_drawing.m_pDrawing)
-        ShowPreview(std::make_unique<DrawingPreviewPages>(*this), [this] { PrintDrawing(true); }, this);
+        ShowPreview(std::make_unique<DrawingPreviewPages>(*m_document.GetOffer(), m_drawing),
+                    [this] { PrintDrawing(true); }, this);
 }
 
 void CProduzioneDwgView::SaveDrawingAs()

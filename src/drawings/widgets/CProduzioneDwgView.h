@@ -91,11 +91,12 @@ public:
     // at rest; the zoom factor stays.
     void ResetCamera();
 
-    // The drawing on one landscape page, the first only, on the printer: chosen in the print dialog
-    // when askPrinter, else the program's printer. A print that fails ends silently; false then,
-    // and when there is no drawing or the user cancels.
+    // The drawing on the printer, on landscape pages: chosen in the print dialog when askPrinter,
+    // else the program's printer. A print that fails ends silently; false then, and when there is
+    // no drawing or the user cancels.
     bool PrintDrawing(bool askPrinter);
-    // The drawing, zoomed to its extents, on the printer as it is set up.
+    // The drawing on the printer as it is set up: the six views one to a page, each drawn alone
+    // with the title block (ProductionViewSheets), or a single view zoomed to its extents on one.
     bool PrintOn(QPrinter& printer) const;
     // The drawing into a rectangle of a painter (a report's drawing cell); nothing without a drawing.
     void PrintOnDC(QPainter& painter, const QRectF& rect) const;

@@ -255,6 +255,22 @@ void CDlgPrezzi::ReadControls()
         m_offer.EditUnit().m_curTransport = Currency::fromDouble(*transport);
 }
 
+bool CDlgPrezzi::TakeControls()
+{
+    const UnitRow& unit = m_offer.Unit();
+    const std::pair<Control, double> terms[] = {{ExchangeRate, unit.m_dExchangeRate},
+                                                {Discount1, unit.m_dDiscount},
+                                                {Discount2, unit.m_dDiscount1},
+                                                {Discount3, unit.m_dDiscount2},
+                                                {TransportPerM3, CurrencyToDouble(unit.m_curTransport)}};
+    for (const auto& [id, held] : terms) {
+        if (!UseNumberField(*m_edits.value(id), held))
+            return false;
+    }
+    ReadControls();
+    return true;
+}
+
 void CDlgPrezzi::WriteControls()
 {
     m_currency->SelectItemData(m_offer.Unit().m_nIdCurrency);
@@ -267,7 +283,8 @@ void CDlgPrezzi::WriteControls()
 
 bool CDlgPrezzi::OnCalculatePrice()
 {
-    ReadControls();
+    if (!TakeControls())
+        return false;
     if (!StoreExtraPrices(true))
         return false;
     {
@@ -386,7 +403,8 @@ void CDlgPrezzi::OnCurrencyChanged()
 
 bool CDlgPrezzi::OnOK()
 {
-    ReadControls();
+    if (!TakeControls())
+        return false;
     if (!StoreExtraPrices(true))
         return false;
     m_offer.CreateDetailDump();

@@ -82,6 +82,9 @@ private:
     void SetCaptions();
     void InitExtraPriceGrid();
     void ReadControls();
+    // The terms as typed, before a price: a text that does not read, or a fraction in a field
+    // that takes whole numbers, is refused with its message, and false.
+    bool TakeControls();
     void WriteControls();
     void ShowPrices();
     void ShowNotes();

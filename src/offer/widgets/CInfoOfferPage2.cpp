@@ -53,8 +53,11 @@ CInfoOfferPage2::CInfoOfferPage2(OfferInfoChoices& choices, QWidget* parent)
     layout->addWidget(notesCaption, row, 0, Qt::AlignTop);
     layout->addWidget(m_notes, row, 1);
     layout->setRowStretch(row, 1);
-    // Tab leaves the notes; Enter starts a new line in them, and moves on from every other field
+    // Tab leaves the notes, the last field, for the sheet's buttons (never back to the first
+    // term, whose text the next keys would replace); Enter starts a new line in them, and moves
+    // on from every other field
     m_notes->setTabChangesFocus(true);
+    setTabOrder(m_edits.value(kTerms[std::size(kTerms) - 1]), m_notes);
     m_notes->setMinimumHeight(m_notes->fontMetrics().lineSpacing() * 5);
 
     AddFormEnterKey(*this, [this] { focusNextChild(); });

@@ -1,6 +1,7 @@
 #include "offer/widgets/CSelAHUDlgPage1.h"
 
 #include "app/InterfaceText.h"
+#include "air/UnitFactors.h"
 #include "app/widgets/NumberField.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -62,6 +64,23 @@ constexpr int kModelColumns = 16;
 constexpr int kLayoutColumns = 5;
 
 constexpr int kNoModelText = 975104;
+
+constexpr int kSupplyFlowM3h = 1009;
+constexpr int kSupplyFlowM3s = 1010;
+constexpr int kReturnFlowM3h = 1026;
+constexpr int kReturnFlowM3s = 1028;
+
+// The flows the m3/s fields take: those of the m3/h fields, to the two decimals they show.
+NumberRange PerSecond(NumberRange perHour)
+{
+    return {std::ceil(perHour.min / kSecondsPerHour * 100.0) / 100.0,
+            std::floor(perHour.max / kSecondsPerHour * 100.0) / 100.0};
+}
+
+NumberRange FlowRange(int id)
+{
+    return id == kSupplyFlowM3s || id == kReturnFlowM3s ? PerSecond(AirFlowOrNoneRange()) : AirFlowOrNoneRange();
+}
 
 } // namespace
 
@@ -150,6 +169,10 @@ void CSelAHUDlgPage1::CreateControls()
             [this](const QString& text) { platform::reportExceptions([&] { OnSupplyFlowChange(text); }); });
     connect(Edit(1009), &QLineEdit::editingFinished, this,
             [this] { platform::reportExceptions([this] { OnSupplyFlowKillFocus(); }); });
+    for (int id : {kSupplyFlowM3s, kReturnFlowM3h, kReturnFlowM3s}) {
+        connect(Edit(id), &QLineEdit::editingFinished, this,
+                [this, id] { platform::reportExceptions([&] { OnFlowLeft(id); }); });
+    }
     connect(Edit(1010), &QLineEdit::textEdited, this,
             [this](const QString& text) { platform::reportExceptions([&] { OnSupplyFlowM3sChange(text); }); });
     connect(Edit(1026), &QLineEdit::textEdited, this,
@@ -174,6 +197,8 @@ void CSelAHUDlgPage1::OnInitDialog()
     ShowControls();
     for (int id : {1010, 1011, 1028})
         Edit(id)->m_bAllowDecimal = true;
+    for (int id : {kSupplyFlowM3h, kSupplyFlowM3s, kReturnFlowM3h, kReturnFlowM3s})
+        Edit(id)->SetRange(FlowRange(id).min, FlowRange(id).max);
     m_labels.value(1175)->SetFontBold(true).SetTextColor(0x800000);
 
     FillLists();
@@ -275,9 +300,9 @@ void CSelAHUDlgPage1::FillModelGrid()
 void CSelAHUDlgPage1::ReadControls()
 {
     TakeTypedValue(*Edit(1009), m_selection.m_nSupplyFlow, AirFlowOrNoneRange());
-    TakeTypedValue(*Edit(1010), m_selection.m_dSupplyFlow);
+    TakeTypedValue(*Edit(1010), m_selection.m_dSupplyFlow, FlowRange(kSupplyFlowM3s));
     TakeTypedValue(*Edit(1026), m_selection.m_nReturnFlow, AirFlowOrNoneRange());
-    TakeTypedValue(*Edit(1028), m_selection.m_dReturnFlow);
+    TakeTypedValue(*Edit(1028), m_selection.m_dReturnFlow, FlowRange(kReturnFlowM3s));
     TakeTypedValue(*Edit(1011), m_offer.EditUnit().m_dMaxFaceVelocity);
     m_offer.EditUnit().m_bSwapParts = Check(1269)->isChecked();
     m_offer.EditUnit().m_bThermalBreak = Check(1253)->isChecked();
@@ -409,8 +434,20 @@ void CSelAHUDlgPage1::OnSupplyFlowChange(const QString& text)
 
 void CSelAHUDlgPage1::OnSupplyFlowKillFocus()
 {
+    if (!OnFlowLeft(kSupplyFlowM3h))
+        return;
     m_selection.SupplyFlowLeft();
     ShowControls();
+}
+
+bool CSelAHUDlgPage1::OnFlowLeft(int id)
+{
+    // the flows typed so far that lay inside the ranges
+    const double taken = id == kSupplyFlowM3h ? m_selection.m_nSupplyFlow
+                         : id == kSupplyFlowM3s ? m_selection.m_dSupplyFlow
+                         : id == kReturnFlowM3h ? m_selection.m_nReturnFlow
+                                                : m_selection.m_dReturnFlow;
+    return UseNumberField(*Edit(id), taken, FlowRange(id)).has_value();
 }
 
 void CSelAHUDlgPage1::OnSupplyFlowM3sChange(const QString& text)

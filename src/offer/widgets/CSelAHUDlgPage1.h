@@ -72,6 +72,10 @@ private:
     void OnSupplyFlowM3sChange(const QString& text);
     void OnReturnFlowChange();
     void OnReturnFlowM3sChange(const QString& text);
+    // A flow field left with a flow outside its range, or a fraction where it takes whole
+    // m3/h, is refused there with its message and shows the last flow it took (the fraction as
+    // typed); false then.
+    bool OnFlowLeft(int id);
     void OnPanelThicknessChange();
     void OnModelChecked(int row);
     void OnNextControl();

@@ -6,6 +6,7 @@
 #include "app/InterfaceText.h"
 #include "offer/CZEFDoc.h"
 #include "controls/CEditH.h"
+#include "controls/FormEnterKey.h"
 #include "offer/COffer.h"
 #include "offer/StoredOffers.h"
 #include "offer/widgets/CGXOfferWnd.h"
@@ -19,6 +20,14 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+constexpr int kOpenTemplateText = 28001;
+constexpr int kDeleteTemplateText = 975241;
+constexpr int kDeleteTemplateQuestion = 975242;
+
+} // namespace
 
 CSelOfferDlg::CSelOfferDlg(CZEFDoc& document, StartSheetFrame& frame, QWidget* parent)
     : QWidget(parent)
@@ -69,6 +78,19 @@ CSelOfferDlg::CSelOfferDlg(CZEFDoc& document, StartSheetFrame& frame, QWidget* p
     for (CGXOfferWnd* list : {m_gridOffers, m_gridUnits}) {
         connect(list, &CGXOfferWnd::cellClicked, this, guarded(&CSelOfferDlg::OnLButtonUp));
         connect(list, &CGXOfferWnd::rowDoubleClicked, this, guarded(&CSelOfferDlg::OnLButtonDblClk));
+    }
+    // Enter in a search field searches and moves to the offers found; it never opens the offer
+    // chosen before
+    for (CEditH* search : {m_editNumber, m_editYear, m_editCustomer}) {
+        AddFormEnterKey(*search, [this, search] {
+            platform::reportExceptions([&] {
+                if (search == m_editCustomer)
+                    OnCustomerChange();
+                else
+                    OnNumberChange();
+                m_gridOffers->setFocus();
+            });
+        });
     }
     // keys move the current row as well as clicks do
     connect(&m_gridOffers->Grid(), &GridCore::currentCellChanged, this, guarded(&CSelOfferDlg::FollowCurrentOffer));
@@ -152,11 +174,11 @@ void CSelOfferDlg::LayoutUnitList()
 
 void CSelOfferDlg::SetTexts()
 {
-    setWindowTitle(InterfaceText(28000));
+    setWindowTitle(InterfaceText(m_bTemplateMode ? kOpenTemplateText : 28000));
     m_labelNumber->setText(InterfaceText(28010));
     m_labelCustomer->setText(InterfaceText(27010));
     m_btnCopy->setText(InterfaceText(90355));
-    m_btnDelete->setText(InterfaceText(12575));
+    m_btnDelete->setText(InterfaceText(m_bTemplateMode ? kDeleteTemplateText : 12575));
     if (m_bTemplateMode) {
         for (QWidget* search : std::initializer_list<QWidget*>{m_labelNumber, m_editNumber, m_labelSlash, m_editYear,
                                                                 m_labelCustomer, m_editCustomer})
@@ -282,7 +304,7 @@ void CSelOfferDlg::OnDeleteProject()
 {
     if (m_nSelectedOffer == -1)
         return;
-    if (platform::showMessage(InterfaceText(25131), QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+    if (platform::showMessage(InterfaceText(m_bTemplateMode ? kDeleteTemplateQuestion : 25131), QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
         != platform::MessageAnswer::Yes)
         return;
     const qint32 deleted = m_nSelectedOffer;

@@ -364,6 +364,11 @@ QImage CadRenderer::ToImage(const QSize& size) const
 
 bool CadRenderer::PaintOnePage(QPagedPaintDevice& device, QString* error) const
 {
+    return PrintPages(device, {&m_drawing}, error);
+}
+
+bool CadRenderer::PrintPages(QPagedPaintDevice& device, const QList<const CadDrawing*>& drawings, QString* error)
+{
     device.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&device)) {
@@ -372,7 +377,15 @@ bool CadRenderer::PaintOnePage(QPagedPaintDevice& device, QString* error) const
         return false;
     }
     const QRect printable = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    PaintPage(painter, QRectF(QPointF(0, 0), printable.size()));
+    for (qsizetype i = 0; i < drawings.size(); ++i) {
+        if (i > 0 && !device.newPage()) {
+            if (error)
+                *error = QStringLiteral("page %1 could not be started").arg(i + 1);
+            painter.end();
+            return false;
+        }
+        CadRenderer(*drawings[i]).PaintPage(painter, QRectF(QPointF(0, 0), printable.size()));
+    }
     return painter.end();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
@@ -41,6 +42,10 @@ public:
     // one landscape page on the printer's printable area; false, with the reason, when the printer
     // does not start
     bool Print(QPrinter& printer, QString* error = nullptr) const;
+    // Each drawing on a landscape page of its own of the device, in order; false, with the
+    // reason, when a page does not start.
+    static bool PrintPages(QPagedPaintDevice& device, const QList<const CadDrawing*>& drawings,
+                           QString* error = nullptr);
 
 private:
     class Painting;

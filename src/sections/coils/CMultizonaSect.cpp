@@ -47,9 +47,8 @@ constexpr int kPlainDamper = 1;
 constexpr std::size_t kFirstPriceFactor = 25;
 constexpr std::size_t kLastPriceFactor = 28;
 
-// Face indexes of the casing computation's module records: the lower level and the rest.
+// The face index of the casing computation's module record that the section stands in.
 constexpr int kLowerFace = 0;
-constexpr int kUpperFace = 1;
 
 // The owned rows of the coils, in the order the section writes and reads them.
 constexpr int kHeatingCoilRow = 0;
@@ -295,17 +294,15 @@ void CMultizonaSect::ComputeFrameProfiles(infoPannelliSezione& module)
 {
     if (!IsComplete())
         return;
-    if (module.slot > kUpperFace) {
+    // the zone dampers above the coils stand in the section's own module, which is as high as the
+    // section: no companion module of its own
+    if (module.slot != kLowerFace) {
         module.inUse = 0;
         return;
     }
     module.inUse = 1;
-    if (module.slot == kLowerFace) {
-        module.secondProductionFlag = 0;
-        module.topValue = GetPartHeight();
-    } else {
-        module.topValue = GetHeight() - GetPartHeight();
-    }
+    module.secondProductionFlag = 0;
+    module.topValue = GetPartHeight();
 }
 
 void CMultizonaSect::AddHinges()

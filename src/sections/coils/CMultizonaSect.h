@@ -80,8 +80,8 @@ public:
     // TIPOSEP, in any case: the cooling coil's separator type, taken into the damper holder; the
     // others as every section answers them
     double GetFormulaVariable(const QString& name) override;
-    // Only when complete: face indexes above 1 are not used; face 0 is the lower level up to the
-    // part height, face 1 the rest of the section's height.
+    // Only when complete: face index 0 holds the whole section, its lower level up to the part
+    // height; the other face indexes are not used (no companion module).
     void ComputeFrameProfiles(infoPannelliSezione& module) override;
     // The sheet-metal pieces evaluated, then the accessory lines of the base.
     void AddHinges() override;

@@ -167,8 +167,7 @@ public:
     // The dampers' drawing records for the module's face, each damper marked in use: a one- or
     // two-damper chamber's on every call (a two-damper chamber's second damper in the top), a
     // three-damper chamber's top damper and own front damper on face 0 and its third damper on
-    // face 1; then the side accessories. A three-damper chamber with a front damper of its own
-    // takes the unit out of vertical execution.
+    // face 1; then the side accessories. The unit's execution is the user's: it is read here.
     void BuildProductionParts(infoPannelliSezione& module) override;
     // A complete two- or three-damper chamber leaves out the panels its catalogue dampers take
     // the place of; the base's door panel is not marked.
@@ -218,8 +217,8 @@ public:
     };
     // The chamber's symbol in the box the row offers, then its dampers and the closing door; the
     // extent the chamber takes along its row (its height when stacked in a second row). Nothing
-    // without choices (0). Paints only with a painter and the draw flag. A three-damper chamber
-    // sets the unit's vertical execution while it draws and clears it when done.
+    // without choices (0). Paints only with a painter and the draw flag. The unit is read, never
+    // changed: a three-damper chamber is drawn stacked whatever the unit's execution.
     int DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw) override;
     // The second damper section, whose joint choice the roof damper's symbols read.
     CBaseSect* GetChamberFirstPart() const override { return m_pDamper2.get(); }
@@ -304,6 +303,9 @@ private:
     // omega profile and the end allowance at each end (mm).
     double PartJointAllowance() const;
     bool IsThreeDamperChamberOfVerticalUnit() const;
+    // The symbol and the dampers drawn as in a unit of two levels: a three-damper chamber, which
+    // stands through both, always; the others in a vertical unit.
+    bool IsDrawnStacked() const;
     // a chamber of the unit's row, not one of its damper sections
     bool IsChamber() const;
     bool HasSideWall() const;

@@ -53,7 +53,6 @@ const QString kOpeningFrontDamper = QStringLiteral("apreint");
 const QString kClosingFrontDamper = QStringLiteral("chiudeint");
 const QString kEmptyChamber = QStringLiteral("vuota395");
 const QString kStackedThreeDampers = QStringLiteral("3serrandev");
-const QString kThreeDampers = QStringLiteral("3serrande");
 const QString kTwoDampersAtStart = QStringLiteral("2serrande");
 const QString kTwoDampersBetween = QStringLiteral("2serrandeA");
 const QString kTwoDampersAtEnd = QStringLiteral("2serrandedx");
@@ -209,6 +208,11 @@ void CCamereMiscela::ComputeDampers(bool layout)
     }
 }
 
+bool CCamereMiscela::IsDrawnStacked() const
+{
+    return m_nTypeCode == SectionType::ThreeDamperChamber || Offer().Unit().m_bVertical;
+}
+
 bool CCamereMiscela::IsChamber() const
 {
     return m_nTypeCode == SectionType::MixingChamber || m_nTypeCode == SectionType::TwoDamperChamber
@@ -288,14 +292,11 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
         break;
     }
     case SectionType::ThreeDamperChamber:
-        if (offer.Unit().m_bVertical || m_place.groupIndex == kReplacedSplitCandidate) {
-            name = kStackedThreeDampers;
-            if (onBaseFrame)
-                name += kOnBaseFrame;
-            m_symbol.drawingOffset = kStackedSymbolRaise;
-        } else {
-            name = kThreeDampers;
-        }
+        // it stands through both levels: always the stacked picture
+        name = kStackedThreeDampers;
+        if (onBaseFrame)
+            name += kOnBaseFrame;
+        m_symbol.drawingOffset = kStackedSymbolRaise;
         break;
     default:
         m_symbol.openingDoor = false;
@@ -311,7 +312,7 @@ void CCamereMiscela::UpdateSymbolName(bool initialise)
     }
 
     const bool pastSecondRowMarker = StandsPastSecondRowMarker();
-    const bool upperDeck = offer.Unit().m_bVertical && p <= offer.Unit().m_nSplitIndex;
+    const bool upperDeck = IsDrawnStacked() && p <= offer.Unit().m_nSplitIndex;
     if ((offer.UnitCasing().m_nSecondRowMarker != 0 && pastSecondRowMarker)
         || (m_place.groupIndex != kReplacedSplitCandidate && (upperDeck || m_place.onTop || m_place.doubleUnit))) {
         m_symbol.variant = SymbolState::kFeetCut;

@@ -107,12 +107,8 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
 {
     if (!m_pUnit)
         return 0;
-    SectionUnit& offer = *m_pUnit;
+    const SectionUnit& offer = *m_pUnit;
     const bool threeDampers = m_nTypeCode == SectionType::ThreeDamperChamber;
-    // a three-damper chamber always draws its dampers stacked as in a vertical unit; the flag
-    // stays set when the chamber has no choices to draw
-    if (threeDampers)
-        offer.EditUnit().m_bVertical = true;
     m_symbol.closingDoor = true;
     if (m_accessories.choices.isEmpty())
         return 0;
@@ -121,7 +117,7 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
     const int split = offer.Unit().m_nSplitIndex;
     const int count = offer.GetSectionCount();
     m_casing.damper.downstream = HasFanBefore() || (p == count && count > 1);
-    if (m_casing.damper.downstream && p <= split + 1 && offer.Unit().m_bVertical)
+    if (m_casing.damper.downstream && p <= split + 1 && IsDrawnStacked())
         m_casing.damper.downstream = false;
     UpdateSymbolName(false);
 
@@ -181,11 +177,9 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
         m_symbol.rect = QRect(QPoint(std::min(box.left, box.right), box.top), QPoint(std::max(box.left, box.right), box.bottom));
 
     if (!draw) {
-        if (threeDampers)
-            offer.EditUnit().m_bVertical = false;
         if (stacked)
             return m_symbol.rect.bottom() - m_symbol.rect.top();
-        if (offer.Unit().m_bVertical && p < split)
+        if (!threeDampers && offer.Unit().m_bVertical && p < split)
             return int(extent);
         return m_symbol.rect.right() - m_symbol.rect.left();
     }
@@ -206,8 +200,6 @@ int CCamereMiscela::DrawSection(QPainter* painter, int left, int top, int right,
     }
     if (!offer.Unit().m_bVertical && split == -1 && !threeDampers)
         DrawClosingDoor(painter, DoorBox(box), false);
-    if (threeDampers)
-        offer.EditUnit().m_bVertical = false;
     if (stacked)
         return m_symbol.rect.bottom() - m_symbol.rect.top();
     return m_symbol.rect.right() - std::min(sectionBox.left, sectionBox.right);
@@ -465,7 +457,7 @@ void CCamereMiscela::DrawRoofOpeningDamper(DrawingBox& box, QPainter* painter, C
     const DrawingPicture picture =
         LoadPicture(opening ? QStringLiteral("serrsupRecForo") : QStringLiteral("salverticale"), painter);
     DrawingBox roof;
-    if (!Offer().Unit().m_bVertical)
+    if (!IsDrawnStacked())
         roof.bottom = Kept(given.bottom - w * (opening ? 0.21 : 0.25));
     else
         roof.bottom = damper.m_pDamper2 ? given.top : Kept(given.bottom - w * 0.25);

@@ -129,8 +129,6 @@ void CCamereMiscela::BuildThreeDamperParts(infoPannelliSezione& module)
             AddDamperParts(*m_pDamper3, module, kAsFront, false, false);
             module.length = moduleStart;
         }
-        // the front dampers are drawn in a unit of one level
-        SetUnitVertical(false);
     }
     if (module.slot == 0)
         AddPanelDivisions(module, GetAccessoryValue(kDamperPositionKind), 1);
@@ -349,6 +347,8 @@ void CCamereMiscela::ComputeFrameProfiles(infoPannelliSezione& module)
         }
         break;
     case SectionType::ThreeDamperChamber:
+        // each of its modules is one level high, the upper one standing on the lower
+        module.height = GetPartHeight();
         if (module.slot == 0) {
             takesPanels[kEndFace] = 1;
             takesPanels[kTopFace] = 0;

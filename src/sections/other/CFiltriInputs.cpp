@@ -24,6 +24,8 @@ constexpr NumberRange kPressureDropPa{0.0, 5000.0};
 constexpr NumberRange kBagLengthMm{0.0, 2000.0};
 constexpr NumberRange kPrice{0.0, 1.0e9};
 constexpr int kCents = 2;
+// drops and bag lengths are kept in whole pascals and millimetres
+constexpr int kWhole = 0;
 
 } // namespace
 
@@ -41,10 +43,10 @@ double CFiltri::Input(Field field) const
 InputField CFiltri::InputFieldOf(Field field) const
 {
     switch (field) {
-    case Field::PressureDrop: return {kPressureDropText, kPressureDropPa};
-    case Field::FinalPressureDrop: return {kFinalPressureDropText, kPressureDropPa};
-    case Field::Price: return {kPriceText, kPrice};
-    case Field::BagLength: return {kBagLengthText, kBagLengthMm};
+    case Field::PressureDrop: return {kPressureDropText, kPressureDropPa, kWhole};
+    case Field::FinalPressureDrop: return {kFinalPressureDropText, kPressureDropPa, kWhole};
+    case Field::Price: return {kPriceText, kPrice, kCents};
+    case Field::BagLength: return {kBagLengthText, kBagLengthMm, kWhole};
     }
     return {};
 }

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using platform::MessageCapture;
@@ -176,7 +178,7 @@ TEST_F(CConfigDlgTest, OkStoresTheSettingsAndOpensTheChosenLanguages)
     field<QCheckBox>("LowFrequencyFans").setChecked(true);
     field<QCheckBox>("SkipDefaultValues").setChecked(false);
     field<CEditH>("TopMargin").setText(QStringLiteral(" 12 "));
-    field<CEditH>("RightMargin").setText(QStringLiteral("-3"));
+    field<CEditH>("RightMargin").setText(QStringLiteral("3"));
     choose("Language", QStringLiteral("Italiano"));
     choose("PrintLanguage", QStringLiteral("Finnish"));
     press("Ok");
@@ -204,7 +206,7 @@ TEST_F(CConfigDlgTest, OkStoresTheSettingsAndOpensTheChosenLanguages)
     EXPECT_EQ(option("TopMargin"), 12);
     EXPECT_EQ(option("LeftMargin"), 20);
     EXPECT_EQ(option("BottomMargin"), 40);
-    EXPECT_EQ(option("RightMargin"), -3);
+    EXPECT_EQ(option("RightMargin"), 3);
     EXPECT_EQ(text("Options", "PdfPrinter"), u"PDF writer");
     EXPECT_EQ(text("Options", "Language"), u"Italiano");
     EXPECT_EQ(text("Options", "StampaLang"), u"Finnish");
@@ -281,22 +283,51 @@ TEST_F(CConfigDlgTest, CancelStoresNothing)
     EXPECT_EQ(language.Name(), u"English");
 }
 
-// OK that cannot store shows why, stores nothing and leaves the dialog open.
-TEST_F(CConfigDlgTest, AMarginThatIsNotAWholeNumberStoresNothing)
+// OK that cannot store shows why, naming the margin, stores nothing and leaves the dialog open.
+TEST_F(CConfigDlgTest, AMarginThatIsNotAWholeNumberInItsRangeStoresNothing)
 {
+    ASSERT_TRUE(g_Language.Open(languageName));
     const QByteArray before = stored();
     ASSERT_TRUE(dialog->OnInitDialog());
     dialog->show();
     field<CEditH>("UserName").setText(QStringLiteral("Bruno"));
-    for (const char* margin : {"abc", "1.5", ""}) {
-        field<CEditH>("BottomMargin").setText(QString::fromLatin1(margin));
+    const struct
+    {
+        const char* keys;
+        const char* message;
+    } cases[] = {{"1,5", "Bottom margin takes whole numbers; 1.5 cannot be taken."},
+                 {"1.5", "Bottom margin takes whole numbers; 1.5 cannot be taken."},
+                 {"-999999", "Bottom margin must lie between 0 and 200; -999999 cannot be taken."},
+                 {"201", "Bottom margin must lie between 0 and 200; 201 cannot be taken."},
+                 {"1.2.3", "\"1.2.3\" is not a number."}};
+    for (const auto& c : cases) {
+        auto& margin = field<CEditH>("BottomMargin");
+        margin.selectAll();
+        QTest::keyClicks(&margin, QString::fromLatin1(c.keys));
+        EXPECT_EQ(margin.text(), QString::fromLatin1(c.keys)) << "typed as it stands";
+        EXPECT_TRUE(margin.IsMarked()) << c.keys;
         MessageCapture capture;
         press("Ok");
-        EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Please enter an integer.")}) << margin;
+        EXPECT_EQ(capture.texts(), QStringList{QString::fromLatin1(c.message)}) << c.keys;
         EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->focusWidget(), &margin);
     }
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(userName, u"Anna");
+    g_Language = CLanguage();
+}
+
+// The language boxes are lists: a language is chosen, never typed.
+TEST_F(CConfigDlgTest, TheLanguageBoxesTakeNoTypedText)
+{
+    ASSERT_TRUE(dialog->OnInitDialog());
+    for (const char* name : {"Language", "PrintLanguage"}) {
+        auto& box = field<CDAOCombo>(name);
+        EXPECT_FALSE(box.isEditable()) << name;
+        box.setFocus();
+        QTest::keyClicks(&box, QStringLiteral("Klingon"));
+        EXPECT_NE(box.currentText(), u"Klingon") << name;
+    }
 }
 
 TEST_F(CConfigDlgTest, ALanguageWithoutATableCannotBeChosen)
@@ -321,14 +352,9 @@ TEST_F(CConfigDlgTest, ALanguageWithoutATableCannotBeChosen)
     };
     choose("Language", QStringLiteral("Deutsch"));
     refused(QStringLiteral("Deutsch"));
-    field<CDAOCombo>("Language").setEditText(QStringLiteral("English\" UNION SELECT 1"));
-    refused(QStringLiteral("English\" UNION SELECT 1"));
     choose("Language", QStringLiteral("Italiano"));
     choose("PrintLanguage", QStringLiteral("Deutsch"));
     refused(QStringLiteral("Deutsch"));
-    choose("PrintLanguage", QStringLiteral("Italiano"));
-    field<CDAOCombo>("PrintLanguage").setEditText(QStringLiteral("Klingon"));  // typed, not chosen
-    refused(QStringLiteral("Klingon"));
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(languageName, u"English");
 

@@ -1,9 +1,11 @@
 #include "app/CHintObj.h"
 #include "app/DocumentHint.h"
 #include "drawings/SampleUnitDrawingFixture.h"
+#include "drawings/ProductionViewSheets.h"
 #include "drawings/widgets/CProduzioneDwgView.h"
 #include "offer/CZEFDoc.h"
 #include "platform/cad/CadDrawing.h"
+#include "platform/cad/CadExtents.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadGraphicList.h"
 #include "platform/print/OutputFiles.h"
@@ -17,6 +19,7 @@
 #include <QProcess>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -216,29 +219,70 @@ TEST_F(ProductionDrawingView, TheEditorsHintsDrawAndShowTheWholeDrawing)
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
-TEST_F(ProductionDrawingView, ThePrintIsOneLandscapePageAndACellTakesTheDrawingInItsRectangle)
+// Printed, a single view is one landscape page; the six views are one landscape page each, each
+// view drawn alone inside the title block, at a scale whose dimension texts stand at least 1.8 mm
+// high on A4 (in one column on one page they were well under a millimetre). A report cell takes the
+// drawing in its rectangle.
+TEST_F(ProductionDrawingView, ThePrintHasAPageForEachViewAndACellTakesTheDrawingInItsRectangle)
 {
-    view->RegenerateDrawing();
-    const QString pdf = TestArtefactPath(QStringLiteral("production-view-print.pdf"));
-    QFile::remove(pdf);
-    const auto previous = platform::print::setPrinterPrompt([&pdf](platform::print::PrinterDevice& device) {
-        device.pdfFile = pdf;
-        return true;
-    });
-    const bool printed = view->PrintDrawing(true);
-    platform::print::setPrinterPrompt(previous);
-    ASSERT_TRUE(printed);
+    const auto printPages = [&](const QString& name) {
+        const QString pdf = TestArtefactPath(name + QStringLiteral(".pdf"));
+        QFile::remove(pdf);
+        const auto previous = platform::print::setPrinterPrompt([&pdf](platform::print::PrinterDevice& device) {
+            device.pdfFile = pdf;
+            return true;
+        });
+        const bool printed = view->PrintDrawing(true);
+        platform::print::setPrinterPrompt(previous);
+        EXPECT_TRUE(printed);
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                                                  pdf, TestArtefactPath(name)});
+        EXPECT_TRUE(render.waitForFinished(60000));
+        QList<QImage> pages;
+        for (int n = 1;; ++n) {
+            const QImage page(TestArtefactPath(name + QStringLiteral("-%1.png").arg(n)));
+            if (page.isNull())
+                break;
+            pages << page;
+        }
+        return pages;
+    };
 
-    const QString picture = TestArtefactPath(QStringLiteral("production-view-print"));
-    QProcess pages;
-    pages.start(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                 picture});
-    ASSERT_TRUE(pages.waitForFinished(60000));
-    const QImage page(picture + QStringLiteral(".png"));
-    ASSERT_FALSE(page.isNull());
-    EXPECT_GT(page.width(), page.height()) << "landscape";
-    EXPECT_GT(InkPixels(page), 500);
+    view->OnRefreshViews();
+    const QList<QImage> single = printPages(QStringLiteral("production-view-print-single"));
+    ASSERT_EQ(single.size(), 1);
+    EXPECT_GT(single[0].width(), single[0].height()) << "landscape";
+
+    view->RegenerateDrawing();
+    const QList<QImage> six = printPages(QStringLiteral("production-view-print"));
+    ASSERT_EQ(six.size(), 6) << "a page for each view";
+    for (const QImage& page : six) {
+        EXPECT_GT(page.width(), page.height()) << "landscape";
+        EXPECT_GT(InkPixels(page), 500);
+    }
+
+    // on the printable area of A4 landscape with 10 mm margins
+    const QSizeF paperMm(277, 190);
+    const ProductionViewSheets sheets(*document.GetOffer(), view->Drawing());
+    ASSERT_EQ(sheets.Count(), 6);
+    QList<int> types;
+    for (int i = 0; i < sheets.Count(); ++i) {
+        SCOPED_TRACE(i);
+        const CadDrawing& sheet = sheets.Sheet(i);
+        const CadExtents extents = sheet.Graphics().Extents();
+        const double mmPerUnit = std::min(paperMm.width() / extents.Width(), paperMm.height() / extents.Height());
+        EXPECT_GE(view->Drawing().m_dDimensionTextHeight * mmPerUnit, 1.8);
+        const CadGraphic* last = sheet.Graphics().Item(sheet.Graphics().Count() - 1);
+        EXPECT_EQ(last->Kind(), CadGraphicKind::Group) << "the title block around the view";
+        types << view->Drawing().SixViews()[i].viewType;
+    }
+    EXPECT_EQ(types, (QList<int>{0, 2, 1, 3, 4, 5}));
+    const CadExtents column = Cad().Graphics().Extents();
+    EXPECT_LT(view->Drawing().m_dDimensionTextHeight *
+                  std::min(paperMm.width() / column.Width(), paperMm.height() / column.Height()),
+              1.0)
+        << "the six views in one column";
 
     // the right half of a cell takes the drawing, the left stays white
     QImage cell(800, 400, QImage::Format_RGB32);
@@ -252,7 +296,8 @@ TEST_F(ProductionDrawingView, ThePrintIsOneLandscapePageAndACellTakesTheDrawingI
     view->OnPrintPreview();
     const auto* preview = view->findChild<ReportPreviewWindow*>();
     ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->PageCount(), 1);
+    EXPECT_EQ(preview->PageCount(), 6);
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
 } // namespace

@@ -245,6 +245,39 @@ TEST_P(PriceSheetTest, ItalianAmountsAndDiscountsAreReadWithTheDecimalComma)
     QLocale::setDefault(previous);
 }
 
+// The second and third discounts and the transport price take whole numbers: a fraction typed
+// with either mark is refused in words, as typed, and the price is not made of another figure.
+TEST_P(PriceSheetTest, AFractionInAWholeNumberTermIsRefusedAndPricesNothing)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Italian));
+    Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));
+    auto sheet = Open();
+    CDlgPrezzi& page = sheet->Page();
+    const Currency price = Offer().Figures().m_curUnitPrice;
+    for (const CDlgPrezzi::Control id : {CDlgPrezzi::Discount2, CDlgPrezzi::Discount3, CDlgPrezzi::TransportPerM3}) {
+        for (const char* typed : {"12,5", "12.5"}) {
+            SCOPED_TRACE(testing::Message() << id << " " << typed);
+            CEditHNum& edit = page.Edit(id);
+            edit.selectAll();
+            QTest::keyClicks(&edit, QString::fromLatin1(typed));
+            EXPECT_EQ(edit.text(), QString::fromLatin1(typed)) << "no mark dropped";
+            EXPECT_TRUE(edit.IsMarked());
+            platform::MessageCapture capture;
+            QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
+            EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("This field takes whole numbers; %1 cannot be taken.")
+                                                       .arg(QString::fromLatin1(typed))});
+            EXPECT_EQ(edit.text(), QString::fromLatin1(typed));
+            EXPECT_EQ(Offer().Unit().m_dDiscount1, 0.0);
+            EXPECT_EQ(Offer().Unit().m_dDiscount2, 0.0);
+            EXPECT_EQ(Offer().Figures().m_curUnitPrice, price);
+            edit.selectAll();
+            QTest::keyClicks(&edit, QStringLiteral("0"));
+        }
+    }
+    QLocale::setDefault(previous);
+}
+
 TEST_P(PriceSheetTest, AnAmountThatDoesNotReadIsKeptAndSaidAndPricesNothing)
 {
     Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));

@@ -174,6 +174,29 @@ TEST_F(InfoOfferSheetTest, EnterWalksTheFieldsAndNeverEndsTheSheet)
     EXPECT_TRUE(sheet->isVisible());
 }
 
+// Tab walks the terms down to the notes and leaves the notes for the sheet's buttons: keys typed
+// after Tab out of the notes never replace the validity.
+TEST_F(InfoOfferSheetTest, TabLeavesTheNotesForTheButtonsNotForTheFirstTerm)
+{
+    const auto sheet = Open(Mode::Save);
+    sheet->activateWindow();
+    sheet->Tabs().setCurrentIndex(1);
+    CInfoOfferPage2& terms = *sheet->Page2();
+    const QString validity = terms.Edit(1010).text();
+    terms.Edit(1010).setFocus();
+    for (const int next : {1011, 1012, 1013, 1014}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &terms.Edit(next)) << next;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &terms.Notes());
+    QTest::keyClick(&terms.Notes(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), &terms.Notes());
+    EXPECT_FALSE(terms.isAncestorOf(QApplication::focusWidget())) << "out of the terms";
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    EXPECT_EQ(terms.Edit(1010).text(), validity);
+}
+
 TEST_F(InfoOfferSheetTest, ALaterUnitKeepsTheOffersHeaderUnlessItStartsANewOffer)
 {
     offer.EditSession().m_bNewOffer = false;

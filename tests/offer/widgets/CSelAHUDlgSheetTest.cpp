@@ -17,6 +17,8 @@
 #include "support/TestDatabases.h"
 #include "controls/CGrid1.h"
 
+#include "support/ScopedLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -395,6 +397,51 @@ TEST_F(SizeSelectionSheet, SelectRefusesAFlowOutsideTheRangeAndGoesBackToTheUnit
         EXPECT_EQ(page.ModelGrid().GetCheckedRow(), 3) << "the list stays";
     }
     EXPECT_TRUE(messages.texts().first().contains(u"\"-\"")) << messages.texts().first().toStdString();
+}
+
+// A flow field is framed in red while it holds a flow outside its range (m3/s too: 10000 m3/s is
+// no unit's) or a fraction where it takes whole m3/h, and refuses it in words when it is left,
+// showing the last flow it took; the m3/h field never shows a flow beyond the range.
+TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
+{
+    const struct
+    {
+        const char* locale;
+        int field;
+        const char* keys;
+        const char* refusal;  // none: taken
+        const char* shownAfter;
+        const char* perHourAfter;
+    } cases[] = {
+        {"en_US", 1010, "10000", "10000 is outside the range 0 to 277.77.", "100", "360000"},
+        {"it_IT", 1010, "10000", "10000 is outside the range 0 to 277,77.", "100", "360000"},
+        {"it_IT", 1010, "3,5", nullptr, "3,5", "12600"},
+        {"en_US", 1010, "3,5", nullptr, "3,5", "12600"},
+        {"it_IT", 1009, "12000,5", "This field takes whole numbers; 12000,5 cannot be taken.", "12000,5", "12000,5"},
+        {"en_US", 1009, "2000000", "2000000 is outside the range 0 to 1000000.", "200000", "200000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.locale << " " << c.keys);
+        const ScopedLocale locale(c.locale);
+        messages.clear();
+        COffer offer;
+        auto sheet = Open(offer);
+        CSelAHUDlgPage1& page = sheet->Page1();
+        sheet->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+        CEditHNum& edit = *page.Edit(c.field);
+        edit.setFocus();
+        Type(edit, QString::fromLatin1(c.keys));
+        EXPECT_EQ(edit.IsMarked(), c.refusal != nullptr);
+        EXPECT_TRUE(messages.texts().isEmpty()) << "nothing said while typing";
+        page.Edit(1011)->setFocus();  // the field is left
+        if (c.refusal)
+            EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.refusal)});
+        else
+            EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.shownAfter));
+        EXPECT_EQ(page.Edit(1009)->text(), QString::fromLatin1(c.perHourAfter));
+    }
 }
 
 TEST_F(SizeSelectionSheet, AnEmptyListSaysThatNoModelTakesTheFlow)

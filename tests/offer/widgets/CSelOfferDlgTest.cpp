@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
+#include <QDialog>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -231,6 +233,38 @@ TEST_P(CSelOfferDlgTest, ADoubleClickOnADataRowFinishesTheSheetButNotOnTheHeader
     QTest::mouseDClick(offers.viewport(), Qt::LeftButton, {}, cell);
     EXPECT_EQ(frame.finished, 1);
     EXPECT_EQ(page->m_nSelectedOffer, acme);
+}
+
+// Enter in a search field searches and moves to the offers found, in a sheet whose default
+// button would open the offer chosen: it never ends the sheet.
+TEST_P(CSelOfferDlgTest, EnterInASearchFieldSearchesAndOpensNothing)
+{
+    QDialog sheet;
+    auto* open = new QPushButton(QStringLiteral("Open"), &sheet);
+    open->setDefault(true);
+    int opened = 0;
+    QObject::connect(open, &QPushButton::clicked, [&opened] { ++opened; });
+    auto page = OpenPage();
+    page->setParent(&sheet);
+    auto* layout = new QVBoxLayout(&sheet);
+    layout->addWidget(page.get());
+    layout->addWidget(open);
+    sheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    sheet.activateWindow();
+    page->YearEdit().setText(QStringLiteral("2024"));
+    for (CEditH* search : {&page->CustomerEdit(), &page->NumberEdit()}) {
+        search->setFocus();
+        search->selectAll();
+        QTest::keyClicks(search, search == &page->CustomerEdit() ? QStringLiteral("ACME_") : QStringLiteral("17"));
+        QTest::keyClick(search, Qt::Key_Return);
+        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(frame.finished, 0);
+        EXPECT_EQ(QApplication::focusWidget(), &page->OfferList()) << "on the offers found";
+        EXPECT_EQ(Keys(page->OfferList()), QList<qint32>{search == &page->CustomerEdit() ? north : acme});
+        search->clear();
+    }
+    page->setParent(nullptr);
 }
 
 TEST_P(CSelOfferDlgTest, AListEmptyWhenOpenedIgnoresSearches)

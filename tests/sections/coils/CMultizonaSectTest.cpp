@@ -200,7 +200,9 @@ TEST_F(SampleMultizoneTest, TheSeparatorDrainTrayFollowsTheCoolingCoilsSeparator
     EXPECT_EQ(with - without, DoubleToCurrency(48.0));
 }
 
-TEST_F(SampleMultizoneTest, FrameProfilesOfTheTwoLevels)
+// The section stands whole in its own module: the lower level marks the part height, and no
+// companion module is put in use for the rest of its height.
+TEST_F(SampleMultizoneTest, FrameProfilesKeepTheSectionInOneModule)
 {
     CMultizonaSect& section = AddMultizone();
     const auto module = [&](int slot) {
@@ -221,11 +223,7 @@ TEST_F(SampleMultizoneTest, FrameProfilesOfTheTwoLevels)
     EXPECT_EQ(lower.inUse, 1);
     EXPECT_EQ(lower.secondProductionFlag, 0);
     EXPECT_EQ(lower.topValue, partHeight);
-    const infoPannelliSezione upper = module(1);
-    EXPECT_EQ(upper.inUse, 1);
-    EXPECT_EQ(upper.secondProductionFlag, 1);
-    EXPECT_EQ(upper.topValue, kSampleHeightMm - partHeight);
-    for (int slot : {2, 3})
+    for (int slot : {1, 2, 3})
         EXPECT_EQ(module(slot).inUse, 0) << slot;
 }
 

@@ -292,8 +292,8 @@ TEST_F(ChamberDamperTest, SymbolNameFromKindPlaceAndUnit)
          "chiudeint", -1, false},
         {"with an execution last", {PanelFilter, Fan, MixingChamber}, 2, kFront, 51, false, 0, 0, -1, "serr2", -1,
          false},
-        {"three dampers in a row", {PanelFilter, ThreeDamperChamber, Fan}, 1, kNone, kNone, false, 0, 0, -1,
-         "3serrande", -1, false},
+        {"three dampers in a unit of one level, stacked all the same", {PanelFilter, ThreeDamperChamber, Fan}, 1,
+         kNone, kNone, false, 0, 0, -1, "3serrandev", -1, false},
         {"three dampers in a vertical unit", {PanelFilter, ThreeDamperChamber, Fan}, 1, kNone, kNone, true, 0, 0, -1,
          "3serrandev", -1, false},
         {"stacked on a base frame", {PanelFilter, ThreeDamperChamber, Fan}, 1, kNone, kNone, true, 3, 0, -1,
@@ -327,25 +327,23 @@ TEST_F(ChamberDamperTest, SymbolNameFromKindPlaceAndUnit)
     }
 }
 
-TEST_F(ChamberDamperTest, OnlyTheStackedThreeDamperSymbolStandsRaised)
+// A three-damper chamber stands through both levels: its stacked symbol stands raised in any unit,
+// and the unit's execution is only read.
+TEST_F(ChamberDamperTest, TheThreeDamperSymbolIsStackedAndRaisedInAnyUnit)
 {
-    offer.EditUnit().m_bVertical = true;
-    CCamereMiscela& stacked = UnitWithChamberAt({PanelFilter, ThreeDamperChamber, Fan}, 1);
-    stacked.UpdateSymbolName(false);
-    EXPECT_EQ(stacked.m_symbol.drawingOffset, 100.0);
-
-    offer.EditUnit().m_bVertical = false;
-    CCamereMiscela& inRow = UnitWithChamberAt({PanelFilter, ThreeDamperChamber, Fan}, 1);
-    inRow.m_symbol.drawingOffset = 100.0;
-    inRow.UpdateSymbolName(false);
-    EXPECT_EQ(inRow.m_symbol.fileName, "3serrande.emf");
-    EXPECT_EQ(inRow.m_symbol.drawingOffset, 0.0);
-
-    // added to a unit that already had its split
-    inRow.m_place.groupIndex = -2;
-    inRow.UpdateSymbolName(false);
-    EXPECT_EQ(inRow.m_symbol.fileName, "3serrandev.emf");
-    EXPECT_EQ(inRow.m_symbol.drawingOffset, 100.0);
+    for (const bool vertical : {true, false}) {
+        offer.EditUnit().m_bVertical = vertical;
+        CCamereMiscela& chamber = UnitWithChamberAt({PanelFilter, ThreeDamperChamber, Fan}, 1);
+        chamber.UpdateSymbolName(false);
+        EXPECT_EQ(chamber.m_symbol.fileName, "3serrandev.emf") << vertical;
+        EXPECT_EQ(chamber.m_symbol.drawingOffset, 100.0) << vertical;
+        EXPECT_EQ(offer.Unit().m_bVertical, vertical);
+    }
+    CCamereMiscela& mixing = UnitWithChamberAt({PanelFilter, MixingChamber, Fan}, 1);
+    mixing.m_symbol.drawingOffset = 100.0;
+    mixing.SetAccessoryValue(kWall, kFront);
+    mixing.UpdateSymbolName(false);
+    EXPECT_EQ(mixing.m_symbol.drawingOffset, 0.0) << "only the three-damper symbol is raised";
 }
 
 TEST_F(ChamberDamperTest, AOneDamperChamberWithoutDamperPlaceKeepsItsPicture)

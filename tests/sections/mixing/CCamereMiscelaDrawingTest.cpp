@@ -139,8 +139,7 @@ protected:
 
 } // namespace
 
-// Without choices a chamber is not drawn and takes no room; a three-damper chamber leaves the
-// unit's vertical execution set.
+// Without choices a chamber is not drawn and takes no room; the unit's execution stays as it was.
 TEST_F(ChamberDrawingTest, AChamberWithoutChoicesTakesNoRoom)
 {
     for (const int type : {SectionType::MixingChamber, SectionType::ThreeDamperChamber}) {
@@ -152,7 +151,7 @@ TEST_F(ChamberDrawingTest, AChamberWithoutChoicesTakesNoRoom)
             EXPECT_EQ(draw ? Paint(chamber) : Measure(chamber), 0);
             EXPECT_EQ(chamber.m_symbol.rect, QRect(1, 2, 3, 4));
             EXPECT_TRUE(chamber.painted.isEmpty());
-            EXPECT_EQ(offer.Unit().m_bVertical, type == SectionType::ThreeDamperChamber);
+            EXPECT_FALSE(offer.Unit().m_bVertical);
         }
     }
 }
@@ -276,10 +275,10 @@ TEST_F(ChamberDrawingTest, SidePicturePlacementsOnScreenAndRecorded)
     }
 }
 
-// A three-damper chamber draws its dampers as in a vertical unit and takes the unit's vertical
-// execution away when done; with its standard stack (716) the third damper is stacked whatever
-// its own execution, 60 % down the box.
-TEST_F(ChamberDrawingTest, AThreeDamperChamberLeavesTheUnitNotVertical)
+// A three-damper chamber draws its dampers stacked as in a vertical unit, in either execution of
+// the unit, which it leaves as it was; with its standard stack (716) the third damper is stacked
+// whatever its own execution, 60 % down the box.
+TEST_F(ChamberDrawingTest, AThreeDamperChamberIsDrawnStackedAndLeavesTheUnitAsItWas)
 {
     for (const bool vertical : {false, true}) {
         for (const bool draw : {false, true}) {
@@ -290,7 +289,7 @@ TEST_F(ChamberDrawingTest, AThreeDamperChamberLeavesTheUnitNotVertical)
             chamber.m_pDamper3->SetAccessoryValue(MixingChamberCode::kSecondDamperKind, MixingChamberCode::kNoSecondDamper);
             chamber.m_pDamper3->SetAccessoryValue(MixingChamberCode::kDamperPositionKind, 482);
             draw ? Paint(chamber) : Measure(chamber);
-            EXPECT_FALSE(offer.Unit().m_bVertical);
+            EXPECT_EQ(offer.Unit().m_bVertical, vertical);
             if (!draw)
                 continue;
             // the stacked symbol is raised by 100: the box from 100 to 300

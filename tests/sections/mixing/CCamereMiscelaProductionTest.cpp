@@ -261,7 +261,7 @@ TEST_F(ChamberProductionTest, AOneDamperChamberMarksItsDamperAndIsNoFanChamber)
 // --- Three-damper chamber ---------------------------------------------------------------------------
 
 // Faces 0 and 1 of a three-damper chamber's casing walk, in a unit drawn in vertical execution.
-TEST_F(ChamberProductionTest, AThreeDamperChamberWithoutItsFrontDamperKeepsTheUnitVertical)
+TEST_F(ChamberProductionTest, AThreeDamperChambersPartsLeaveTheUnitsExecution)
 {
     const struct
     {
@@ -287,13 +287,12 @@ TEST_F(ChamberProductionTest, AThreeDamperChamberWithoutItsFrontDamperKeepsTheUn
         infoPannelliSezione upper = Module(500.0, 1);
 
         chamber.BuildProductionParts(lower);
-        EXPECT_EQ(offer.Unit().m_bVertical, !c.front) << c.what;
+        EXPECT_TRUE(offer.Unit().m_bVertical) << c.what;
         // the chamber's own front damper on face 0; every call clears its placement first
         EXPECT_EQ(chamber.m_casing.dampers[0].drawY1, c.front ? kAllowance + 120.0 : 0.0) << c.what;
-        offer.EditUnit().m_bVertical = true;
         chamber.BuildProductionParts(upper);
 
-        EXPECT_EQ(offer.Unit().m_bVertical, !c.front) << c.what;
+        EXPECT_TRUE(offer.Unit().m_bVertical) << c.what;
         for (const CCamereMiscela* section : {&chamber, &top, &third})
             EXPECT_EQ(section->m_casing.dampers[0].stackCode, 1) << c.what;
         // the top damper on face 0 only, the chamber standing in the same place

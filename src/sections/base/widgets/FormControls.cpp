@@ -1,5 +1,6 @@
 #include "sections/base/widgets/FormControls.h"
 
+#include "app/widgets/NumberField.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/values/LocaleNumbers.h"
 
@@ -26,6 +27,6 @@ void ExchangeNumber(QLineEdit& edit, double& value, bool save)
         edit.setText(TypedNumberText(value));
         return;
     }
-    if (const std::optional<double> typed = ReadTypedNumber(edit.text()))
+    if (const std::optional<double> typed = TypedFieldValue(edit))
         value = *typed;
 }

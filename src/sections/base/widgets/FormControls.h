@@ -18,6 +18,7 @@ void PlaceControl(QWidget& form, const platform::DialogUnits& units, QWidget& co
 // the form's control of that id, null when it has none
 QWidget* FormControl(const QWidget& form, int id);
 // A number edit and its value: the value written as text, or the typed text read back, both in
-// the interface language's form. A text that does not read as a number leaves the value as it
-// was: the user is still typing, and a number edit marks it.
+// the interface language's form. A text that does not read as a number, or a fraction where the
+// number edit takes whole numbers, leaves the value as it was: the user is still typing, and a
+// number edit marks it.
 void ExchangeNumber(QLineEdit& edit, double& value, bool save);

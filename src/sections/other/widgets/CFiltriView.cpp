@@ -2,6 +2,7 @@
 
 #include "app/InterfaceText.h"
 #include "app/widgets/NumberField.h"
+#include "controls/CEditHNum.h"
 #include "offer/UnitRow.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
@@ -16,7 +17,6 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include <algorithm>
 #include <initializer_list>
@@ -108,7 +108,7 @@ CFiltriView::CFiltriView(CZEFDoc* document, QWidget* parent) : CBaseGrid(documen
         CEditH& edit = m_edits[std::size_t(number.edit)];
         connect(&edit, &QLineEdit::textChanged, this, [this, &edit, number] {
             const auto* filter = dynamic_cast<CFiltri*>(m_pSect);
-            edit.SetMarked(filter && !TypedFieldValue(edit, filter->InputFieldOf(number.field).range));
+            edit.SetMarked(filter && !TypedFieldValue(edit, filter->InputFieldOf(number.field)));
         });
         connect(&edit, &QLineEdit::editingFinished, this, [this, number] {
             platform::reportExceptions([&] {
@@ -168,8 +168,9 @@ void CFiltriView::LayOutFilterBlock()
         place(edit, kEditIds[std::size_t(line.edit)], {442, y, 70, 12}, false);
         y += 14;
     }
-    m_edits[Price].setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*\\.?\\d*")), this));
+    // both decimal marks are typed: "50,5" Pa is refused, never read as 505
+    for (const FilterNumber& number : kFilterNumbers)
+        KeepNumberCharacters(m_edits[std::size_t(number.edit)]);
     for (int text : {Efficiency, EnergyClass, Pockets})
         m_edits[std::size_t(text)].setMaxLength(kMaxTextLength);
     place(*new QPushButton(InterfaceText(kCalculateText)), IDC_CALCULATE, {452, 245, 60, 14}, false);
@@ -236,7 +237,7 @@ bool CFiltriView::UpdateData(bool save)
             const InputField field = filter->InputFieldOf(number.field);
             if (!save)
                 edit.setText(InputNumberText(filter->Input(number.field), field));
-            else if (const std::optional<double> typed = TypedFieldValue(edit, field.range);
+            else if (const std::optional<double> typed = TypedFieldValue(edit, field);
                      typed && filter->KeepsDropOrder(number.field, *typed))
                 filter->SetInput(number.field, *typed);
         }

@@ -116,13 +116,12 @@ void CRecupStaticoView::OnInitialUpdate()
 
 bool CRecupStaticoView::UpdateData(bool save)
 {
-    CRecupStaticoSect* plate = Plate();
-    if (!plate)
+    if (!Plate())
         return true;
-    const bool taken = ExchangeAir(save, IDC_OUTDOOR_RH, IDC_EXHAUST_RH);
-    ExchangeNumber(IDC_MAX_DROP, plate->m_design.maxPressureDropPa, save);
-    ExchangeNumber(IDC_MIN_EFFICIENCY, plate->m_design.minEfficiencyPct, save);
-    return taken;
+    // as the wheel's form: a refused drop or efficiency is said, never left for the old value
+    return ExchangeAir(save, IDC_OUTDOOR_RH, IDC_EXHAUST_RH)
+           && ExchangeInput(IDC_MAX_DROP, CRecuperatoreSect::Field::SetPressureDrop, save)
+           && ExchangeInput(IDC_MIN_EFFICIENCY, CRecuperatoreSect::Field::MinEfficiency, save);
 }
 
 void CRecupStaticoView::ShowResults()

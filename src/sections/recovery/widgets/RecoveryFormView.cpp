@@ -187,12 +187,6 @@ void RecoveryFormView::StyleCaptions(std::initializer_list<int> whiteCaptions)
 
 // --- Exchange --------------------------------------------------------------------------------------
 
-void RecoveryFormView::ExchangeNumber(int id, double& value, bool save)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(Control(id)))
-        ::ExchangeNumber(*edit, value, save);
-}
-
 bool RecoveryFormView::ExchangeInput(int id, CRecuperatoreSect::Field field, bool save)
 {
     auto* edit = qobject_cast<QLineEdit*>(Control(id));

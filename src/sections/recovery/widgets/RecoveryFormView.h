@@ -100,7 +100,6 @@ protected:
     // The two streams' flows, temperatures and humidities with their edits; the zone with the
     // list; the grid rows formatted (save) or loaded. False when a typed value was refused.
     bool ExchangeAir(bool save, int outdoorRhId, int exhaustRhId);
-    void ExchangeNumber(int id, double& value, bool save);
     // One design input of the section with its edit (ExchangeInput); false when refused.
     bool ExchangeInput(int id, CRecuperatoreSect::Field field, bool save);
 

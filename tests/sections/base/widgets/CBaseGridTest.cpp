@@ -348,11 +348,11 @@ TEST_F(GridFormTest, TheSevenEditsWriteTheSectionsTypedData)
     EXPECT_EQ(bag.m_typed.energyClass, u"A+");
     EXPECT_EQ(bag.m_typed.pockets, u"8");
 
-    // a text that does not read as a number never reaches the section
+    // letters are refused, and a number out of the 16-bit range never reaches the section
     auto* drop = qobject_cast<QLineEdit*>(view->Control(1018));
     drop->selectAll();
-    QTest::keyClicks(drop, QStringLiteral("4x0"));
-    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 4);
+    QTest::keyClicks(drop, QStringLiteral("4x0000"));
+    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 4000);
 
     // loading shows the section's values
     bag.m_typed.pockets = QStringLiteral("6/ 6");
@@ -543,6 +543,64 @@ TEST_F(GridFormTest, AFiltersNumberOutsideItsRangeIsMarkedWhileTyped)
         EXPECT_EQ(edit->IsMarked(), c.marked);
     }
     SaveImageForReview(view->grab().toImage(), QStringLiteral("filter-data-marked"));
+}
+
+// Either decimal mark, in English and in Italian: a whole-number field (the drops, the bag length)
+// refuses a fraction in words, the text as typed, and keeps what was typed before the mark; the
+// price takes its cents. No mark is read as nothing ("50,5" Pa never becomes 505).
+TEST_F(GridFormTest, AFiltersFieldsTakeTheDecimalMarkWhereTheyTakeDecimals)
+{
+    const struct
+    {
+        const char* locale;
+        int id;
+        const char* typed;
+        const char* refusal;  // the start of the message, none when taken
+        double held;          // the filter's value after the edit is left
+    } cases[] = {
+        {"it_IT", 1018, "50,5", "Initial pressure drop (Pa) takes whole numbers; 50,5 cannot be taken.", 50},
+        {"it_IT", 1081, "450.5", "Final pressure drop (Pa) takes whole numbers; 450,5 cannot be taken.", 450},
+        {"it_IT", 1026, "635,5", "Bag length (mm) takes whole numbers; 635,5 cannot be taken.", 635},
+        {"it_IT", 1020, "95,5", nullptr, 95.5},
+        {"it_IT", 1018, "50", nullptr, 50},
+        {"en_US", 1018, "50.5", "Initial pressure drop (Pa) takes whole numbers; 50.5 cannot be taken.", 50},
+        {"en_US", 1020, "95.5", nullptr, 95.5},
+        {"en_US", 1020, "95,55", nullptr, 95.55},
+        {"en_US", 1020, "95.555", "Total list price for one filter set takes at most 2 decimals; 95.555 cannot be taken.", 95.55},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.locale << " " << c.id << " " << c.typed);
+        const ScopedLocale locale(c.locale);
+        TestFilter& bag = Filter(11, {{6, 752}});
+        bag.m_typed.cleanPressureDropPa = 120;
+        bag.m_typed.finalPressureDropPa = 300;
+        bag.m_typed.bagLengthMm = 635;
+        bag.m_typed.setPrice = 80;
+        auto view = Open(bag, FilterCatalogue(11));
+        view->OnUpdate(nullptr, 5, nullptr);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        auto* edit = qobject_cast<CEditH*>(view->Control(c.id));
+        platform::MessageCapture capture;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed)) << "every character typed stays";
+        EXPECT_EQ(edit->IsMarked(), c.refusal != nullptr);
+        QTest::keyClick(edit, Qt::Key_Return);
+        const CFiltri::Field field = c.id == 1018   ? CFiltri::Field::PressureDrop
+                                     : c.id == 1081 ? CFiltri::Field::FinalPressureDrop
+                                     : c.id == 1026 ? CFiltri::Field::BagLength
+                                                    : CFiltri::Field::Price;
+        EXPECT_EQ(bag.Input(field), c.held);
+        if (c.refusal) {
+            ASSERT_EQ(capture.texts().size(), 1);
+            EXPECT_EQ(capture.texts().first(), QString::fromUtf8(c.refusal));
+            EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed)) << "refused as typed";
+        } else {
+            EXPECT_TRUE(capture.texts().isEmpty());
+        }
+    }
 }
 
 // A bag filter of some classes cannot take some bag lengths: the choice becomes length 668.

@@ -602,6 +602,50 @@ TEST_F(WaterCoilViewTest, TheDutyAndTheFluidSideTakeOnlyWhatTheirKindsAllow)
     }
 }
 
+// In Italian and English, either decimal mark: the whole-number fields (safety margin, glycol
+// share) refuse a fraction in words, as typed, and nothing is rated; the inlet air takes it.
+// No mark is read as nothing ("2,5" % never becomes 25 %).
+TEST_F(WaterCoilViewTest, AFractionInAWholeNumberFieldIsRefusedAndADecimalFieldTakesIt)
+{
+    const struct
+    {
+        const char* locale;
+        int field;
+        const char* typed;
+        const char* refusal;  // empty: taken and rated
+    } cases[] = {
+        {"it_IT", V::IDC_SAFETY, "2,5", "Safety margin (%) takes whole numbers; 2,5 cannot be taken."},
+        {"en_US", V::IDC_SAFETY, "2.5", "Safety margin (%) takes whole numbers; 2.5 cannot be taken."},
+        {"it_IT", V::IDC_GLYCOL_PERCENT, "30.5", "Glycol share (%) takes whole numbers; 30,5 cannot be taken."},
+        {"it_IT", V::IDC_SAFETY, "5", ""},
+        {"it_IT", V::IDC_INLET_AIR_TEMP, "10,5", ""},
+        {"en_US", V::IDC_INLET_AIR_TEMP, "10,5", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.locale << " " << c.typed);
+        const ScopedLocale locale(c.locale);
+        CBatteriaSect& coil = HeatingCoil();
+        ASSERT_TRUE(coil.SetInput(CBatteriaSect::Field::Safety, 3.0));
+        auto view = Open(coil);
+        requests.clear();
+        capture.clear();
+        auto& edit = *qobject_cast<QLineEdit*>(view->Control(c.field));
+        edit.selectAll();
+        QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.typed)) << "no mark dropped";
+        qobject_cast<QAbstractButton*>(view->Control(V::IDC_CALCULATE))->click();
+        if (*c.refusal == 0) {
+            EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+            EXPECT_EQ(requests.size(), 1u);
+            continue;
+        }
+        EXPECT_EQ(capture.texts(), QStringList{QString::fromUtf8(c.refusal)});
+        EXPECT_TRUE(requests.empty()) << "nothing rated";
+        EXPECT_EQ(coil.Input(CBatteriaSect::Field::Safety), 3.0);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.typed)) << "refused as typed";
+    }
+}
+
 // A value the coil holds outside its field's range, never typed since its kind changed, is
 // refused by the calculation with the field's words: no coil is rated for it.
 TEST_F(WaterCoilViewTest, ACoilHoldingAValueOutsideItsFieldsRangeIsNotRated)

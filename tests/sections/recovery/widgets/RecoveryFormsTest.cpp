@@ -21,6 +21,8 @@
 
 #include "support/CutGridCells.h"
 
+#include "support/ScopedLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -239,6 +241,44 @@ TEST_F(RecoveryFormsTest, ThePlatesCalcolaSaysWhyAZeroFlowRatesNothing)
         EXPECT_EQ(capture.texts(), QStringList{InterfaceText(908603)});
         EXPECT_EQ(view->MessageLine().text(), InterfaceText(908603));
         EXPECT_EQ(view->Results().Grid().GetRowCount(), 0);
+    }
+}
+
+// The plate's form refuses what its drop and efficiency fields cannot take, in words, as the
+// wheel's does: Calcola rates nothing with the value held before ("65,5" % never 655 %).
+TEST_F(RecoveryFormsTest, ThePlatesCalcolaRefusesAFractionOfAPercentAndADropOutOfRange)
+{
+    const struct
+    {
+        const char* locale;
+        int field;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"it_IT", CRecupStaticoView::IDC_MIN_EFFICIENCY, "65,5",
+         "Minimum efficiency (%) takes whole numbers; 65,5 cannot be taken."},
+        {"en_US", CRecupStaticoView::IDC_MIN_EFFICIENCY, "65.5",
+         "Minimum efficiency (%) takes whole numbers; 65.5 cannot be taken."},
+        {"en_US", RecoveryFormView::IDC_MAX_DROP, "abc", "\"abc\" is not a number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.locale << " " << c.typed);
+        const ScopedLocale locale(c.locale);
+        offer.ClearSections();
+        CRecupStaticoSect& plate = AddPlate();
+        plate.m_design.minEfficiencyPct = 50.0;
+        plate.m_design.maxPressureDropPa = 200.0;
+        auto view = Open<CRecupStaticoView>(plate);
+        Recompute(*view);
+        auto& edit = *qobject_cast<QLineEdit*>(view->Control(c.field));
+        edit.selectAll();
+        QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+        capture.clear();
+        view->CalculateButton().click();
+        EXPECT_EQ(capture.texts(), QStringList{QString::fromUtf8(c.refusal)});
+        EXPECT_EQ(view->Results().Grid().GetRowCount(), 0) << "nothing rated";
+        EXPECT_EQ(plate.m_design.minEfficiencyPct, 50.0);
+        EXPECT_EQ(plate.m_design.maxPressureDropPa, 200.0);
     }
 }
 

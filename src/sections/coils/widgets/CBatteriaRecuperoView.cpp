@@ -424,7 +424,9 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
         if (pair->m_state.loaded)
             pair->pairInputs.coilAText = field(IDC_OWN_TEXT)->text();
         pair->coilB.text = field(IDC_SECOND_TEXT)->text();
-        pair->pair.message = m_title.text();
+        // a rated pair's message is its outcome's, shown in the form's language, not read back
+        if (!pair->pair.rated)
+            pair->pair.message = m_title.text();
     } else {
         if (pair->m_state.loaded)
             field(IDC_OWN_TEXT)->setText(pair->pairInputs.coilAText);

@@ -117,9 +117,11 @@ CFiltriView::CFiltriView(CZEFDoc* document, QWidget* parent) : CBaseGrid(documen
                     return;
                 CEditH& edit = m_edits[std::size_t(number.edit)];
                 if (!ExchangeInput(edit, *filter, number.field, true)) {
-                    // a refused number leaves the edit showing what the filter holds
-                    if (TypedFieldValue(edit))
-                        edit.setText(InputNumberText(filter->Input(number.field), filter->InputFieldOf(number.field)));
+                    // a drop refused for its order leaves the edit showing what the filter holds
+                    const InputField field = filter->InputFieldOf(number.field);
+                    if (const std::optional<double> typed = TypedFieldValue(edit, field);
+                        typed && !filter->KeepsDropOrder(number.field, *typed))
+                        edit.setText(InputNumberText(filter->Input(number.field), field));
                     return;
                 }
                 // the typed bag length decides the section's length

@@ -348,11 +348,11 @@ TEST_F(GridFormTest, TheSevenEditsWriteTheSectionsTypedData)
     EXPECT_EQ(bag.m_typed.energyClass, u"A+");
     EXPECT_EQ(bag.m_typed.pockets, u"8");
 
-    // letters are refused, and a number out of the 16-bit range never reaches the section
+    // letters are refused, and a clean drop above the final 250 Pa never reaches the section
     auto* drop = qobject_cast<QLineEdit*>(view->Control(1018));
     drop->selectAll();
     QTest::keyClicks(drop, QStringLiteral("4x0000"));
-    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 4000);
+    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 40);
 
     // loading shows the section's values
     bag.m_typed.pockets = QStringLiteral("6/ 6");

@@ -101,7 +101,7 @@ void WriteReportRtf(benchmark::State& state)
     for (auto _ : state) {
         ReportRtfWriter writer(report->GetGrid(), report->GetGrid().PrintSettings().margins);
         QFile file(folder.filePath(QStringLiteral("report.rtf")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(writer.Write().toLatin1()) < 0)
+        if (!file.open(QIODevice::WriteOnly) || !writer.Write(file))
             state.SkipWithError("the RTF was not written");
     }
     CountPages(state, pages);

@@ -20,7 +20,8 @@ void SectionSizesModel::Fill(COffer& offer)
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         CBaseSect* section = offer.GetSection(i);
         Row row;
-        section->GetPrintName(row.name);
+        // the editor is a window: the section's name in the interface language
+        row.name = section->m_strName;
         row.place = section->m_casing.editorRow == 0 ? Place::LeftOut
                     : section->m_place.onTop             ? Place::SecondPath
                                                     : Place::FirstPath;

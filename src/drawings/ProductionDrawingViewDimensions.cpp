@@ -20,10 +20,8 @@ namespace {
 constexpr int kPlan = 4;
 constexpr int kFromBelow = 5;
 constexpr double kModuleGap = 100.0;       // between two modules, and the chains from the unit
-// the two profiles across the plan's frame
-constexpr double kFrameProfiles = 100.0;
 constexpr double kPlanBandGap = 750.0;     // between the plan's two bands
-constexpr double kLeftChainStart = -400.0; // the outer left chain of a side view
+constexpr double kLeftChainStart = -400.0; // a side view's left chains start from here
 constexpr double kEndViewLeftChain = -200.0;
 
 double Whole(double value)
@@ -152,6 +150,10 @@ void ProductionDrawing::AddViewDimensions()
         lx = kEndViewLeftChain - so;
     }
     m_dLowerLevelOffset = XR;
+    // the outer left chain a whole row off the inner one: the inner chain's texts stand on its
+    // left, where the outer chain's line ran when the two were only the module gap apart
+    const double xl = lx + kModuleGap;
+    const double xOuterLeft = xl - std::max(sp, kModuleGap);
 
     if (t >= 0 && t <= 3) {
         const bool stepped = ph != maxH;
@@ -169,11 +171,10 @@ void ProductionDrawing::AddViewDimensions()
             verticalDim(xa, ph + fifty, maxH - fifty, kRightSide, quote);
             verticalDim(xa, maxH - fifty, maxH, kRightSide, executive);
         }
-        const double xl = lx + kModuleGap;
         verticalDim(xl, 0, fifty, kLeftSide, executive);
         verticalDim(xl, fifty, unitHeight - fifty, kLeftSide, quote);
         verticalDim(xl, unitHeight - fifty, unitHeight, kLeftSide, executive);
-        verticalDim(lx, 0, unitHeight, kLeftSide, quote);
+        verticalDim(xOuterLeft, 0, unitHeight, kLeftSide, quote);
         if (!unitKind1) {
             verticalDim(xa, 0, fifty, kRightSide, executive);
             verticalDim(xa, fifty, ph - fifty, kRightSide, quote);
@@ -190,9 +191,10 @@ void ProductionDrawing::AddViewDimensions()
     if (t != kPlan && t != kFromBelow)
         return;
     const double nw = offer.GetNetWidth(kWholeUnit);
-    verticalDim(XR + rx + sp, fifty, nw + fifty, kRightSide, quote);
-    verticalDim(lx + kModuleGap, fifty, nw + fifty, kLeftSide, quote);
-    verticalDim(lx, 0, nw + kFrameProfiles, kLeftSide, quote);
+    // the net width inside the frame's profiles and the frame's width, the same on both sides
+    verticalDim(XR + rx + sp, P, nw + P, kRightSide, quote);
+    verticalDim(xl, P, nw + P, kLeftSide, quote);
+    verticalDim(xOuterLeft, 0, nw + 2 * P, kLeftSide, quote);
     verticalDim(XR + rx + 2 * sp, 0, nw + 2 * P, kRightSide, quote);
     if (!vertical)
         return;
@@ -203,10 +205,8 @@ void ProductionDrawing::AddViewDimensions()
     const double a = unitKind1 ? XR : acc;
     const double xq = sp + a + vs;
     const double xq2 = 2 * sp + a + vs;
-    verticalDim(xq, Y2, Y2 + fifty, kRightSide, quote);
-    verticalDim(xq, Y2 + fifty, Y2 + fifty + nw, kRightSide, quote);
-    verticalDim(xq, Y2 + fifty + nw, Y2 + kFrameProfiles + nw, kRightSide, quote);
-    verticalDim(xq2, Y2, Y2 + kFrameProfiles + nw, kRightSide, quote);
-    verticalDim(lx + kModuleGap, Y2 + fifty, Y2 + fifty + nw, kLeftSide, quote);
-    verticalDim(lx, Y2, Y2 + kFrameProfiles + nw, kLeftSide, quote);
+    verticalDim(xq, Y2 + P, Y2 + P + nw, kRightSide, quote);
+    verticalDim(xq2, Y2, Y2 + 2 * P + nw, kRightSide, quote);
+    verticalDim(xl, Y2 + P, Y2 + P + nw, kLeftSide, quote);
+    verticalDim(xOuterLeft, Y2, Y2 + 2 * P + nw, kLeftSide, quote);
 }

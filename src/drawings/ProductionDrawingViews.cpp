@@ -660,10 +660,12 @@ void ProductionDrawing::DrawPlanAndTitleBlock(qint32 options, bool fromLayerTogg
         DrawCurrentView();
         m_nViewYOffset = 0;
         // the plan's upper band and its lengths reach up into the chains below the current view
-        // when the plan stands at its offset alone: it goes down out of them
+        // when the plan stands at its offset alone: it goes down out of them, a dimension row
+        // clear of them (its texts stood pressed against their lowest line)
         const CadExtents above = ShownExtentsFrom(graphics, 0, first);
         const CadExtents plan = ShownExtentsFrom(graphics, first);
-        const double overlap = std::ceil(plan.Max().y - above.Min().y);
+        const double clearance = offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
+        const double overlap = std::ceil(plan.Max().y + clearance - above.Min().y);
         if (!above.IsEmpty() && !plan.IsEmpty() && overlap > 0) {
             for (int i = first; i < graphics.Count(); ++i)
                 graphics.Item(i)->Move(0, -overlap, 0);

@@ -4,6 +4,7 @@
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
+#include "app/PrintedNumbers.h"
 #include "platform/messages/WaitIndicator.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
@@ -91,6 +92,8 @@ bool COffer::ExportWordSpecification()
     };
 
     const std::unique_ptr<WaitIndicator> wait = WaitIndicator::Show(InterfaceText(104000));
+    // the paragraphs' figures in the marks of the language they are written in
+    const PrintLocaleScope printLocale(g_PrintLanguage.Name());
     try {
         BuildWordSpecification(nullptr, 0);
         PasteAtDocumentEnd(document);
@@ -124,7 +127,7 @@ void COffer::SaveWordDocument()
         return;
     m_pWordDocument.reset();
     m_pWordClipboard.reset();
-    platform::showMessage(QStringLiteral("File '%1' %2 '%3'").arg(m_documents.m_strWordFileName, PrintText(104030), m_documents.m_strWordFolder),
+    platform::showMessage(QStringLiteral("File '%1' %2 '%3'").arg(m_documents.m_strWordFileName, InterfaceText(104030), m_documents.m_strWordFolder),
                           QString(), platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 

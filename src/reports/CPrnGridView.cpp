@@ -13,7 +13,7 @@
 #include "reports/CGXBitmapControl.h"
 #include "reports/CGXCadControl.h"
 #include "reports/CGXDrawingControl.h"
-#include "reports/PrintedNumbers.h"
+#include "app/PrintedNumbers.h"
 #include "reports/ReportValueTags.h"
 #include "reports/RichTextCellControl.h"
 

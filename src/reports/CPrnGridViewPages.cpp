@@ -6,7 +6,7 @@
 #include "platform/grid/CCoreGrid.h"
 #include "platform/messages/ProgressIndicator.h"
 #include "platform/messages/UiTexts.h"
-#include "reports/PrintedNumbers.h"
+#include "app/PrintedNumbers.h"
 
 namespace {
 
@@ -40,12 +40,16 @@ QString FirstPageText()
 
 void CPrnGridView::AddCoverPages(COffer& offer, ProgressIndicator* progress)
 {
+    // a sheet of covers alone (the fan's data sheet) is built here without a unit's report
+    const PrintLocaleScope printLocale(g_PrintLanguage.Name());
     m_pOffer = &offer;
     m_nPageRows = 0;
     ShowProgress(progress, FirstPageText(), 15);
+    // a cover after the first starts a page of its own when it does not fit below the one before,
+    // so that no table heading of it is left alone at the foot of a page
     for (std::size_t i = 1; i < m_strTemplates.size(); ++i) {
         if (!m_strTemplates[i].isEmpty())
-            AppendTemplate(m_strTemplates[i], false, 0, true);
+            AppendTemplate(m_strTemplates[i], i > 1, 0, true);
     }
     ShowProgress(progress, FirstPageText(), 20);
     AddPageBreak();

@@ -11,7 +11,7 @@
 #include "platform/print/PrinterDevice.h"
 #include "platform/settings/Profile.h"
 #include "reports/ReportFileName.h"
-#include "reports/PrintedNumbers.h"
+#include "app/PrintedNumbers.h"
 #include "reports/ReportPagePrinter.h"
 
 #include <QDir>

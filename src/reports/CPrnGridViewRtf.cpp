@@ -8,7 +8,6 @@
 #include "reports/ReportPagePrinter.h"
 #include "reports/ReportRtfWriter.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -50,10 +49,8 @@ bool CPrnGridView::WriteRtf(const ReportPagePrinter& pages, const QString& path,
     const CCoreGrid& header = pages.Header();
     writer.SetHeaderLines({header.GetValueRowCol(1, 2), header.GetValueRowCol(2, 2), header.GetValueRowCol(3, 2)});
     writer.SetSections(UnitSections(m_pOffer, m_nSummaryRows, m_grid->GetRowBreaks()));
-    const QByteArray text = writer.Write().toLatin1();
-
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !writer.Write(file) || !file.commit()) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;

@@ -154,7 +154,9 @@ QString ReportPagePrinter::OfferNumberText(int page, int pageCount) const
     const COffer* offer = m_report.GetOffer();
     if (page == 0 || !offer)
         return QString();
-    if (m_report.m_nSummaryRows > 0 && page == pageCount - 1)
+    // the price summary in front is the whole offer's, on every one of its pages
+    const bool summaryPage = page < m_pageFirstRows.size() && m_pageFirstRows[page] <= m_report.m_nSummaryRows;
+    if (m_report.m_nSummaryRows > 0 && (page == pageCount - 1 || summaryPage))
         return QStringLiteral("Off. N° %1").arg(offer->Header().m_strOfferNumber);
     return QStringLiteral("Off. N° %1/%2").arg(offer->Header().m_strOfferNumber, UnitLetters(m_report.m_nHeaderUnit));
 }

@@ -6,7 +6,9 @@
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfText.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -94,7 +96,7 @@ int ReportRtfWriter::ColumnRightTwips(int col) const
     return m_columnRight.value(col, m_columnRight.isEmpty() ? 0 : m_columnRight.last());
 }
 
-QString ReportRtfWriter::Write()
+bool ReportRtfWriter::Write(QIODevice& out)
 {
     m_columnRight = {0};
     int right = 0;
@@ -105,8 +107,8 @@ QString ReportRtfWriter::Write()
     }
 
     const int contentWidth = kPaperWidthTwips - Twips(m_margins.left()) - Twips(m_margins.right());
+    const int face = m_fonts.indexOf(kDefaultFace);
     const auto header = [&](const QString& offerNumber, bool line) {
-        const int face = m_fonts.indexOf(kDefaultFace);
         QString text = QStringLiteral("{\\pard\\plain\\tqr\\tx%1").arg(contentWidth);
         for (int i = 0; i < m_headerLines.size(); ++i) {
             if (i > 0)
@@ -122,52 +124,66 @@ QString ReportRtfWriter::Write()
     };
     const QString sectionSetup = QStringLiteral("\\sectd\\headery%1").arg(Twips(m_margins.top()));
 
+    // The body is kept as it is written, in blocks of a fixed size that are never copied again;
+    // the font and colour tables, known once the body is written, go out in front of it.
+    constexpr qsizetype kBlockBytes = 1 << 16;
+    QList<QByteArray> blocks(1);
+    const auto put = [&blocks](const QString& text) {
+        if (blocks.last().size() >= kBlockBytes)
+            blocks.append(QByteArray());
+        if (blocks.last().isEmpty())
+            blocks.last().reserve(kBlockBytes + kBlockBytes / 4);
+        blocks.last() += text.toLatin1();
+    };
+
     QList<Section> sections = m_sections;
     if (sections.isEmpty())
         sections.append(Section{});
-    QString body = sectionSetup + QStringLiteral("\\titlepg{\\headerf ") + header(QString(), false) + u'}'
-                   + QStringLiteral("{\\header ") + header(sections.first().offerNumber, true) + QStringLiteral("}\n");
+    put(sectionSetup + QStringLiteral("\\titlepg{\\headerf ") + header(QString(), false) + u'}'
+        + QStringLiteral("{\\header ") + header(sections.first().offerNumber, true) + QStringLiteral("}\n"));
     qsizetype nextSection = 1;
     const QSet<int> breaks(m_grid.GetRowBreaks().cbegin(), m_grid.GetRowBreaks().cend());
     for (int row = 1; row <= m_grid.GetRowCount(); ++row) {
         if (nextSection < sections.size() && row == sections[nextSection].firstRow) {
             // LibreOffice drops a section break that a table follows at once, and with it the
             // section's page and header: a hairline paragraph opens the section
-            body += QStringLiteral("\\pard\\plain\\sect") + sectionSetup + QStringLiteral("\\sbkpage{\\header ")
-                    + header(sections[nextSection].offerNumber, true) + QStringLiteral("}\\pard\\plain\\fs2\\par\n");
+            put(QStringLiteral("\\pard\\plain\\sect") + sectionSetup + QStringLiteral("\\sbkpage{\\header ")
+                + header(sections[nextSection].offerNumber, true) + QStringLiteral("}\\pard\\plain\\fs2\\par\n"));
             ++nextSection;
         } else if (row > 1 && breaks.contains(row)) {
-            body += QStringLiteral("\\pard\\plain\\fs2\\page\\par\n");
+            put(QStringLiteral("\\pard\\plain\\fs2\\page\\par\n"));
         }
         if (m_grid.IsRowHidden(row))
             continue;
         const int height = Twips(m_grid.GetRowHeight(row));
-        body += QStringLiteral("\\trowd\\trgaph%1\\trleft0\\trrh-%2").arg(kCellGapTwips / 2).arg(height);
+        QString text = QStringLiteral("\\trowd\\trgaph%1\\trleft0\\trrh-%2").arg(kCellGapTwips / 2).arg(height);
         const QList<CellSpan> cells = RowCells(row);
         for (const CellSpan& cell : cells)
-            body += CellProperties(cell);
-        body += u'\n';
+            text += CellProperties(cell);
+        text += u'\n';
         for (const CellSpan& cell : cells)
-            body += CellContent(cell);
-        body += QStringLiteral("\\row\n");
+            text += CellContent(cell);
+        put(text + QStringLiteral("\\row\n"));
     }
+    put(QStringLiteral("\\pard\\plain\\par}\n"));
 
-    // the fonts and colours are known once the body is written; the body, many megabytes for a
-    // long report, is copied once behind them
-    QString document = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n") + m_fonts.block() + u'\n'
-                       + m_colors.block()
-                       + QStringLiteral("\n\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6\n")
-                             .arg(kPaperWidthTwips)
-                             .arg(kPaperHeightTwips)
-                             .arg(Twips(m_margins.left()))
-                             .arg(Twips(m_margins.right()))
-                             .arg(Twips(m_margins.top() + kHeaderHeightPx))
-                             .arg(Twips(m_margins.bottom()));
-    const QString end = QStringLiteral("\\pard\\plain\\par}\n");
-    document.reserve(document.size() + body.size() + end.size());
-    document += body;
-    document += end;
-    return document;
+    const QByteArray head = (QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n") + m_fonts.block() + u'\n'
+                             + m_colors.block()
+                             + QStringLiteral("\n\\paperw%1\\paperh%2\\margl%3\\margr%4\\margt%5\\margb%6\n")
+                                   .arg(kPaperWidthTwips)
+                                   .arg(kPaperHeightTwips)
+                                   .arg(Twips(m_margins.left()))
+                                   .arg(Twips(m_margins.right()))
+                                   .arg(Twips(m_margins.top() + kHeaderHeightPx))
+                                   .arg(Twips(m_margins.bottom())))
+                                .toLatin1();
+    if (out.write(head) != head.size())
+        return false;
+    for (const QByteArray& block : std::as_const(blocks)) {
+        if (out.write(block) != block.size())
+            return false;
+    }
+    return true;
 }
 
 QList<ReportRtfWriter::CellSpan> ReportRtfWriter::RowCells(int row) const

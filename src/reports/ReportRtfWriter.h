@@ -11,6 +11,7 @@
 
 class GridCore;
 struct GridStyle;
+class QIODevice;
 class QTextDocument;
 
 // A report grid as an RTF document for word processors: A4 pages with the report's margins, each
@@ -40,7 +41,8 @@ public:
     // the sections in row order; the first page of the first has no offer number
     void SetSections(const QList<Section>& sections) { m_sections = sections; }
 
-    QString Write();
+    // Writes the document to the device; false when the device took less than it was given.
+    bool Write(QIODevice& out);
 
 private:
     struct CellSpan;

@@ -59,6 +59,12 @@ constexpr int kTextMeetsTier2 = 911188;
 constexpr int kTextMissesTier1 = 911090;
 constexpr int kTextMissesTier2 = 911190;
 constexpr int kTextRecoveryBelowMinimum = 911092;
+// the commercial terms a new offer starts with
+constexpr int kDefaultValidityText = 25060;
+constexpr int kDefaultWarrantyText = 25070;
+constexpr int kDefaultTransportText = 25080;
+constexpr int kDefaultDeliveryText = 25090;
+constexpr int kDefaultPaymentText = 25100;
 const QString kItalian = QStringLiteral("Italiano");
 const QString kEuro = QStringLiteral("€");
 
@@ -206,10 +212,10 @@ std::optional<QString> ReportValueTags::HeaderText(int tag)
     case 5: return o.Unit().m_strReference;
     case 6: return o.Header().m_strLocality;
     case 7: return o.Header().m_strCustomer;
-    case 24: return Confirmed() ? QString() : o.Header().m_strValidity;
-    case 25: return o.Header().m_strTransport;
-    case 26: return o.Header().m_strDelivery;
-    case 27: return o.Header().m_strPayment;
+    case 24: return Confirmed() ? QString() : TermText(o.Header().m_strValidity, kDefaultValidityText);
+    case 25: return TermText(o.Header().m_strTransport, kDefaultTransportText);
+    case 26: return TermText(o.Header().m_strDelivery, kDefaultDeliveryText);
+    case 27: return TermText(o.Header().m_strPayment, kDefaultPaymentText);
     case 28: return o.Header().m_strNotes;
     case 151: return QString::asprintf("%.1f", double(o.Header().m_nHeaderAux1));
     case 332: return platform::profile().readText(QStringLiteral("Settings"), QStringLiteral("Version")) + u'-';
@@ -220,9 +226,33 @@ std::optional<QString> ReportValueTags::HeaderText(int tag)
     case 2901: return g_UserName;
     case 2902: return FirmDetails::Read(platform::profile()).name;
     case 3056: return g_UserName + QStringLiteral(" - ") + g_UserEMail;
-    case 28065: return o.Header().m_strWarranty;
+    case 28065: return TermText(o.Header().m_strWarranty, kDefaultWarrantyText);
     default: return std::nullopt;
     }
+}
+
+QString ReportValueTags::TermText(const QString& stored, int defaultText)
+{
+    auto known = m_defaultTerms.constFind(defaultText);
+    if (known == m_defaultTerms.cend()) {
+        QStringList texts;
+        CDBCmdBase& session = appSessions().m_dbLanguage;
+        CRowset languages;
+        if (session.query(QStringLiteral("SELECT DESCR FROM LINGUAGGI ORDER BY IDLANG"), {}, languages)) {
+            for (bool row = languages.moveFirst(); row; row = languages.moveNext()) {
+                // a language names a table: only one that exists reaches the statement
+                const QString language = languages.text(1);
+                CRowset text;
+                if (session.tableExists(language)
+                    && session.query(QStringLiteral("SELECT DESCR FROM %1 WHERE IDDESCR = ?").arg(CDBCmdBase::quoteIdentifier(language)),
+                                     {defaultText}, text)
+                    && text.moveFirst() && !text.text(1).trimmed().isEmpty())
+                    texts.append(text.text(1).trimmed());
+            }
+        }
+        known = m_defaultTerms.insert(defaultText, texts);
+    }
+    return known->contains(stored.trimmed()) ? T(defaultText) : stored;
 }
 
 // Wording that changes once the offer is confirmed as an order.
@@ -557,7 +587,8 @@ std::optional<QString> ReportValueTags::SummaryText(int tag)
     switch (tag) {
     case 512: return hasRow ? row.m_strReference : QString();
     case 513: return hasRow ? row.m_strCode : QString();
-    case 514: return hasRow ? QString::number(row.m_nCount) : QString();
+    // outside the summary (a unit's cover) the quantity of the unit printed
+    case 514: return QString::number(hasRow ? row.m_nCount : o.Unit().m_nUnitCount);
     case 515: {
         if (!hasRow || !o.Header().m_bPrintPrice)
             return QString();
@@ -688,7 +719,7 @@ bool ReportValueTags::CheckTier(int tier)
 }
 
 // Whether the unit meets the tier, and why not: a heat recovery below the tier's minimum
-// efficiency, or an SFPint above the tier's limit. Nothing for a unit without an SFPint figure.
+// efficiency, or an SFPint above the tier's limit. Nothing on SFPint for a unit without the figure.
 QString ReportValueTags::TierVerdict(int tier)
 {
     const bool met = CheckTier(tier);
@@ -701,8 +732,9 @@ QString ReportValueTags::TierVerdict(int tier)
         text.replace(QStringLiteral("(V2)"), FormatPercent(figures.m_dRecoveryMinimum));
         return text.replace(QStringLiteral("(V3)"), year);
     }
-    // -1: a supply fan alone without a reference filter, which the regulation sets no limit
-    if (!(figures.m_dSfpInt > 0.0) && figures.m_dSfpInt != -1.0)
+    // a verdict on SFPint stands beside an SFPint: a unit without the figure (-1: a supply fan
+    // alone without a reference filter) prints "-" there and no verdict
+    if (!(figures.m_dSfpInt > 0.0))
         return QString();
     if (met)
         return T(tier == 0 ? kTextMeetsTier1 : kTextMeetsTier2);
@@ -714,6 +746,7 @@ QString ReportValueTags::TierVerdict(int tier)
 void ReportValueTags::BeginRun()
 {
     m_currencySymbols.clear();
+    m_defaultTerms.clear();
     m_attenuationRowShown = false;
 }
 

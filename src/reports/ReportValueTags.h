@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <initializer_list>
@@ -54,6 +55,9 @@ private:
     std::optional<QString> SoundText(int tag);
     std::optional<QString> EcodesignText(int tag);
 
+    // A commercial term as stored, or the print language's wording of the default term when the
+    // offer holds that default in any language (a new offer's terms are its interface language's).
+    QString TermText(const QString& stored, int defaultText);
     QString ContactLine() const;
     QString AirFlowText(bool supply) const;
     QString AvailablePressureText(bool supply) const;
@@ -69,5 +73,6 @@ private:
 
     COffer& o;
     QHash<qint32, QString> m_currencySymbols;
+    QHash<int, QStringList> m_defaultTerms;  // a default term's text in every language
     bool m_attenuationRowShown = false;
 };

@@ -14,7 +14,7 @@
 #include "platform/messages/WaitIndicator.h"
 #include "platform/uikit/WaitCursor.h"
 #include "reports/CPrnGridView.h"
-#include "reports/PrintedNumbers.h"
+#include "app/PrintedNumbers.h"
 #include "reports/ReportValueTags.h"
 #include "sections/base/CBaseSect.h"
 

@@ -2,7 +2,6 @@
 #include "ui/CMainFrame.h"
 
 #include "air/UnitFactors.h"
-#include "app/CLanguage.h"
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "platform/values/LocaleNumbers.h"
@@ -100,10 +99,8 @@ QString SpecificFanPowerText(COffer& offer)
         return QString();
     QString value;
     if (HasFilterSection(offer)) {
-        QString label;
-        g_PrintLanguage.GetText(166146, label);
         value = QStringLiteral("%1 kW/(m³/s) (%2 %3)")
-                    .arg(TwoDecimals(sfp), label, TwoDecimals(offer.ComputeSpecificFanPower(1)));
+                    .arg(TwoDecimals(sfp), InterfaceText(166146), TwoDecimals(offer.ComputeSpecificFanPower(1)));
     } else {
         value = TwoDecimals(sfp);
     }

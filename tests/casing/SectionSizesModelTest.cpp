@@ -11,7 +11,8 @@
 #include <gtest/gtest.h>
 
 // The editor's section table over a unit of three plenums: the first left out of the production
-// grid, the second on the second air path, each with its own name and sizes.
+// grid, the second on the second air path, each with its own name (in the interface language)
+// and sizes.
 
 namespace {
 
@@ -22,9 +23,9 @@ public:
 
     double GetLength() override { return length; }
     double GetHeight() override { return height; }
-    void GetPrintName(QString& text) override { text = name; }
+    // the printed name, in the language of the documents, is not the window's
+    void GetPrintName(QString& text) override { text = QStringLiteral("Sezione ") + m_strName; }
 
-    QString name;
     double length = 0.0;
     double height = 0.0;
 };
@@ -43,7 +44,7 @@ protected:
         } sizes[] = {{"Inlet", 300.0, 1200.0}, {"Return plenum", 450.5, 1100.0}, {"Outlet", 600.0, 1250.0}};
         for (int i = 0; i < 3; ++i) {
             auto& section = static_cast<SizedSection&>(*offer.GetSection(i));
-            section.name = QString::fromLatin1(sizes[i].name);
+            section.m_strName = QString::fromLatin1(sizes[i].name);
             section.length = sizes[i].length;
             section.height = sizes[i].height;
         }

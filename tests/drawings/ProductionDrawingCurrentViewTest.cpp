@@ -33,7 +33,7 @@ protected:
     bool HasPlanAt(double offset) const
     {
         const std::vector<Span> spans = VerticalSpans(cad, 0, {});
-        return std::find(spans.begin(), spans.end(), Span{offset, offset + 1400, -400, 1, "quote"}) != spans.end();
+        return std::find(spans.begin(), spans.end(), Span{offset, offset + 1400, -420, 1, "quote"}) != spans.end();
     }
     bool HasTitleBlock() const
     {
@@ -59,8 +59,9 @@ TEST_F(CurrentView, TheOptionsChooseThePlanAndTheTitleBlock)
         SCOPED_TRACE(c.options);
         drawing.m_nCurrentViewType = 1;
         drawing.ToggleLayers(0, c.options);
-        // the panel dimensions shown lower the plan by less
-        EXPECT_EQ(HasPlanAt(-2200), c.plan);
+        // the panel dimensions shown lower the plan by less; it stands a row (120) clear of the
+        // side view's lowest chain, which it came within 52 of at its offset of -2200
+        EXPECT_EQ(HasPlanAt(-2268), c.plan);
         EXPECT_EQ(HasTitleBlock(), c.titleBlock);
         EXPECT_EQ(drawing.m_nCurrentViewType, 1) << "the view type put back";
         EXPECT_EQ(drawing.m_nViewYOffset, 0);

@@ -89,7 +89,8 @@ TEST_F(ViewDimensions, TheHeightChainsOfASideView)
 {
     const double ph = LowerPartHeight();
     // the 50 mm profile zones at the chains' ends make no dimension
-    const std::vector<Span> common{{50, 1150, -300, 1, kQuote}, {0, 1200, -400, 1, kQuote}};
+    // the outer chain a row off the inner one, clear of its texts
+    const std::vector<Span> common{{50, 1150, -300, 1, kQuote}, {0, 1200, -420, 1, kQuote}};
     DrawCase(0, 1);
     std::vector<Span> flat = common;
     for (const Span& s : std::vector<Span>{{50, ph - 50, 3920, 2, kQuote},
@@ -124,7 +125,7 @@ TEST_F(ViewDimensions, TheEndViewsStandBesideTheWidthAndTheSideOffset)
         SCOPED_TRACE(viewType);
         DrawCase(viewType / 2, viewType);
         const std::vector<Span> expected{
-            {50, 1150, -200, 1, kQuote},     {0, 1200, -300, 1, kQuote},        {50, ph - 50, right + 120, 2, kQuote},
+            {50, 1150, -200, 1, kQuote},     {0, 1200, -320, 1, kQuote},        {50, ph - 50, right + 120, 2, kQuote},
             {0, ph, right + 240, 2, kQuote}, {-150, 0, right + 240, 2, kQuote}, {-150, ph, right + 360, 2, kQuote}};
         EXPECT_EQ(Vertical(), expected);
         EXPECT_TRUE(Horizontal().empty());
@@ -133,18 +134,26 @@ TEST_F(ViewDimensions, TheEndViewsStandBesideTheWidthAndTheSideOffset)
     SavePicture(QStringLiteral("view-dimensions-end-views"));
 }
 
-// The plan's widths: the net width between the profiles and the whole width outside them.
+// The plan's widths: the net width between the frame's profiles and the frame's width outside
+// them, the same on both sides whatever the profile (with 40 mm profiles the left side measured
+// 50 mm zones and gave 1400 for a frame of 1380).
 TEST_F(ViewDimensions, ThePlanHasTheWidthsBesideIt)
 {
-    for (int viewType : {4, 5}) {
-        SCOPED_TRACE(viewType);
-        DrawCase(viewType - 4, viewType);
-        const std::vector<Span> expected{{50, 1350, 3920, 2, kQuote},
-                                         {50, 1350, -300, 1, kQuote},
-                                         {0, 1400, -400, 1, kQuote},
-                                         {0, 1300 + 2 * unit.GetProfileSize(), 4040, 2, kQuote}};
-        EXPECT_EQ(Vertical(), expected);
-        EXPECT_EQ(Outermost(), -390.0);
+    int index = 0;
+    for (const int profileSeries : {2, 1}) {
+        unit.EditUnit().m_nProfileSeries = profileSeries;
+        const double P = unit.GetProfileSize();
+        SCOPED_TRACE(P);
+        for (int viewType : {4, 5}) {
+            SCOPED_TRACE(viewType);
+            DrawCase(index++, viewType);
+            const std::vector<Span> expected{{P, 1300 + P, 3920, 2, kQuote},
+                                             {P, 1300 + P, -300, 1, kQuote},
+                                             {0, 1300 + 2 * P, -420, 1, kQuote},
+                                             {0, 1300 + 2 * P, 4040, 2, kQuote}};
+            EXPECT_EQ(Vertical(), expected);
+            EXPECT_EQ(Outermost(), -390.0);
+        }
     }
     SavePicture(QStringLiteral("view-dimensions-plan"));
 }
@@ -185,12 +194,12 @@ TEST_F(ViewDimensions, AVerticalUnitMeasuresItsTwoParts)
     const double y2 = 1300 + 100 + 750;
     const std::vector<Span> plan{{50, 1350, 8220, 2, kQuote},
                                  {50, 1350, -300, 1, kQuote},
-                                 {0, 1400, -400, 1, kQuote},
+                                 {0, 1400, -420, 1, kQuote},
                                  {0, 1300 + 2 * unit.GetProfileSize(), 8340, 2, kQuote},
                                  {y2 + 50, y2 + 1350, acc + 120, 2, kQuote},
                                  {y2, y2 + 1400, acc + 240, 2, kQuote},
                                  {y2 + 50, y2 + 1350, -300, 1, kQuote},
-                                 {y2, y2 + 1400, -400, 1, kQuote}};
+                                 {y2, y2 + 1400, -420, 1, kQuote}};
     EXPECT_EQ(Vertical(), plan);
     SavePicture(QStringLiteral("view-dimensions-vertical"));
 }

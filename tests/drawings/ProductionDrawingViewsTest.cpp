@@ -746,7 +746,8 @@ protected:
     }
 
     // Not yet for the three-damper template: its roof damper's length, drawn under the roof of
-    // the stacked upper level, stands on the row of that level's panel chain.
+    // the stacked upper level, stands on the row of that level's panel chain, and its dampers'
+    // chains beside the side view and the plan stand on the unit's height and width chains.
     static bool TextsKeptApart(const QString& reference)
     {
         return !reference.contains(QLatin1String("three-damper"));
@@ -761,6 +762,74 @@ protected:
                     << qPrintable(texts[i].text) << " and " << qPrintable(texts[j].text) << " at "
                     << texts[i].box.x() << "," << texts[i].box.y() << " and " << texts[j].box.x() << ","
                     << texts[j].box.y();
+        }
+    }
+
+    // Whether the segment passes through the inside of the box (touching its border does not).
+    static bool Crosses(const QLineF& line, const QRectF& box)
+    {
+        const QRectF inside = box.adjusted(0.5, 0.5, -0.5, -0.5);
+        double from = 0;
+        double to = 1;
+        const double d[2] = {line.dx(), line.dy()};
+        const double p[2] = {line.x1(), line.y1()};
+        const double low[2] = {inside.left(), inside.top()};
+        const double high[2] = {inside.right(), inside.bottom()};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (d[axis] == 0) {
+                if (p[axis] <= low[axis] || p[axis] >= high[axis])
+                    return false;
+                continue;
+            }
+            double a = (low[axis] - p[axis]) / d[axis];
+            double b = (high[axis] - p[axis]) / d[axis];
+            if (a > b)
+                std::swap(a, b);
+            from = std::max(from, a);
+            to = std::min(to, b);
+        }
+        return from < to;
+    }
+
+    // No dimension's text crossed by another dimension's lines (its dimension line or extension
+    // lines), and no two dimension lines along each other: two chains over the same place. A text
+    // longer than its dimension (a profile's 40) stands out past its own extension lines and is
+    // left out of the first.
+    static void ExpectNoLineOverAnotherText(const CadDrawing& cad)
+    {
+        QList<CadDimensionPicture> shown;
+        for (int i = 0; i < cad.Graphics().Count(); ++i) {
+            CadDimensionPicture picture;
+            const CadGraphic& graphic = *cad.Graphics().Item(i);
+            if (CadDimensionPicture::Of(graphic, &picture) && graphic.Layer()->IsVisible()
+                && !picture.label.text.trimmed().isEmpty())
+                shown.append(picture);
+        }
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QRectF box = shown[i].label.Box();
+            // a text longer than its own dimension runs out past its extension lines
+            const bool fits = shown[i].label.EstimatedWidth() <= shown[i].measured;
+            for (qsizetype j = 0; j < shown.size(); ++j) {
+                if (i == j)
+                    continue;
+                for (const QLineF& line : fits ? shown[j].lines : QList<QLineF>())
+                    EXPECT_FALSE(Crosses(line, box)) << qPrintable(shown[i].label.text.trimmed()) << " crossed by a line of "
+                                                     << qPrintable(shown[j].label.text.trimmed());
+                if (j < i || shown[i].lines.isEmpty() || shown[j].lines.isEmpty())
+                    continue;
+                const QLineF a = shown[i].lines.last();
+                const QLineF b = shown[j].lines.last();
+                const bool alongX = a.dy() == 0 && b.dy() == 0 && std::abs(a.y1() - b.y1()) < 1;
+                const bool alongY = a.dx() == 0 && b.dx() == 0 && std::abs(a.x1() - b.x1()) < 1;
+                const double common =
+                    alongX   ? std::min(std::max(a.x1(), a.x2()), std::max(b.x1(), b.x2()))
+                                   - std::max(std::min(a.x1(), a.x2()), std::min(b.x1(), b.x2()))
+                    : alongY ? std::min(std::max(a.y1(), a.y2()), std::max(b.y1(), b.y2()))
+                                   - std::max(std::min(a.y1(), a.y2()), std::min(b.y1(), b.y2()))
+                             : 0.0;
+                EXPECT_LE(common, 1.0) << qPrintable(shown[i].label.text.trimmed()) << " and "
+                                       << qPrintable(shown[j].label.text.trimmed()) << " along the same line";
+            }
         }
     }
 
@@ -1006,8 +1075,10 @@ TEST_F(SampleUnitSideView, EveryTemplatesPrintedDrawingKeepsItsTextsApartInsideT
             EXPECT_TRUE(CadRenderer(cad).ToImage(QSize(1600, 1000)).save(TestArtefactPath(
                 QStringLiteral("printed-drawing-sample-%1%2.png").arg(number).arg(panelDimensions ? "-panels" : ""))));
             const QList<TextBox> texts = DimensionTexts(cad, true);
-            if (TextsKeptApart(reference))
+            if (TextsKeptApart(reference)) {
                 ExpectApart(texts);
+                ExpectNoLineOverAnotherText(cad);
+            }
             ExpectInsideTheFrame(cad, texts);
         }
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));

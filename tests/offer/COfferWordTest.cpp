@@ -132,7 +132,6 @@ struct LanguageCase
     const char* language;
     QStringList texts;  // in document order
     QString heading;    // the first paragraph, Heading 1
-    QString savedIn;
 };
 
 void PrintTo(const LanguageCase& value, std::ostream* out)
@@ -157,8 +156,9 @@ protected:
         offer.SaveWordDocument();
         EXPECT_EQ(offer.Documents().m_strWordFileName, u"2026-17 AHU 1 Offices.docx");
         EXPECT_EQ(offer.Documents().m_strWordFolder, QDir(WordDocPath(QString())).absolutePath());
-        EXPECT_EQ(capture.texts(), QStringList(QStringLiteral("File '2026-17 AHU 1 Offices.docx' %1 '%2'")
-                                                   .arg(expected.savedIn, offer.Documents().m_strWordFolder)));
+        // the message is the window's, in the interface language whatever the document's
+        EXPECT_EQ(capture.texts(), QStringList(QStringLiteral("File '2026-17 AHU 1 Offices.docx' saved in '%1'")
+                                                   .arg(offer.Documents().m_strWordFolder)));
         return DocumentPath(offer);
     }
 };
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Direct-expansion cooling coil"_s, u"Electric heater"_s,
                       u"Complete fan section: centrifugal fan"_s,
                       u"The unit AHU 1 Offices (KS-SAMPLE 05) is assembled"_s},
-                     u"Air handling unit AHU 1 Offices"_s, u"saved in"_s},
+                     u"Air handling unit AHU 1 Offices"_s},
         LanguageCase{"Italiano",
                      {u"Unità di trattamento aria AHU 1 Offices"_s, u"Codice unità: KS-SAMPLE 05"_s,
                       u"Riferimento cliente: Order 4711"_s,
@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Batteria di raffreddamento a espansione diretta"_s, u"Batteria elettrica"_s,
                       u"Sezione ventilante completa: ventilatore centrifugo"_s,
                       u"L'unità AHU 1 Offices (KS-SAMPLE 05) è montata"_s},
-                     u"Unità di trattamento aria AHU 1 Offices"_s, u"salvato in"_s},
+                     u"Unità di trattamento aria AHU 1 Offices"_s},
         LanguageCase{"Finnish",
                      {u"Ilmankäsittelykone AHU 1 Offices"_s, u"Koneen koodi: KS-SAMPLE 05"_s,
                       u"Asiakkaan viite: Order 4711"_s,
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       u"Suorahöyrystyspatteri"_s, u"Sähköpatteri"_s,
                       u"Täydellinen puhallinosa: keskipakopuhallin"_s,
                       u"Kone AHU 1 Offices (KS-SAMPLE 05) kootaan"_s},
-                     u"Ilmankäsittelykone AHU 1 Offices"_s, u"tallennettu kohteeseen"_s}),
+                     u"Ilmankäsittelykone AHU 1 Offices"_s}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.language); });
 
 // --- Unit placeholders ---------------------------------------------------------------------------

@@ -279,7 +279,8 @@ TEST_F(CoilWordSpecification, PlainWaterNamesNoGlycolInAnyLanguage)
     }
 }
 
-// The electric heater's own paragraph names its power and stages, then takes the coils' marks.
+// The electric heater's own paragraph names its power (in the marks of the document's language) and
+// stages, then takes the coils' marks.
 TEST_F(CoilWordSpecification, TheElectricHeaterNamesItsPowerAndStagesInEveryLanguage)
 {
     const struct
@@ -288,8 +289,8 @@ TEST_F(CoilWordSpecification, TheElectricHeaterNamesItsPowerAndStagesInEveryLang
         const char* sentence;
     } languages[] = {
         {"English", "Electric power 12.50 kW in 3 stages."},
-        {"Italiano", "Potenza elettrica 12.50 kW in 3 gradini."},
-        {"Finnish", "Sähköteho 12.50 kW, 3 tehoporrasta."},
+        {"Italiano", "Potenza elettrica 12,50 kW in 3 gradini."},
+        {"Finnish", "Sähköteho 12,50 kW, 3 tehoporrasta."},
     };
     for (const auto& l : languages) {
         SCOPED_TRACE(l.language);

@@ -9,12 +9,15 @@
 #include "reports/FanSheetTest.h"
 #include "reports/PdfProbe.h"
 #include "reports/ReportTestPages.h"
+#include "support/ScopedLocale.h"
 #include "support/TestArtefacts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
+#include <QRegularExpression>
 #include <optional>
 
 namespace {
@@ -98,6 +101,27 @@ TEST_F(FanSheet, ASupplyFansSheetIsOnePageOfItsValuesAndCurvesInItsPdfFile)
         for (const char* expected : {"Fan data sheet", "AHU north", "2026-125", "Air flow", "4000", "Sound power level"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     }
+}
+
+// Printed in Italian from an English window, the sheet's powers take the Italian decimal mark.
+TEST_F(FanSheet, AnItalianSheetsFiguresAreInItalianMarks)
+{
+    const ScopedLocale english("en_US");
+    Choose(CVentMandata::kComefriFan);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano")));
+    const std::unique_ptr<CStampaVentGraphRpt> sheet = Build();
+    const CCoreGrid& grid = sheet->GetGrid();
+    int powers = 0;
+    for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        if (grid.GetValueRowCol(row, 41) != u"kW")
+            continue;
+        const QString power = grid.GetValueRowCol(row, 35);
+        EXPECT_TRUE(power.contains(QRegularExpression(QStringLiteral("^\\d+,\\d+$")))) << row << ": " << qPrintable(power);
+        ++powers;
+    }
+    EXPECT_EQ(powers, 2) << "the absorbed and the input power";
+    EXPECT_EQ(QLocale().decimalPoint(), u".") << "the window keeps its own marks";
 }
 
 TEST_F(FanSheet, AReturnFansSheetIsWrittenUnderItsOwnName)

@@ -387,6 +387,26 @@ TEST_F(ReportPrintingTest, TheLastPageOfACompleteOfferWithItsSummaryNamesTheOffe
     EXPECT_FALSE(last.contains(kOfferPrefix + QStringLiteral("125/"))) << "no unit letters";
 }
 
+// A summary of twenty units runs over two pages: both are the offer's, headed without a unit's
+// letter; the first unit's page after them is unit A's.
+TEST_F(ReportPrintingTest, EveryPageOfALongPriceSummaryNamesTheOfferAlone)
+{
+    if (!PdfProbe::Available())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    o.EditDrawing().m_bPrintCompleteOffer = 1;
+    for (int unit = 1; unit <= 20; ++unit)
+        AddUnit(unit, 3);
+    report.AddPriceSummaryPages();
+    const QString pdf = PrintPdf();
+    ASSERT_GE(PdfProbe::PageSizes(pdf).size(), 3);
+    const QString second = PdfProbe::PageText(pdf, 2);
+    EXPECT_TRUE(second.contains(kOfferPrefix + QStringLiteral("125"))) << qPrintable(second);
+    EXPECT_FALSE(second.contains(kOfferPrefix + QStringLiteral("125/"))) << qPrintable(second);
+    const QString third = PdfProbe::PageText(pdf, 3);
+    EXPECT_TRUE(third.contains(QLatin1StringView("unit 1 row 1"))) << qPrintable(third);
+    EXPECT_TRUE(third.contains(kOfferPrefix + QStringLiteral("125/A"))) << qPrintable(third);
+}
+
 TEST_F(ReportPrintingTest, PagesOf56RowsPrintOneToAPaperPage)
 {
     if (!PdfProbe::Available())

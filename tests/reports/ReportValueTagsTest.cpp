@@ -182,11 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"27095 of an offer", 27095, kAsIs, "Offer"},
         TagCase{"27095 of a confirmation is text 27100", 27095, kConfirmed, "Delivery"},
         TagCase{"102720 of a confirmation is text 102725", 102720, kConfirmed,
-                "We confirm your order for the following units."},
-        TagCase{"90000 of an offer", 90000, kAsIs, "OFFER"},
-        TagCase{"90000 of a confirmation is text 27052", 90000, kConfirmed, "Order text 1"},
+                "We confirm your order for the units described above."},
+        TagCase{"the offer number's label of an offer", 90000, kAsIs, "Offer no."},
+        TagCase{"the label switches with the number once confirmed", 90000, kConfirmed, "Order confirmation no."},
         TagCase{"90001 of an offer", 90001, kAsIs, ""},
-        TagCase{"90001 of a confirmation", 90001, kConfirmed, "OFFER"},
+        TagCase{"the offer number's label beside the confirmation's", 90001, kConfirmed, "Offer no."},
         TagCase{"90002 of an offer", 90002, kAsIs, ""},
         TagCase{"90002 of a confirmation", 90002, kConfirmed, "2026-17"},
         TagCase{"offer total wording without a total", 29001, kAsIs, "Prices are given unit by unit."},
@@ -200,6 +200,26 @@ INSTANTIATE_TEST_SUITE_P(
                     o.m_reportValues.glossaryLine = 0;
                 },
                 ""}));
+
+// A new offer's commercial terms are its interface language's defaults: an English offer printed
+// in Italian prints the Italian defaults; terms the user typed print as typed.
+TEST_F(ReportValuesTest, DefaultCommercialTermsPrintInThePrintLanguage)
+{
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Italiano")));
+    o.EditHeader().m_strValidity = QStringLiteral("30 days");
+    o.EditHeader().m_strWarranty = QStringLiteral("12 months from delivery");
+    o.EditHeader().m_strTransport = QStringLiteral("ex works");
+    o.EditHeader().m_strDelivery = QStringLiteral("6 weeks from order");
+    EXPECT_EQ(Tag(24), "30 giorni");
+    EXPECT_EQ(Tag(28065), "12 mesi dalla consegna");
+    EXPECT_EQ(Tag(25), "franco fabbrica");
+    EXPECT_EQ(Tag(26), "6 settimane dall'ordine");
+    EXPECT_EQ(Tag(27), "30 days net") << "typed by the user";
+    o.EditHeader().m_strPayment = QStringLiteral("60 päivää laskusta");
+    EXPECT_EQ(Tag(27), "60 giorni data fattura") << "a default of any language";
+    EXPECT_TRUE(g_PrintLanguage.Open(QStringLiteral("English")));
+    EXPECT_EQ(Tag(27), "60 days from invoice");
+}
 
 class UnitTags : public ReportValuesTest, public ::testing::WithParamInterface<TagCase>
 {
@@ -544,6 +564,8 @@ private:
 TEST_F(SummaryTags, CurrentRowInItsOwnCurrency)
 {
     EXPECT_EQ(Tag(512), "") << "no current row";
+    o.EditUnit().m_nUnitCount = 4;
+    EXPECT_EQ(Tag(514), "4") << "a unit's own report: the quantity of the unit printed";
     o.m_reportValues.summaryRow = 0;
     EXPECT_EQ(Tag(512), "A AHU-1 office");
     EXPECT_EQ(Tag(513), "KS-1207");
@@ -779,8 +801,9 @@ TEST_F(EcodesignTags, EachTierSaysWhetherTheUnitMeetsItAndWhyNot)
     }
 }
 
-// A supply fan whose side has no reference filter: the regulation sets it no limit, which it meets.
-TEST_F(ReportValuesTest, ASupplyFanWithoutReferenceFilterHasNoFigureAndMeetsBothTiers)
+// A supply fan whose side has no reference filter has no SFPint figure: the page shows "-" for it
+// and says nothing of the SFPint limits beside it.
+TEST_F(ReportValuesTest, ASupplyFanWithoutReferenceFilterHasNoFigureAndNoVerdictOnIt)
 {
     o.EditUnit().m_nIdModel = 12;
     o.EditUnit().m_nAirFlow = 5000;
@@ -790,8 +813,8 @@ TEST_F(ReportValuesTest, ASupplyFanWithoutReferenceFilterHasNoFigureAndMeetsBoth
     fan.m_dFanInputPower = 1.2;
     EXPECT_EQ(Tag(9104), "-");
     EXPECT_EQ(Tag(91104), "250 W/(m3/s)");
-    EXPECT_EQ(Tag(9124), "The unit meets the SFPint limit of 2016.");
-    EXPECT_EQ(Tag(91124), "The unit meets the SFPint limit of 2018.");
+    EXPECT_EQ(Tag(9124), "");
+    EXPECT_EQ(Tag(91124), "");
 }
 
 TEST_F(EcodesignTags, SpecificFanPowerWithAndWithoutFilters)

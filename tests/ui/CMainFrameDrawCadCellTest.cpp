@@ -58,10 +58,12 @@ TEST_F(ReportDrawingCell, TheCellShowsTheSavedDrawingAndTheViewKeepsItsOwn)
     EXPECT_EQ(InkPixels(page.copy(0, 0, 600, 600)), 0) << "no file, the cell's background only";
     const std::unique_ptr<CadDrawing> saved = CadDrawingFile::Read(file);
     ASSERT_TRUE(saved);
-    QImage expected = WhitePage(600, 600);
-    QPainter expectedPainter(&expected);
-    CadRenderer(*saved).PaintPage(expectedPainter, QRectF(0, 0, 600, 600));
+    // painted where the cell stands: the same place to the last bit of a fraction of a pixel
+    QImage expectedPage = WhitePage(1200, 600);
+    QPainter expectedPainter(&expectedPage);
+    CadRenderer(*saved).PaintPage(expectedPainter, QRectF(600, 0, 600, 600));
     expectedPainter.end();
+    const QImage expected = expectedPage.copy(600, 0, 600, 600);
     EXPECT_GT(InkPixels(expected), 500);
     EXPECT_EQ(page.copy(600, 0, 600, 600), expected) << "the six views as saved, fitted into the cell";
 

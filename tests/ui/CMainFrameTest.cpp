@@ -726,6 +726,13 @@ TEST_F(MainWindowTest, TheUnitBarSummarisesTheUnit)
     EXPECT_EQ(bar.Text(CMyDialogBar::SpecificFanPower),
               QStringLiteral("SFP = 1.80 kW/(m³/s) (weighted 1.68) kW/(m³/s)"));
     SaveScreenshot(QStringLiteral("unit-bar"));
+    // the bar is the window's: a print language chosen for documents leaves its words alone
+    const QString printLanguage = g_PrintLanguage.Name();
+    ASSERT_TRUE(g_PrintLanguage.Open(QStringLiteral("Finnish")));
+    frame->UpdateUnitBar();
+    EXPECT_EQ(bar.Text(CMyDialogBar::SpecificFanPower),
+              QStringLiteral("SFP = 1.80 kW/(m³/s) (weighted 1.68) kW/(m³/s)"));
+    g_PrintLanguage.Open(printLanguage);
 
     // nothing is written while a unit loads
     offer.EditSession().m_bLoading = true;

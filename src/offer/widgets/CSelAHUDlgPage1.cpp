@@ -385,8 +385,7 @@ bool CSelAHUDlgPage1::OnKillActive()
     if (!ApplyToOffer())
         return false;
     if (m_offer.Unit().m_nIdModel < 0) {
-        QString text;
-        platform::showMessage(g_PrintLanguage.GetText(1200050, text));
+        platform::showMessage(InterfaceText(1200050));
         return false;
     }
     return true;

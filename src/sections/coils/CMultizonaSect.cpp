@@ -2,6 +2,7 @@
 
 #include "air/UnitFactors.h"
 #include "app/AppDatabases.h"
+#include "app/AppGlobals.h"
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
 #include "app/InterfaceText.h"
@@ -47,6 +48,9 @@ constexpr int kPlainDamper = 1;
 constexpr std::size_t kFirstPriceFactor = 25;
 constexpr std::size_t kLastPriceFactor = 28;
 
+// the unit drawing's picture of the section without its heating coil
+const QString kCoolingCoilOnlySymbol = QStringLiteral("F.emf");
+
 // The face index of the casing computation's module record that the section stands in.
 constexpr int kLowerFace = 0;
 
@@ -79,6 +83,22 @@ bool CMultizonaSect::IsSingleCoilArrangement() const
 {
     return GetAccessoryValue(kArrangementKind) == kSingleCoilArrangement
            && GetAccessoryValue(kHeatingCoilKind) == kNoHeatingCoil;
+}
+
+bool CMultizonaSect::ShowsCoolingCoilOnly() const
+{
+    return GetAccessoryValue(kArrangementKind) == kSingleCoilArrangement
+           || GetAccessoryValue(kHeatingCoilKind) == kNoHeatingCoil;
+}
+
+void CMultizonaSect::UpdateSymbolName(bool initialise)
+{
+    CBaseSect::UpdateSymbolName(initialise);
+    if (initialise || !ShowsCoolingCoilOnly() || m_symbol.baseName.isEmpty())
+        return;
+    const QString name = m_symbol.baseName + kCoolingCoilOnlySymbol;
+    if (m_symbol.picture.Load(g_DrawingsPath + name))
+        m_symbol.fileName = name;
 }
 
 void CMultizonaSect::AttachCoils()

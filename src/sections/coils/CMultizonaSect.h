@@ -32,6 +32,9 @@ public:
     // the report grids of the heating and the cooling coil's data (0 and 1); 2 is unused
     CCoreGrid& ReportGrid(int index) { return m_reportGrids.at(std::size_t(index)); }
     bool IsSingleCoilArrangement() const;
+    // A choice that leaves the heating coil out: the cooling coil only (57 = 125) or no heating
+    // coil (119 = 266).
+    bool ShowsCoolingCoilOnly() const;
     // The coils (and the damper holder) take the section's offer; the tab view calls it too, so
     // that a coil form works before the unit has its model.
     void AttachCoils();
@@ -40,6 +43,8 @@ public:
     // The unit drawing redraws the section, the unit's price is void and, unless the unit is
     // loading, the main window recomputes the unit.
     void OnAccessoryChanged(int kind, int value) override;
+    // The symbol of the choices; without the heating coil the picture of the cooling coil alone.
+    void UpdateSymbolName(bool initialise) override;
     // When complete: the sheet-metal pieces and both coil blocks; else 0.
     double GetWeight() override;
     // Once per model: the coils at the section's place read their data for the model, then the

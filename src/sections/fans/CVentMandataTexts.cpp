@@ -603,7 +603,7 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
         put(motorRow, kPriceLabelColumn, QStringLiteral("Price"));
         // a discount of 100 % or more has no list price
         if (discount < 1.0)
-            put(motorRow, kListPriceColumn, QStringLiteral("€. ") + FormatCurrency(ScaleCurrency(1.0 / (1.0 - discount), first->price)));
+            put(motorRow, kListPriceColumn, PriceText(ScaleCurrency(1.0 / (1.0 - discount), first->price)));
         put(motorRow, kDiscountLabelColumn, QStringLiteral("Discount"));
         put(motorRow, kDiscountColumn, QString::asprintf("%.2f%%", discount * 100.0));
         put(motorRow, kMotorDescriptionColumn, first->description);

@@ -123,6 +123,8 @@ public:
     QString atomiserModel;               // atomiser model text of code 405
 
 private:
+    // The steam flow the texts give, kg/h: the flow the form took, else the steam the air takes up.
+    double TextSteamFlowKgh() const;
     QString VariantDescription();
     QString UnitMaterialLine();
     // the unit's discount applied to an amount

@@ -94,14 +94,23 @@ QString CUmidifVapore::UnitMaterialLine()
     return Filled(100915, {material >= 1 && material <= 3 ? PrintText(kUnitMaterialTexts[material - 1]) : QString()});
 }
 
+double CUmidifVapore::TextSteamFlowKgh() const
+{
+    if (printedSteamFlowKgh > 0.0)
+        return printedSteamFlowKgh;
+    // the humidity ratio grows in proportion to the steam
+    const double increasePerKgh = SteamHumidityIncrease(1.0);
+    return increasePerKgh > 0.0 && duty.outlet.addedGPerKg > 0.0 ? duty.outlet.addedGPerKg / increasePerKgh : 0.0;
+}
+
 QString CUmidifVapore::VariantDescription()
 {
     const QString blankAluminium = QStringLiteral(" ") + PrintText(kAluminium);
     switch (Variant()) {
     case kPlainSteam:
-        return Filled(101070, {PrintText(kSize1), PrintText(kStainless), PrintText(kAluminium)});
+        return Filled(101070, {Fixed2(TextSteamFlowKgh()), PrintText(kSize1)});
     case kResistanceSteam:
-        return Filled(101110, {Fixed2(printedSteamFlowKgh), blankAluminium, PrintText(kSize1)});
+        return Filled(101110, {Fixed2(TextSteamFlowKgh()), blankAluminium, PrintText(kSize1)});
     case kNetworkSteam: {
         const int control = ControlText(equipment.controlType);
         return Filled(101120, {QString::number(producerUnit.model), PrintText(90375),
@@ -182,7 +191,7 @@ bool CUmidifVapore::AddWordSpecification(platform::word::WordDocument* document)
     const int variant = Variant();
     const QString model = variant == kNetworkSteam ? QString::number(producerUnit.model)
                           : variant == kPlainSteam ? QString()
-                                                   : FormatNumber(printedSteamFlowKgh, 2);
+                                                   : FormatNumber(TextSteamFlowKgh(), 2);
     m_pUnit->ReplaceWordPlaceholder(*document, 316, model);
     const int control = variant == kNetworkSteam ? WordControlText(equipment.controlType) : 0;
     m_pUnit->ReplaceWordPlaceholder(*document, 183, control != 0 ? PrintText(control) : QString());

@@ -23,6 +23,7 @@ constexpr double kCellVelocityFactor = 0.35;
 constexpr int kSizeTextBeforeDepth = 12;
 
 constexpr int kCatalogueCellText = 102020;
+constexpr int kCellFilterText = 102021;
 constexpr int kCatalogueSizeText = 100017;
 constexpr int kTypedSizeText = 100018;
 constexpr int kFrameText = 80530;
@@ -96,9 +97,18 @@ void CFiltriACella::LoadMachineData(int idModel)
     TakePresetCells(2, 3);
 }
 
+// Every panel filter is one line of the unit's description: the G4 catalogue cells in their
+// words, any other cells by their class.
 void CFiltriACella::GetExtraDescription(QStringList& texts)
 {
-    texts.append(GetAccessoryValue(CellModelOption) == kCatalogueG4 ? PrintText(kCatalogueCellText) : QString());
+    if (GetAccessoryValue(CellModelOption) == kCatalogueG4) {
+        texts.append(PrintText(kCatalogueCellText));
+        return;
+    }
+    QString classText;
+    GetClassText(classText, false);
+    classText = classText.trimmed();
+    texts.append(classText.isEmpty() ? PrintText(kCellFilterText) : PrintText(kCellFilterText) + u' ' + classText);
 }
 
 void CFiltriACella::GetClassText(QString& text, bool secondBank)

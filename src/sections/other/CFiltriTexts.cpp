@@ -58,8 +58,8 @@ constexpr int kFrameRowText = 167080;
 constexpr int kFaceVelocityText = 167090;
 constexpr int kPerCellText = 70430;
 constexpr int kTotalPriceColumn = 18;
-constexpr int kPerCellColumn = 22;
-constexpr int kCellPriceColumn = 28;
+constexpr int kCellPriceColumn = 22;
+constexpr int kEachColumn = 28;
 constexpr int kStages = 4;
 
 const QString kBlank = QStringLiteral(" ");
@@ -324,8 +324,9 @@ void CFiltri::FillDetailGrid(CCoreGrid& grid)
                 throw std::out_of_range("no filter price line " + std::to_string(i));
             const Currency cellPrice = m_price.lines[i].price;
             detail_rows::Put(grid, row, kTotalPriceColumn, PriceText(ScaleCurrency(quantity, cellPrice)));
-            detail_rows::Put(grid, row, kPerCellColumn, PrintText(kPerCellText));
+            // the row's amount, then the price of one cell: "€ 5.40 each"
             detail_rows::Put(grid, row, kCellPriceColumn, PriceText(cellPrice));
+            detail_rows::Put(grid, row, kEachColumn, PrintText(kPerCellText));
         }
         if (stage.frameId > 0) {
             const QString frameText = PrintText(kFrameTexts + 10 * m_choices.frameText);

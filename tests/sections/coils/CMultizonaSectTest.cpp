@@ -334,3 +334,33 @@ TEST_F(SampleMultizoneTest, TheSymbolShowsTheHeatingAndTheCoolingCoil)
     EXPECT_GT(CountPixelsOfColour(drawn, QColor(0xc0, 0x39, 0x2b)), 0) << "the heating coil's fins";
     EXPECT_GT(CountPixelsOfColour(drawn, QColor(0x2a, 0x7a, 0xb8)), 0) << "the cooling coil's fins";
 }
+
+// The unit drawing shows the coils the choices keep: both coils by default, the cooling coil alone
+// when the arrangement or the heating coil's choice leaves the heating coil out.
+TEST_F(SampleMultizoneTest, TheSymbolShowsOnlyTheCoilsTheChoicesKeep)
+{
+    const QString savedPath = g_DrawingsPath;
+    g_DrawingsPath = DataPath(QStringLiteral("/DWG/"));
+    const struct
+    {
+        const char* what;
+        int kind;
+        int value;
+        const char* symbol;
+    } cases[] = {
+        {"both coils", -1, 0, "SEZ15.emf"},
+        {"cooling coil only", CMultizonaSect::kArrangementKind, CMultizonaSect::kSingleCoilArrangement, "SEZ15F.emf"},
+        {"no heating coil", CMultizonaSect::kHeatingCoilKind, CMultizonaSect::kNoHeatingCoil, "SEZ15F.emf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        offer.ClearSections();
+        CMultizonaSect& section = AddMultizone();
+        if (c.kind != -1)
+            section.SetAccessoryValue(c.kind, c.value);
+        section.UpdateSymbolName(false);
+        EXPECT_EQ(section.m_symbol.fileName, QString::fromLatin1(c.symbol));
+        EXPECT_TRUE(section.m_symbol.picture.IsLoaded());
+    }
+    g_DrawingsPath = savedPath;
+}

@@ -279,18 +279,18 @@ TEST_F(FanTexts, DetailRowsStandAboveTheAccessoryRows)
     const QString fanRow = QStringLiteral("NPL 400 S4");
     const QList<Case> cases = {
         {"one fan", 1, false, false, {price(300, "motor"), price(500, "fan")}, 0.25,
-         {{motor, "€ 300.00", "Price", "€. 400.00", "Discount", "25.00%", "", "motor"},
+         {{motor, "€ 300.00", "Price", "€ 400.00", "Discount", "25.00%", "", "motor"},
           {fanRow, "€ 500.00", "", "", "NPL400-S4", "", "fan", ""}}},
         {"three fans with the inverter and an outlet opening", 3, true, true,
          {price(300, "motor"), price(90, "inverter"), price(500, "fan")}, 0.25,
          {{PrintText(12440).toUpper() + ": N°3", "", "", "", "", "", "", ""},
-          {motor, "€ 300.00", "Price", "€. 400.00", "Discount", "25.00%", "", "motor"},
+          {motor, "€ 300.00", "Price", "€ 400.00", "Discount", "25.00%", "", "motor"},
           {"With 3 inverter", "€ 90.00", "", "", "", "", "", ""},
           {opening, " N°2 - vel 3.47 m/s", "", "", "", "", "", ""},
           {fanRow, "€ 500.00", "", "", "NPL400-S4", "", "fan", ""}}},
         {"a section with a single line without a price", 1, false, false, {priceInfo(COffer::kInvalidPrice)}, 0.25,
          {{motor, "€ " + FormatCurrency(COffer::kInvalidPrice), "Price",
-           "€. " + FormatCurrency(ScaleCurrency(1 / 0.75, COffer::kInvalidPrice)), "Discount", "25.00%", "", ""},
+           "€ " + FormatCurrency(ScaleCurrency(1 / 0.75, COffer::kInvalidPrice)), "Discount", "25.00%", "", ""},
           {fanRow, "", "", "", "NPL400-S4", "", "", ""}}},
         {"a whole discount has no list price", 1, false, false, {price(300, "motor"), price(500, "fan")}, 1.0,
          {{motor, "€ 300.00", "Price", "", "Discount", "100.00%", "", "motor"},
@@ -370,7 +370,14 @@ TEST_F(FanTexts, TheWordParagraphNamesTheDutyAndTheMotor)
     fan->extrapress = 50;
     fan->motor.poleType = 6;
     fan->motor.ratedPowerKw = 2.2;
-    for (const char* language : {"English", "Italiano"}) {
+    // the figures in the marks of the paragraph's language
+    const struct
+    {
+        const char* language;
+        const char* flow;
+        const char* power;
+    } languages[] = {{"English", "5,000 m³/h", "2.20 kW"}, {"Italiano", "5.000 m³/h", "2,20 kW"}};
+    for (const auto& [language, flow, power] : languages) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
         offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-104");
@@ -384,9 +391,9 @@ TEST_F(FanTexts, TheWordParagraphNamesTheDutyAndTheMotor)
         ASSERT_TRUE(document.has_value());
         const QString text = document->plainText();
         EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\[\\d+\\]")))) << qPrintable(text);
-        EXPECT_TRUE(text.contains(QStringLiteral("5,000 m³/h"))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(flow))) << qPrintable(text);
         EXPECT_TRUE(text.contains(QStringLiteral("300 + 50 Pa"))) << qPrintable(text);
-        EXPECT_TRUE(text.contains(QStringLiteral("2.20 kW"))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(power))) << qPrintable(text);
         EXPECT_TRUE(text.contains(PrintText(993200))) << "the eight-pole motor's own text: " << qPrintable(text);
         EXPECT_FALSE(text.contains(PrintText(104000))) << "not the export's wait text";
         EXPECT_TRUE(text.contains(PrintText(103910))) << "a supply fan";

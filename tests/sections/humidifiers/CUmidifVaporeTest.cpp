@@ -13,6 +13,7 @@
 #include "support/ScopedSectionConfig.h"
 #include "support/SourceTree.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -489,7 +490,7 @@ TEST_F(SteamTextsTest, TheVariantsDescribeThemselvesInTheirFirstCode)
         const char* text;
     };
     const Case cases[] = {
-        {209, "Steam distribution lances, size 1, lances of stainless steel, manifold of aluminium"},
+        {209, "Electrode steam generator of 45.50 kg/h, distribution lances size 1"},
         {210, "Resistance steam generator of 45.50 kg/h, steam pipes of aluminium, distributor size 1"},
         {306, "Producer's humidifier model 65, cabinet for indoor installation, proportional control with "
               "high-limit probe, pipes of aluminium, steam output 65.25 kg/h, distributor size 1"},
@@ -511,6 +512,23 @@ TEST_F(SteamTextsTest, TheVariantsDescribeThemselvesInTheirFirstCode)
         section.equipment.kitType = 0;
         EXPECT_EQ(Code(section, 1), QString::fromUtf8(c.text));
     }
+}
+
+// Without a steam flow given on the form the texts give the steam the air takes up: 10 000 m³/h
+// at 20 °C, 20 % (by hand about 1.20 kg of dry air a cubic metre) raised by 3 g/kg take
+// 10 000 x 1.20 x 3 / 1000 = 36 kg/h.
+TEST_F(SteamTextsTest, AnElectrodeHumidifierPrintsTheSteamItGivesTheAir)
+{
+    SteamUnit unit(209);
+    CUmidifVapore& section = *unit.section;
+    section.duty.inletTempC = 20.0;
+    section.duty.inletRelHumidityPct = 20.0;
+    section.duty.humidityIncreaseGPerKg = 3.0;
+    ASSERT_TRUE(section.ComputeHumidifier(true));
+    const QRegularExpressionMatch flow =
+        QRegularExpression(QStringLiteral("^Electrode steam generator of (\\d+\\.\\d\\d) kg/h, distribution lances size 1$")).match(Code(section, 1));
+    ASSERT_TRUE(flow.hasMatch()) << qPrintable(Code(section, 1));
+    EXPECT_NEAR(flow.captured(1).toDouble(), 36.0, 1.0);
 }
 
 TEST_F(SteamTextsTest, EveryTechnicalCode)
@@ -567,7 +585,7 @@ TEST_F(SteamTextsTest, PriceCodesNeedThePriceDetailFlag)
 TEST_F(SteamTextsTest, ExtraDescriptionNamesTheVariantAndTheDistributors)
 {
     const struct { int variant; int material; const char* first; const char* second; } cases[] = {
-        {209, 214, "Steam humidifier with distribution lances for a steam supply", "Material: galvanised steel"},
+        {209, 214, "Electrode steam humidifier with distribution lances", "Material: galvanised steel"},
         {210, 215, "Steam humidifier with its own resistance steam generator", "Material: aluminium"},
         {306, 216, "Producer's steam humidifier with distribution lances", "Material: stainless steel"},
         {558, 217, "Compressed-air atomising humidifier", "Material: polypropylene"},

@@ -6,6 +6,7 @@
 #include "platform/grid/GridPrinter.h"
 #include "platform/word/WordDocument.h"
 #include "support/PythonDocx.h"
+#include "support/ScopedLocale.h"
 #include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 #include "support/TestTexts.h"
@@ -299,6 +300,34 @@ TEST_F(ChamberDocuments, TheSpecificationOfTheThreeChambersHasNoPlaceholderLeft)
             GTEST_SKIP() << "python3-docx is not installed";
         ASSERT_TRUE(read.ok) << qPrintable(read.output);
         EXPECT_EQ(read.output.count(QStringLiteral("m³/h")), 6) << qPrintable(read.output);
+    }
+}
+
+// The specification's figures are in the marks of its language, whatever the window's: an
+// Italian specification written from an English window gives eight thousand as "8.000".
+TEST_F(ChamberDocuments, TheSpecificationsFlowsAreInItsLanguagesMarks)
+{
+    const ScopedLocale english("en_US");
+    const struct
+    {
+        const char* language;
+        const char* flow;
+    } cases[] = {{"Italiano", "8.000 m³/h"}, {"English", "8,000 m³/h"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(c.language)));
+        CCamereMiscela& chamber = Chamber(SectionType::MixingChamber);
+        chamber.airFlowM3h = 8000.0;
+        offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-127");
+        offer.EditUnit().m_strReference = QStringLiteral("AHU %1").arg(QString::fromLatin1(c.language));
+        ASSERT_TRUE(offer.CreateWordDocument(0));
+        ASSERT_TRUE(offer.ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
+        offer.SaveWordDocument();
+        const std::optional<platform::word::WordDocument> document = platform::word::WordDocument::open(
+            QDir(offer.Documents().m_strWordFolder).filePath(offer.Documents().m_strWordFileName));
+        ASSERT_TRUE(document.has_value());
+        EXPECT_TRUE(document->plainText().contains(QString::fromUtf8(c.flow))) << qPrintable(document->plainText());
+        EXPECT_EQ(QLocale().language(), QLocale::English) << "the window's locale is given back";
     }
 }
 

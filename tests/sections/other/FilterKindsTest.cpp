@@ -414,7 +414,8 @@ TEST_P(FilterKinds, ExtraDescriptionsInThePrintLanguage)
     };
     const Case cases[] = {
         {10, {{1, 2}}, "Flat cell filter, class G4"},
-        {10, {{1, 845}}, ""},
+        {10, {{1, 837}}, "Flat cell filter G2"},
+        {10, {{1, 845}}, "Flat cell filter"},
         {12, {{11, 28}, {8, 434}}, "Bag filter with cells, class F7, with prefilter G4 - 95%"},
         {12, {{11, 26}}, "Bag filter with cells, class F6"},
         {12, {{7, 17}}, "Frame prepared for a cell and bag filter (filters not supplied)"},

@@ -396,7 +396,7 @@ TEST_F(FilterTexts, TheFilterSetIsTheSetOptionsChosenText)
 
 // --- Detail rows ------------------------------------------------------------------------------------
 
-// The label, the row's price, the per-cell word and one cell's price of each row.
+// The label, the row's price, one cell's price and the per-cell word of each row: "€ 100.00  € 12.50 each".
 QList<QStringList> Rows(const CCoreGrid& grid)
 {
     QList<QStringList> rows;
@@ -461,9 +461,9 @@ TEST_F(FilterDetailRows, EachStageWithItsPricesFramesAndTheFaceVelocity)
     const QList<QStringList> expected = {
         {"<11140>"},
         {"<167070 2x3>"},
-        {"N° 8 cells 592 x 592 x 635 ID3", Euro(100.0), "<70430>", Euro(12.5)},
+        {"N° 8 cells 592 x 592 x 635 ID3", Euro(100.0), Euro(12.5), "<70430>"},
         {"<167080> <70790> - ID3"},
-        {"N° 4 cells 287 x 592 x 635 ID4", Euro(32.0), "<70430>", Euro(8.0)},
+        {"N° 4 cells 287 x 592 x 635 ID4", Euro(32.0), Euro(8.0), "<70430>"},
         {"<167090> 2.00 m/s"},
     };
     EXPECT_EQ(Fill(bag), expected);
@@ -482,13 +482,13 @@ TEST_F(FilterDetailRows, TheExtraRowsCornerCellsOfTheRowsOwnKindShareItsLine)
     };
     const QList<Case> cases = {
         {"the row's own cell in the corner", Stage(1, "592 x 287 x 635", 9, 0), 5.0,
-         {{"N° 4 cells 592 x 287 x 635 ID9", Euro(20.0), "<70430>", Euro(5.0)}}},
+         {{"N° 4 cells 592 x 287 x 635 ID9", Euro(20.0), Euro(5.0), "<70430>"}}},
         {"a corner cell of its own", Stage(1, "287 x 287 x 635", 10, 0), 3.0,
-         {{"N° 2 cells 592 x 287 x 635 ID9", Euro(10.0), "<70430>", Euro(5.0)},
-          {"N° 2 cells 287 x 287 x 635 ID10", Euro(6.0), "<70430>", Euro(3.0)}}},
+         {{"N° 2 cells 592 x 287 x 635 ID9", Euro(10.0), Euro(5.0), "<70430>"},
+          {"N° 2 cells 287 x 287 x 635 ID10", Euro(6.0), Euro(3.0), "<70430>"}}},
         {"the row's cell at another price", Stage(1, "592 x 287 x 635", 9, 0), 4.0,
-         {{"N° 2 cells 592 x 287 x 635 ID9", Euro(10.0), "<70430>", Euro(5.0)},
-          {"N° 2 cells 592 x 287 x 635 ID9", Euro(8.0), "<70430>", Euro(4.0)}}},
+         {{"N° 2 cells 592 x 287 x 635 ID9", Euro(10.0), Euro(5.0), "<70430>"},
+          {"N° 2 cells 592 x 287 x 635 ID9", Euro(8.0), Euro(4.0), "<70430>"}}},
     };
     for (const Case& c : cases) {
         CFiltri& bag = Add(CFiltri::BagFilter, {{6, 16}, {252, 668}});
@@ -500,9 +500,9 @@ TEST_F(FilterDetailRows, TheExtraRowsCornerCellsOfTheRowsOwnKindShareItsLine)
         QList<QStringList> expected = {
             {"<11140>"},
             {"<167070 2x3>"},
-            {"N° 8 cells 592 x 592 x 635 ID3", Euro(100.0), "<70430>", Euro(12.5)},
+            {"N° 8 cells 592 x 592 x 635 ID3", Euro(100.0), Euro(12.5), "<70430>"},
             {"<167080> <70790> - ID3"},
-            {"N° 4 cells 287 x 592 x 635 ID4", Euro(32.0), "<70430>", Euro(8.0)},
+            {"N° 4 cells 287 x 592 x 635 ID4", Euro(32.0), Euro(8.0), "<70430>"},
         };
         expected.append(c.extraRows);
         expected.append({"<167090> 2.00 m/s"});
@@ -533,16 +533,16 @@ TEST_F(FilterDetailRows, WhatTheKindAndItsStateLeaveOut)
         {"short bags show 525", CFiltri::BagFilter, {{6, 16}, {252, 667}},
          {{"<11140>"},
           {"<167070 2x3>"},
-          {"N° 4 cells 592 x 592 x 525 ID3", Euro(50.0), "<70430>", Euro(12.5)},
+          {"N° 4 cells 592 x 592 x 525 ID3", Euro(50.0), Euro(12.5), "<70430>"},
           {"<167080> <70790> - ID3"},
-          {"N° 2 cells 287 x 592 x 525 ID4", Euro(16.0), "<70430>", Euro(8.0)},
+          {"N° 2 cells 287 x 592 x 525 ID4", Euro(16.0), Euro(8.0), "<70430>"},
           {"<167090> 2.00 m/s"}}},
         {"no set of bags counts no cell", CFiltri::BagFilter, {{6, 16}, {252, 667}, {261, 756}},
          {{"<11140>"},
           {"<167070 2x3>"},
-          {"N° 0 cells 592 x 592 x 525 ID3", Euro(0.0), "<70430>", Euro(12.5)},
+          {"N° 0 cells 592 x 592 x 525 ID3", Euro(0.0), Euro(12.5), "<70430>"},
           {"<167080> <70790> - ID3"},
-          {"N° 0 cells 287 x 592 x 525 ID4", Euro(0.0), "<70430>", Euro(8.0)},
+          {"N° 0 cells 287 x 592 x 525 ID4", Euro(0.0), Euro(8.0), "<70430>"},
           {"<167090> 2.00 m/s"}}},
     };
     for (const Case& c : cases) {
@@ -585,12 +585,12 @@ TEST_F(FilterDetailRows, ASecondBankAddsItsClassRow)
     const QList<QStringList> expected = {
         {"<11193>"},
         {"<167070 2x3>"},
-        {"N° 4 cells 592 x 592 x 635 ID3", Euro(50.0), "<70430>", Euro(12.5)},
+        {"N° 4 cells 592 x 592 x 635 ID3", Euro(50.0), Euro(12.5), "<70430>"},
         {"<167080> <70790> - ID3"},
-        {"N° 2 cells 287 x 592 x 635 ID4", Euro(16.0), "<70430>", Euro(8.0)},
+        {"N° 2 cells 287 x 592 x 635 ID4", Euro(16.0), Euro(8.0), "<70430>"},
         {"<70780>  G4 - EUROVENT 95%"},
-        {"N° 4 cells 592 x 592 x 48 ID12", Euro(20.0), "<70430>", Euro(5.0)},
-        {"N° 2 cells 287 x 592 x 48 ID13", Euro(6.0), "<70430>", Euro(3.0)},
+        {"N° 4 cells 592 x 592 x 48 ID12", Euro(20.0), Euro(5.0), "<70430>"},
+        {"N° 2 cells 287 x 592 x 48 ID13", Euro(6.0), Euro(3.0), "<70430>"},
         {"<167090> 2.00 m/s"},
     };
     EXPECT_EQ(Fill(filter), expected);

@@ -354,8 +354,8 @@ TEST_F(PlateWordParagraph, TheFinnishParagraph)
     const QString text = Specification("Finnish");
     ASSERT_FALSE(text.isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\[\\d+\\]")))) << qPrintable(text);
-    for (const char* expected : {"Kotelon materiaali: alumiini.", "ulkoilma 2.50 m³/s, -12.35 °C",
-                                 "Lämmönsiirrin siirtää 45.68 kW hyötysuhteella 72.35 %.",
+    for (const char* expected : {"Kotelon materiaali: alumiini.", "ulkoilma 2,50 m³/s, −12,35 °C",
+                                 "Lämmönsiirrin siirtää 45,68 kW hyötysuhteella 72,35 %.",
                                  "Ulkoilman tulo: alumiinisiivekkeinen pelti, toimilaitteella ohjattu.",
                                  "Poistoilman lähtö: aukko säleiköllä.",
                                  "Kierrätyspelti poisto- ja ulkoilman välissä: vastakkain kääntyvät "

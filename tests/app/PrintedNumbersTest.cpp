@@ -1,4 +1,4 @@
-#include "reports/PrintedNumbers.h"
+#include "app/PrintedNumbers.h"
 
 #include <gtest/gtest.h>
 

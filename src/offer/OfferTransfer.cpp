@@ -13,12 +13,14 @@
 #include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "platform/values/LocaleNumbers.h"
 #include "sections/base/CBaseSect.h"
 
 #include <QDate>
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
+#include <cmath>
 
 namespace {
 
@@ -33,6 +35,17 @@ constexpr int kUnknownAccessoryText = 975108;
 const QString kAccessoryTable = QStringLiteral("SEZIONE_ACCESSORI");
 // the refusal of a file whose unit holds a number its field does not take
 constexpr int kInputOutsideRangeText = 975109;
+// the refusals of a file that holds something else in place of a number, in its offer's row or in
+// a unit's rows, where no field names it
+constexpr int kOfferNoNumberText = 975640;
+constexpr int kUnitNoNumberText = 975641;
+// the refusal of a file whose two units take one place of the offer
+constexpr int kSharedPlaceText = 975642;
+const QString kPlaceColumn = QStringLiteral("POSMACCHINA");
+// What goes in for a value that is no number (NaN, an infinity): a finite number beyond every
+// field's range, which both engines keep as it is, so that the field that takes it refuses it by
+// name. The import never commits once it has put one in.
+constexpr double kNoNumberStandIn = 1e308;
 
 bool Is(const QString& name, const QString& other)
 {
@@ -179,11 +192,59 @@ bool TakesHeldValue(const HeldInput& input)
     return input.field.range.Contains(input.value) || (input.value == 0.0 && !input.field.range.Contains(0.0));
 }
 
+// A real value that is no number: NaN or an infinity.
+bool IsNoNumber(const QVariant& value)
+{
+    return value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble());
+}
+
+// The first value of a row that is no number, and its column.
+struct NoNumber
+{
+    QString column;
+    double value = 0.0;
+};
+
+std::optional<NoNumber> FindNoNumber(const TransferTable& block, const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& value = values.at(i);
+        if (IsNoNumber(value))
+            return NoNumber{QStringLiteral("%1.%2").arg(block.table->name, block.columns.at(i)), value.toDouble()};
+    }
+    return std::nullopt;
+}
+
+// Two units of the file that take one place of the offer: their places in the file (from 1) and
+// the place they share.
+struct SharedPlace
+{
+    int first = 0;
+    int second = 0;
+    qint32 place = 0;
+};
+
+std::optional<SharedPlace> FindSharedPlace(const QList<TransferUnit>& units)
+{
+    QHash<qint32, int> taken;
+    for (int u = 0; u < units.size(); ++u) {
+        const TransferTable& block = units[u].tables.first();
+        const QVariant place = RowValues{*block.table, block.columns, block.rows.first().values}.at(kPlaceColumn);
+        if (place.isNull())
+            continue;
+        if (taken.contains(place.toInt()))
+            return SharedPlace{taken.value(place.toInt()) + 1, u + 1, place.toInt()};
+        taken.insert(place.toInt(), u);
+    }
+    return std::nullopt;
+}
+
 // The unit as it opens from the rows just written (in the transaction that wrote them): its first
-// section, or a part the section owns, that holds a number outside its field's range, into
-// `outside`, which stays empty when every number is taken. False when the unit cannot be read
-// (the failure has been shown).
-bool FindInputOutsideRange(CDBCmdBase& session, qint32 offerId, qint32 unitKey,
+// section, or a part the section owns, that holds a number outside its field's range or a figure
+// outside what its calculation gives, into `outside`, which stays empty when every number is
+// taken. A stand-in for a value that is no number is named as that value. False when the unit
+// cannot be read (the failure has been shown).
+bool FindInputOutsideRange(CDBCmdBase& session, qint32 offerId, qint32 unitKey, double noNumber,
                            std::optional<InputOutsideRange>& outside)
 {
     COffer stored;
@@ -195,9 +256,10 @@ bool FindInputOutsideRange(CDBCmdBase& session, qint32 offerId, qint32 unitKey,
         QList<CBaseSect*> parts = section.GetDamperParts();
         parts.prepend(&section);
         for (const CBaseSect* part : parts) {
-            for (const HeldInput& input : part->HeldInputs()) {
+            for (const HeldInput& input : part->HeldInputs() + part->HeldResults()) {
                 if (!outside && !TakesHeldValue(input))
-                    outside = InputOutsideRange{i + 1, section.m_strName, InputRefusalText(input.field, input.value)};
+                    outside = InputOutsideRange{i + 1, section.m_strName,
+                                                InputRefusalText(input.field, input.value == kNoNumberStandIn ? noNumber : input.value)};
             }
         }
     }
@@ -342,6 +404,15 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
     }
     if (!numbering && file.units.isEmpty())
         return Fail(QStringLiteral("The file holds no unit"));
+    if (numbering) {
+        // a new offer takes its units at the places the file gives them
+        if (const std::optional<SharedPlace> shared = FindSharedPlace(file.units))
+            return Fail(InterfaceText(kSharedPlaceText)
+                            .arg(UnitName(file.units[shared->first - 1], shared->first),
+                                 UnitName(file.units[shared->second - 1], shared->second), QString::number(shared->place)));
+        if (const std::optional<NoNumber> noNumber = FindNoNumber(file.offer, file.offer.rows.first().values))
+            return Fail(InterfaceText(kOfferNoNumberText).arg(TypedNumberText(noNumber->value), noNumber->column));
+    }
 
     CLocalTransaction transaction(m_session);
     if (!transaction.started())
@@ -390,6 +461,9 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
     }
 
     qint32 firstUnit = -1;
+    // the first value of the units that is no number, in which unit
+    std::optional<NoNumber> noNumber;
+    int noNumberUnit = 0;
     for (int u = 0; u < file.units.size(); ++u) {
         const TransferUnit& unit = file.units[u];
         // a row may name only the sections of its own unit
@@ -435,6 +509,16 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
                                         .arg(column, table.name));
                     row.values[i] = keys->value(-qint64(link));
                 }
+                if (const std::optional<NoNumber> found = FindNoNumber(block, row.values)) {
+                    if (!noNumber) {
+                        noNumber = found;
+                        noNumberUnit = u;
+                    }
+                    for (QVariant& value : row.values) {
+                        if (IsNoNumber(value))
+                            value = kNoNumberStandIn;
+                    }
+                }
                 for (const auto& memo : source.memos) {
                     row.columns.append(memo.first);
                     row.values.append(memo.second);
@@ -461,13 +545,19 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
     const bool programSession = &m_session == &appSessions().m_dbOfferte || &m_session == &appSessions().m_dbTemplate;
     for (int u = 0; knownAccessories && programSession && u < file.units.size(); ++u) {
         std::optional<InputOutsideRange> outside;
-        if (!FindInputOutsideRange(m_session, offerId, units.value(file.units[u].id), outside))
+        if (!FindInputOutsideRange(m_session, offerId, units.value(file.units[u].id),
+                                   noNumber ? noNumber->value : kNoNumberStandIn, outside))
             return -1;
         if (outside)
             return Fail(InterfaceText(kInputOutsideRangeText)
                             .arg(UnitName(file.units[u], u + 1), QString::number(outside->place), outside->section,
                                  outside->refusal));
     }
+    // a value that is no number and that no field took
+    if (noNumber)
+        return Fail(InterfaceText(kUnitNoNumberText)
+                        .arg(UnitName(file.units[noNumberUnit], noNumberUnit + 1), TypedNumberText(noNumber->value),
+                             noNumber->column));
 
     if (numbering) {
         // the offer's number and owner here; the number is taken last, so that the year's lock is

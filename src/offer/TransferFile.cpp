@@ -17,6 +17,8 @@ namespace {
 const QString kOffersDatabase = QStringLiteral("offerte");
 const QString kOfferTable = QStringLiteral("OFFERTE");
 const QString kNull = QStringLiteral("NULL");
+const QString kNotANumber = QStringLiteral("nan");
+const QString kInfinity = QStringLiteral("inf");
 constexpr QChar kQuote = u'\'';
 // Files of this program announce on the version line, which older readers skip, that they end
 // with an "[END = <units>]" line after an empty one, where older readers stop: a file cut at a
@@ -85,8 +87,13 @@ QString ValueText(Kind kind, const QVariant& value)
     case Kind::Boolean:
         return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
     case Kind::Real: {
+        // a value that is no number travels as it is, for the import to refuse by its field
         const double x = value.toDouble();
-        return std::isfinite(x) ? cnumbers::formatExact(x) : kNull;
+        if (std::isnan(x))
+            return kNotANumber;
+        if (std::isinf(x))
+            return x > 0 ? kInfinity : u'-' + kInfinity;
+        return cnumbers::formatExact(x);
     }
     case Kind::Money:
         return MoneyText(value.value<Currency>());
@@ -366,8 +373,9 @@ bool Reader::value(const ColumnDescription& column, const QString& token, bool q
         into = whole != 0;
         return true;
     case Kind::Real: {
+        // NaN and the infinities are read as such: the import refuses them naming their field
         const double x = token.isEmpty() ? 0.0 : cnumbers::parseDouble(token, &ok);
-        if (token.isEmpty() || !ok || !std::isfinite(x))
+        if (token.isEmpty() || !ok)
             return fail(QStringLiteral("\"%1\" is not a number for %2").arg(token.left(40), column.name));
         into = x;
         return true;

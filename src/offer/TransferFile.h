@@ -54,6 +54,9 @@ struct TransferUnit
 // closes with an empty line and "[END = <units>]": such a file cut anywhere is refused. Older files
 // without that mark are read when they hold at least one unit.
 //
+// A real value that is no number is written "nan", "inf" or "-inf" and read back as it is, so that
+// the import refuses it by its field instead of taking another value.
+//
 // Values lines are read into typed values by the declared types of the schema (data/sql/tables.json):
 // only the offer table in the offer block, only the tables that hold a unit's rows in the unit
 // blocks, and only the columns those tables have. Nothing of a file's text ever becomes SQL.

@@ -571,5 +571,41 @@ TEST_P(OfferImportAppTest, AFileWithAnAccessoryChoiceTheCatalogueLacksIsRefusedW
     }
 }
 
+// Two units of a file that take one place of the offer would break the rule that each place holds
+// one unit: the file is refused in the user's words before anything is written, whatever the
+// engine would have said. Added to a stored offer the units take its next places, and come in.
+TEST_P(OfferImportAppTest, AFileWhoseUnitsShareAPlaceIsRefusedInWords)
+{
+    QFile fixture(CheckoutPath(QStringLiteral("/tests/offer/fixtures/unknown-section.txp")));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QString problem;
+    std::optional<TransferFile> file = TransferFile::read(fixture.readAll(), nullptr, &problem);
+    ASSERT_TRUE(file) << qPrintable(problem);
+    TransferTable& unknownKind = file->units[1].tables[1];
+    unknownKind.rows[1].values[unknownKind.columns.indexOf(QStringLiteral("IDSezione"))] = SectionType::PanelFilter;
+    TransferTable& secondUnit = file->units[1].tables[0];
+    ASSERT_EQ(secondUnit.table->name, QStringLiteral("OFFERTE_RIGHE"));
+    secondUnit.rows[0].values[secondUnit.columns.indexOf(QStringLiteral("POSMACCHINA"))] = 1;
+    const int offers = Rows(QStringLiteral("OFFERTE"));
+    const int units = Rows(QStringLiteral("OFFERTE_RIGHE"));
+
+    OfferTransfer importer(theApp.m_dbOfferte);
+    EXPECT_EQ(importer.ImportOffer(*file, {}), -1);
+    EXPECT_EQ(importer.error(), QStringLiteral("The file cannot be imported: its units 1 (AHU-1) and 2 (AHU-2) both take "
+                                               "place 1 of the offer, which each unit holds alone. Nothing has been "
+                                               "imported."));
+    EXPECT_EQ(Rows(QStringLiteral("OFFERTE")), offers);
+    EXPECT_EQ(Rows(QStringLiteral("OFFERTE_RIGHE")), units);
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+
+    // the same units apart import whole; added to that offer they take its places 3 and 4
+    secondUnit.rows[0].values[secondUnit.columns.indexOf(QStringLiteral("POSMACCHINA"))] = 2;
+    const qint32 offer = importer.ImportOffer(*file, {});
+    ASSERT_NE(offer, -1) << qPrintable(importer.error());
+    secondUnit.rows[0].values[secondUnit.columns.indexOf(QStringLiteral("POSMACCHINA"))] = 1;
+    EXPECT_NE(importer.ImportUnits(*file, offer), -1) << qPrintable(importer.error());
+    EXPECT_EQ(Rows(QStringLiteral("OFFERTE_RIGHE")), units + 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OfferImportAppTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),
                          EngineTestName);

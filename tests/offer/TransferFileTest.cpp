@@ -167,19 +167,35 @@ TEST(TransferFile, KeepsEveryValueThroughWriteAndRead)
     EXPECT_TRUE(back->offer.rows[0].values[0].isNull());
 }
 
-TEST(TransferFile, WritesNumbersThatSqlCannotHoldAsNull)
+// A value that is no number is not turned into another one on the way: it arrives as it left, for
+// the import to refuse by its field.
+TEST(TransferFile, CarriesNumbersThatAreNoneAsTheyAre)
 {
-    TransferFile file;
-    file.senderId = QStringLiteral("110");
-    file.offer = TransferTable::of(Table("OFFERTE"));
-    TransferTable::Row row;
-    for (const QString& column : file.offer.columns)
-        row.values.append(column == QLatin1String("SCONTO1") ? QVariant(std::numeric_limits<double>::quiet_NaN()) : QVariant());
-    file.offer.rows.append(row);
-    const std::optional<TransferFile> back = TransferFile::read(file.write());
-    ASSERT_TRUE(back);
-    for (const QVariant& value : back->offer.rows[0].values)
-        EXPECT_TRUE(value.isNull());
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    for (const double value : values) {
+        SCOPED_TRACE(value);
+        TransferFile file;
+        file.senderId = QStringLiteral("110");
+        file.offer = TransferTable::of(Table("OFFERTE"));
+        TransferTable::Row row;
+        for (const QString& column : file.offer.columns)
+            row.values.append(column == QLatin1String("SCONTO1") ? QVariant(value) : QVariant());
+        file.offer.rows.append(row);
+        QString problem;
+        const std::optional<TransferFile> back = TransferFile::read(file.write(), nullptr, &problem);
+        ASSERT_TRUE(back) << qPrintable(problem);
+        const QVariantList& read = back->offer.rows[0].values;
+        for (int i = 0; i < read.size(); ++i) {
+            if (back->offer.columns[i] != QLatin1String("SCONTO1")) {
+                EXPECT_TRUE(read[i].isNull()) << qPrintable(back->offer.columns[i]);
+            } else if (std::isnan(value)) {
+                EXPECT_TRUE(std::isnan(read[i].toDouble()));
+            } else {
+                EXPECT_EQ(read[i].toDouble(), value);
+            }
+        }
+    }
 }
 
 TEST(TransferFile, ReadsFilesOfTheOldRules)

@@ -346,6 +346,11 @@ QList<HeldInput> CBaseSect::HeldInputs() const
     return {};
 }
 
+QList<HeldInput> CBaseSect::HeldResults() const
+{
+    return {};
+}
+
 bool CBaseSect::HasCatalogueData() const
 {
     return m_state.loaded;

@@ -411,6 +411,10 @@ public:
     // that a number that came in without a form (a transfer file) meets the same ranges. The base
     // has none.
     virtual QList<HeldInput> HeldInputs() const;
+    // The figures the section's calculation gave, as it holds them, each with the range in which
+    // the calculation gives it, so that a figure that came in without the calculation (a transfer
+    // file) meets the same range. The base has none.
+    virtual QList<HeldInput> HeldResults() const;
     virtual double GetPressureDrop();
     virtual double GetTablePressureDrop(int tableId);
     virtual bool IsTypeEligible();

@@ -193,9 +193,3 @@ bool CBatteriaRecuperoSect::AddWordSpecification(platform::word::WordDocument* d
                                      PrintText(pairInputs.role == kOutdoorAirRole ? kOutdoorAirWordText : kOtherRoleWordText));
     return CBatteriaSect::AddWordSpecification(document);
 }
-
-QList<HeldInput> CBatteriaRecuperoSect::HeldInputs() const
-{
-    return HeldInputsOf(*this, {Field::FinnedLength, Field::FinnedHeight, Field::InletAirTemp, Field::InletHumidity,
-                                Field::GlycolShare, Field::MaxFluidDrop, Field::Safety});
-}

@@ -37,9 +37,12 @@ public:
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
     // The coil's role in the pair, then the marks of every coil.
     bool AddWordSpecification(platform::word::WordDocument* document) override;
-    // The numbers of coil A the pair's form takes by its fields: its finned size, inlet air,
-    // glycol, fluid drop and safety margin.
+    // The numbers the pair's form takes by its fields: coil A's finned size, inlet air, glycol,
+    // fluid drop and safety margin, coil B's inlet air, air flow, finned size and fin pitch.
     QList<HeldInput> HeldInputs() const override;
+    // Coil A's rating figures as every coil's, the pair's efficiencies and capacity, and coil B's
+    // figures where this section holds them (CBatteriaSectInputs.cpp).
+    QList<HeldInput> HeldResults() const override;
 
     // --- Storage in SEZIONE_BATTERIERECUPERO (CoilStorage.cpp) ----------------------------------
     // The accessory rows, then the coil's row: both coils' inputs and the pair's results, older

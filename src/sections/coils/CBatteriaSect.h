@@ -66,6 +66,9 @@ public:
     // The numbers of the direct-expansion coils' form that every such coil has: the inlet air,
     // its refrigerant temperature, the safety margin and the finned size.
     QList<HeldInput> RefrigerantCoilInputs() const;
+    // What the rating gave beside the rows: drops, flows, the leaving air and fluid, the block's
+    // sizes, weight and price, each within what a rating gives; and the fin pitch its list chose.
+    QList<HeldInput> HeldResults() const override;
 
     // --- Inlet air and upstream sections (CBatteriaSectInletAir.cpp) ----------------------------
     // Marks a heating coil as a post-heating coil when a cooling coil, an evaporator or a

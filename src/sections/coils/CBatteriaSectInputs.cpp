@@ -1,4 +1,5 @@
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CBatteriaRecuperoSect.h"
 
 #include "air/UnitFactors.h"
 #include "app/InputField.h"
@@ -36,6 +37,48 @@ constexpr int kFluidFlowLhText = 975178;
 constexpr int kCondensingPressureText = 975179;
 constexpr int kSuperheatText = 975180;
 constexpr int kSubcoolingText = 975181;
+
+// Names of the rating's figures and of the run-around pair's second coil, with their units.
+constexpr int kAirDropText = 975600;
+constexpr int kFluidDropText = 975601;
+constexpr int kFluidMassFlowText = 975602;
+constexpr int kOutletRelHumidityText = 975603;
+constexpr int kFluidVelocityText = 975604;
+constexpr int kFaceVelocityText = 975605;
+constexpr int kCondensateText = 975606;
+constexpr int kSensibleRatioText = 975607;
+constexpr int kSurfaceText = 975608;
+constexpr int kCoilWeightText = 975609;
+constexpr int kCoilPriceText = 975610;
+constexpr int kCoilDepthText = 975611;
+constexpr int kRowsDepthText = 975612;
+constexpr int kConnectionPositionText = 975613;
+constexpr int kFinThicknessText = 975614;
+constexpr int kTubeWallText = 975615;
+constexpr int kInternalVolumeText = 975616;
+constexpr int kOverallWidthText = 975617;
+constexpr int kOverallHeightText = 975618;
+constexpr int kRatedFinnedHeightText = 975619;
+constexpr int kRatedFinnedLengthText = 975620;
+constexpr int kProductionHeightText = 975621;
+constexpr int kProductionLengthText = 975622;
+constexpr int kFinPitchText = 975623;
+constexpr int kCoilEfficiencyText = 975624;
+constexpr int kPairEfficiencyText = 975625;
+constexpr int kPartnerOutletAirTempText = 975626;
+constexpr int kSecondInletAirTempText = 975627;
+constexpr int kSecondInletHumidityText = 975628;
+constexpr int kSecondAirFlowText = 975629;
+constexpr int kSecondFinnedLengthText = 975630;
+constexpr int kSecondFinnedHeightText = 975631;
+constexpr int kSecondFinPitchText = 975632;
+constexpr int kSecondOutletAirTempText = 975633;
+constexpr int kSecondOutletHumidityText = 975634;
+constexpr int kSecondAirDropText = 975635;
+constexpr int kSecondFluidDropText = 975636;
+constexpr int kSecondFaceVelocityText = 975637;
+constexpr int kSecondEfficiencyText = 975638;
+constexpr int kSecondCircuitsText = 975639;
 
 // TipoUmgin and TipoCircuiti.
 constexpr qint16 kHumidityRatioGiven = 2;
@@ -84,6 +127,28 @@ constexpr NumberRange kFluidFlowLh{1.0, 36000000.0};
 constexpr NumberRange kCondensingPressureBar{0.0, 100.0};
 // Superheat and subcooling of a refrigerant circuit, K.
 constexpr NumberRange kRefrigerantMarginK{0.0, 50.0};
+
+// What a rating can give, generously bounded: no coil of the catalogues drops five kPa of air or
+// ten bar of fluid, nor leaves its air outside the span of the fluids it carries; its fluid and air
+// move slower than 50 m/s; a coil block is smaller than 20 m, lighter than 100 t and priced below
+// ten million; the fins and tube walls are thinner than a centimetre.
+constexpr NumberRange kRatedAirDropPa{0.0, 5000.0};
+constexpr NumberRange kRatedFluidDropKPa{0.0, 10000.0};
+constexpr NumberRange kRatedAirTempC = kFluidTempC;
+constexpr NumberRange kRatedFluidFlowLh{0.0, kFluidFlowLh.max};
+constexpr NumberRange kRatedFluidMassFlowKgh{0.0, 2.0 * kFluidFlowLh.max};
+constexpr NumberRange kRatedVelocityMs{0.0, 50.0};
+constexpr NumberRange kRatedCondensateKgh{0.0, 100000.0};
+constexpr NumberRange kFraction{0.0, 1.0};
+constexpr NumberRange kRatedSurfaceM2{0.0, 1.0e6};
+constexpr NumberRange kRatedWeightKg{0.0, 100000.0};
+constexpr NumberRange kRatedPrice{0.0, 1.0e7};
+constexpr NumberRange kRatedSizeMm{0.0, 20000.0};
+constexpr NumberRange kRatedThicknessMm{0.0, 10.0};
+constexpr NumberRange kRatedVolumeM3{0.0, 100.0};
+constexpr NumberRange kRatedCapacityKw{-kCapacityKw.max, kCapacityKw.max};
+// The coil forms' fin pitch lists reach 12 mm.
+constexpr NumberRange kFinPitchMm{0.0, 20.0};
 
 // The freezing point of the coil's water or glycol mixture, °C, raised to the tenth of a degree so
 // that the range's end reads as it is kept.
@@ -216,4 +281,78 @@ InputField CBatteriaSect::SubcoolingField()
 InputField CBatteriaSect::ImposedCircuitsField()
 {
     return {kCircuitsText, kCircuits};
+}
+
+QList<HeldInput> CBatteriaSect::HeldResults() const
+{
+    return {
+        {{kAirDropText, kRatedAirDropPa}, rating.airDropPa},
+        {{kFluidDropText, kRatedFluidDropKPa}, rating.fluidDropKpa},
+        {{kFluidFlowLhText, kRatedFluidFlowLh}, rating.fluidFlowLh},
+        {{kFluidMassFlowText, kRatedFluidMassFlowKgh}, rating.fluidMassFlowKgh},
+        {{kOutletAirTempText, kRatedAirTempC}, rating.outletAirTempC},
+        {{kOutletRelHumidityText, RelativeHumidityRange()}, rating.outletRhPct},
+        {{kInletRelHumidityText, RelativeHumidityRange()}, rating.inletRhPct},
+        {{kFluidOutletTempText, kFluidTempC}, rating.fluidOutletTempC},
+        {{kFluidVelocityText, kRatedVelocityMs}, rating.fluidVelocityMs},
+        {{kFaceVelocityText, kRatedVelocityMs}, rating.faceVelocityMs},
+        {{kCondensateText, kRatedCondensateKgh}, rating.condensateKgh},
+        {{kSensibleRatioText, kFraction}, rating.sensibleRatio},
+        {{kSurfaceText, kRatedSurfaceM2}, rating.surfaceM2},
+        {{kCoilWeightText, kRatedWeightKg}, rating.blockWeightKg},
+        {{kCoilPriceText, kRatedPrice}, rating.libraryPrice},
+        {{kCoilDepthText, kRatedSizeMm}, rating.blockDepthMm},
+        {{kRowsDepthText, kRatedSizeMm}, rating.rowsDepthMm},
+        {{kConnectionPositionText, kRatedSizeMm}, rating.connectionPosition},
+        {{kFinThicknessText, kRatedThicknessMm}, rating.finThicknessMm},
+        {{kTubeWallText, kRatedThicknessMm}, rating.tubeWallMm},
+        {{kInternalVolumeText, kRatedVolumeM3}, rating.internalVolumeM3},
+        {{kOverallWidthText, kRatedSizeMm}, rating.overallDimAMm},
+        {{kOverallHeightText, kRatedSizeMm}, rating.overallDimBMm},
+        {{kRatedFinnedHeightText, kRatedSizeMm}, rating.ratedFinnedHeightMm},
+        {{kRatedFinnedLengthText, kRatedSizeMm}, rating.ratedFinnedLengthMm},
+        {{kProductionHeightText, kRatedSizeMm}, rating.productionHeightMm},
+        {{kProductionLengthText, kRatedSizeMm}, rating.productionLengthMm},
+        {{kFinPitchText, kFinPitchMm}, options.finPitchMm},
+    };
+}
+
+QList<HeldInput> CBatteriaRecuperoSect::HeldInputs() const
+{
+    return HeldInputsOf(*this, {Field::FinnedLength, Field::FinnedHeight, Field::InletAirTemp, Field::InletHumidity,
+                                Field::GlycolShare, Field::MaxFluidDrop, Field::Safety})
+           + QList<HeldInput>{
+               {{kSecondInletAirTempText, AirTemperatureRange()}, coilB.inletAirTempC},
+               {{kSecondInletHumidityText, RelativeHumidityRange()}, coilB.inletRhPct},
+               {{kSecondAirFlowText, AirFlowRange()}, coilB.airFlowM3h},
+               {{kSecondFinnedLengthText, kFinnedSizeMm}, coilB.finnedLengthMm},
+               {{kSecondFinnedHeightText, kFinnedSizeMm}, coilB.finnedHeightMm},
+               {{kSecondFinPitchText, kFinPitchMm}, coilB.finPitchMm},
+           };
+}
+
+QList<HeldInput> CBatteriaRecuperoSect::HeldResults() const
+{
+    QList<HeldInput> results = CBatteriaSect::HeldResults()
+                               + QList<HeldInput>{
+                                   {{kCapacityKwText, kRatedCapacityKw}, pair.capacityKw},
+                                   {{kCoilEfficiencyText, kFraction}, pair.coilAEfficiencyFraction},
+                                   {{kSecondEfficiencyText, kFraction}, pair.coilBEfficiencyFraction},
+                                   {{kPairEfficiencyText, kFraction}, pair.efficiencyFraction},
+                                   {{kPartnerOutletAirTempText, kRatedAirTempC}, pair.partnerOutletAirTempC},
+                                   {{kSecondFaceVelocityText, kRatedVelocityMs}, rating.coilBFaceVelocityMs},
+                                   {{kSecondFluidDropText, kRatedFluidDropKPa}, pair.coilBFluidDropKpa},
+                                   {{kSecondCircuitsText, kCircuits}, pair.coilBCircuits},
+                               };
+    // the partner section holds these when the pair is two sections
+    const HeldInput heldByPartner[] = {
+        {{kSecondOutletAirTempText, kRatedAirTempC}, pair.coilBOutletAirTempC},
+        {{kSecondOutletHumidityText, RelativeHumidityRange()}, pair.coilBOutletRhPct},
+        {{kSecondAirDropText, kRatedAirDropPa}, pair.coilBAirDropPa},
+    };
+    for (const HeldInput& figure : heldByPartner) {
+        if (figure.value != kHeldByPartner)
+            results.append(figure);
+    }
+    return results;
 }

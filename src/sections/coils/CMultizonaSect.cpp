@@ -282,6 +282,16 @@ bool CMultizonaSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int index, 
     return true;
 }
 
+QList<HeldInput> CMultizonaSect::HeldInputs() const
+{
+    return m_heatingCoil.HeldInputs() + m_coolingCoil.HeldInputs();
+}
+
+QList<HeldInput> CMultizonaSect::HeldResults() const
+{
+    return m_heatingCoil.HeldResults() + m_coolingCoil.HeldResults();
+}
+
 double CMultizonaSect::GetPressureDrop()
 {
     if (!IsComplete())

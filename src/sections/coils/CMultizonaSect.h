@@ -78,6 +78,9 @@ public:
     // The accessory rows, the SEZIONE_MULTIZONA row, then per coil an owned OFFERTA_SEZIONI row
     // and the coil's own rows under its key; false at the first failure.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
+    // The numbers and rated figures of both coils.
+    QList<HeldInput> HeldInputs() const override;
+    QList<HeldInput> HeldResults() const override;
     // Pa, -1 when incomplete: the coils' drops; a coil without a rating adds nothing.
     double GetPressureDrop() override;
     // the lower level: the unit's part height with its panel

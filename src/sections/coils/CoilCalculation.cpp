@@ -227,6 +227,13 @@ void ShowText(int textNumber)
 
 namespace CoilCalculation {
 
+QString RowsText(const CBatteriaSect& coil)
+{
+    if (coil.rating.rows <= 0)
+        return {};
+    return QStringLiteral("NR %1 (%2%)").arg(coil.rating.rows).arg(QLocale().toString(coil.rating.marginReachedPct, 'f', 1));
+}
+
 void ComputeInletHumidity(CBatteriaSect& coil)
 {
     switch (coil.inputs.inletHumidityKind) {
@@ -280,9 +287,7 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
         CoilRatingCollector::StoreWaterCoil(coil, out);
         if (coil.rating.rows > kMostWaterCoilRows)
             ShowText(kManyRowsText);
-        form.ShowRows(QStringLiteral("NR %1 (%2%)")
-                          .arg(TruncateToInt32(out[CoilOut::RowsOut]))
-                          .arg(QLocale().toString(out[CoilOut::MarginReached], 'f', 1)));
+        form.ShowRows(RowsText(coil));
     }
 
     ShowRatedCoil(coil, form);

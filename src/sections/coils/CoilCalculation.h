@@ -52,6 +52,9 @@ namespace CoilCalculation {
 
 constexpr int kMostOddRowRetries = 10;
 
+// A rated water coil's rows and the capacity margin they reach, "NR 8 (4.5%)"; empty before a rating.
+QString RowsText(const CBatteriaSect& coil);
+
 // A water coil (heating or cooling). Nothing while the offer is loading.
 void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRateFunction& rate);
 // makerData: item data of the form's maker list (-1 with nothing selected), which decides the

@@ -336,6 +336,7 @@ void StoreWaterCoil(CBatteriaSect& coil, const CoilRatingResult& result)
     coil.rating.fluidFlowLh = result[CoilOut::FluidFlowLhOut] * coils;
     coil.rating.sensibleRatio = result[CoilOut::SensibleRatio];
     coil.rating.condensateKgh = result[CoilOut::CondensateKgh] * coils;
+    coil.rating.marginReachedPct = result[CoilOut::MarginReached];
     StoreCoilDepth(coil, result);
     // the library gives the surface of one row
     coil.rating.surfaceM2 = coil.rating.rows * result[CoilOut::Surface] * coils;

@@ -100,6 +100,7 @@ struct CoilRating
     double productionHeightMm = 0.0;    // ProdHeight, ProdLength: rated sizes for the production geometry
     double productionLengthMm = 0.0;
     qint32 warningTextNumber = 0;       // RatingWarning: text of the rating's warning, 0 none
+    double marginReachedPct = 0.0;      // MarginReached: capacity margin of a water coil's rows, %
     qint16 connectionProtrusionMm = 0;  // how far the connections stand out of the casing
 };
 

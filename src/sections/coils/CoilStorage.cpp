@@ -143,6 +143,7 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
             {"CheckUmgout", &W::checkResult, &CoilCheckResult::outletRhPct, kFullPrecision},
         });
         list.push_back({"RatingWarning", &W::rating, &CoilRating::warningTextNumber});
+        list.push_back({"MarginReached", &W::rating, &CoilRating::marginReachedPct, kFullPrecision});
         return StoredColumns<W>("SEZIONE_BATTERIE", "IDOffer", std::move(list));
     }();
     return columns;
@@ -280,6 +281,7 @@ const StoredColumns<CBatteriaRecuperoSect>& RecoveryColumns()
             {"DpAirB", &R::pair, &RecoveryPairRating::coilBAirDropPa, kFullPrecision},
             {"DpLiqB", &R::pair, &RecoveryPairRating::coilBFluidDropKpa, kFullPrecision},
             {"RecoveryMessage", &R::pair, &RecoveryPairRating::message, kFullPrecision},
+            {"CircuitiB", &R::pair, &RecoveryPairRating::coilBCircuits, kFullPrecision},
         });
         return StoredColumns<R>("SEZIONE_BATTERIERECUPERO", "IDOffer", std::move(list));
     }();

@@ -374,6 +374,7 @@ void StoreResults(Recovery& section, Recovery* partner, RecoveryPairForm& form, 
         section.pair.coilBOutletAirTempC = CBatteriaRecuperoSect::kHeldByPartner;
         section.pair.coilBOutletRhPct = CBatteriaRecuperoSect::kHeldByPartner;
         section.pair.coilBAirDropPa = CBatteriaRecuperoSect::kHeldByPartner;
+        section.pair.coilBCircuits = 0.0;
         return;
     }
     section.pair.coilAEfficiencyFraction = second(PairCoilOut::CoilEfficiency);
@@ -382,7 +383,8 @@ void StoreResults(Recovery& section, Recovery* partner, RecoveryPairForm& form, 
     section.pair.coilBOutletRhPct = RoundToDecimals(second(PairCoilOut::CoilOutletRelativeHumidity), 2);
     section.pair.coilBAirDropPa = RoundToDecimals(second(PairCoilOut::CoilAirPressureDropPa), 2);
     section.pair.coilBFluidDropKpa = RoundToDecimals(second(PairCoilOut::CoilFluidPressureDropKPa), 2);
-    form.ShowSecondCoil(second(PairCoilOut::CoilCircuitsOut), section.pair.coilBOutletAirTempC, section.pair.coilBOutletRhPct, section.pair.coilBAirDropPa);
+    section.pair.coilBCircuits = second(PairCoilOut::CoilCircuitsOut);
+    form.ShowSecondCoil(section.pair.coilBCircuits, section.pair.coilBOutletAirTempC, section.pair.coilBOutletRhPct, section.pair.coilBAirDropPa);
 }
 
 // The pair's efficiency against the ecodesign minimum, then the loop's glycol against freezing.

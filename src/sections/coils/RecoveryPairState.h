@@ -61,4 +61,5 @@ struct RecoveryPairRating
     double coilBOutletRhPct = 0.0;              // UmgoutB
     double coilBAirDropPa = 0.0;                // DpAirB
     double coilBFluidDropKpa = 0.0;             // DpLiqB
+    double coilBCircuits = 0.0;                 // CircuitiB: coil B without partner
 };

@@ -154,7 +154,7 @@ TEST_P(DatabaseSchemaTest, TheOfferTablesKeepTheirColumnOrder)
         const char* table;
         int lastOlderColumn;
         int columns;
-    } coilTables[] = {{"SEZIONE_BATTERIE", 54, 83}, {"SEZIONE_BATTERIECOND", 45, 63}, {"SEZIONE_BATTERIEEVAP", 51, 69}};
+    } coilTables[] = {{"SEZIONE_BATTERIE", 54, 84}, {"SEZIONE_BATTERIECOND", 45, 63}, {"SEZIONE_BATTERIEEVAP", 51, 69}};
     for (const auto& coil : coilTables) {
         const TableDescription* table = description.table(QStringLiteral("offerte"), QString::fromLatin1(coil.table));
         ASSERT_NE(table, nullptr) << coil.table;
@@ -168,7 +168,7 @@ TEST_P(DatabaseSchemaTest, TheOfferTablesKeepTheirColumnOrder)
     ASSERT_NE(recovery, nullptr);
     EXPECT_EQ(recovery->ordinalOf(QStringLiteral("SOLOCOMPONENTE")), 52);
     EXPECT_EQ(recovery->ordinalOf(QStringLiteral("RecoveryRated")), 53);
-    EXPECT_EQ(recovery->columns.size(), 101);
+    EXPECT_EQ(recovery->columns.size(), 102);
 
     // IDAGENZIA takes 1 when an insert leaves it out
     ASSERT_TRUE(DatabaseSchema::prepare(QStringLiteral("offerte"), databases->settings()));

@@ -311,6 +311,7 @@ void CBatteriaBaseView::ShowResults()
     const auto show = [this](int id, const QString& text) { qobject_cast<QLabel*>(Control(id))->setText(text); };
     const auto number = [&](int id, double value, int decimals) { show(id, ShownNumberText(value, decimals)); };
     show(IDC_DESIGNATION, coil->rating.designation);
+    show(IDC_ROWS, CoilCalculation::RowsText(*coil));
     number(IDC_OUTLET_AIR_TEMP, RoundToDecimals(coil->rating.outletAirTempC, 2), 1);
     number(IDC_OUTLET_HUMIDITY, RoundToDecimals(coil->rating.outletRhPct, 2), 1);
     number(IDC_FACE_VELOCITY, coil->rating.faceVelocityMs, 2);

@@ -753,16 +753,10 @@ void CBatteriaRecuperoView::ShowResults()
 void CBatteriaRecuperoView::ShowSecondCoil(double circuits, double outletTemperatureC, double outletHumidityPercent,
                                            double airPressureDropPa)
 {
-    qobject_cast<QLabel*>(Control(IDC_SECOND_CIRCUITS_OUT))->setText(ShownNumberText(circuits, 0));
-    ShowSecondCoilAir(outletTemperatureC, outletHumidityPercent, airPressureDropPa);
-}
-
-void CBatteriaRecuperoView::ShowSecondCoilAir(double outletTemperatureC, double outletHumidityPercent,
-                                              double airPressureDropPa)
-{
     const auto number = [this](int id, double value, int decimals) {
         qobject_cast<QLabel*>(Control(id))->setText(ShownNumberText(value, decimals));
     };
+    number(IDC_SECOND_CIRCUITS_OUT, circuits, 0);
     number(IDC_SECOND_OUTLET_TEMP, outletTemperatureC, 1);
     number(IDC_SECOND_OUTLET_HUMIDITY, outletHumidityPercent, 1);
     number(IDC_SECOND_AIR_PRESSURE_DROP, airPressureDropPa, 1);
@@ -772,9 +766,10 @@ void CBatteriaRecuperoView::ShowStoredResults()
 {
     CBatteriaRecuperoSect& pair = *Pair();
     ShowResults();
-    // the second coil's circuits are not kept; its air is, unless the partner section shows it
+    // the second coil as rated, unless the partner section shows it
     if (pair.pair.coilBOutletAirTempC != CBatteriaRecuperoSect::kHeldByPartner)
-        ShowSecondCoilAir(pair.pair.coilBOutletAirTempC, pair.pair.coilBOutletRhPct, pair.pair.coilBAirDropPa);
+        ShowSecondCoil(pair.pair.coilBCircuits, pair.pair.coilBOutletAirTempC, pair.pair.coilBOutletRhPct,
+                       pair.pair.coilBAirDropPa);
     MarkEfficiency(pair.GetRecoveryEfficiency() < RecoveryPairCalculation::kMinimumEfficiencyPercent);
 }
 

@@ -184,7 +184,6 @@ private:
     void OnPitchChanged(bool own);
     void OnTubeChanged(bool own) { ApplyFinRules(own); }
     void ApplyFinRules(bool own);
-    void ShowSecondCoilAir(double outletTemperatureC, double outletHumidityPercent, double airPressureDropPa);
     // A rated pair shown again (a reopened offer): its stored results and efficiency mark.
     void ShowStoredResults();
     CoilListModel& Lists(bool own) { return own ? m_own : m_second; }

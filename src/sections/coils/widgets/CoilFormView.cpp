@@ -116,6 +116,7 @@ void CoilFormView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
         m_lists.FillCoilLists(coil->options.maker);
         m_lists.TakeStoredItems(CoilListFields::Of(*coil));
         ShowSectionValues();
+        UpdateTitleLabel(0, false);
         break;
     // typed inputs are kept by a save or a recompute, not only by a calculation
     case HintWriteControls:
@@ -178,6 +179,8 @@ void CoilFormView::ShowStoredCoil()
     }
     ShowGeometryControls();
     ShowSectionValues();
+    // the remark the coil holds (its rating's, kept with the unit) shows as after the rating
+    UpdateTitleLabel(0, false);
 }
 
 void CoilFormView::ShowGeometryControls()

@@ -11,9 +11,11 @@
 #include "support/GridChoice.h"
 #include "support/ReviewImages.h"
 
+#include <QLabel>
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -140,4 +142,24 @@ TEST_F(MultizoneViewTest, AViewMadeAgainKeepsTheCoilsInputs)
     auto view = Open(section);
     EXPECT_EQ(section.HeatingCoil().inputs.fluidInletTempC, 82.0);
     EXPECT_EQ(section.CoolingCoil().inputs.fluidInletTempC, 6.0);
+}
+
+// A rated cooling coil of the section, as it comes back from its stored row, shows on its page the
+// rows with their margin and the rating's remark, as after its rating.
+TEST_F(MultizoneViewTest, ACoolingCoilOpenedAgainShowsItsRowsAndRemark)
+{
+    CMultizonaSect& section = AddMultizone();
+    CBatteriaSect& coil = section.CoolingCoil();
+    coil.rating.rows = 8;
+    coil.rating.marginReachedPct = 4.5;
+    coil.rating.warningTextNumber = 1140670;
+    coil.SetCalcError(coil.rating.warningTextNumber);
+    auto view = Open(section);
+    auto* page = PageOf<CBatteriaBaseView>(*view, Page::CoolingCoilPage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(page->Control(CBatteriaBaseView::IDC_ROWS))->text(), QStringLiteral("NR 8 (4.5%)"));
+    const QList<QLabel*> labels = page->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](const QLabel* label) { return label->text() == InterfaceText(1140670); }))
+        << qPrintable(InterfaceText(1140670));
 }

@@ -427,12 +427,15 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
         if (pair->m_state.loaded)
             pair->pairInputs.coilAText = field(IDC_OWN_TEXT)->text();
         pair->coilB.text = field(IDC_SECOND_TEXT)->text();
-        pair->pair.message = m_title.text();
+        // a rated pair's message is its outcome's, shown in the form's language, not read back
+        if (!pair->pair.rated)
+            pair->pair.message = m_title.text();
     } else {
         if (pair->m_state.loaded)
             field(IDC_OWN_TEXT)->setText(pair->pairInputs.coilAText);
         field(IDC_SECOND_TEXT)->setText(pair->coilB.text);
-        m_title.setText(pair->pair.message);
+        // a rated pair says its outcome in the language of the form, whichever it was rated in
+        m_title.setText(pair->pair.rated ? RecoveryPairCalculation::OutcomeMessage(*pair) : pair->pair.message);
         field(IDC_FLUID_INLET_TEMP)->setText(ShownNumberText(RoundToDecimals(pair->inputs.fluidInletTempC, 2), 2));
         qobject_cast<QLabel*>(Control(IDC_PRICE))
             ->setText(QString::asprintf("%s %.0f", "€", pair->rating.libraryPrice));
@@ -469,6 +472,9 @@ void CBatteriaRecuperoView::ApplyRoleCaptions()
         qobject_cast<QLabel*>(Control(id))->setText(InterfaceText(outdoor ? kOutdoorAirText : kExhaustAirText));
     for (int id : {IDC_SECOND_ROW_CAPTION, IDC_SECOND_SIZE_ROW_CAPTION, IDC_SECOND_TEXT_CAPTION})
         qobject_cast<QLabel*>(Control(id))->setText(InterfaceText(outdoor ? kExhaustAirText : kOutdoorAirText));
+    // the results' rows name the same air streams as the input rows above them
+    qobject_cast<QLabel*>(Control(IDC_OWN_DESIGNATION_CAPTION))->setText(InterfaceText(outdoor ? kOutdoorCoilText : kExhaustCoilText));
+    qobject_cast<QLabel*>(Control(IDC_SECOND_DESIGNATION_CAPTION))->setText(InterfaceText(outdoor ? kExhaustCoilText : kOutdoorCoilText));
 }
 
 void CBatteriaRecuperoView::OnRecoveryRoleChanged()
@@ -730,8 +736,7 @@ void CBatteriaRecuperoView::ShowResults()
     const bool exhaust = pair->pairInputs.role == ExhaustAir;
     show(IDC_OWN_DESIGNATION, pair->GetDesignation());
     show(IDC_SECOND_DESIGNATION, pair->pair.coilBDesignation);
-    show(IDC_OWN_DESIGNATION_CAPTION, InterfaceText(exhaust ? kExhaustCoilText : kOutdoorCoilText));
-    show(IDC_SECOND_DESIGNATION_CAPTION, InterfaceText(exhaust ? kOutdoorCoilText : kExhaustCoilText));
+    ApplyRoleCaptions();
     number(IDC_FLUID_VELOCITY, pair->rating.fluidVelocityMs, 2);
     number(IDC_FLUID_PRESSURE_DROP, pair->rating.fluidDropKpa, 1);
     number(IDC_FLUID_FLOW, pair->rating.fluidFlowLh, 0);

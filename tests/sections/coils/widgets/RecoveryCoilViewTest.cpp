@@ -419,6 +419,43 @@ TEST_F(RecoveryCoilViewTest, TheLoopsCaptionsShowWholeAndFollowTheLanguage)
     }
 }
 
+// A pair rated below the minimum says so in the language of the form that shows it, whichever it
+// was rated in; both forms of the pair say it. A role's air stream names the rows of the inputs
+// and of the results alike.
+TEST_F(RecoveryCoilViewTest, APairBelowTheMinimumSaysSoInTheFormsLanguage)
+{
+    Unit(2);
+    ChooseRole(View(0), V::OutdoorAir);
+    ChooseRole(View(1), V::ExhaustAir);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(Text(View(i), V::IDC_OWN_DESIGNATION_CAPTION), InterfaceText(i == 0 ? 147502 : 147503)) << i;
+        EXPECT_EQ(Text(View(i), V::IDC_SECOND_DESIGNATION_CAPTION), InterfaceText(i == 0 ? 147503 : 147502)) << i;
+    }
+    views[0]->SetRateFunction([this](const coillib::PairRatingInput&, coillib::PairRatingResult& out) {
+        ++ratings;
+        out[coillib::PairTailOut::PairEfficiency] = 0.6;
+        out.designation = {QStringLiteral("RR OUT"), QStringLiteral("RR EXH")};
+        return coillib::PairFlowChosen;
+    });
+    qobject_cast<QAbstractButton*>(View(0).Control(V::IDC_CALCULATE))->click();
+    ASSERT_EQ(ratings, 1) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(Text(View(0), V::IDC_MESSAGE), InterfaceText(119956));
+
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano")));
+    const QString italian = InterfaceText(119956);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        auto view = std::make_unique<V>(&document);
+        view->m_pSect = &Section(i);
+        view->m_nTypeCode = Section(i).GetTypeCode();
+        view->OnInitialUpdate();
+        view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
+        EXPECT_EQ(Text(*view, V::IDC_MESSAGE), italian);
+    }
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
+    EXPECT_NE(italian, InterfaceText(119956));
+}
+
 TEST_F(RecoveryCoilViewTest, EveryCaptionAndListEntryHasItsText)
 {
     SetInternalUse(10);

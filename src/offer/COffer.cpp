@@ -176,6 +176,8 @@ void COffer::SetDefaults(bool fullReset)
     m_treatment.m_bDesignRecovery = 0;
 
     m_figures.m_dSoundSpectrum.fill(0.0);
+    // a new unit has none of the last unit's fans, recovery or internal drops
+    m_ecodesign = EcodesignFigures{};
     // the reference names one unit in the offer's unit list: a new unit has none yet
     m_unit.m_strReference.clear();
 

@@ -50,7 +50,9 @@ int CZEFDoc::PrintPriceDetail(int mode)
 
 void CZEFDoc::OnUpdatePriceCalculation(platform::CommandState& state) const
 {
-    state.Enable(m_pOffer && m_pOffer->AreAllSectionsReady() && !m_pOffer->Session().m_bProductionMode);
+    // a unit without sections has nothing to price
+    state.Enable(m_pOffer && m_pOffer->GetSectionCount() > 0 && m_pOffer->AreAllSectionsReady()
+                 && !m_pOffer->Session().m_bProductionMode);
 }
 
 void CZEFDoc::OnUpdatePrint(platform::CommandState& state) const

@@ -46,7 +46,7 @@ bool CompleteOfferPrint::LoadsOtherUnits(const COffer& offer)
 }
 
 CompleteOfferPrint::CompleteOfferPrint(COffer& offer, CompleteOfferUnitSteps& steps)
-    : m_offer(offer), m_steps(steps), m_discounts(offer)
+    : m_offer(offer), m_steps(steps), m_discounts(offer), m_idStartUnitRow(offer.Units().m_nIdUnitRow)
 {
     m_offer.EditDrawing().m_bPrintCompleteOffer = 1;
 }
@@ -149,6 +149,10 @@ bool CompleteOfferPrint::LoadUnit(qint32 idUnitRow, const KeptOptions& options)
 
 void CompleteOfferPrint::RestoreLoadedUnit()
 {
+    // the user goes on with the unit they printed from, not the last one printed
+    const qint32 loaded = m_offer.Units().m_nIdUnitRow;
+    if (m_idStartUnitRow != -1 && loaded != m_idStartUnitRow && !LoadUnit(m_idStartUnitRow, KeptOptions::Of(m_offer)))
+        return;
     m_discounts.PutBack();
     if (m_offer.HasPrice())
         m_offer.CreateDetailDump(false);

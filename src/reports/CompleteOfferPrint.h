@@ -32,8 +32,8 @@ public:
 // The complete offer printed without a window: every stored unit of the offer loaded in turn,
 // priced with the offer's discounts standing in for its own and appended to one report, with
 // the price summary and the Word specification the choices ask for. The print options that a
-// unit's load resets are the print's own and go back into the offer after each load. The last
-// unit printed stays loaded.
+// unit's load resets are the print's own and go back into the offer after each load. The stored
+// unit loaded when the print began is loaded again at its end.
 class CompleteOfferPrint
 {
 public:
@@ -84,11 +84,12 @@ private:
     bool AppendUnits(CPrnGridView& report, const CompleteOfferChoices& choices, const Progress& progress);
     // the unit loaded in the offer's place, with the print's options
     bool LoadUnit(qint32 idUnitRow, const KeptOptions& options);
-    // the loaded unit's own discounts back, and its price with them
+    // the unit of the print's start loaded again, with its own discounts and its price
     void RestoreLoadedUnit();
 
     COffer& m_offer;
     CompleteOfferUnitSteps& m_steps;
     UnitDiscountsStandIn m_discounts;
+    const qint32 m_idStartUnitRow;   // -1: a unit not stored, which the print's loads replace
     bool m_bLoadedUnitAsStored = false;
 };

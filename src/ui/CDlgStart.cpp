@@ -138,16 +138,20 @@ void CDlgStart::OnOK()
     const bool withNewOffer = m_nKind == NewOfferAndUnit || m_nKind == AllPages;
     switch (ActivePage()) {
     case 0:
-        if (withNewOffer)
+        if (withNewOffer) {
+            m_bNewOfferConfirmed = true;
             SetActivePage(1);
+        }
         else if (m_nKind == NewUnit)
             FinishNewUnit(false);
         else
             m_offerPage->OnOK();
         return;
     case 1:
+        // the unit page reached without the new offer's page makes a unit of the open offer
         if (withNewOffer)
-            FinishNewUnit(true);
+            FinishNewUnit(m_bNewOfferConfirmed || m_document.GetOffer()->Header().m_nIdOffer == -1
+                          || m_document.GetOffer()->Session().m_bNewOffer);
         else
             accept();
         return;

@@ -74,6 +74,8 @@ private:
     const int m_nKind;
     int m_nResult = NoResult;
     int m_nStartPage;
+    // the new offer's page was confirmed: the unit that follows starts that offer
+    bool m_bNewOfferConfirmed = false;
     QListWidget* m_navigation;
     QStackedWidget* m_pages;
     CSelOfferDlg* m_offerPage = nullptr;

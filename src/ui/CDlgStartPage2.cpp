@@ -397,6 +397,8 @@ bool CDlgStartPage2::ApplyNewUnit(bool withOffer)
         return false;
     }
     COffer& offer = m_offer;
+    // a unit for the open, stored offer joins it: the frame takes the offer back once the unit is there
+    const qint32 hostOffer = !withOffer && !offer.Session().m_bNewOffer ? offer.Header().m_nIdOffer : -1;
     qint32 unitRow = -1;
     bool vertical = false;
     m_bTemplateUsed = false;
@@ -414,6 +416,7 @@ bool CDlgStartPage2::ApplyNewUnit(bool withOffer)
     }
 
     offer.SetDefaults(false);
+    offer.EditSession().m_nTemplateHostOffer = hostOffer;
     UnitRow& unit = offer.EditUnit();
     offer.EditUnits().m_arrUnitRows.clear();
     offer.EditLines().m_arrPriceLines.clear();

@@ -409,6 +409,9 @@ void CMainFrame::OnArchives()
 void CMainFrame::OnSectionChanged()
 {
     m_pMainView->update();
+    // a changed section has reset the unit's price, and may weigh more or be longer
+    ShowUnitPrice();
+    ShowUnitLengthAndWeight();
     // the shown section's length and weight follow its choices (a fan chosen or no longer fitting)
     m_sectionFormPane->RefreshCaption();
 }

@@ -109,6 +109,8 @@ public:
     // The unit's length and weight in the unit bar and its modules in the property pane, as a
     // rebuilt casing changes them; the other figures stay.
     void ShowUnitLengthAndWeight();
+    // The unit's price in the unit bar, none while it has none (a section changed since).
+    void ShowUnitPrice();
     // The sections of the offer's current unit with their views, recomputed; the wait dialog, when
     // given, shows the offer and the progress. False when the unit could not be loaded (it is
     // then dropped) and for a unit without sections.
@@ -116,7 +118,7 @@ public:
     // The user chose another unit of the list: after a question, and the one about unsaved
     // changes, it is loaded.
     void OnUnitComboSelChange(int entry);
-    // A section changed: the unit drawing shows it.
+    // A section changed: the unit drawing shows it, the unit bar its price, length and weight.
     void OnSectionChanged() override;
 
     // What the start sheet asks of the frame: a new offer in place of the open one; a stored

@@ -85,16 +85,27 @@ void CMainFrame::OnStartSheet()
                     nullptr, 3);
     if (sheet.exec() != QDialog::Accepted)
         return;
+    COffer& offer = *m_document.GetOffer();
+    // a unit made for the open offer joins it, with the offer's header and unit list
+    const auto joinHostOffer = [&offer, this] {
+        if (offer.Session().m_nTemplateHostOffer == -1)
+            return;
+        offer.TakeUnitFromTemplate();
+        UpdateUnitBar();
+    };
     switch (sheet.Result()) {
     case CDlgStart::UnitFromTemplate:
         OnReopenOffer();
+        joinHostOffer();
         break;
     case CDlgStart::OfferChosen:
         m_pMainView->ResetDrawingState();
         OnOpenOfferById(sheet.OfferPage()->m_nSelectedOffer);
         break;
     case CDlgStart::UnitPrepared:
+    case CDlgStart::UnitPreparedAlone:
         // a new unit without sections: the views show its model
+        joinHostOffer();
         UpdateUnitBar();
         m_pMainView->update();
         break;

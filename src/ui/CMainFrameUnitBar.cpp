@@ -151,6 +151,13 @@ void CMainFrame::ShowUnitLengthAndWeight()
     m_propertiesPane->FillModuleRows();
 }
 
+void CMainFrame::ShowUnitPrice()
+{
+    const COffer& offer = *m_document.GetOffer();
+    if (!offer.Session().m_bLoading)
+        m_unitBar->SetText(CMyDialogBar::Price, PriceText(offer));
+}
+
 void CMainFrame::OnUnitComboSelChange(int entry)
 {
     COffer& offer = *m_document.GetOffer();

@@ -319,9 +319,10 @@ INSTANTIATE_TEST_SUITE_P(
         EnablerCase{"IncompleteUnit", UnitState::Incomplete, false, false, false, false, false},
         EnablerCase{"PricedUnit", UnitState::Complete, false, true, false, true, true},
         EnablerCase{"PricedUnitInProductionMode", UnitState::Complete, true, true, false, false, false},
-        EnablerCase{"EmptyUnitWithGlossaryLines", UnitState::Empty, false, false, true, true, true},
+        // a unit without sections has nothing to price
+        EnablerCase{"EmptyUnitWithGlossaryLines", UnitState::Empty, false, false, true, false, true},
         EnablerCase{"EmptyUnitWithGlossaryLinesInProductionMode", UnitState::Empty, true, false, true, false, true},
-        EnablerCase{"EmptyUnitWithoutGlossaryLines", UnitState::Empty, false, false, false, true, false},
+        EnablerCase{"EmptyUnitWithoutGlossaryLines", UnitState::Empty, false, false, false, false, false},
         EnablerCase{"UnpricedUnitWithGlossaryLines", UnitState::Complete, false, false, true, true, false},
         EnablerCase{"PricedIncompleteUnit", UnitState::Incomplete, false, true, false, false, true}),
     [](const testing::TestParamInfo<EnablerCase>& info) { return std::string(info.param.name); });

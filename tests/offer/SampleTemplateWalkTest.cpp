@@ -17,6 +17,8 @@
 #include "reports/UnitReport.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/other/CFiltri.h"
+#include "sections/other/FilterCodes.h"
 #include "ui/CMainFrame.h"
 
 #include "support/CompletedSections.h"
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 // Every shipped sample unit template walked the way a new user tries the program, in each sample
@@ -43,6 +46,10 @@
 namespace {
 
 using namespace SectionType;
+
+// the filter data a customer gives, Pa
+constexpr double kTypedCleanDropPa = 150.0;
+constexpr double kTypedFinalDropPa = 505.0;
 
 // Sections a maker charges nothing for beyond the casing they add.
 bool PricedByCasingOnly(int typeCode)
@@ -186,9 +193,13 @@ protected:
     COffer& Offer() const { return *document.GetOffer(); }
 
     // The template opened, calculated and priced; every section a maker charges for has a price.
-    void OpenCalculateAndPrice(const QString& reference)
+    // With `typedFilter` its first panel filter takes the customer's filter data.
+    void OpenCalculateAndPrice(const QString& reference, bool typedFilter)
     {
         ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(Offer(), *frame, reference));
+        if (typedFilter) {
+            ASSERT_NO_FATAL_FAILURE(TypeFilterData());
+        }
         ASSERT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(Said());
         Offer().ComputeUnitLength();
         Offer().PriceLoadedUnit();
@@ -201,6 +212,24 @@ protected:
                     << "section " << i + 1 << " (type " << section.GetTypeCode() << ") is free";
             }
         }
+    }
+
+    // The first panel filter's data typed by hand, as its form takes them.
+    void TypeFilterData()
+    {
+        for (int i = 0; i < Offer().GetSectionCount(); ++i) {
+            auto* filter = dynamic_cast<CFiltri*>(Offer().GetSection(i));
+            if (!filter || filter->GetTypeCode() != PanelFilter)
+                continue;
+            filter->ApplyAccessoryValue(CFiltri::CellModelOption, FilterCode::kTypedCellData, false);
+            filter->m_typed.description = QStringLiteral("F7");
+            filter->m_typed.pockets = QStringLiteral("2");
+            ASSERT_TRUE(filter->SetInput(CFiltri::Field::FinalPressureDrop, kTypedFinalDropPa));
+            ASSERT_TRUE(filter->SetInput(CFiltri::Field::PressureDrop, kTypedCleanDropPa));
+            ASSERT_TRUE(filter->SetInput(CFiltri::Field::Price, 240.0));
+            return;
+        }
+        FAIL() << "no panel filter";
     }
 
     // The unit's data sheets, every layout found; their cells.
@@ -276,12 +305,23 @@ TEST_P(SampleTemplateWalk, EverySampleTemplateWorksEndToEnd)
     int number = 0;
     for (const QString& reference : references) {
         SCOPED_TRACE(qPrintable(reference));
-        ASSERT_NO_FATAL_FAILURE(OpenCalculateAndPrice(reference));
+        // the first template's filter is the customer's, typed by hand
+        const bool typedFilter = number == 0;
+        ASSERT_NO_FATAL_FAILURE(OpenCalculateAndPrice(reference, typedFilter));
         Offer().EditHeader().m_nYear = 2026;
         Offer().EditHeader().m_strProgrs = QString::number(++number);
         Offer().EditHeader().m_strCustomer = QStringLiteral("Walk");
 
         const QStringList sheets = DataSheets();
+        if (typedFilter) {
+            // its drops and class as typed, none of the catalogue's
+            for (const double dropPa : {kTypedCleanDropPa, kTypedFinalDropPa}) {
+                const QString typed = QStringLiteral(" %1 Pa").arg(dropPa);
+                EXPECT_TRUE(std::any_of(sheets.begin(), sheets.end(), [&](const QString& cell) { return cell.contains(typed); }))
+                    << dropPa << "\n" << qPrintable(sheets.join(u'|'));
+            }
+            EXPECT_TRUE(std::any_of(sheets.begin(), sheets.end(), [](const QString& cell) { return cell.contains(u" F7"); }));
+        }
         const QStringList production = ProductionData();
         const QStringList drawn = DrawingAsDxf();
 

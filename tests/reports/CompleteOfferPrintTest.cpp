@@ -99,7 +99,7 @@ protected:
     OfferOnlySteps steps{offer};
 };
 
-TEST_F(CompleteOfferPrintTest, TheReportHoldsEveryUnitsPagesAndTheLastUnitStaysLoadedWithItsOwnDiscount)
+TEST_F(CompleteOfferPrintTest, TheReportHoldsEveryUnitsPagesAndTheUnitOfTheStartStaysLoadedWithItsOwnDiscount)
 {
     const qint32 secondUnit = offer.Units().m_nIdUnitRow;
     CompleteOfferPrint print(offer, steps);
@@ -140,7 +140,31 @@ TEST_F(CompleteOfferPrintTest, TheReportHoldsEveryUnitsPagesAndTheLastUnitStaysL
     EXPECT_EQ(stored.toDouble(1), 10.0);
 }
 
-TEST_F(CompleteOfferPrintTest, ACancelBetweenUnitsEndsWithTheUnitThenLoadedWithItsOwnDiscountAndThePrintOptions)
+// The user printed from the first unit: the print ends on it again, with its own discount, not on
+// the last unit printed.
+TEST_F(CompleteOfferPrintTest, TheUnitThePrintStartedFromIsLoadedAgainAtItsEnd)
+{
+    const qint32 offerKey = offer.Header().m_nIdOffer;
+    const qint32 northKey = offer.Units().m_arrUnitRows.first().IDOFFERRIGHE;
+    ASSERT_TRUE(offer.LoadOffer(offerKey, northKey));
+    ASSERT_TRUE(offer.LoadUnitSections());
+    ASSERT_EQ(offer.Unit().m_strReference, QStringLiteral("AHU north"));
+    CompleteOfferPrint print(offer, steps);
+    const auto choices = Choices(10.0);
+    const std::unique_ptr<CPrnGridView> report = print.Build(*choices, [](Stage) { return true; });
+    ASSERT_NE(report, nullptr) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(offer.Unit().m_strReference, QStringLiteral("AHU south")) << "the last unit printed, until the end";
+    print.Finish();
+    EXPECT_EQ(steps.loaded, (QStringList{QStringLiteral("AHU south"), QStringLiteral("AHU north")}));
+    EXPECT_EQ(offer.Units().m_nIdUnitRow, northKey);
+    EXPECT_EQ(offer.Unit().m_strReference, QStringLiteral("AHU north"));
+    EXPECT_EQ(offer.Unit().m_dDiscount, 4.0);
+    EXPECT_EQ(offer.Header().m_nIdOffer, offerKey);
+    EXPECT_TRUE(offer.HasPrice());
+    EXPECT_GT(offer.GetSectionCount(), 0);
+}
+
+TEST_F(CompleteOfferPrintTest, ACancelBetweenUnitsEndsWithTheUnitOfTheStartWithItsOwnDiscountAndThePrintOptions)
 {
     struct Case
     {
@@ -148,13 +172,14 @@ TEST_F(CompleteOfferPrintTest, ACancelBetweenUnitsEndsWithTheUnitThenLoadedWithI
         Stage cancelAt;
         int stageCount;  // the stage's how-many-th time
         QStringList loaded;
-        double ownDiscount;
     };
     const qint32 offerKey = offer.Header().m_nIdOffer;
     const qint32 southKey = offer.Units().m_nIdUnitRow;
-    for (const Case& c : {Case{"after the first unit's pages", Stage::UnitPrinted, 1, {QStringLiteral("AHU north")}, 4.0},
+    // the print began on the second unit, which is loaded again when the cancel came on the first
+    for (const Case& c : {Case{"after the first unit's pages", Stage::UnitPrinted, 1,
+                               {QStringLiteral("AHU north"), QStringLiteral("AHU south")}},
                           Case{"once the second unit is loaded", Stage::UnitLoaded, 2,
-                               {QStringLiteral("AHU north"), QStringLiteral("AHU south")}, 6.0}}) {
+                               {QStringLiteral("AHU north"), QStringLiteral("AHU south")}}}) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(offer.LoadOffer(offerKey, southKey));
         ASSERT_TRUE(offer.LoadUnitSections());
@@ -169,8 +194,9 @@ TEST_F(CompleteOfferPrintTest, ACancelBetweenUnitsEndsWithTheUnitThenLoadedWithI
         });
         EXPECT_EQ(report, nullptr);
         EXPECT_EQ(steps.loaded, c.loaded);
-        EXPECT_EQ(offer.Unit().m_strReference, c.loaded.last());
-        EXPECT_EQ(offer.Unit().m_dDiscount, c.ownDiscount) << "the unit's own discount is back";
+        EXPECT_EQ(offer.Unit().m_strReference, QStringLiteral("AHU south"));
+        EXPECT_EQ(offer.Units().m_nIdUnitRow, southKey);
+        EXPECT_EQ(offer.Unit().m_dDiscount, 6.0) << "the unit's own discount is back";
         EXPECT_TRUE(offer.HasPrice());
         EXPECT_EQ(offer.Header().m_nIdOffer, offerKey);
         EXPECT_FALSE(offer.Header().m_bPrintPrice);

@@ -556,6 +556,52 @@ TEST_F(StartSheetCommandTest, ANewUnitFromATemplateGetsTheTemplatesSections)
     EXPECT_EQ(Offer().Unit().m_nAirFlow, 10000);
 }
 
+// With an offer open, the start sheet's new unit from a template (the unit page chosen without the
+// new offer's page) is a unit of that offer, as File > Open template makes it: the offer's key,
+// header and unit list stay, and the unit is new to it. Through the new offer's page it starts a
+// new offer.
+TEST_F(StartSheetCommandTest, ATemplateUnitJoinsTheOpenOfferUnlessANewOfferIsConfirmed)
+{
+    qint32 templateOffer = -1;
+    AddUnitWithSections(appSessions().m_dbTemplate, templateOffer);
+    qint32 openOffer = -1;
+    AddUnitWithSections(appSessions().m_dbOfferte, openOffer);
+    for (const bool newOffer : {false, true}) {
+        SCOPED_TRACE(newOffer ? "through the new offer's page" : "the unit page alone");
+        ASSERT_TRUE(frame->OnOpenOfferById(openOffer));
+        ASSERT_EQ(frame->GetUnitCombo()->count(), 1);
+        AnswerSheet([newOffer](CDlgStart& sheet) {
+            if (newOffer)
+                sheet.OkButton().click();
+            else
+                sheet.SetActivePage(1);
+            CDlgStartPage2& page = *sheet.NewUnitPage();
+            page.Edit(1009)->setText(QStringLiteral("10000"));
+            page.SelectButton().click();
+            CGrid1& grid = page.ModelGrid();
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 0)).center());
+            CTemplateTree& tree = page.TemplateTree();
+            tree.setCurrentItem(tree.topLevelItem(1)->child(0)->child(0));
+            sheet.OkButton().click();
+        });
+        ASSERT_TRUE(frame->Commands().execute(CommandId::StartSheet));
+        EXPECT_EQ(Offer().GetSectionCount(), 2) << "the template's sections";
+        EXPECT_FALSE(Offer().Session().m_bTemplateMode);
+        EXPECT_EQ(Offer().Unit().m_nAirFlow, 10000);
+        if (newOffer) {
+            EXPECT_TRUE(Offer().Session().m_bNewOffer);
+            EXPECT_NE(Offer().Header().m_nIdOffer, openOffer);
+            continue;
+        }
+        EXPECT_EQ(Offer().Header().m_nIdOffer, openOffer);
+        EXPECT_FALSE(Offer().Session().m_bNewOffer);
+        EXPECT_EQ(Offer().Header().m_strCustomer, u"Acme Oy");
+        EXPECT_EQ(Offer().Units().m_nIdUnitRow, -1) << "a new unit of the offer";
+        EXPECT_EQ(Offer().Units().m_arrUnitRows.size(), 1);
+        EXPECT_EQ(frame->GetUnitCombo()->count(), 1) << "the offer's unit list stays";
+    }
+}
+
 // The sample templates applied through the start sheet's new-unit page.
 class SampleTemplateCommandTest : public StartSheetCommandTest
 {

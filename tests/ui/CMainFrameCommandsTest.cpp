@@ -1,5 +1,6 @@
 #include "ui/SavingFrameFixture.h"
 
+#include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/SampleTemplates.h"
@@ -7,7 +8,11 @@
 #include "offer/widgets/CSelOfferDlg.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
+#include "platform/uikit/PropertyList.h"
+#include "sections/base/CBaseSect.h"
 #include "ui/CDlgStart.h"
+#include "ui/CMyDialogBar.h"
+#include "ui/CWorkspacePropsBar.h"
 #include "ui/CommandIds.h"
 
 #include <QApplication>
@@ -99,6 +104,69 @@ TEST_P(OfferCommandsTest, AnOfferFromNewToDeleted)
     EXPECT_EQ(Offer().Header().m_nIdOffer, -1);
     EXPECT_TRUE(Offer().Units().m_arrUnitRows.isEmpty());
     EXPECT_FALSE(Enabled(CommandId::DeleteOffer));
+}
+
+// A unit without sections, after Delete unit, New unit or New offer, shows nothing of the unit
+// before it: the unit list keeps the offer's other units, the property pane has none of its fan
+// figures, and there is nothing to price.
+TEST_P(OfferCommandsTest, AUnitWithoutSectionsShowsNothingOfTheUnitBefore)
+{
+    platform::MessageCapture capture;
+    const platform::PropertyList& pane = *frame->GetPropertiesPane()->GetPropertyList();
+    // the minimum fan efficiency computed for the last complete fan
+    const QString fanEfficiency = InterfaceText(911125);
+    const auto shows = [&pane](const QString& caption) {
+        for (int group = 0; group < pane.GetGroupCount(); ++group)
+            for (int row = 0; row < pane.GetPropertyCount(group); ++row)
+                if (pane.GetPropertyCaption(group, row) == caption)
+                    return true;
+        return false;
+    };
+    const auto expectNothingOfTheUnitBefore = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(Offer().GetSectionCount(), 0);
+        EXPECT_FALSE(shows(fanEfficiency));
+        EXPECT_FALSE(Enabled(CommandId::PriceCalculation));
+        EXPECT_TRUE(frame->GetUnitBar()->Text(CMyDialogBar::Price).isEmpty());
+    };
+    ASSERT_TRUE(Run(CommandId::NewOffer));
+    for (int unit = 0; unit < 2; ++unit) {
+        if (unit > 0)
+            ASSERT_TRUE(Run(CommandId::NewUnit));
+        ASSERT_TRUE(Run(31010));
+        frame->ApplySelectedModel(4);
+        // the filter complete, as its form makes it once it has read its catalogue rows
+        CBaseSect& filter = *Offer().GetSection(0);
+        filter.LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+        filter.LoadMachineData(Offer().Unit().m_nIdModel);
+        filter.m_state.loaded = true;
+        filter.m_state.calculated = true;
+        filter.SetCalcError(0);
+        ASSERT_TRUE(Offer().AreAllSectionsReady()) << int(Offer().FirstIncompleteSection().lack);
+        Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
+        ASSERT_TRUE(Run(CommandId::SaveOffer)) << qPrintable(capture.texts().join(u'|'));
+    }
+    const qint32 idOffer = Offer().Header().m_nIdOffer;
+    // the figures a unit with a supply fan left
+    Offer().EditEcodesign().m_dLastFanEff = 62.0;
+    Offer().EditEcodesign().m_dMinFanEffTier1 = 55.3;
+    frame->UpdateUnitBar();
+    ASSERT_TRUE(shows(fanEfficiency));
+    ASSERT_TRUE(Run(CommandId::NewUnit));
+    expectNothingOfTheUnitBefore("new unit");
+
+    ASSERT_TRUE(frame->OnOpenOfferById(idOffer));
+    Offer().EditEcodesign().m_dLastFanEff = 62.0;
+    Offer().EditEcodesign().m_dMinFanEffTier1 = 55.3;
+    capture.answerNext(platform::MessageAnswer::Yes);
+    ASSERT_TRUE(Run(CommandId::DeleteUnit));
+    expectNothingOfTheUnitBefore("delete unit");
+    EXPECT_EQ(frame->GetUnitCombo()->count(), 1) << "the offer's other unit";
+
+    Offer().EditEcodesign().m_dLastFanEff = 62.0;
+    Offer().EditEcodesign().m_dMinFanEffTier1 = 55.3;
+    ASSERT_TRUE(Run(CommandId::NewOffer));
+    expectNothingOfTheUnitBefore("new offer");
 }
 
 TEST_P(OfferCommandsTest, DeletingTheLastUnitStartsANewOfferOfItsMode)

@@ -520,7 +520,8 @@ TEST_P(CompleteOfferFrameTest, ACancelOrAUnitThatDoesNotLoadEndsWithoutPrintingA
     EXPECT_EQ(cancel.calls, 1);
     EXPECT_TRUE(Files("PDF").isEmpty());
     EXPECT_EQ(StoredOfferDiscounts(), before);
-    ExpectLoadedUnitsOwnDiscounts(0);
+    // the unit the print began from, C, with its own discounts
+    ExpectLoadedUnitsOwnDiscounts(2);
     frame->SetProductionDrawingsForPrint(nullptr);
 
     // unit B is gone from the database behind the offer's back
@@ -532,7 +533,7 @@ TEST_P(CompleteOfferFrameTest, ACancelOrAUnitThatDoesNotLoadEndsWithoutPrintingA
     EXPECT_TRUE(Files("PDF").isEmpty());
     EXPECT_EQ(StoredOfferDiscounts(), before);
     EXPECT_FALSE(capture.texts().isEmpty());
-    EXPECT_EQ(Offer().Unit().m_dDiscount, 0.0) << "no unit holds the offer's discounts";
+    ExpectLoadedUnitsOwnDiscounts(2);
 }
 
 // The print loads every unit in turn: a loaded unit edited since its save is saved first when the
@@ -597,7 +598,9 @@ TEST_P(CompleteOfferFrameTest, AnEditNotSavedIsAskedForFirst)
     EXPECT_EQ(capture.texts(), QStringList{question});
     EXPECT_EQ(dialog.modes.size(), 3);
     EXPECT_EQ(Offer().m_reportValues.offerTotal, storedTotal) << "A as stored, not with its 30 %";
-    EXPECT_EQ(Offer().Unit().m_dDiscount, 20.0) << "the last unit, C, as stored";
+    // the window goes back to A, the unit the print began from, as stored
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, Offer().Units().m_arrUnitRows[0].IDOFFERRIGHE);
+    EXPECT_EQ(Offer().Unit().m_dDiscount, kOwnDiscounts[0].first);
     EXPECT_EQ(storedDiscountOfC(), 20.0);
 }
 

@@ -202,9 +202,9 @@ TEST_F(MainWindowTest, TheDocumentDecidesWhetherThePriceAndPrintCommandsRun)
         commands.setHandler(command, [&ran, command] { ran.append(command); });
     COffer& offer = *document.GetOffer();
 
-    // an empty unit without price: the price can be calculated, nothing can be printed
+    // a unit without sections and without price: nothing to price, nothing to print
     commands.updateCommands();
-    EXPECT_TRUE(Command(CommandId::PriceCalculation)->isEnabled());
+    EXPECT_FALSE(Command(CommandId::PriceCalculation)->isEnabled());
     EXPECT_FALSE(Command(CommandId::Print)->isEnabled());
     EXPECT_FALSE(Command(CommandId::PrintPreview)->isEnabled());
     EXPECT_FALSE(commands.execute(CommandId::Print));

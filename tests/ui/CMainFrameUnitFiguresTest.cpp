@@ -96,9 +96,9 @@ TEST_P(UnitFiguresTest, AnOpenedUnitShowsItsOwnPriceAndWeight)
 TEST_P(UnitFiguresTest, TheGreyedPriceCommandNamesTheFirstIncompleteSectionAndWhatItLacks)
 {
     frame->Commands().updateCommands();
-    ASSERT_TRUE(Price()->isEnabled()) << "an empty unit has nothing incomplete";
+    EXPECT_FALSE(Price()->isEnabled()) << "a unit without sections has nothing to price";
     const QString tip = Price()->toolTip();
-    EXPECT_TRUE(StatusPrompt().isEmpty());
+    EXPECT_TRUE(StatusPrompt().isEmpty()) << "and no section lacks anything";
 
     const auto expectGreyed = [&](const QString& section, const QString& lack, const char* what) {
         frame->Commands().updateCommands();

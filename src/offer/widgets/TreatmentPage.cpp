@@ -10,6 +10,7 @@
 #include "controls/CLabel.h"
 #include "controls/FormEnterKey.h"
 #include "offer/COffer.h"
+#include "offer/TreatmentChanges.h"
 #include "offer/TreatmentMixtures.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/LocaleNumbers.h"
@@ -278,11 +279,15 @@ void TreatmentPage::UpdateAllViews(int hint)
 
 void TreatmentPage::TakeTreatmentAir()
 {
+    const TreatmentChanges changes(m_offer);
     for (int index = 0; index < m_offer.GetSectionCount(); ++index) {
         const CHintObj section(index);
         m_document.UpdateAllViews(nullptr, HintTakeTreatmentAir, &section);
     }
     ShowCoilDuties(m_offer);
+    // the user typed some of what the chain has changed: the sheet says what
+    if (const QString changed = changes.Describe(m_offer); !changed.isEmpty())
+        platform::showMessage(changed, QString(), platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 void TreatmentPage::ReselectFans()

@@ -55,6 +55,11 @@ public:
     // typed outside the range; the calculation refuses a coil that holds one.
     InputField DutyField() const;
     InputField FluidSideField() const;
+    // A switch of what the duty or the fluid side field means: the rated coil's figure of the new
+    // kind, so that the field goes on describing the same coil; 0 (the field cleared) while the
+    // coil is not rated.
+    double RatedDutyValue(qint16 dutyKind) const;
+    double RatedFluidSideValue(qint16 fluidSideKind) const;
     // The refrigerant values of the direct-expansion coils' forms.
     static InputField CondensingTempField();
     static InputField CondensingPressureField();

@@ -95,6 +95,7 @@ constexpr qint16 kFluidTempChangeGiven = 1;
 constexpr qint16 kFluidFlowLsGiven = 2;
 constexpr qint16 kFluidFlowM3hGiven = 3;
 constexpr qint16 kFluidFlowLhGiven = 4;
+constexpr double kLitresPerM3 = 1000.0;
 // TipoGlic: the first glycol of the form's list is propylene glycol, the others ethylene glycol.
 constexpr qint16 kPropyleneGlycol = 0;
 
@@ -243,6 +244,33 @@ InputField CBatteriaSect::DutyField() const
     case kRowsGiven: return {kRowsText, kRows};
     case kOutletAirGiven:
     default: return {kOutletAirTempText, AirTemperatureRange()};
+    }
+}
+
+double CBatteriaSect::RatedDutyValue(qint16 dutyKind) const
+{
+    if (rating.rows == 0)
+        return 0.0;
+    switch (dutyKind) {
+    case kCapacityKcalhGiven: return rating.capacity;
+    case kCapacityKwGiven: return RoundToDecimals(rating.capacity / kKcalhPerKw, 2);
+    case kOutletAirGiven: return RoundToDecimals(rating.outletAirTempC, 2);
+    case kRowsGiven: return rating.rows;
+    default: return 0.0;
+    }
+}
+
+double CBatteriaSect::RatedFluidSideValue(qint16 fluidSideKind) const
+{
+    if (rating.rows == 0)
+        return 0.0;
+    switch (fluidSideKind) {
+    case kFluidOutletGiven: return RoundToDecimals(rating.fluidOutletTempC, 2);
+    case kFluidTempChangeGiven: return RoundToDecimals(std::abs(inputs.fluidInletTempC - rating.fluidOutletTempC), 2);
+    case kFluidFlowLsGiven: return RoundToDecimals(rating.fluidFlowLh / kSecondsPerHour, 2);
+    case kFluidFlowM3hGiven: return RoundToDecimals(rating.fluidFlowLh / kLitresPerM3, 2);
+    case kFluidFlowLhGiven: return std::round(rating.fluidFlowLh);
+    default: return 0.0;
     }
 }
 

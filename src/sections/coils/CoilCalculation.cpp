@@ -210,11 +210,15 @@ void ShowRatingRemark(CBatteriaSect& coil, CoilCalculationForm& form)
     }
 }
 
-// The main window redraws the unit; the other views learn of the changed section.
+// The rated coil's price, weight and length are new: the unit's price no longer holds. The main
+// window redraws the unit and its bar; the other views learn of the changed section.
 void TellViews(const CBatteriaSect& coil)
 {
+    SectionUnit* offer = coil.m_pUnit;
+    if (offer && !offer->Session().m_bLoading)
+        offer->ResetPriceTotal();
     NotifySectionChanged();
-    if (SectionUnit* offer = coil.m_pUnit)
+    if (offer)
         offer->UpdateViews(coil.GetPosition() < offer->GetSplitIndex(), coil.m_place.onTop);
 }
 

@@ -390,16 +390,10 @@ void StoreResults(Recovery& section, Recovery* partner, RecoveryPairForm& form, 
 // The pair's efficiency against the ecodesign minimum, then the loop's glycol against freezing.
 void CheckOutcome(Recovery& section, RecoveryPairForm& form)
 {
-    const bool belowMinimum = section.GetRecoveryEfficiency() < RecoveryPairCalculation::kMinimumEfficiencyPercent;
-    form.MarkEfficiency(belowMinimum);
-    section.pair.message = belowMinimum ? InterfaceText(kLowEfficiencyText) : QString();
-    const double freezingPointC = RecoveryPairCalculation::LoopFreezingPointC(section.inputs.glycolKind, section.inputs.glycolPct);
-    if (freezingPointC > section.inputs.fluidSideValue) {
+    form.MarkEfficiency(section.GetRecoveryEfficiency() < RecoveryPairCalculation::kMinimumEfficiencyPercent);
+    if (RecoveryPairCalculation::LoopFreezes(section))
         form.MarkMessageLine();
-        const QString freezing = InterfaceText(kFreezingLoopText);
-        section.pair.message =
-            section.pair.message.isEmpty() ? freezing : section.pair.message + QStringLiteral(" - ") + freezing;
-    }
+    section.pair.message = RecoveryPairCalculation::OutcomeMessage(section);
 }
 
 bool IsSplitUnit(const SectionUnit& offer)
@@ -437,6 +431,21 @@ double LoopFreezingPointC(qint16 glycolKind, double glycolPercent)
 {
     const GlycolFamily family = glycolKind <= 1 ? GlycolFamily::Propylene : GlycolFamily::Ethylene;
     return RoundToDecimals(GlycolFreezingPoint(family, glycolPercent), 2);
+}
+
+bool LoopFreezes(const CBatteriaRecuperoSect& section)
+{
+    return LoopFreezingPointC(section.inputs.glycolKind, section.inputs.glycolPct) > section.inputs.fluidSideValue;
+}
+
+QString OutcomeMessage(CBatteriaRecuperoSect& section)
+{
+    QStringList said;
+    if (section.GetRecoveryEfficiency() < kMinimumEfficiencyPercent)
+        said.append(InterfaceText(kLowEfficiencyText));
+    if (LoopFreezes(section))
+        said.append(InterfaceText(kFreezingLoopText));
+    return said.join(QStringLiteral(" - "));
 }
 
 void Calculate(CBatteriaRecuperoSect& section, RecoveryPairForm& form, const PairRateFunction& rate)

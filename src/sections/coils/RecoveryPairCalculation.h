@@ -70,4 +70,11 @@ QString ConnectionFromDesignation(const QString& designation);
 // and 3 ethylene) and share, °C to 2 decimals.
 double LoopFreezingPointC(qint16 glycolKind, double glycolPercent);
 
+// What the rated pair's outcome says, in the interface language: the efficiency below the
+// ecodesign minimum, the loop's glycol that freezes, both joined by " - "; empty when neither.
+// Built from the section each time it is shown, so that it follows the language.
+QString OutcomeMessage(CBatteriaRecuperoSect& section);
+// Whether the outcome's glycol freezes above the loop's outlet.
+bool LoopFreezes(const CBatteriaRecuperoSect& section);
+
 } // namespace RecoveryPairCalculation

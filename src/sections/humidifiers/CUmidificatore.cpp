@@ -1,6 +1,7 @@
 #include "sections/humidifiers/CUmidificatore.h"
 
 #include "air/HumidifierFormulas.h"
+#include "app/InputField.h"
 #include "app/InterfaceText.h"
 #include "offer/TreatmentDesign.h"
 #include "offer/UnitRow.h"
@@ -10,8 +11,11 @@
 #include "platform/word/WordDocument.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/SectionTypeCodes.h"
 #include "sections/base/StoredColumns.h"
+#include "sections/coils/CBatteriaSect.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -77,6 +81,38 @@ bool CUmidificatore::KeepsTypedEfficiency() const
 std::optional<CBaseSect::AirState> CUmidificatore::GetLeavingAir(bool) const
 {
     return AirState{duty.outlet.tempC, duty.outlet.relHumidityPct};
+}
+
+bool CUmidificatore::TakeUpstreamAir()
+{
+    if (!m_pUnit)
+        return false;
+    const SectionUnit& offer = *m_pUnit;
+    // the sections of the humidifier's part: from the split on, or all of a unit without one
+    const int partStart = std::max(offer.Unit().m_nSplitIndex, 0);
+    for (int i = m_nPosition - 2; i >= partStart; --i) {
+        CBaseSect* section = offer.GetSection(i);
+        std::optional<AirState> air;
+        if (auto* coil = dynamic_cast<CBatteriaSect*>(section)) {
+            if (!IsHeatingCoilTypeCode(coil->GetTypeCode()) || !coil->IsComplete())
+                continue;
+            coil->UpdateAirStates();
+            air = AirState{coil->rating.outletAirTempC, coil->rating.outletRhPct};
+        } else if (section) {
+            air = section->GetLeavingAir(false);
+        }
+        if (!air)
+            continue;
+        // states taken over from other sections are kept to two decimals, as a coil takes them
+        const double tempC = RoundToDecimals(air->tempC, 2);
+        const double rhPct = RoundToDecimals(air->relHumidityPct, 2);
+        // both or neither: an inlet that refuses one of them keeps the state it had
+        if (!InputFieldOf(Field::InletTemperature).range.Contains(tempC)
+            || !InputFieldOf(Field::InletHumidity).range.Contains(rhPct))
+            return false;
+        return SetInput(Field::InletTemperature, tempC) && SetInput(Field::InletHumidity, rhPct);
+    }
+    return false;
 }
 
 bool CUmidificatore::ComputeHumidifier(bool givenQuantity)

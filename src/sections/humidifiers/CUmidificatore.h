@@ -30,6 +30,11 @@ public:
     virtual bool KeepsTypedEfficiency() const;
     // The duty's outlet, in either season.
     std::optional<AirState> GetLeavingAir(bool summer) const override;
+    // The air the calculated treatment brings the humidifier on the winter line, as its inlet:
+    // what the nearest rated heating coil before it in its part of the unit leaves, or what
+    // another section there hands on. False, the inlet kept, when none before it gives air or
+    // the inlet refuses it.
+    bool TakeUpstreamAir();
 
     // --- Duty inputs (CUmidificatoreInputs.cpp) -------------------------------------------------
     // The numbers that come into a humidifier of any kind. Each enters through SetInput, which

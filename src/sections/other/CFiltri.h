@@ -101,6 +101,9 @@ public:
     double Input(Field field) const;
     InputField InputFieldOf(Field field) const;
     bool SetInput(Field field, double value);
+    // Whether a typed drop keeps the clean drop at most the final one: a filter's drop only grows
+    // as it clogs. A drop of 0 is one not typed yet and bounds nothing.
+    bool KeepsDropOrder(Field field, double value) const;
     QList<HeldInput> HeldInputs() const override;
 
     // --- Hooks of the model selection and the production parts --------------------------------
@@ -277,6 +280,8 @@ protected:
     // typed-data value (kNoTypedValue: none); empty for any other value.
     static constexpr int kNoTypedValue = 0;
     QString ChosenValueText(int option, int typedValue, std::initializer_list<ValueText> texts) const;
+    // The class typed by hand as the class texts print it: after a blank, none when empty.
+    QString TypedClassText() const;
     // Loads a picture of the drawings folder into the section's symbol.
     void LoadSymbolPicture(const QString& fileName);
     // Re-applies an option's rule with its current choice; an option without a choice stays as

@@ -122,12 +122,19 @@ QString CFiltri::ChosenValueText(int option, int typedValue, std::initializer_li
 {
     const int value = GetAccessoryValue(option);
     if (typedValue != kNoTypedValue && value == typedValue)
-        return m_typed.description;
+        return TypedClassText();
     for (const ValueText& entry : texts) {
         if (entry.value == value)
             return QString::fromLatin1(entry.text);
     }
     return {};
+}
+
+// The class as typed follows its caption after a blank, as the catalogue's classes do.
+QString CFiltri::TypedClassText() const
+{
+    const QString typed = m_typed.description.trimmed();
+    return typed.isEmpty() ? QString() : QStringLiteral(" ") + typed;
 }
 
 void CFiltri::LoadSymbolPicture(const QString& fileName)

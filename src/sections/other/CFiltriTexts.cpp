@@ -177,8 +177,8 @@ QString CFiltri::CompositionText(int templateText, bool withClass, StageListForm
                 part = QStringLiteral(" + %1 %2 x %3").arg(joiner, count, size);
             else
                 part = QStringLiteral(" %1 x %2").arg(count, size);
-            if (typed)
-                part += m_typed.pockets;
+            if (typed && !m_typed.pockets.trimmed().isEmpty())
+                part += kBlank + m_typed.pockets.trimmed();
         } else {
             if (afterPrevious)
                 part = QStringLiteral(" + %1 %2 x %3/").arg(joiner, count, size);
@@ -233,7 +233,8 @@ QString CFiltri::PressureDropText(int code)
     const double cleanDropPa = GetPressureDrop() / kMeanToCleanDrop;
     QString text = PrintText(clean ? kCleanDropText : kFinalDropText);
     QString value;
-    if (m_catalogue.idPressureDropRule == kTypedDropsTable)
+    // a filter typed by hand prints its drops as typed, whatever table its size names
+    if (IsSpecialFilter() || m_catalogue.idPressureDropRule == kTypedDropsTable)
         value = QString::number(clean ? m_typed.cleanPressureDropPa : m_typed.finalPressureDropPa);
     else
         value = QString::asprintf("%.0f", clean ? cleanDropPa : 2.0 * cleanDropPa);

@@ -6,6 +6,7 @@
 #include "app/CLanguage.h"
 #include "app/CVentHint.h"
 #include "offer/CZEFDoc.h"
+#include "app/DocumentHint.h"
 #include "app/DocumentView.h"
 #include "controls/CEditHNum.h"
 #include "offer/COffer.h"
@@ -18,6 +19,7 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaSect.h"
 #include "platform/settings/Profile.h"
 #include "support/ImageColours.h"
 #include "support/ReviewImages.h"
@@ -315,6 +317,94 @@ TEST_F(AirTreatmentSheet, WithoutMixingNoMixtureIsShownAndTheCoilsTakeTheOutdoor
     EXPECT_EQ(offer().Treatment().m_dTreatSummerTemp, 30.0) << "the summer coil inlet follows too";
 }
 
+// A coil form rating its coil when the calculated treatment reaches it: the winter inlet the chain
+// brings, and the rows and capacity that inlet needs.
+class CoilRatedOnTreatment : public DocumentView
+{
+public:
+    CoilRatedOnTreatment(CBatteriaSect& coil, double inletTempC, qint16 rows, qint32 capacityKcalh)
+        : m_coil(coil), m_inletTempC(inletTempC), m_rows(rows), m_capacityKcalh(capacityKcalh)
+    {
+    }
+    void OnUpdate(DocumentView*, int hint, const UpdateHint* object) override
+    {
+        const auto* place = dynamic_cast<const CHintObj*>(object);
+        if (hint != HintTakeTreatmentAir || !place || place->m_nValue != m_coil.GetPosition() - 1)
+            return;
+        m_coil.inputs.inletAirTempC = m_inletTempC;
+        m_coil.rating.rows = m_rows;
+        m_coil.rating.capacity = m_capacityKcalh;
+    }
+
+private:
+    CBatteriaSect& m_coil;
+    double m_inletTempC;
+    qint16 m_rows;
+    qint32 m_capacityKcalh;
+};
+
+// The calculation says which sections it changed, and how, in the interface language; a second
+// calculation that changes nothing says nothing.
+TEST(AirTreatmentSheetChanges, TheCalculationSaysWhatItChangedInTheSections)
+{
+    TestDatabases databases{DbEngine::SQLite};
+    ZEF_REQUIRE_DATABASES(databases);
+    ASSERT_TRUE(databases.prepareSampleDatabases());
+    databases.writeProfile(platform::profile());
+    const struct
+    {
+        const char* language;
+        const char* locale;
+        const char* told;
+    } cases[] = {
+        {"English", "en_US",
+         "The air treatment changed these sections:\nSection 1 (Heating coil): inlet air 10.5 → -26.0 °C, rows 3 → 7, "
+         "capacity 87.8 → 241.0 kW\nSection 2 (Cooling coil): inlet air 27.0 → 32.0 °C"},
+        {"Italiano", "it_IT",
+         "Il trattamento aria ha modificato queste sezioni:\nSezione 1 (Heating coil): aria in ingresso 10,5 → -26,0 °C, "
+         "ranghi 3 → 7, potenza 87,8 → 241,0 kW\nSezione 2 (Cooling coil): aria in ingresso 27,0 → 32,0 °C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(g_Language.Open(QString::fromLatin1(c.language)));
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        CZEFDoc document;
+        document.OnNewDocument();
+        COffer& offer = *document.GetOffer();
+        offer.EditUnit().m_nIdModel = 5;
+        offer.EditUnit().m_nAirFlow = 5000;
+        offer.ResetAirDesignData();
+        auto& coil = Place(offer, std::make_unique<TestCoil>(SectionType::HeatingWaterCoil, 1));
+        coil.m_strName = QStringLiteral("Heating coil");
+        coil.inputs.inletAirTempC = 10.5;
+        coil.rating.rows = 3;
+        coil.rating.capacity = 75508;
+        // a cooling coil not rated: only its inlet changes
+        auto& cooling = Place(offer, std::make_unique<TestCoil>(SectionType::CoolingWaterCoil, 2));
+        cooling.m_strName = QStringLiteral("Cooling coil");
+        cooling.inputs.inletAirTempC = 27.0;
+        CoilRatedOnTreatment form(coil, -26.0, 7, 241 * 860);
+        CoilRatedOnTreatment coolingForm(cooling, 32.0, 0, 0);
+        document.AddView(&form);
+        document.AddView(&coolingForm);
+        CDlgTratSheet sheet(document);
+        sheet.setAttribute(Qt::WA_DeleteOnClose, false);
+        sheet.OnInitDialog();
+        sheet.show();
+        platform::MessageCapture capture;
+        QTest::mouseClick(sheet.Winter().Button(1082), Qt::LeftButton);
+        EXPECT_EQ(capture.texts(), QStringList{QString::fromUtf8(c.told)});
+        capture.clear();
+        QTest::mouseClick(sheet.Winter().Button(1082), Qt::LeftButton);
+        EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'|'));
+        document.RemoveView(&form);
+        document.RemoveView(&coolingForm);
+        QLocale::setDefault(previous);
+    }
+    g_Language = CLanguage();
+}
+
 TEST_F(AirTreatmentSheet, NothingToCalculateInSummerWithoutCoolingPostHeatingOrRecovery)
 {
     AddCoilRow(offer(), "GHF");
@@ -519,12 +609,12 @@ TEST_F(AirTreatmentSheet, OutdoorAirIsReadInTheInterfaceLanguageAndRefusedOutsid
     };
     const Case cases[] = {
         {"Italian decimal comma", "it_IT", 1021, "-10,5", true},
-        {"English decimal point", "en_GB", 1021, "-10.5", true},
+        {"English decimal point", "en_US", 1021, "-10.5", true},
         {"a point typed in Italian", "it_IT", 1022, "85.5", true},
-        {"far above what the model holds", "en_GB", 1021, "3230", false},
+        {"far above what the model holds", "en_US", 1021, "3230", false},
         {"just below the model's lowest", "it_IT", 1021, "-50,5", false},
-        {"above saturation", "en_GB", 1022, "150", false},
-        {"a flow below zero", "en_GB", 1032, "-5", false},
+        {"above saturation", "en_US", 1022, "150", false},
+        {"a flow below zero", "en_US", 1032, "-5", false},
         {"text that does not read", "it_IT", 1022, "8,,5", false},
     };
     Add(offer(), 8);   // a mixing chamber: the outdoor flow is the user's to type

@@ -226,8 +226,8 @@ TEST_F(FilterTexts, TypedFilterDataReplaceDescriptionsClassAndLength)
     bag.m_typed.finalPressureDropPa = 250;
     Stages(bag, {{2, "592 x 592 x 635", "catalogue"}, {1, "287 x 592 x 635", "catalogue"}});
 
-    EXPECT_EQ(Code(bag, 1), QStringLiteral("<100030M6 typed| 2 x 592 x 592 x 400/P-TYPED + and 1 x 287 x 592 x 400/P-TYPED>"));
-    EXPECT_EQ(Code(bag, 2), QStringLiteral("<16140>M6 typed ")) << "no length text";
+    EXPECT_EQ(Code(bag, 1), QStringLiteral("<100030 M6 typed| 2 x 592 x 592 x 400/P-TYPED + and 1 x 287 x 592 x 400/P-TYPED>"));
+    EXPECT_EQ(Code(bag, 2), QStringLiteral("<16140> M6 typed ")) << "no length text; the class after a blank";
     // the variant text of a typed class is empty: its two blanks
     EXPECT_EQ(Code(bag, 19), QStringLiteral("<90506> E-CLASS  "));
     EXPECT_EQ(Code(bag, 4), QStringLiteral("<clean 80>"));
@@ -237,13 +237,24 @@ TEST_F(FilterTexts, TypedFilterDataReplaceDescriptionsClassAndLength)
     absolute.m_typed.description = QStringLiteral(" H14 typed");
     absolute.m_typed.pockets = QStringLiteral("/P-ABS");
     absolute.m_typed.bagLengthMm = 292;
-    Stages(absolute, {{3, "592 x 592 x 300", "catalogue"}});
-    EXPECT_EQ(Code(absolute, 1), QStringLiteral("<100080| 3 x 592 x 592 x 292 mm/P-ABS>"));
+    Stages(absolute, {{3, "592 x 592 x 300", "catalogue"}, {2, "287 x 592 x 300", "catalogue"}});
+    // the typed text follows each part after a blank: glued, it would lengthen the depth
+    EXPECT_EQ(Code(absolute, 1), QStringLiteral("<100080| 3 x 592 x 592 x 292 mm /P-ABS + and 2 x 287 x 592 x 292 /P-ABS>"));
     EXPECT_EQ(Code(absolute, 2), QStringLiteral("<100085> H14 typed"));
+    absolute.m_typed.description = QStringLiteral("H14");
+    EXPECT_EQ(Code(absolute, 2), QStringLiteral("<100085> H14"));
 
-    // typed panel data keep the energy class of the catalogue
-    CFiltri& cell = Add(CFiltri::CellFilter, {{1, 845}});
+    // typed panel data keep the energy class of the catalogue, and print the drops and the class
+    // as typed although the cells' size names a table of its own
+    CFiltri& cell = Add(CFiltri::CellFilter, {{251, 663}, {1, 845}});
+    cell.m_typed.description = QStringLiteral("F7");
+    cell.m_typed.cleanPressureDropPa = 150;
+    cell.m_typed.finalPressureDropPa = 505;
+    ASSERT_NE(cell.m_catalogue.idPressureDropRule, -10);
     EXPECT_EQ(Code(cell, 19), QStringLiteral("<158965> - "));
+    EXPECT_EQ(Code(cell, 2), QStringLiteral("<16140> F7"));
+    EXPECT_EQ(Code(cell, 4), QStringLiteral("<clean 150>"));
+    EXPECT_EQ(Code(cell, 5), QStringLiteral("<dirty 505>"));
 }
 
 TEST_F(FilterTexts, ClassAndLengthByKindAndOption)

@@ -111,6 +111,8 @@ CBatteriaBaseView::CBatteriaBaseView(CZEFDoc* document, QWidget* parent)
     OnChosen(IDC_CLIMATE_ZONE, &V::OnZoneChanged);
     OnChosen(IDC_TOLERANCE, &V::OnToleranceChanged);
     OnChosen(IDC_SEPARATOR, &V::OnSeparatorChanged);
+    OnChosen(IDC_DUTY_KIND, &V::OnDutyKindChanged);
+    OnChosen(IDC_FLUID_SIDE_KIND, &V::OnFluidSideKindChanged);
     OnChosen(IDC_MAKER, &V::OnMakerChanged);
     OnClicked(IDC_CALCULATE, &V::OnCalculate);
     OnClicked(IDC_DESIGN_AIR, &V::OnApplyDesignAir);
@@ -130,7 +132,7 @@ void CBatteriaBaseView::LayOutDialog138()
     const int airX = 162;
     const int airEditX = 232;
     Caption(IDC_AIR_HEADING, kAirText, {airX, row(0) + 2, 40, 8});
-    PlaceAt(*new QCheckBox(InterfaceText(kComponentOnlyText)), IDC_COMPONENT_ONLY, {airX + 44, row(0), 136, 12});
+    CheckBox(IDC_COMPONENT_ONLY, kComponentOnlyText, {airX + 44, row(0), 136, 12});
     Caption(IDC_INLET_AIR_TEMP_CAPTION, kInletAirTempText, {airX, row(1) + 2, 68, 8});
     NumberEdit(IDC_INLET_AIR_TEMP, {airEditX, row(1), 34, 12}, true);
     Caption(IDC_INLET_AIR_TEMP_UNIT, kCelsiusText, {airEditX + 36, row(1) + 2, 10, 8});
@@ -212,7 +214,7 @@ void CBatteriaBaseView::LayOutDialog138()
     PlaceAt(*new CDAOCombo, IDC_SELECTION_KIND, {resultX, row(5), 80, 12}, false);
     PlaceAt(*new CSelEdit, IDC_THERMOSTAT, {resultX, row(5), 80, 12}, false);
     PlaceAt(*new CDAOCombo, IDC_SEPARATOR_AUX, {resultX, row(5), 80, 12}, false);
-    PlaceAt(*new QCheckBox(InterfaceText(kProvidedOnlyText)), IDC_PROVIDED_ONLY, {resultX, row(5), 80, 12}, false);
+    CheckBox(IDC_PROVIDED_ONLY, kProvidedOnlyText, {resultX, row(5), 80, 12}, false);
     PlaceAt(*new QPushButton(QStringLiteral("?")), IDC_DESIGN_AIR, {airEditX + 36, row(2), 10, 12}, false);
 }
 
@@ -355,6 +357,18 @@ void CBatteriaBaseView::OnZoneChanged()
     coil->inputs.climateZone = qint16(zone);
     ShowSectionValues();
     OnCalculate();
+}
+
+void CBatteriaBaseView::OnFluidSideKindChanged()
+{
+    CBatteriaSect* coil = Coil();
+    const auto kind = qint16(qobject_cast<QComboBox*>(Control(IDC_FLUID_SIDE_KIND))->currentIndex());
+    if (!coil || kind < 0 || kind == coil->inputs.fluidSideKind)
+        return;
+    coil->inputs.fluidSideValue = coil->RatedFluidSideValue(kind);
+    coil->inputs.fluidSideKind = kind;
+    ExchangeRangedField(*qobject_cast<QLineEdit*>(Control(IDC_FLUID_SIDE_VALUE)), coil->inputs.fluidSideValue, false,
+                        coil->FluidSideField());
 }
 
 void CBatteriaBaseView::OnSeparatorChanged()

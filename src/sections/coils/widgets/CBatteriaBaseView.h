@@ -78,6 +78,9 @@ public:
 
     void OnZoneChanged();
     void OnSeparatorChanged();
+    // The fluid side's kind chosen: as the duty kind (OnDutyKindChanged), its field shows the rated
+    // coil's figure of the new kind or is cleared.
+    void OnFluidSideKindChanged();
     // The rated results into the labels.
     void ShowResults();
 

@@ -4,6 +4,7 @@
 #include "offer/OfferSession.h"
 #include "offer/OfferUnitList.h"
 #include "platform/uikit/DialogUnits.h"
+#include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/widgets/CoilFormFields.h"
@@ -34,6 +35,7 @@ void CBatteriaElettricaView::LayOutDialog142()
     Label(0, QStringLiteral("kW"), {132, 11, 20, 8});
     NumberEdit(IDC_STAGES, {78, 9, 50, 12}, false, false);
     auto* calculate = new QPushButton(InterfaceText(kCalculateText));
+    KeepTextNumber(*calculate, kCalculateText);
     PlaceAt(*calculate, IDC_CALCULATE, {6, 31, 62, 14});
     calculate->setEnabled(false);
 }
@@ -76,6 +78,9 @@ void CBatteriaElettricaView::OnUpdate(DocumentView*, int hint, const UpdateHint*
     case HintSectionsLoaded:
         UpdateData(false);
         break;
+    case HintLanguageChanged:
+        TranslateCaptions();
+        break;
     case HintWriteGrids:
         UpdateData(true);
         break;
@@ -97,6 +102,13 @@ void CBatteriaElettricaView::OnCalcola()
 
 void CBatteriaElettricaView::OnInputChanged()
 {
-    if (CBatteriaElettricaSect* heater = Heater())
-        heater->heaterResult.calculated = false;
+    CBatteriaElettricaSect* heater = Heater();
+    if (!heater || !heater->heaterResult.calculated)
+        return;
+    // the heater waits for "Calcola", and the unit's price with it: the drawing, the bar and the
+    // commands say so at once, also when the typed power is refused later
+    heater->heaterResult.calculated = false;
+    if (SectionUnit* offer = heater->m_pUnit)
+        offer->ResetPriceTotal();
+    NotifySectionChanged();
 }

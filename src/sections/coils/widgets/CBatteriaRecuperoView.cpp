@@ -152,7 +152,7 @@ CBatteriaRecuperoView::CBatteriaRecuperoView(CZEFDoc* document, QWidget* parent)
 // results of each coil and of the loop, in dialog units of the Verdana font.
 void CBatteriaRecuperoView::LayOutDialog13110()
 {
-    setMinimumSize(Units().toPixels(0, 0, 593, 196).size());
+    setMinimumSize(Units().toPixels(0, 0, 593, 207).size());
     const auto list = [this](int id, QRect rect, bool visible = true) {
         auto* combo = new CDAOCombo;
         PlaceAt(*combo, id, rect, visible);
@@ -161,9 +161,6 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     const auto text = [this](int id, QRect rect, bool visible = true) {
         auto* edit = new QLineEdit;
         PlaceAt(*edit, id, rect, visible);
-    };
-    const auto check = [this](int id, int textNumber, QRect rect, bool visible = true) {
-        PlaceAt(*new QCheckBox(InterfaceText(textNumber)), id, rect, visible);
     };
     const auto bold = [this](int id, int textNumber, QRect rect) {
         Caption(id, textNumber, rect);
@@ -228,9 +225,10 @@ void CBatteriaRecuperoView::LayOutDialog13110()
 
     // the loop and the options
     const int loop = 92;
-    bold(IDC_FLUID_CAPTION, 147040, {4, loop + 2, 30, 8});
-    list(IDC_FLUID, {36, loop, 70, 12});
-    PlaceAt(*new CSelEdit, IDC_GLYCOL, {108, loop, 120, 12});
+    // the bold caption has the room of its longest language
+    bold(IDC_FLUID_CAPTION, 147040, {4, loop + 2, 63, 8});
+    list(IDC_FLUID, {68, loop, 48, 12});
+    PlaceAt(*new CSelEdit, IDC_GLYCOL, {118, loop, 110, 12});
     NumberEdit(IDC_GLYCOL_PERCENT, {230, loop, 22, 12}, true);
     Label(0, QStringLiteral("%"), {254, loop + 2, 8, 8});
     Caption(IDC_LOOP_FLOW_CAPTION, 147255, {264, loop + 2, 62, 8});
@@ -248,10 +246,10 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     NumberEdit(IDC_SAFETY, {76, options, 26, 12}, true, false);
     Caption(IDC_MIN_EFFICIENCY_CAPTION, 147891, {108, options + 2, 72, 8});
     NumberEdit(IDC_MIN_EFFICIENCY, {182, options, 26, 12}, true);
-    check(IDC_COMPONENT_ONLY, 47820, {216, options, 100, 12});
-    check(IDC_PREPARATION_ONLY, 147800, {320, options, 80, 12}, false);
-    check(IDC_DRAIN_TRAY, 12951, {404, options, 70, 12}, false);
-    check(IDC_THERMOSTAT, 18040, {478, options, 60, 12}, false);
+    CheckBox(IDC_COMPONENT_ONLY, 47820, {216, options, 100, 12});
+    CheckBox(IDC_PREPARATION_ONLY, 147800, {320, options, 80, 12}, false);
+    CheckBox(IDC_DRAIN_TRAY, 12951, {404, options, 70, 12}, false);
+    CheckBox(IDC_THERMOSTAT, 18040, {478, options, 60, 12}, false);
     list(IDC_SELECTION_MODE, {320, options, 80, 12}, false);
     list(IDC_SEPARATOR, {404, options, 60, 12}, false);
     Label(IDC_PRICE, QString(), {540, options + 2, 50, 8}, false);
@@ -275,8 +273,10 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     ResultField(IDC_SECOND_CIRCUITS_OUT, {426, results + 23, 24, 11});
 
     // the loop's and the pair's results, the message line
-    const int loopResults = 160;
-    bold(IDC_LOOP_RESULTS_CAPTION, 147040, {4, loopResults + 12, 50, 8});
+    // the loop's captions take two lines where a language needs them
+    const int loopResults = 168;
+    bold(IDC_LOOP_RESULTS_CAPTION, 147040, {4, loopResults + 7, 54, 21});
+    qobject_cast<CLabel*>(Control(IDC_LOOP_RESULTS_CAPTION))->setWordWrap(true);
     const struct
     {
         int captionId;
@@ -295,11 +295,14 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     };
     int x = 60;
     for (const auto& c : loopColumns) {
-        Caption(c.captionId, c.textNumber, {x, loopResults, 58, 8});
+        Caption(c.captionId, c.textNumber, {x, loopResults - 12, 58, 21});
+        auto& caption = *qobject_cast<CLabel*>(Control(c.captionId));
+        caption.setWordWrap(true);
+        caption.setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         ResultField(c.resultId, {x, loopResults + 10, 40, 11});
         x += 59;
     }
-    PlaceAt(m_title, IDC_MESSAGE, {4, loopResults + 25, 586, 9});
+    PlaceAt(m_title, IDC_MESSAGE, {4, loopResults + 28, 586, 9});
 }
 
 CBatteriaRecuperoSect* CBatteriaRecuperoView::Pair() const
@@ -424,12 +427,15 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
         if (pair->m_state.loaded)
             pair->pairInputs.coilAText = field(IDC_OWN_TEXT)->text();
         pair->coilB.text = field(IDC_SECOND_TEXT)->text();
-        pair->pair.message = m_title.text();
+        // a rated pair's message is its outcome's, shown in the form's language, not read back
+        if (!pair->pair.rated)
+            pair->pair.message = m_title.text();
     } else {
         if (pair->m_state.loaded)
             field(IDC_OWN_TEXT)->setText(pair->pairInputs.coilAText);
         field(IDC_SECOND_TEXT)->setText(pair->coilB.text);
-        m_title.setText(pair->pair.message);
+        // a rated pair says its outcome in the language of the form, whichever it was rated in
+        m_title.setText(pair->pair.rated ? RecoveryPairCalculation::OutcomeMessage(*pair) : pair->pair.message);
         field(IDC_FLUID_INLET_TEMP)->setText(ShownNumberText(RoundToDecimals(pair->inputs.fluidInletTempC, 2), 2));
         qobject_cast<QLabel*>(Control(IDC_PRICE))
             ->setText(QString::asprintf("%s %.0f", "€", pair->rating.libraryPrice));
@@ -466,6 +472,9 @@ void CBatteriaRecuperoView::ApplyRoleCaptions()
         qobject_cast<QLabel*>(Control(id))->setText(InterfaceText(outdoor ? kOutdoorAirText : kExhaustAirText));
     for (int id : {IDC_SECOND_ROW_CAPTION, IDC_SECOND_SIZE_ROW_CAPTION, IDC_SECOND_TEXT_CAPTION})
         qobject_cast<QLabel*>(Control(id))->setText(InterfaceText(outdoor ? kExhaustAirText : kOutdoorAirText));
+    // the results' rows name the same air streams as the input rows above them
+    qobject_cast<QLabel*>(Control(IDC_OWN_DESIGNATION_CAPTION))->setText(InterfaceText(outdoor ? kOutdoorCoilText : kExhaustCoilText));
+    qobject_cast<QLabel*>(Control(IDC_SECOND_DESIGNATION_CAPTION))->setText(InterfaceText(outdoor ? kExhaustCoilText : kOutdoorCoilText));
 }
 
 void CBatteriaRecuperoView::OnRecoveryRoleChanged()
@@ -727,8 +736,7 @@ void CBatteriaRecuperoView::ShowResults()
     const bool exhaust = pair->pairInputs.role == ExhaustAir;
     show(IDC_OWN_DESIGNATION, pair->GetDesignation());
     show(IDC_SECOND_DESIGNATION, pair->pair.coilBDesignation);
-    show(IDC_OWN_DESIGNATION_CAPTION, InterfaceText(exhaust ? kExhaustCoilText : kOutdoorCoilText));
-    show(IDC_SECOND_DESIGNATION_CAPTION, InterfaceText(exhaust ? kOutdoorCoilText : kExhaustCoilText));
+    ApplyRoleCaptions();
     number(IDC_FLUID_VELOCITY, pair->rating.fluidVelocityMs, 2);
     number(IDC_FLUID_PRESSURE_DROP, pair->rating.fluidDropKpa, 1);
     number(IDC_FLUID_FLOW, pair->rating.fluidFlowLh, 0);
@@ -841,6 +849,10 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
         NotifySectionChanged();
         break;
     }
+    case HintLanguageChanged:
+        TranslateCaptions();
+        ApplyRoleCaptions();
+        break;
     case HintSectionsLoaded:
         UpdateData(false);
         for (bool own : {true, false}) {

@@ -33,6 +33,8 @@ public:
     void OnInitialUpdate() override;
     // The section pane shows the view: the check tab follows the sections around the coil, then
     // the current page is shown.
+    // what the user typed on any page stays with the sections when another form takes the pane
+    void OnPaneViewHidden(int) override { UpdateData(true); }
     void OnPaneViewShown(int code) override;
     // The view's tab is left: the check page hears that it is hidden.
     void OnTabPageLeaving() override;

@@ -28,6 +28,8 @@ public:
     // Loading and saving go to every page.
     bool UpdateData(bool save) override;
     // every page hears that the section pane shows the view
+    // what the user typed on any page stays with the sections when another form takes the pane
+    void OnPaneViewHidden(int) override { UpdateData(true); }
     void OnPaneViewShown(int code) override;
     // the pages keep their own titles
     void OnRefreshGrid(qint16, bool) override {}

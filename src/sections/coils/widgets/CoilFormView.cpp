@@ -11,6 +11,7 @@
 #include "platform/uikit/WaitCursor.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/widgets/CoilFormFields.h"
 
 #include <QLabel>
 
@@ -111,6 +112,9 @@ void CoilFormView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
         if (const auto* section = dynamic_cast<const CHintObj*>(object); section && section->m_nValue == coil->GetPosition() - 1)
             OnApplyDesignAir();
         break;
+    case HintLanguageChanged:
+        TranslateCaptions();
+        break;
     case HintSectionsLoaded:
         ShowSectionValues();
         m_lists.FillCoilLists(coil->options.maker);
@@ -198,6 +202,19 @@ void CoilFormView::OnToleranceChanged()
     if (tolerance.GetCurItemData() <= 0)
         tolerance.SelectItemData(kFirstToleranceClass);
     OnCalculate();
+}
+
+void CoilFormView::OnDutyKindChanged()
+{
+    CBatteriaSect* coil = Coil();
+    // the list holds the kinds from 1 on
+    const auto kind = qint16(Combo(IDC_DUTY_KIND).currentIndex() + 1);
+    if (!coil || kind < 1 || kind == coil->inputs.dutyKind)
+        return;
+    coil->inputs.dutyValue = coil->RatedDutyValue(kind);
+    coil->inputs.dutyKind = kind;
+    CoilFormFields::ExchangeRangedField(*qobject_cast<QLineEdit*>(Control(IDC_DESIGN_VALUE)), coil->inputs.dutyValue,
+                                        false, coil->DutyField());
 }
 
 void CoilFormView::OnApplyDesignAir()

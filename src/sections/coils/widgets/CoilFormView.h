@@ -70,6 +70,10 @@ public:
     void OnToleranceChanged();
     // Another maker: its geometries, then a rating.
     virtual void OnMakerChanged();
+    // The duty kind chosen: the duty field now means another figure. It shows the rated coil's
+    // figure of that kind, or is cleared while the coil is not rated; nothing is rated until
+    // "Calcola".
+    void OnDutyKindChanged();
     // "?" and a calculated air treatment: the coil's inlet air from the offer's air treatment,
     // then the coil rated when complete.
     void OnApplyDesignAir();

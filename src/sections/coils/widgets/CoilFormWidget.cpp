@@ -16,8 +16,11 @@
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/coils/CoilListModel.h"
+#include "sections/coils/widgets/CoilFormFields.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
 
 CoilFormWidget::CoilFormWidget(CZEFDoc* document, QWidget* parent) : QWidget(parent), m_pDocument(document)
 {
@@ -37,6 +40,11 @@ CoilFormWidget::~CoilFormWidget()
 QWidget* CoilFormWidget::Control(int id) const
 {
     return FormControl(*this, id);
+}
+
+void CoilFormWidget::OnPaneViewHidden(int)
+{
+    UpdateData(true);
 }
 
 CDAOCombo& CoilFormWidget::List(int id) const
@@ -70,14 +78,49 @@ void CoilFormWidget::PlaceAt(QWidget& control, int id, QRect rect, bool visible)
 
 void CoilFormWidget::Label(int id, const QString& text, QRect rect, bool visible)
 {
+    PlaceLabel(id, text, rect, visible);
+}
+
+CLabel& CoilFormWidget::PlaceLabel(int id, const QString& text, QRect rect, bool visible)
+{
     auto* control = new CLabel;
     control->setText(text);
     PlaceAt(*control, id, rect, visible);
+    return *control;
 }
+
+namespace {
+
+// the text number a caption shows, kept for a change of the interface language
+constexpr const char* kTextNumberProperty = "textNumber";
+
+} // namespace
 
 void CoilFormWidget::Caption(int id, int textNumber, QRect rect, bool visible)
 {
-    Label(id, InterfaceText(textNumber), rect, visible);
+    KeepTextNumber(PlaceLabel(id, InterfaceText(textNumber), rect, visible), textNumber);
+}
+
+void CoilFormWidget::KeepTextNumber(QWidget& control, int textNumber)
+{
+    control.setProperty(kTextNumberProperty, textNumber);
+}
+
+void CoilFormWidget::TranslateCaptions()
+{
+    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QVariant number = control->property(kTextNumberProperty);
+        if (!number.isValid())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(InterfaceText(number.toInt()));
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(InterfaceText(number.toInt()));
+    }
+    for (QComboBox* list : findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly))
+        CoilFormFields::TranslateEntries(*list);
+    // a calculation's remark is a text number too
+    UpdateTitleLabel(0, m_bHighlighted);
 }
 
 void CoilFormWidget::NumberEdit(int id, QRect rect, bool decimals, bool visible)
@@ -86,6 +129,13 @@ void CoilFormWidget::NumberEdit(int id, QRect rect, bool decimals, bool visible)
     control->m_bAllowDecimal = decimals;
     control->setAlignment(Qt::AlignRight);
     PlaceAt(*control, id, rect, visible);
+}
+
+void CoilFormWidget::CheckBox(int id, int textNumber, QRect rect, bool visible)
+{
+    auto* box = new QCheckBox(InterfaceText(textNumber));
+    KeepTextNumber(*box, textNumber);
+    PlaceAt(*box, id, rect, visible);
 }
 
 void CoilFormWidget::ResultField(int id, QRect rect)
@@ -100,6 +150,7 @@ void CoilFormWidget::CalculateButton(int id, int textNumber, QRect rect)
 {
     auto* calculate = new CClrButton;
     calculate->setText(InterfaceText(textNumber));
+    KeepTextNumber(*calculate, textNumber);
     calculate->SetColors(colorRefFromRgb(255, 255, 255), colorRefFromRgb(255, 0, 0));
     PlaceAt(*calculate, id, rect);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class CDAOCombo;
+class CLabel;
 class CoilList;
 class CoilListModel;
 class CZEFDoc;
@@ -28,6 +29,9 @@ public:
     ~CoilFormWidget() override;
 
     QWidget* Control(int id) const;
+    // Another form takes the pane: what the user typed stays with the section, as before a save
+    // (a refused value says why).
+    void OnPaneViewHidden(int code) override;
 
 protected:
     CoilFormWidget(CZEFDoc* document, QWidget* parent);
@@ -45,6 +49,7 @@ protected:
     void Caption(int id, int textNumber, QRect rect, bool visible = true);
     void Label(int id, const QString& text, QRect rect, bool visible = true);
     void NumberEdit(int id, QRect rect, bool decimals, bool visible = true);
+    void CheckBox(int id, int textNumber, QRect rect, bool visible = true);
     void ResultField(int id, QRect rect);
     // the calculate button, white on red
     void CalculateButton(int id, int textNumber, QRect rect);
@@ -52,6 +57,10 @@ protected:
 
     CDAOCombo& List(int id) const;
     QComboBox& Combo(int id) const;
+    // Every caption placed by Caption(), the calculate button and each control given its text
+    // number by KeepTextNumber, in the interface language, after a change of it.
+    void TranslateCaptions();
+    static void KeepTextNumber(QWidget& control, int textNumber);
     // The main window redraws and the other views learn of the changed section.
     void TellChanged();
     // The section's price no longer holds: the offer's price total is reset, then TellChanged.
@@ -61,6 +70,8 @@ protected:
 
 private:
     void Connect(QObject* sender, bool click, std::function<void()> handler);
+
+    CLabel& PlaceLabel(int id, const QString& text, QRect rect, bool visible);
 
     std::unique_ptr<platform::DialogUnits> m_units;
 };

@@ -96,8 +96,8 @@ RefrigerantCoilView::RefrigerantCoilView(CZEFDoc* document, CoilForm form, const
     OnChosen(IDC_TOLERANCE, &V::OnToleranceChanged);
     OnChosen(IDC_MAKER, &V::OnMakerChanged);
     OnChosen(IDC_FLUID, &V::OnFluidChanged);
-    for (int id : {IDC_DUTY_KIND, IDC_HUMIDITY_KIND})
-        OnChosen(id, &V::OnInputChanged);
+    OnChosen(IDC_DUTY_KIND, &V::OnDutyKindChanged);
+    OnChosen(IDC_HUMIDITY_KIND, &V::OnInputChanged);
     OnClicked(IDC_CALCULATE, &V::OnCalculate);
 }
 
@@ -111,7 +111,7 @@ void RefrigerantCoilView::LayOutCommon()
     const int airX = 162;
     const int airEditX = 232;
     Caption(IDC_AIR_HEADING, kAirText, {airX, Row(0) + 2, 40, 8});
-    PlaceAt(*new QCheckBox(InterfaceText(kComponentOnlyText)), m_ids.componentOnly, {airX + 44, Row(0), 136, 12});
+    CheckBox(m_ids.componentOnly, kComponentOnlyText, {airX + 44, Row(0), 136, 12});
     Caption(IDC_INLET_AIR_TEMP_CAPTION, kInletAirTempText, {airX, Row(1) + 2, 68, 8});
     NumberEdit(IDC_INLET_AIR_TEMP, {airEditX, Row(1), 34, 12}, true);
     Caption(IDC_INLET_AIR_TEMP_UNIT, kCelsiusText, {airEditX + 36, Row(1) + 2, 10, 8});
@@ -203,7 +203,6 @@ void RefrigerantCoilView::OnInitialUpdate()
     m_title.SetFontBold(true);
 
     List(IDC_MAKER).FillItems({{0, "3S", 2}, {0, "DBM", 1}});
-    List(IDC_MAKER).setCurrentIndex(-1);
     m_lists.InitGeometryList();
     FillCodes(List(IDC_SELECTION_KIND), {{47710, 0}, {47720, 1}});
     FillTexts(Combo(m_ids.frame), kFrameTexts, 0);
@@ -218,7 +217,24 @@ void RefrigerantCoilView::OnInitialUpdate()
     for (int id : m_ids.finnedSizeCaptions)
         Control(id)->setVisible(internalUse);
 
+    TakeDesignAirOnce();
     ShowStoredCoil();
+}
+
+// A coil never given its inlet air starts from the unit's design air, as the treatment sheet
+// gives it to the coil's place, not from 0 °C and 0 %.
+void RefrigerantCoilView::TakeDesignAirOnce()
+{
+    CBatteriaSect* coil = Coil();
+    if (coil && coil->m_pUnit && coil->rating.rows == 0 && coil->inputs.inletAirTempC == 0.0
+        && coil->inputs.inletHumidity == 0.0)
+        coil->TakeTreatmentAir();
+}
+
+void RefrigerantCoilView::OnPaneViewShown(int code)
+{
+    TakeDesignAirOnce();
+    CoilFormView::OnPaneViewShown(code);
 }
 
 bool RefrigerantCoilView::UpdateData(bool save)
@@ -230,6 +246,7 @@ bool RefrigerantCoilView::UpdateData(bool save)
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
     ExchangePosition(Combo(m_ids.frame), coil->options.frameKind, save);
     ExchangeItemData(List(IDC_TOLERANCE), coil->options.toleranceClass, save);
+    ExchangeItemData(List(IDC_MAKER), coil->options.maker, save);
     ExchangePosition(Combo(IDC_HUMIDITY_KIND), coil->inputs.inletHumidityKind, save, 1);
     ExchangePosition(List(IDC_DUTY_KIND), coil->inputs.dutyKind, save, 1);
     ExchangeItemData(List(IDC_FLUID), coil->inputs.fluidCode, save);

@@ -45,6 +45,8 @@ public:
     bool UpdateData(bool save) override;
     // UM_TABPAGEACTIVATED: the section's values into the controls.
     void OnTabPageActivated() override;
+    // The section pane shows the form: a coil never given its inlet air takes the design air.
+    void OnPaneViewShown(int code) override;
 
     virtual void OnFluidChanged() = 0;
     // A duty input changed: a rated coil is rated no longer.
@@ -75,8 +77,10 @@ protected:
     static constexpr int kResultX = 500;
     static constexpr int kResultColumnWidth = 124;
     void ResultRow(int captionId, int captionText, int resultId, int column, int row);
+    // A coil never given its inlet air (never rated, 0 °C and 0 %) takes the unit's design air.
+    void TakeDesignAirOnce();
 
-    // the maker list's item data, -1 with nothing selected
+    // the maker list's item data: the section's maker, which the list shows and stores
     int FinRulesMaker() const override;
     // enables "Calcola", shows the geometry for the selection kind and clears an error that no
     // rating warning holds

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -55,6 +56,8 @@ constexpr int kSpareColumn = 14;
 
 // pole types of the pole-type list and their texts
 constexpr int kFourPoles = 1;
+// the pole types' texts, in the list's order
+constexpr std::array<int, 4> kPoleTypeTexts = {14055, 14050, 14065, 14066};
 // technology a new form starts with
 constexpr int kEcTechnology = CVentMandata::kEcMotor;
 // the makers' list of the form; the search takes the maker from the technology
@@ -343,9 +346,8 @@ void CVentilView::SetupCandidateGrid()
     GridStyle standard;
     standard.font.face = QStringLiteral("Verdana");
     grid.ChangeStandardStyle(standard);
+    // the other headings are texts of the interface language (TranslateCaptions)
     grid.SetValueRange(GridRange(0, Column::Chosen), QStringLiteral("X"));
-    for (const auto& [column, text] : kHeaderTexts)
-        grid.SetValueRange(GridRange(0, column), InterfaceText(text));
     const platform::Profile& profile = platform::profile();
     const QString section = QString::fromLatin1(kWidthSection);
     for (int column = 0; column <= kColumnCount; ++column) {
@@ -357,7 +359,8 @@ void CVentilView::SetupCandidateGrid()
 
 void CVentilView::FillCombosAndLabels()
 {
-    m_poleType->FillItems({{14055, "", 0}, {14050, "", kFourPoles}, {14065, "", 2}, {14066, "", 6}});
+    m_poleType->FillItems({{kPoleTypeTexts[0], "", 0}, {kPoleTypeTexts[1], "", kFourPoles}, {kPoleTypeTexts[2], "", 2},
+                           {kPoleTypeTexts[3], "", 6}});
     m_poleType->SelectItemData(kFourPoles);
     m_maker->FillItems({{0, "COMEFRI", kComefriMaker}, {0, "ZIEHL-ABEGG", CVentMandata::kMakerZiehlAbegg}});
     m_maker->SelectItemData(kComefriMaker);
@@ -367,7 +370,17 @@ void CVentilView::FillCombosAndLabels()
                              {0, "ZIEHL-ABEGG PMBLUE", CVentMandata::kPermanentMagnetMotor},
                              {0, "COMEFRI AC", CVentMandata::kComefriFan}});
     m_technology->SelectItemData(kEcTechnology);
+    TranslateCaptions();
+    // no motor before a fan is chosen
+    SetControlText(IDC_MOTOR_TEXT, QString());
+    SetControlText(IDC_OPERATING_UNIT, QStringLiteral("Hz"));
+    SetControlText(IDC_MAXIMUM_UNIT, QStringLiteral("Hz"));
+    SetControlText(IDC_ARRAY_INPUT, QString());
+    FillFanCountCombo();
+}
 
+void CVentilView::TranslateCaptions()
+{
     const std::pair<int, int> captions[] = {
         {IDC_MARGIN_CAPTION, 14020},       {IDC_FLOW_CAPTION, 14590},         {IDC_POLE_TYPE_CAPTION, 14655},
         {IDC_USEFUL_PRESSURE_CAPTION, 14670}, {IDC_EXTRA_PRESSURE_CAPTION, 14690}, {IDC_TEMPERATURE_CAPTION, 14650},
@@ -380,12 +393,11 @@ void CVentilView::FillCombosAndLabels()
     graph->setText(InterfaceText(kGraphText));
     graph->setEnabled(bool(Opener()));
     qobject_cast<QAbstractButton*>(Control(IDC_INVERT))->setText(InterfaceText(kInvertText));
-    // no motor before a fan is chosen
-    SetControlText(IDC_MOTOR_TEXT, QString());
-    SetControlText(IDC_OPERATING_UNIT, QStringLiteral("Hz"));
-    SetControlText(IDC_MAXIMUM_UNIT, QStringLiteral("Hz"));
-    SetControlText(IDC_ARRAY_INPUT, QString());
-    FillFanCountCombo();
+    // the pole types and the candidate grid's headings are texts too; the choices stay
+    for (int i = 0; i < m_poleType->count() && i < int(kPoleTypeTexts.size()); ++i)
+        m_poleType->setItemText(i, InterfaceText(kPoleTypeTexts[std::size_t(i)]));
+    for (const auto& [column, text] : kHeaderTexts)
+        m_candidates.Grid().SetValueRange(GridRange(0, column), InterfaceText(text));
 }
 
 void CVentilView::FillFanCountCombo()
@@ -710,6 +722,9 @@ void CVentilView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
             SearchFans();
         UpdateData(true);
         m_grid.FormatAllRows();
+        break;
+    case HintLanguageChanged:
+        TranslateCaptions();
         break;
     case HintSectionsLoaded:
         state.fanCountRefill = true;

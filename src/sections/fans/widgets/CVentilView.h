@@ -140,6 +140,8 @@ private:
     // a duty field shows a value the section does not hold yet
     bool DutyTyped() const;
     void FillCombosAndLabels();
+    // the captions, buttons, pole types and candidate headings in the interface language
+    void TranslateCaptions();
     void FillFanCountCombo();
     void ShowCandidateRows();
     void ApplyAccessoryRules(bool initial);

@@ -1,6 +1,7 @@
 #include "sections/humidifiers/widgets/CUmidifVaporeView.h"
 
 #include "app/AppDatabases.h"
+#include "app/CHintObj.h"
 #include "app/InterfaceText.h"
 #include "app/widgets/NumberField.h"
 #include "controls/CDAOCombo.h"
@@ -339,6 +340,14 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
             UpdateData(false);
         }
         break;
+    case HintTakeTreatmentAir:
+        // the calculated treatment reaches the humidifier: it starts from the air brought to it
+        if (const auto* place = dynamic_cast<const CHintObj*>(object);
+            place && place->m_nValue == humidifier->GetPosition() - 1 && humidifier->TakeUpstreamAir()) {
+            UpdateData(false);
+            OnCalculateHumidifier();
+        }
+        break;
     case HintSectionAdded: {
         const SectionUnit* offer = humidifier->m_pUnit;
         const CBaseSect* next = offer ? offer->GetNextSection(humidifier->GetPosition(), 1) : nullptr;
@@ -352,10 +361,29 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
     }
 }
 
+// Showing the form changes nothing in the section: only the controls of its variant show.
 void CUmidifVaporeView::OnPaneViewShown(int)
 {
-    if (m_pSect && m_pSect->GetTypeCode() == SectionType::SteamHumidifier)
-        OnGridValueChanged(1, 1);
+    const CUmidificatore* humidifier = Humidifier();
+    if (!humidifier || humidifier->GetTypeCode() != SectionType::SteamHumidifier)
+        return;
+    const SectionUnit* offer = humidifier->m_pUnit;
+    ShowVariantControls(Grid().RowValue(1), offer && offer->GetAirFlow(humidifier->GetPosition()) != 0);
+}
+
+void CUmidifVaporeView::ShowVariantControls(int variant, bool airFlows)
+{
+    const bool network = airFlows && variant == CUmidificatore::kNetworkSteam;
+    // an electrode or a resistance generator: its steam flow gives the humidity it adds
+    const bool generator = airFlows && (variant == CUmidificatore::kResistanceSteam || variant == CUmidifVapore::kPlainSteam);
+    const bool atomiser = variant == CUmidifVapore::kCompressedAirAtomiser || variant == CUmidifVapore::kHighPressureAtomiser;
+    if (!network && !generator && !atomiser)
+        return;
+    ShowControls(kSteamFlowControls, !atomiser);
+    ShowControls(kButtons, true);
+    ShowControls(kStateControls, true);
+    ShowControls(kProducerControls, network);
+    ShowControls(kDxControls, generator);
 }
 
 void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
@@ -389,12 +417,8 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
     humidifier->SetCalcError(kNotCalculated);
     const SectionUnit* offer = humidifier->m_pUnit;
     const bool airFlows = offer && offer->GetAirFlow(humidifier->GetPosition()) != 0;
+    ShowVariantControls(value, airFlows);
     if (airFlows && value == CUmidificatore::kNetworkSteam) {
-        ShowControls(kSteamFlowControls, true);
-        ShowControls(kButtons, true);
-        ShowControls(kStateControls, true);
-        ShowControls(kProducerControls, true);
-        ShowControls(kDxControls, false);
         humidifier->SetCalcError(kNoError);
         if (humidifier->equipment.steamSetup == kNetworkLayout) {
             ResetPriceTotal();
@@ -407,12 +431,6 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
         OnCalculateHumidifier();
         humidifier->equipment.steamSetup = kNetworkLayout;
     } else if (airFlows && (value == CUmidificatore::kResistanceSteam || value == CUmidifVapore::kPlainSteam)) {
-        // an electrode or a resistance generator: its steam flow gives the humidity it adds
-        ShowControls(kSteamFlowControls, true);
-        ShowControls(kButtons, true);
-        ShowControls(kStateControls, true);
-        ShowControls(kProducerControls, false);
-        ShowControls(kDxControls, true);
         if (value == CUmidifVapore::kPlainSteam)
             humidifier->SetCalcError(kNoError);
         if (humidifier->equipment.steamSetup != kResistanceLayout) {
@@ -427,11 +445,6 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
     const bool atomiser =
         value == CUmidifVapore::kCompressedAirAtomiser || value == CUmidifVapore::kHighPressureAtomiser;
     if (atomiser) {
-        ShowControls(kSteamFlowControls, false);
-        ShowControls(kButtons, true);
-        ShowControls(kStateControls, true);
-        ShowControls(kProducerControls, false);
-        ShowControls(kDxControls, false);
         ClearSteamFlow();
         humidifier->SetCalcError(kNoError);
         if (steam)

@@ -68,6 +68,9 @@ private:
     // the section as a steam and atomising humidifier, else null
     CUmidifVapore* Steam() const;
     void ShowControls(std::initializer_list<int> ids, bool show);
+    // The controls of a variant of row 1 (the steam flow, the producer, the humidity gain); a
+    // variant without its own controls leaves them as they are.
+    void ShowVariantControls(int variant, bool airFlows);
     // the section's views told that it changed, with where it lies in the unit
     void TellViews();
     // the main window told of the change, the title refreshed and the price total reset

@@ -112,8 +112,21 @@ CFiltriView::CFiltriView(CZEFDoc* document, QWidget* parent) : CBaseGrid(documen
         });
         connect(&edit, &QLineEdit::editingFinished, this, [this, number] {
             platform::reportExceptions([&] {
-                if (auto* filter = dynamic_cast<CFiltri*>(m_pSect))
-                    ExchangeInput(m_edits[std::size_t(number.edit)], *filter, number.field, true);
+                auto* filter = dynamic_cast<CFiltri*>(m_pSect);
+                if (!filter)
+                    return;
+                CEditH& edit = m_edits[std::size_t(number.edit)];
+                if (!ExchangeInput(edit, *filter, number.field, true)) {
+                    // a drop refused for its order leaves the edit showing what the filter holds
+                    const InputField field = filter->InputFieldOf(number.field);
+                    if (const std::optional<double> typed = TypedFieldValue(edit, field);
+                        typed && !filter->KeepsDropOrder(number.field, *typed))
+                        edit.setText(InputNumberText(filter->Input(number.field), field));
+                    return;
+                }
+                // the typed bag length decides the section's length
+                CBaseGrid::UpdateData(false);
+                UpdateFilterSummary();
             });
         });
     }
@@ -176,6 +189,7 @@ void CFiltriView::OnInitialUpdate()
 {
     CBaseGrid::OnInitialUpdate();
     SetFilterCriteria();
+    UpdateFilterSummary();
 }
 
 // The filter size value (the filter depth the selection asks for) and the second value are VAL3
@@ -225,7 +239,8 @@ bool CFiltriView::UpdateData(bool save)
             const InputField field = filter->InputFieldOf(number.field);
             if (!save)
                 edit.setText(InputNumberText(filter->Input(number.field), field));
-            else if (const std::optional<double> typed = TypedFieldValue(edit, field))
+            else if (const std::optional<double> typed = TypedFieldValue(edit, field);
+                     typed && filter->KeepsDropOrder(number.field, *typed))
                 filter->SetInput(number.field, *typed);
         }
         Exchange(m_edits[Efficiency], filter->m_typed.description, save);
@@ -351,12 +366,7 @@ void CFiltriView::UpdateFilterSummary()
     CFiltri* filter = Filter();
     if (!filter)
         return;
-    const int type = filter->GetTypeCode();
-    const auto value = [filter](int kind) { return filter->GetAccessoryValue(kind); };
-    const bool manual = (type == CFiltri::BagFilter && value(CFiltri::BagModelOption) == FilterCode::kTypedBagData)
-                        || (type == CFiltri::CellFilter && value(CFiltri::CellModelOption) == FilterCode::kTypedCellData)
-                        || (type == CFiltri::CellBagFilter && value(CFiltri::CellBagModelOption) == FilterCode::kTypedCellBagData)
-                        || (type == CFiltri::CarbonFilter && value(CFiltri::CarbonModelOption) == FilterCode::kTypedCarbonData);
+    const bool manual = filter->IsSpecialFilter();
     QStringList lines;
     for (const char* code : {"/v4", "/v2"}) {
         QString description;

@@ -9,6 +9,7 @@
 #include "sections/base/widgets/CBaseGrid.h"
 #include "sections/base/widgets/CPlenumView.h"
 #include "sections/other/CFiltri.h"
+#include "sections/other/CFiltriATasca.h"
 #include "sections/other/widgets/CFiltriView.h"
 #include "sections/base/RefusedInputs.h"
 #include "support/ScopedLocale.h"
@@ -347,11 +348,11 @@ TEST_F(GridFormTest, TheSevenEditsWriteTheSectionsTypedData)
     EXPECT_EQ(bag.m_typed.energyClass, u"A+");
     EXPECT_EQ(bag.m_typed.pockets, u"8");
 
-    // letters are refused, and a number out of the 16-bit range never reaches the section
+    // letters are refused, and a clean drop above the final 250 Pa never reaches the section
     auto* drop = qobject_cast<QLineEdit*>(view->Control(1018));
     drop->selectAll();
     QTest::keyClicks(drop, QStringLiteral("4x0000"));
-    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 4000);
+    EXPECT_EQ(bag.m_typed.cleanPressureDropPa, 40);
 
     // loading shows the section's values
     bag.m_typed.pockets = QStringLiteral("6/ 6");
@@ -436,6 +437,80 @@ TEST_F(GridFormTest, AFiltersFormSaysARefusedNumberWhenItsEditIsLeft)
         EXPECT_EQ(*c.member, c.held);
         EXPECT_EQ(edit->text(), QString::number(c.held));
     }
+}
+
+// A number far out of its range, a clean drop above the final one: each is said in words when its
+// edit is left, and the filter keeps what it held.
+TEST_F(GridFormTest, AFiltersFormSaysAFarOutDropAndDropsOutOfOrder)
+{
+    TestFilter& cell = Filter(10, {{1, 845}});
+    cell.m_typed.cleanPressureDropPa = 150;
+    cell.m_typed.finalPressureDropPa = 450;
+    auto view = Open(cell, FilterCatalogue(10));
+    view->OnUpdate(nullptr, 5, nullptr);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    const auto leave = [&](int id, const char* typed) {
+        platform::MessageCapture capture;
+        auto* edit = qobject_cast<QLineEdit*>(view->Control(id));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromLatin1(typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        return capture.texts();
+    };
+
+    QStringList said = leave(1081, "99999");
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.first().startsWith(u"Final pressure drop (Pa) must lie between 0 and 5000")) << qPrintable(said.first());
+    EXPECT_LE(cell.m_typed.finalPressureDropPa, 5000);
+
+    EXPECT_TRUE(leave(1081, "150").isEmpty());
+    EXPECT_EQ(cell.m_typed.finalPressureDropPa, 150);
+    said = leave(1018, "505");
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_EQ(said.first(), u"The clean filter's pressure drop (505 Pa) cannot be above the dirty filter's (150 Pa): "
+                            u"a filter's drop only grows as it clogs.");
+    EXPECT_LE(cell.m_typed.cleanPressureDropPa, 150);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1018))->text(), QString::number(cell.m_typed.cleanPressureDropPa))
+        << "the edit shows what the filter holds";
+    said = leave(1081, "4");
+    ASSERT_EQ(said.size(), 1) << "nor the final one below the clean one";
+    EXPECT_TRUE(cell.KeepsDropOrder(CFiltri::Field::FinalPressureDrop, cell.m_typed.finalPressureDropPa));
+    EXPECT_TRUE(leave(1081, "505").isEmpty());
+    EXPECT_EQ(cell.m_typed.finalPressureDropPa, 505);
+}
+
+// A filter typed by hand sums itself up when its form opens, the absolute filter too; a typed bag
+// length shows the section's length as soon as its edit is left.
+TEST_F(GridFormTest, ATypedFilterShowsItsSummaryAndLengthAtOnce)
+{
+    TestFilter& absolute = Filter(13, {{13, 753}});
+    absolute.m_typed.pockets = QStringLiteral("4 x 2");
+    absolute.m_typed.bagLengthMm = 292;
+    auto view = Open(absolute, FilterCatalogue(13));
+    EXPECT_TRUE(Summary(*view).contains(u"Pocket amount 4 x 2\nBag length 292")) << qPrintable(Summary(*view));
+
+    CFiltriATasca bag;
+    bag.m_pUnit = document.GetOffer();
+    bag.LoadAccessoryCatalogue(FilterCatalogue(11));
+    bag.ApplyAccessoryValue(6, 752, false);
+    bag.m_typed.bagLengthMm = 200;
+    auto bagView = Open(bag, FilterCatalogue(11));
+    bagView->OnUpdate(nullptr, 5, nullptr);
+    bagView->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bagView.get()));
+    // 305 mm for bags of 200 mm, 705 mm for bags of 400, less the same profile at the module's end
+    auto* length = qobject_cast<QLineEdit*>(bagView->Control(1009));
+    const int shortBags = length->text().toInt();
+    EXPECT_GT(shortBags, 0);
+    auto* bagLength = qobject_cast<QLineEdit*>(bagView->Control(1026));
+    bagLength->setFocus();
+    bagLength->selectAll();
+    QTest::keyClicks(bagLength, QStringLiteral("400"));
+    QTest::keyClick(bagLength, Qt::Key_Return);
+    EXPECT_EQ(length->text().toInt() - shortBags, 400);
 }
 
 // While it is typed, a number the filter would refuse is framed in red, as every number field

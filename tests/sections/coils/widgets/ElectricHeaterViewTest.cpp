@@ -1,4 +1,5 @@
 #include "app/InterfaceText.h"
+#include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/Currency.h"
@@ -108,10 +109,14 @@ TEST_F(ElectricHeaterViewTest, TypingVoidsTheCalculationAndTheButtonMakesItAgain
     ASSERT_TRUE(Button(*view).isEnabled());
     EXPECT_TRUE(heater->heaterResult.calculated) << "the form's own writes are no edit";
 
+    offer->EditFigures().m_curUnitPrice = Currency(1000, 0);
     TypePower(*view, QStringLiteral("18.5"));
     EXPECT_FALSE(heater->heaterResult.calculated);
     EXPECT_EQ(heater->heater.powerKw, 0.0) << "typing alone does not store";
-    EXPECT_EQ(sectionChanged, 0);
+    // the drawing, the price and the bar say at once that the heater waits, once per edit
+    EXPECT_EQ(offer->Figures().m_curUnitPrice, Currency());
+    EXPECT_EQ(sectionChanged, 1);
+    EXPECT_TRUE(hints.hints.empty()) << "no fan chooses again while the user types";
 
     offer->EditFigures().m_curUnitPrice = Currency(1000, 0);
     QTest::mouseClick(&Button(*view), Qt::LeftButton);
@@ -119,7 +124,7 @@ TEST_F(ElectricHeaterViewTest, TypingVoidsTheCalculationAndTheButtonMakesItAgain
     EXPECT_EQ(heater->heater.powerKw, 18.5);
     EXPECT_TRUE(heater->IsComplete());
     EXPECT_EQ(offer->Figures().m_curUnitPrice, Currency());
-    EXPECT_EQ(sectionChanged, 1) << "the unit drawing is repainted";
+    EXPECT_EQ(sectionChanged, 2) << "the unit drawing is repainted";
     ASSERT_EQ(hints.hints.size(), 1);
     EXPECT_EQ(hints.hints[0], std::make_pair(true, true)) << "before the split, upper row";
 }
@@ -135,6 +140,25 @@ TEST_F(ElectricHeaterViewTest, ANegativePowerIsRefusedAndNothingIsCalculated)
     EXPECT_FALSE(heater->heaterResult.calculated);
     EXPECT_EQ(heater->heater.powerKw, 5.0);
     EXPECT_EQ(sectionChanged, 0);
+}
+
+// A calculated heater whose typed power is refused: the field shows the power it holds, and the
+// heater, the drawing and the price agree that it waits for Calcola.
+TEST_F(ElectricHeaterViewTest, ARefusedPowerLeavesTheHeaterWaitingAndSaysSo)
+{
+    heater->heater.powerKw = 20.0;
+    heater->heaterResult.calculated = true;
+    auto view = Open();
+    view->OnUpdate(nullptr, HintRecompute, nullptr);
+    offer->EditFigures().m_curUnitPrice = Currency(9400, 0);
+    TypePower(*view, QStringLiteral("100"));
+    QTest::mouseClick(&Button(*view), Qt::LeftButton);
+    EXPECT_EQ(capture.texts().size(), 1);
+    EXPECT_EQ(ReadTypedNumber(Edit(*view, V::IDC_POWER).text()), 20.0);
+    EXPECT_FALSE(heater->IsComplete());
+    EXPECT_FALSE(document.GetOffer()->AreAllSectionsReady());
+    EXPECT_FALSE(document.GetOffer()->HasPrice()) << "no price stands for a heater that waits";
+    EXPECT_EQ(sectionChanged, 1) << "the drawing's tick follows";
 }
 
 // The form names the field and the model's range in words, and shows the last power taken again.

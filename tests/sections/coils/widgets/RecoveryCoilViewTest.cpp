@@ -1,5 +1,7 @@
 #include "app/AppDatabases.h"
 #include "app/CBattRecHint.h"
+#include "app/CLanguage.h"
+#include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "offer/CZEFDoc.h"
 #include "platform/coillib/CoilCodes.h"
@@ -14,6 +16,7 @@
 #include "sections/coils/CoilList.h"
 #include "sections/coils/CoilTestUnit.h"
 #include "sections/coils/widgets/CBatteriaRecuperoView.h"
+#include "support/CutFormTexts.h"
 #include "support/OfferBackedUnit.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -394,6 +398,62 @@ TEST_F(RecoveryCoilViewTest, ARatedPairShowsItsResultsInNewFormsAndAMissedMinimu
         EXPECT_EQ(efficiency.palette().color(QPalette::WindowText), QColor(255, 255, 255));
         EXPECT_EQ(efficiency.grab().toImage().pixelColor(1, 1), QColor(128, 0, 0));
     }
+}
+
+// The loop's captions of the pair's form show whole in each language and follow a change of the
+// interface language.
+TEST_F(RecoveryCoilViewTest, TheLoopsCaptionsShowWholeAndFollowTheLanguage)
+{
+    Unit(2);
+    V& view = View(0);
+    view.show();
+    for (const char* language : {"Italiano", "Finnish", "English"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(g_Language.Open(QString::fromLatin1(language)));
+        view.OnUpdate(nullptr, HintLanguageChanged, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(Text(view, 10350), InterfaceText(147040)) << "the loop fluid caption";
+        const QStringList cut = CutFormTexts(view);
+        for (const int text : {147040, 147892, 147740, 147750, 147760, 147255, 147771, 147790, 147075, 147256})
+            EXPECT_FALSE(cut.contains(InterfaceText(text))) << qPrintable(InterfaceText(text));
+    }
+}
+
+// A pair rated below the minimum says so in the language of the form that shows it, whichever it
+// was rated in; both forms of the pair say it. A role's air stream names the rows of the inputs
+// and of the results alike.
+TEST_F(RecoveryCoilViewTest, APairBelowTheMinimumSaysSoInTheFormsLanguage)
+{
+    Unit(2);
+    ChooseRole(View(0), V::OutdoorAir);
+    ChooseRole(View(1), V::ExhaustAir);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(Text(View(i), V::IDC_OWN_DESIGNATION_CAPTION), InterfaceText(i == 0 ? 147502 : 147503)) << i;
+        EXPECT_EQ(Text(View(i), V::IDC_SECOND_DESIGNATION_CAPTION), InterfaceText(i == 0 ? 147503 : 147502)) << i;
+    }
+    views[0]->SetRateFunction([this](const coillib::PairRatingInput&, coillib::PairRatingResult& out) {
+        ++ratings;
+        out[coillib::PairTailOut::PairEfficiency] = 0.6;
+        out.designation = {QStringLiteral("RR OUT"), QStringLiteral("RR EXH")};
+        return coillib::PairFlowChosen;
+    });
+    qobject_cast<QAbstractButton*>(View(0).Control(V::IDC_CALCULATE))->click();
+    ASSERT_EQ(ratings, 1) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(Text(View(0), V::IDC_MESSAGE), InterfaceText(119956));
+
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano")));
+    const QString italian = InterfaceText(119956);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        auto view = std::make_unique<V>(&document);
+        view->m_pSect = &Section(i);
+        view->m_nTypeCode = Section(i).GetTypeCode();
+        view->OnInitialUpdate();
+        view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
+        EXPECT_EQ(Text(*view, V::IDC_MESSAGE), italian);
+    }
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
+    EXPECT_NE(italian, InterfaceText(119956));
 }
 
 TEST_F(RecoveryCoilViewTest, EveryCaptionAndListEntryHasItsText)

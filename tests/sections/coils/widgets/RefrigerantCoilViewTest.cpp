@@ -289,6 +289,61 @@ TEST_F(RefrigerantCoilViewTest, InternalUseFromLevel10ShowsTheFinnedSizeAndTheMa
     }
 }
 
+// At internal use the maker list shows the coil's maker and stores the one chosen, which the
+// coil keeps through its form opened again.
+TEST_F(RefrigerantCoilViewTest, TheMakerListShowsAndStoresTheCoilsMaker)
+{
+    SetInternalUse(10);
+    for (const bool condenser : {true, false}) {
+        SCOPED_TRACE(condenser ? "condenser" : "evaporator");
+        CBatteriaSect& coil = condenser ? static_cast<CBatteriaSect&>(Condenser()) : Evaporator();
+        std::unique_ptr<CoilFormView> view;
+        if (condenser)
+            view = Open<Cond>(coil);
+        else
+            view = Open<Evap>(coil);
+        EXPECT_EQ(Combo(*view, CoilFormView::IDC_MAKER).currentData().toInt(), coil.options.maker);
+        ChooseText(*view, CoilFormView::IDC_MAKER, QStringLiteral("3S"));
+        EXPECT_EQ(coil.options.maker, 2);
+        view.reset();
+        if (condenser)
+            view = Open<Cond>(coil);
+        else
+            view = Open<Evap>(coil);
+        EXPECT_EQ(Combo(*view, CoilFormView::IDC_MAKER).currentText(), QStringLiteral("3S"));
+    }
+}
+
+// A coil never given its air opens on the unit's design air at its place, not at 0 °C and 0 %.
+TEST_F(RefrigerantCoilViewTest, ANewCoilOpensOnTheUnitsDesignAir)
+{
+    offer->EditTreatment().m_bTreatmentCalc = 1;
+    offer->EditTreatment().m_bSizePostHeater = 0;
+    offer->EditTreatment().m_dTreatWinterTemp = 4.5;
+    offer->EditTreatment().m_dTreatWinterRH = 70.0;
+    offer->EditTreatment().m_dTreatSummerTemp = 29.0;
+    offer->EditTreatment().m_dTreatSummerRH = 45.0;
+    for (const bool condenser : {true, false}) {
+        SCOPED_TRACE(condenser ? "condenser" : "evaporator");
+        CBatteriaSect& coil = condenser ? static_cast<CBatteriaSect&>(Unit<CBatteriaCondSect>(CondenserCoil))
+                                        : Unit<CBatteriaEvapSect>(DirectExpansionCoil);
+        ASSERT_EQ(coil.inputs.inletAirTempC, 0.0);
+        ASSERT_EQ(coil.inputs.inletHumidity, 0.0);
+        std::unique_ptr<CoilFormView> view;
+        if (condenser)
+            view = Open<Cond>(coil);
+        else
+            view = Open<Evap>(coil);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, condenser ? 4.5 : 29.0);
+        EXPECT_DOUBLE_EQ(coil.inputs.inletHumidity, condenser ? 70.0 : 45.0);
+        EXPECT_EQ(ReadTypedNumber(Text(*view, CoilFormView::IDC_INLET_AIR_TEMP)), condenser ? 4.5 : 29.0);
+    }
+    // a coil given its air keeps it
+    CBatteriaEvapSect& typed = Evaporator();
+    auto view = Open<Evap>(typed);
+    EXPECT_DOUBLE_EQ(typed.inputs.inletAirTempC, 27.0);
+}
+
 TEST_F(RefrigerantCoilViewTest, AnInputChangeOnARatedCoilClearsItsRowsAndPrice)
 {
     struct Case
@@ -304,14 +359,15 @@ TEST_F(RefrigerantCoilViewTest, AnInputChangeOnARatedCoilClearsItsRowsAndPrice)
         {"condenser inlet air", CondenserCoil, typed(Cond::IDC_INLET_AIR_TEMP), true},
         {"condenser duty value", CondenserCoil, typed(Cond::IDC_DESIGN_VALUE), true},
         {"condenser humidity", CondenserCoil, typed(Cond::IDC_INLET_HUMIDITY), true},
-        {"condenser duty kind", CondenserCoil, chosen(Cond::IDC_DUTY_KIND), true},
+        // another duty kind shows the rated coil's figure of that kind: the coil stays rated
+        {"condenser duty kind", CondenserCoil, chosen(Cond::IDC_DUTY_KIND), false},
         {"condenser humidity kind", CondenserCoil, chosen(Cond::IDC_HUMIDITY_KIND), true},
         {"condenser fluid", CondenserCoil, chosen(Cond::IDC_FLUID), true},
         {"condenser condensing temperature", CondenserCoil, typed(Cond::IDC_CONDENSING_TEMP), false},
         {"evaporator evaporating temperature", DirectExpansionCoil, typed(Evap::IDC_EVAPORATING_TEMP), true},
         {"evaporator condensing temperature", DirectExpansionCoil, typed(Evap::IDC_CONDENSING_TEMP), true},
         {"evaporator inlet air", DirectExpansionCoil, typed(Evap::IDC_INLET_AIR_TEMP), true},
-        {"evaporator duty kind", DirectExpansionCoil, chosen(Evap::IDC_DUTY_KIND), true},
+        {"evaporator duty kind", DirectExpansionCoil, chosen(Evap::IDC_DUTY_KIND), false},
         {"evaporator tolerance rates it", DirectExpansionCoil, chosen(Evap::IDC_TOLERANCE), false},
     };
     for (const Case& c : cases) {

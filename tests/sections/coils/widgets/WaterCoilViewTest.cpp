@@ -714,6 +714,114 @@ TEST_F(WaterCoilViewTest, EveryRatingRemarkShowsWholeInEachLanguage)
     ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
 }
 
+// What the user typed stays with the coil when another section's form takes the pane before any
+// calculation, in each language's decimal mark; the form shows it again, and nothing is rated.
+TEST_F(WaterCoilViewTest, TypedInputsStayWithTheCoilWhileAnotherFormIsShown)
+{
+    const struct
+    {
+        const char* language;
+        const char* locale;
+        const char* inlet;
+        const char* outlet;
+    } cases[] = {{"English", "en_US", "10.5", "30.5"}, {"Italiano", "it_IT", "10,5", "30,5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(g_Language.Open(QString::fromLatin1(c.language)));
+        const ScopedLocale locale(c.locale);
+        CBatteriaSect& coil = HeatingCoil();
+        auto view = Open(coil);
+        view->show();
+        requests.clear();
+        const auto type = [&](int id, const char* text) {
+            auto& edit = *qobject_cast<QLineEdit*>(view->Control(id));
+            edit.setFocus();
+            edit.selectAll();
+            QTest::keyClicks(&edit, QString::fromLatin1(text));
+        };
+        type(V::IDC_INLET_AIR_TEMP, c.inlet);
+        type(V::IDC_DESIGN_VALUE, c.outlet);
+        type(V::IDC_SAFETY, "5");
+        // the section pane shows another section's form, then this one again
+        view->OnPaneViewHidden(0);
+        view->hide();
+        view->show();
+        view->OnPaneViewShown(1);
+        view->UpdateData(false);
+        EXPECT_EQ(coil.inputs.inletAirTempC, 10.5);
+        EXPECT_EQ(coil.inputs.dutyValue, 30.5);
+        EXPECT_EQ(coil.inputs.safetyPct, 5.0);
+        EXPECT_EQ(Text(*view, V::IDC_INLET_AIR_TEMP), QString::fromLatin1(c.inlet));
+        EXPECT_EQ(Text(*view, V::IDC_DESIGN_VALUE), QString::fromLatin1(c.outlet));
+        EXPECT_EQ(Text(*view, V::IDC_SAFETY), QStringLiteral("5"));
+        EXPECT_TRUE(requests.empty()) << "nothing is rated before Calcola";
+        EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'|'));
+    }
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
+}
+
+// Choosing what the duty or the fluid side field means never reads the old figure as the new
+// one and never rates: a rated coil shows its figure of the new kind, a coil not rated is cleared.
+TEST_F(WaterCoilViewTest, AChangedDutyOrFluidSideKindConvertsOrClearsItsFieldAndWaits)
+{
+    enum { kCapacityPosition = 0, kOutletPosition = 1, kRowsPosition = 2 };
+    enum { kFluidOutletPosition = 0, kFlowLhPosition = 4 };
+    for (const bool rated : {true, false}) {
+        SCOPED_TRACE(rated ? "rated" : "not rated");
+        const ScopedLocale locale("it_IT");
+        CBatteriaSect& coil = HeatingCoil();
+        coil.inputs.dutyKind = 2;
+        coil.inputs.dutyValue = 30.5;
+        if (rated) {
+            coil.rating.rows = 3;
+            coil.rating.capacity = 75508;   // 87.8 kW
+            coil.rating.outletAirTempC = 30.5;
+            coil.rating.fluidOutletTempC = 50.0;
+            coil.rating.fluidFlowLh = 3780.4;
+        }
+        auto view = Open(coil);
+        requests.clear();
+        Choose(*view, V::IDC_DUTY_KIND, kCapacityPosition);
+        EXPECT_EQ(coil.inputs.dutyKind, 1);
+        EXPECT_EQ(coil.inputs.dutyValue, rated ? 87.8 : 0.0);
+        EXPECT_EQ(Text(*view, V::IDC_DESIGN_VALUE), rated ? QStringLiteral("87,8") : QStringLiteral("0"));
+        Choose(*view, V::IDC_DUTY_KIND, kRowsPosition);
+        EXPECT_EQ(coil.inputs.dutyValue, rated ? 3.0 : 0.0);
+        Choose(*view, V::IDC_DUTY_KIND, kOutletPosition);
+        EXPECT_EQ(coil.inputs.dutyValue, rated ? 30.5 : 0.0);
+        Choose(*view, V::IDC_FLUID_SIDE_KIND, kFlowLhPosition);
+        EXPECT_EQ(coil.inputs.fluidSideKind, 4);
+        EXPECT_EQ(coil.inputs.fluidSideValue, rated ? 3780.0 : 0.0);
+        Choose(*view, V::IDC_FLUID_SIDE_KIND, kFluidOutletPosition);
+        EXPECT_EQ(coil.inputs.fluidSideValue, rated ? 50.0 : 0.0);
+        EXPECT_TRUE(requests.empty()) << "nothing is rated before Calcola";
+        EXPECT_EQ(coil.rating.rows, rated ? 3 : 0);
+    }
+}
+
+// Every caption and button of the heating and the cooling coil's form shows whole in each
+// language, and follows a change of the interface language.
+TEST_F(WaterCoilViewTest, EveryCaptionShowsWholeAndFollowsTheLanguage)
+{
+    for (const bool cooling : {false, true}) {
+        CBatteriaSect& coil = cooling ? CoolingCoil() : HeatingCoil();
+        auto view = Open(coil);
+        view->show();
+        for (const char* language : {"Italiano", "Finnish", "English"}) {
+            SCOPED_TRACE(testing::Message() << language << (cooling ? " cooling" : " heating"));
+            ASSERT_TRUE(g_Language.Open(QString::fromLatin1(language)));
+            view->OnUpdate(nullptr, HintLanguageChanged, nullptr);
+            QApplication::processEvents();
+            EXPECT_EQ(Text(*view, 1024), InterfaceText(47010)) << "fin pitch caption";
+            EXPECT_EQ(qobject_cast<QAbstractButton*>(view->Control(V::IDC_CALCULATE))->text(), InterfaceText(47090));
+            EXPECT_EQ(qobject_cast<QAbstractButton*>(view->Control(V::IDC_COMPONENT_ONLY))->text(), InterfaceText(47820));
+            EXPECT_EQ(Combo(*view, V::IDC_DUTY_KIND).itemText(0), InterfaceText(47240)) << "the list entries too";
+            EXPECT_EQ(Combo(*view, V::IDC_DUTY_KIND).currentIndex(), 1) << "and the choice stays";
+            EXPECT_EQ(CutFormTexts(*view), QStringList());
+        }
+    }
+}
+
 TEST_F(WaterCoilViewTest, ListEntriesWriteTheInterfaceLanguagesDecimalMark)
 {
     const ScopedLocale italian("it_IT");

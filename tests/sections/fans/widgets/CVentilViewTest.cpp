@@ -4,6 +4,7 @@
 #include "app/CVentHint.h"
 #include "app/CZEFApp.h"
 #include "app/DocumentHint.h"
+#include "app/CLanguage.h"
 #include "app/InterfaceText.h"
 #include "controls/CDAOCombo.h"
 #include "offer/COffer.h"
@@ -238,6 +239,25 @@ TEST_F(FanViewTest, EveryLanguagesTextsFitTheForm)
     platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), previousLanguage);
     QLocale::setDefault(previousLocale);
     ASSERT_TRUE(theApp.InitInstance());
+}
+
+// The form follows a change of the interface language: captions, buttons, the pole types and the
+// candidates' headings, the choices kept.
+TEST_F(FanViewTest, TheFormFollowsAChangeOfTheInterfaceLanguage)
+{
+    Open();
+    const int poleType = qobject_cast<QComboBox*>(view->Control(V::IDC_POLE_TYPE))->currentIndex();
+    for (const char* language : {"Italiano", "English"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(g_Language.Open(QString::fromLatin1(language)));
+        view->OnUpdate(nullptr, HintLanguageChanged, nullptr);
+        EXPECT_EQ(qobject_cast<QLabel*>(view->Control(1131))->text(), InterfaceText(14020));
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(view->Control(V::IDC_SEARCH))->text(), InterfaceText(26020));
+        auto& poles = *qobject_cast<QComboBox*>(view->Control(V::IDC_POLE_TYPE));
+        EXPECT_EQ(poles.itemText(0), InterfaceText(14055));
+        EXPECT_EQ(poles.currentIndex(), poleType);
+        EXPECT_EQ(view->CandidateGrid().Grid().GetValueRowCol(0, 3), InterfaceText(14900));
+    }
 }
 
 TEST_F(FanViewTest, TheFormShowsItsCaptionsAndTheDuty)

@@ -1,3 +1,5 @@
+#include "app/CHintObj.h"
+#include "app/DocumentHint.h"
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "sections/coils/CBatteriaSect.h"
@@ -13,6 +15,7 @@
 #include "support/GridChoice.h"
 #include "support/ReviewImages.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/values/LocaleNumbers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -139,18 +142,33 @@ TEST_F(HumidifierViewsTest, TheSteamVariantShowsItsControls)
     }
 }
 
-TEST_F(HumidifierViewsTest, ShowingANewViewAppliesTheStoredVariantsLayout)
+// Looking at a stored humidifier shows its variant's controls and writes nothing: no price is
+// lost, no change is reported, the stored steam setup and design stay.
+TEST_F(HumidifierViewsTest, ShowingAStoredHumidifierShowsItsLayoutAndChangesNothing)
 {
-    CUmidifVapore& steam = Steam();
-    auto view = Open<CUmidifVaporeView>(steam);
-    // a stored section: its values come after its view, as the unit loads
-    steam.SetAccessoryValue(kVariantKind, 210);
-    view->OnUpdate(nullptr, HintLoadValues, nullptr);
-    ExpectShown(*view, kDx, false, "dialog start");
-    view->OnPaneViewShown(0);
-    ExpectShown(*view, kDx, true, "dx");
-    ExpectShown(*view, kSteamFlow, true, "steam flow");
-    EXPECT_EQ(steam.equipment.steamSetup, 1);
+    for (const int variant : {210, 306, 558}) {
+        SCOPED_TRACE(variant);
+        offer.ClearSections();
+        CUmidifVapore& steam = Steam();
+        auto view = Open<CUmidifVaporeView>(steam);
+        // a stored section: its values come after its view, as the unit loads
+        steam.SetAccessoryValue(kVariantKind, variant);
+        steam.equipment.steamSetup = 2;
+        steam.design.valid = true;
+        steam.SetCalcError(0);
+        view->OnUpdate(nullptr, HintLoadValues, nullptr);
+        offer.EditFigures().m_curUnitPrice = Currency(9400, 0);
+        sectionChanges = 0;
+        view->OnPaneViewShown(0);
+        ExpectShown(*view, kDx, variant == 210, "dx");
+        ExpectShown(*view, kSteamFlow, variant != 558, "steam flow");
+        ExpectShown(*view, kProducer, variant == 306, "producer");
+        EXPECT_EQ(steam.equipment.steamSetup, 2);
+        EXPECT_TRUE(steam.design.valid);
+        EXPECT_EQ(steam.GetCalcError(), 0);
+        EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency(9400, 0));
+        EXPECT_EQ(sectionChanges, 0);
+    }
 }
 
 TEST_F(HumidifierViewsTest, WithoutAirFlowTheSteamVariantsChangeNothing)
@@ -452,6 +470,50 @@ TEST_F(HumidifierViewsTest, TheSprayNozzlesFormCalculatesFromItsInletAndEfficien
     EXPECT_NEAR(nozzles.duty.outlet.tempC, 15.4, 0.3);
     EXPECT_NEAR(RatioKgPerKg(nozzles.duty.outlet.tempC, nozzles.duty.outlet.relHumidityPct), 0.00975, 0.0002);
     EXPECT_EQ(Text(*view, U::IDC_TEMP_OUT), QString::number(nozzles.duty.outlet.tempC, 'g', 15));
+}
+
+// The calculated treatment reaches a humidifier after a rated heating coil: it starts from the air
+// the coil leaves and is calculated from there. A coil not rated, or a cooling coil (no winter
+// air of its own), leaves the humidifier's inlet as it was.
+TEST_F(HumidifierViewsTest, TheTreatmentStartsTheHumidifierFromTheAirOfTheHeatingCoilBeforeIt)
+{
+    const struct
+    {
+        const char* what;
+        int coilType;
+        bool rated;
+        double inletTempC;
+        double inletRhPct;
+    } cases[] = {
+        {"a rated heating coil", SectionType::HeatingWaterCoil, true, 30.5, 12.25},
+        {"a heating coil not rated", SectionType::HeatingWaterCoil, false, 20.0, 30.0},
+        {"a rated cooling coil", SectionType::CoolingWaterCoil, true, 20.0, 30.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        offer.ClearSections();
+        auto& coil = dynamic_cast<CBatteriaSect&>(*offer.CreateSection(c.coilType, -1));
+        coil.m_state.loaded = true;
+        if (c.rated) {
+            coil.rating.rows = 3;
+            coil.rating.outletAirTempC = 30.5;
+            coil.rating.outletRhPct = 12.25;
+        }
+        CUmidifVapore& steam = Steam();
+        ASSERT_EQ(steam.GetPosition(), 2);
+        auto view = Open<CUmidifVaporeView>(steam);
+        const CHintObj coilPlace(0);
+        view->OnUpdate(nullptr, HintTakeTreatmentAir, &coilPlace);
+        EXPECT_EQ(steam.duty.inletTempC, 20.0) << "the hint of another section's place";
+        const CHintObj place(1);
+        view->OnUpdate(nullptr, HintTakeTreatmentAir, &place);
+        EXPECT_EQ(steam.duty.inletTempC, c.inletTempC);
+        EXPECT_EQ(steam.duty.inletRelHumidityPct, c.inletRhPct);
+        EXPECT_EQ(ReadTypedNumber(Text(*view, V::IDC_TEMP_IN)), c.inletTempC) << "the form shows it";
+        if (c.rated && c.coilType == SectionType::HeatingWaterCoil) {
+            EXPECT_GT(steam.duty.outlet.tempC, 25.0) << "calculated from the new inlet, not from 20 °C";
+        }
+    }
 }
 
 TEST_F(HumidifierViewsTest, AReopenedFormShowsEveryControlItShowedBefore)

@@ -4,6 +4,7 @@
 
 #include "app/CLanguage.h"
 #include "offer/UnitRow.h"
+#include "platform/values/EuroPriceText.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
@@ -26,11 +27,6 @@ QString InterfaceText(int textNumber)
 {
     QString text;
     return g_Language.GetText(textNumber, text);
-}
-
-QString PriceText(Currency price)
-{
-    return QStringLiteral("€ ") + FormatCurrency(price);
 }
 
 // Inserts a row after row and answers its number.
@@ -131,7 +127,7 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
                                     AppendRowAfter(grid, row), kProductionLayout);
     }
 
-    SectionUnit::FormatGridLabelCell(grid, 70090, PriceText(m_price.total), true, AppendRowAfter(grid, row),
+    SectionUnit::FormatGridLabelCell(grid, 70090, EuroPriceText(m_price.total), true, AppendRowAfter(grid, row),
                                 kProductionLayout);
 
     QString bandLabel;
@@ -158,7 +154,7 @@ void CBaseSect::FillAccessoryGrid(CCoreGrid& grid)
     };
     const auto writeLine = [&grid, &row](const QString& label, const priceInfo& priceLine) {
         const int at = AppendRowAfter(grid, row);
-        SectionUnit::FormatGridCell(grid, label, PriceText(priceLine.price), false, at, kProductionLayout);
+        SectionUnit::FormatGridCell(grid, label, EuroPriceText(priceLine.price), false, at, kProductionLayout);
         grid.SetValueRange(GridRange(at, kDescriptionColumn), priceLine.description);
     };
     // a choice's line gets a row when the chosen value has a text; the line is used up either way

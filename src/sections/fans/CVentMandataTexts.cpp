@@ -12,6 +12,7 @@
 #include "offer/UnitRow.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/values/LocaleNumbers.h"
+#include "platform/values/EuroPriceText.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/DetailRows.h"
@@ -206,11 +207,6 @@ QString Trimmed(const std::string& text)
 QString Whole(double value)
 {
     return QString::asprintf("%.0f", value);
-}
-
-QString PriceText(Currency price)
-{
-    return QStringLiteral("€ ") + FormatCurrency(price);
 }
 
 } // namespace
@@ -599,11 +595,11 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
     if (const priceInfo* first = line(0)) {
         const int column = motor.discountColumn;
         const double discount = column >= 1 && column <= 3 ? g_Discounts[std::size_t(column)] : 0.0;
-        put(motorRow, kPriceColumn, PriceText(first->price));
+        put(motorRow, kPriceColumn, EuroPriceText(first->price));
         put(motorRow, kPriceLabelColumn, QStringLiteral("Price"));
         // a discount of 100 % or more has no list price
         if (discount < 1.0)
-            put(motorRow, kListPriceColumn, PriceText(ScaleCurrency(1.0 / (1.0 - discount), first->price)));
+            put(motorRow, kListPriceColumn, EuroPriceText(ScaleCurrency(1.0 / (1.0 - discount), first->price)));
         put(motorRow, kDiscountLabelColumn, QStringLiteral("Discount"));
         put(motorRow, kDiscountColumn, QString::asprintf("%.2f%%", discount * 100.0));
         put(motorRow, kMotorDescriptionColumn, first->description);
@@ -613,7 +609,7 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
     if (GetAccessoryValue(FanAccessory::Inverter) == FanAccessory::InverterFitted) {
         const int inverterRow = insert(QStringLiteral("With %1 inverter").arg(m_nFanCount));
         if (const priceInfo* inverter = line(1))
-            put(inverterRow, kPriceColumn, PriceText(inverter->price));
+            put(inverterRow, kPriceColumn, EuroPriceText(inverter->price));
         fanLine = 2;
     }
 
@@ -630,7 +626,7 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
 
     const int fanRow = insert(SecondDesignation() + kBlank + QString::fromStdString(chosenFan.typeText));
     if (const priceInfo* fan = line(fanLine)) {
-        put(fanRow, kPriceColumn, PriceText(fan->price));
+        put(fanRow, kPriceColumn, EuroPriceText(fan->price));
         put(fanRow, kFanDescriptionColumn, fan->description);
     }
     put(fanRow, kModelColumn, QString::fromStdString(chosenFan.modelCode));

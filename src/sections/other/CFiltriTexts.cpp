@@ -4,6 +4,7 @@
 
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
+#include "platform/values/EuroPriceText.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
@@ -63,11 +64,6 @@ constexpr int kEachColumn = 28;
 constexpr int kStages = 4;
 
 const QString kBlank = QStringLiteral(" ");
-
-QString PriceText(Currency price)
-{
-    return QStringLiteral("€ ") + FormatCurrency(price);
-}
 
 } // namespace
 
@@ -323,9 +319,9 @@ void CFiltri::FillDetailGrid(CCoreGrid& grid)
             if (i >= m_price.lines.size())
                 throw std::out_of_range("no filter price line " + std::to_string(i));
             const Currency cellPrice = m_price.lines[i].price;
-            detail_rows::Put(grid, row, kTotalPriceColumn, PriceText(ScaleCurrency(quantity, cellPrice)));
+            detail_rows::Put(grid, row, kTotalPriceColumn, EuroPriceText(ScaleCurrency(quantity, cellPrice)));
             // the row's amount, then the price of one cell: "€ 5.40 each"
-            detail_rows::Put(grid, row, kCellPriceColumn, PriceText(cellPrice));
+            detail_rows::Put(grid, row, kCellPriceColumn, EuroPriceText(cellPrice));
             detail_rows::Put(grid, row, kEachColumn, PrintText(kPerCellText));
         }
         if (stage.frameId > 0) {

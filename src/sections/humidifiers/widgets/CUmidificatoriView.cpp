@@ -1,5 +1,7 @@
 #include "sections/humidifiers/widgets/CUmidificatoriView.h"
 
+#include "app/CHintObj.h"
+#include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "app/widgets/NumberField.h"
 #include "controls/CEditHNum.h"
@@ -126,9 +128,32 @@ void CUmidificatoriView::OnHumidifierCalculate()
     NotifySectionChanged();
 }
 
+void CUmidificatoriView::TakeTreatmentAir()
+{
+    auto* humidifier = dynamic_cast<CUmidificatore*>(m_pSect);
+    if (!humidifier || !humidifier->TakeUpstreamAir())
+        return;
+    if (Nozzles()) {
+        UpdateData(false);
+        OnHumidifierCalculate();
+        return;
+    }
+    // a pack has no duty of its own to show: its outlet is what a post-heating coil after it takes
+    SectionUnit* offer = humidifier->m_pUnit;
+    offer->ResetPriceTotal();
+    humidifier->ComputeHumidifier(false);
+    offer->UpdateViews(humidifier->GetPosition() < offer->GetSplitIndex(), humidifier->m_place.onTop);
+    NotifySectionChanged();
+}
+
 void CUmidificatoriView::OnUpdate(DocumentView* sender, int hint, const UpdateHint* object)
 {
     CBaseGrid::OnUpdate(sender, hint, object);
+    if (hint == HintTakeTreatmentAir) {
+        if (const auto* place = dynamic_cast<const CHintObj*>(object); place && m_pSect && place->m_nValue == m_pSect->GetPosition() - 1)
+            TakeTreatmentAir();
+        return;
+    }
     if (CUmidificatore* nozzles = Nozzles()) {
         if (hint == HintWriteControls) {
             // the typed duty too, not only the grid rows: a save before "Calculate" keeps it

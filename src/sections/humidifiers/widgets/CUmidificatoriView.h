@@ -48,6 +48,9 @@ public:
 
 private:
     void LayOutDutyBlock();
+    // The calculated treatment reaches the humidifier: it starts from the air brought to it and
+    // humidifies it again, so that a post-heating coil after it takes its new outlet.
+    void TakeTreatmentAir();
     // the section as a spray-nozzle humidifier, else null
     CUmidificatore* Nozzles() const;
 };

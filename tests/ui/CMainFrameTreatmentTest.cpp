@@ -1,0 +1,118 @@
+#include "ui/SavingFrameFixture.h"
+
+#include "offer/COffer.h"
+#include "offer/widgets/CDlgTratPage1.h"
+#include "offer/widgets/CDlgTratSheet.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/uikit/CommandRouter.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/widgets/CBatteriaBaseView.h"
+#include "sections/humidifiers/CUmidificatore.h"
+#include "support/SampleModelUnit.h"
+#include "ui/CMyDialogBar.h"
+#include "ui/CommandIds.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The air treatment calculated from the main window, on a unit whose sections the user added
+// from the palette and whose coils the user typed and rated in their forms.
+
+namespace {
+
+constexpr int kAddFilter = 31010;
+constexpr int kAddHeatingCoil = 31031;
+constexpr int kAddNozzleHumidifier = 31005;
+constexpr int kAddFan = 31015;
+
+class TreatmentFrameTest : public SavingFrameTest
+{
+protected:
+    COffer& Offer() const { return *document.GetOffer(); }
+    bool Run(int command) { return frame->Commands().execute(command); }
+
+    // A sample unit of the palette's sections, on its model.
+    void Build(std::initializer_list<int> commands)
+    {
+        ASSERT_TRUE(Run(CommandId::NewOffer));
+        ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(Offer(), {}));
+        for (const int command : commands)
+            ASSERT_TRUE(Run(command)) << command;
+        frame->ApplySelectedModel(Offer().Unit().m_nIdModel);
+    }
+
+    template <class Section>
+    Section& At(int index) const
+    {
+        return dynamic_cast<Section&>(*Offer().GetSection(index));
+    }
+
+    // The coil's inlet air and outlet typed into its form, and "Calculate".
+    void TypeAndRate(int index, const char* inletTempC, const char* outletTempC)
+    {
+        frame->OnShowSectionView(index);
+        auto& view = dynamic_cast<CBatteriaBaseView&>(*frame->GetSectionViews()[index]);
+        for (const auto& [id, text] : {std::pair{int(CBatteriaBaseView::IDC_INLET_AIR_TEMP), inletTempC},
+                                       std::pair{int(CBatteriaBaseView::IDC_DESIGN_VALUE), outletTempC}}) {
+            auto& edit = *qobject_cast<QLineEdit*>(view.Control(id));
+            edit.selectAll();
+            QTest::keyClicks(&edit, QString::fromLatin1(text));
+        }
+        qobject_cast<QAbstractButton*>(view.Control(CBatteriaBaseView::IDC_CALCULATE))->click();
+        ASSERT_TRUE(At<CBatteriaSect>(index).IsComplete()) << index;
+    }
+
+    void CalculateWinterTreatment()
+    {
+        ASSERT_TRUE(Run(CommandId::AirTreatment));
+        CDlgTratSheet* sheet = frame->GetAirTreatmentSheet();
+        ASSERT_NE(sheet, nullptr);
+        QTest::mouseClick(sheet->Winter().Button(1082), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+// The treatment carries the air from section to section: the coil starts from the outdoor air the
+// filter passes on and keeps the outlet the user typed; the spray nozzles after it humidify what
+// the coil leaves, and the post-heating coil after them reheats what they leave. The sheet says
+// what it changed, and the unit bar weighs the coil's new rows.
+TEST_P(TreatmentFrameTest, TheChainCarriesTheAirThroughCoilsAndSprayNozzles)
+{
+    ASSERT_NO_FATAL_FAILURE(Build({kAddFilter, kAddHeatingCoil, kAddNozzleHumidifier, kAddHeatingCoil, kAddFan}));
+    ASSERT_NO_FATAL_FAILURE(TypeAndRate(1, "10.5", "30.5"));
+    ASSERT_NO_FATAL_FAILURE(TypeAndRate(3, "16", "22"));
+    auto& coil = At<CBatteriaSect>(1);
+    auto& nozzles = At<CUmidificatore>(2);
+    auto& postHeater = At<CBatteriaSect>(3);
+    const qint16 rowsBefore = coil.rating.rows;
+    const QString weightBefore = frame->GetUnitBar()->Text(CMyDialogBar::Weight);
+    platform::MessageCapture capture;
+
+    ASSERT_NO_FATAL_FAILURE(CalculateWinterTreatment());
+
+    EXPECT_EQ(coil.inputs.inletAirTempC, Offer().Treatment().m_dWinterOutdoorTemp) << "the outdoor air, through the filter";
+    EXPECT_EQ(coil.inputs.dutyValue, 30.5) << "the outlet the user typed";
+    EXPECT_GE(coil.rating.outletAirTempC, 30.5 - 0.05) << "the rows reach what was typed";
+    EXPECT_GT(coil.rating.rows, rowsBefore) << "colder air takes more rows";
+    EXPECT_NEAR(nozzles.duty.inletTempC, coil.rating.outletAirTempC, 0.01);
+    EXPECT_NEAR(nozzles.duty.inletRelHumidityPct, coil.rating.outletRhPct, 0.01);
+    EXPECT_LT(nozzles.duty.outlet.tempC, nozzles.duty.inletTempC) << "the water evaporates with the air's heat";
+    EXPECT_GT(nozzles.duty.outlet.relHumidityPct, nozzles.duty.inletRelHumidityPct);
+    EXPECT_NEAR(postHeater.inputs.inletAirTempC, nozzles.duty.outlet.tempC, 0.01);
+    EXPECT_EQ(postHeater.inputs.dutyValue, 22.0);
+    EXPECT_GE(postHeater.rating.outletAirTempC, 22.0 - 0.05);
+
+    ASSERT_EQ(capture.texts().size(), 1);
+    const QString told = capture.texts().first();
+    for (const CBaseSect* section : {static_cast<CBaseSect*>(&coil), static_cast<CBaseSect*>(&nozzles),
+                                     static_cast<CBaseSect*>(&postHeater)})
+        EXPECT_TRUE(told.contains(QStringLiteral("Section %1 (").arg(section->GetPosition()))) << qPrintable(told);
+    const QString weight = frame->GetUnitBar()->Text(CMyDialogBar::Weight);
+    EXPECT_NE(weight, weightBefore);
+    EXPECT_EQ(weight, QString::number(Offer().Figures().m_dUnitWeight, 'f', 0) + QStringLiteral("kg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, TreatmentFrameTest, testing::Values(DbEngine::SQLite), EngineName);

@@ -87,7 +87,9 @@ std::pair<int, int> COffer::DrawUnit(QPainter* painter, const QRect& band, bool 
     std::vector<int> widths(std::size_t(count), 0);
 
     const auto drawIcon = [&](CBaseSect& section, int x, int w, int iconTop, bool flagged) {
-        const CDib& bitmap = section.IsComplete() ? m_drawing.m_bmpSectOk
+        // the drawing shows the section as it stands: asking it to bring its status up to date
+        // would write the unit
+        const CDib& bitmap = section.IsCompleteAsIs() ? m_drawing.m_bmpSectOk
                              : flagged && section.GetStatusFlag() ? m_drawing.m_bmpSectKoL
                                                                  : m_drawing.m_bmpSectKo;
         const int middleX = x + w / 2;

@@ -303,6 +303,12 @@ void CMainFrame::RecomputeUnit()
     }
     offer.ComputeUnitLength();
     offer.ComputeUnitHeight();
+    // a complete unit's casing divides into modules anew, so that the modules, the weight and the
+    // production data shown are of the unit as it stands; the joints of the modules lengthen it
+    if (hasModel && offer.AreAllSectionsReady()) {
+        offer.ComputeUnitWeight(true);
+        offer.ComputeUnitLength();
+    }
     UpdateUnitBar();
     m_document.UpdateAllViews(nullptr, HintUnitRecomputed);
 }

@@ -124,7 +124,7 @@ public:
     double GetWeight() override { return 100.0; }
     double GetOmegaWidth() override { return 1200.0; }
     double EvaluatePgFormula() override { return 0.0; }
-    bool IsComplete() override { return true; }
+    bool IsCompleteAsIs() const override { return true; }
     void BuildProductionParts(infoPannelliSezione&) override {}
     void ComputeFrameProfiles(infoPannelliSezione& module) override
     {

@@ -30,7 +30,7 @@ public:
 
     double GetLength() override { return length; }
     double GetHeight() override { return height; }
-    bool IsComplete() override { return complete; }
+    bool IsCompleteAsIs() const override { return complete; }
     double EvaluatePgFormula() override { return productionValue; }
     void ComputeFrameProfiles(infoPannelliSezione& module) override
     {

@@ -27,7 +27,7 @@ public:
     double GetHeight() override { return height; }
     double GetWeight() override { return weight; }
     double GetOmegaWidth() override { return omegaWidth; }
-    bool IsComplete() override { return complete; }
+    bool IsCompleteAsIs() const override { return complete; }
     double EvaluatePgFormula() override { return productionValue; }
     void ComputeFrameProfiles(infoPannelliSezione& module) override
     {

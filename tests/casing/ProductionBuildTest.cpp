@@ -33,7 +33,7 @@ public:
     double GetHeight() override { return 1500.0; }
     double GetWeight() override { return 100.0; }
     double GetOmegaWidth() override { return 1200.0; }
-    bool IsComplete() override { return true; }
+    bool IsCompleteAsIs() const override { return true; }
 
     double length = 1000.0;
 };

@@ -84,7 +84,7 @@ public:
         asked.append(flag);
         return flag ? forward : backward;
     }
-    bool IsComplete() override { return complete; }
+    bool IsCompleteAsIs() const override { return complete; }
 
     bool failSave = false;
     std::function<void()> afterSave;

@@ -32,7 +32,7 @@ public:
     double GetLength() override { return length; }
     double GetHeight() override { return height; }
     double GetWeight() override { return weight; }
-    bool IsComplete() override { return complete; }
+    bool IsCompleteAsIs() const override { return complete; }
     bool IsSingleCircuit() override { return singleCircuit; }
     double GetCircuitValue(int circuit) override
     {

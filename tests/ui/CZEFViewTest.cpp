@@ -619,3 +619,45 @@ TEST_F(UnitViewTest, TemplatePictureReplacesTheOldOneAndLoadsBack)
     ASSERT_TRUE(loaded.Load(COffer::TemplatePicturePath(57)));
     EXPECT_FALSE(loaded.IsEmpty());
 }
+
+// Painting shows the sections as they stand: a heater waiting for its calculation, a plate
+// recovery without a chosen pack and a roll filter on a model too small for a roll keep their
+// status and their errors, and the unit gains no edit to save.
+TEST_F(UnitViewTest, PaintingLeavesTheSectionsAsTheyStand)
+{
+    using namespace SectionType;
+    Build({RollFilter, ElectricHeater, PlateRecovery, Fan});
+    LoadAll();
+    auto& plate = dynamic_cast<CRecupStaticoSect&>(*Offer().GetSection(2));
+    plate.m_plate.chosenIndex = -1;
+    int gridRefreshes = 0;
+    plate.SetGridRefreshRequest([&gridRefreshes](bool) { ++gridRefreshes; });
+    Offer().EditUnit().m_nIdModel = 1;
+    struct Status
+    {
+        quint8 flag;
+        int calcError;
+        bool operator==(const Status&) const = default;
+    };
+    const auto statuses = [this] {
+        QList<Status> list;
+        for (const CBaseSect* section : Sections())
+            list.append({section->GetStatusFlag(), section->GetCalcError()});
+        return list;
+    };
+    const QList<Status> before = statuses();
+    const bool unsaved = Offer().HasUnsavedChanges();
+
+    Paint();
+    Paint();
+
+    EXPECT_TRUE(statuses() == before);
+    EXPECT_EQ(gridRefreshes, 0) << "the plate's form is not asked to refresh";
+    EXPECT_EQ(Offer().HasUnsavedChanges(), unsaved);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(Offer().GetSection(i)->IsCompleteAsIs()) << i;
+    // asked by a command, not by a paint, the sections bring their status up to date
+    for (CBaseSect* section : Sections())
+        section->IsComplete();
+    EXPECT_FALSE(statuses() == before);
+}

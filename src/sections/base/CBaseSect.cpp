@@ -363,6 +363,11 @@ bool CBaseSect::HasCatalogueData() const
 
 bool CBaseSect::IsComplete()
 {
+    return IsCompleteAsIs();
+}
+
+bool CBaseSect::IsCompleteAsIs() const
+{
     return m_state.loaded && m_state.calculated;
 }
 

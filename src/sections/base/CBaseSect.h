@@ -389,7 +389,10 @@ public:
     // Width of the unit part that the section stands across, mm; 0 where a kind does not say.
     virtual double GetRowDimension();
     virtual double GetHeight();
+    // Whether the section is complete, its kind's own status brought up to date first.
     virtual bool IsComplete();
+    // Whether the section is complete as its state stands, changing nothing: what a drawing asks.
+    virtual bool IsCompleteAsIs() const;
     virtual quint8 GetStatusFlag() const;
     virtual void SetStatusFlag(quint8 flag);
     // Takes the section's stored accessory choices from the unit's accessory rows (the query

@@ -153,9 +153,18 @@ void CBatteriaElettricaSect::FillDetailGrid(CCoreGrid& grid)
 
 bool CBatteriaElettricaSect::IsComplete()
 {
-    const bool rated = heaterResult.calculated && m_powerField.range.Contains(heater.powerKw);
-    SetStatusFlag(rated ? 0 : 1);
-    return m_state.loaded && rated;
+    SetStatusFlag(IsRated() ? 0 : 1);
+    return IsCompleteAsIs();
+}
+
+bool CBatteriaElettricaSect::IsCompleteAsIs() const
+{
+    return m_state.loaded && IsRated();
+}
+
+bool CBatteriaElettricaSect::IsRated() const
+{
+    return heaterResult.calculated && m_powerField.range.Contains(heater.powerKw);
 }
 
 double CBatteriaElettricaSect::GetPressureDrop()

@@ -32,6 +32,7 @@ public:
     // Complete when valid, calculated since the power was last edited and of a power the model's
     // heaters are made in; the status flag shows a heater waiting for its calculation or its power.
     bool IsComplete() override;
+    bool IsCompleteAsIs() const override;
     // The heater's air drop does not follow from its power: it is known once the heater is valid
     // on its model, calculated or not, so that a fan behind it can be chosen before. -1 while the
     // heater is not valid.
@@ -73,5 +74,7 @@ public:
     ElectricHeaterResult heaterResult;
 
 private:
+    // calculated since the power was last edited, and of a power the model's heaters are made in
+    bool IsRated() const;
     InputField m_powerField{kPowerNameText, {0.0, 0.0}};
 };

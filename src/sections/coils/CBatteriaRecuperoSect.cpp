@@ -96,7 +96,7 @@ void CBatteriaRecuperoSect::LoadMachineData(int idModel)
     m_state.loaded = int(inputs.finnedLengthMm) * int(inputs.finnedHeightMm) > 0;
 }
 
-bool CBatteriaRecuperoSect::IsComplete()
+bool CBatteriaRecuperoSect::IsCompleteAsIs() const
 {
     return m_state.loaded && pair.rated && pairInputs.role != 2 && (velocityCheck.limitMs >= rating.faceVelocityMs || velocityCheck.waived)
            && rating.libraryPrice > 0.0;

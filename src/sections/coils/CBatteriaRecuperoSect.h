@@ -16,7 +16,7 @@ public:
     // size voids the pair's rating, except while the offer loads.
     void LoadMachineData(int idModel) override;
     // Valid, rated, with a role that is rated, within its face velocity limit and priced.
-    bool IsComplete() override;
+    bool IsCompleteAsIs() const override;
     // The coil works as its role makes it: a coil in the outdoor air heats on the winter line, any
     // other cools (a cooling coil is as long as its rows make it).
     void FollowRole();

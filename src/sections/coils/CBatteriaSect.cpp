@@ -278,7 +278,7 @@ void CBatteriaSect::ClearDutyAndResults()
     rating.stackedCoils = 1;
 }
 
-bool CBatteriaSect::IsComplete()
+bool CBatteriaSect::IsCompleteAsIs() const
 {
     return m_state.loaded && rating.rows >= 1 && rating.rows <= kMostRows && m_nStatusFlag == 0;
 }

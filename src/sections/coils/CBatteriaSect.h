@@ -147,7 +147,7 @@ public:
     // pieces; the coil is valid when its finned face is not empty.
     void LoadMachineData(int idModel) override;
     // Valid, rated with 1 to 12 rows and no status flag.
-    bool IsComplete() override;
+    bool IsCompleteAsIs() const override;
     bool IsTypeEligible() override;
     // The frame profile plus 20 mm.
     double GetDrainPanWidth() override;

@@ -228,13 +228,23 @@ bool CMultizonaSect::IsComplete()
 {
     if (m_nCalcError != 0)
         return false;
-    if (IsSingleCoilArrangement()) {
+    if (IsSingleCoilArrangement())
         m_nStatusFlag = m_state.loaded && m_coolingCoil.GetStatusFlag() != 0 ? 1 : 0;
-        return m_state.loaded && outlets <= kMostSingleCoilOutlets && m_coolingCoil.IsComplete() && m_state.calculated;
-    }
-    m_nStatusFlag =
-        m_state.loaded && m_state.calculated && (m_heatingCoil.GetStatusFlag() != 0 || m_coolingCoil.GetStatusFlag() != 0) ? 1 : 0;
-    return m_state.loaded && m_state.calculated && m_heatingCoil.IsComplete() && m_coolingCoil.IsComplete();
+    else
+        m_nStatusFlag = m_state.loaded && m_state.calculated
+                                && (m_heatingCoil.GetStatusFlag() != 0 || m_coolingCoil.GetStatusFlag() != 0)
+                            ? 1
+                            : 0;
+    return IsCompleteAsIs();
+}
+
+bool CMultizonaSect::IsCompleteAsIs() const
+{
+    if (m_nCalcError != 0)
+        return false;
+    if (IsSingleCoilArrangement())
+        return m_state.loaded && outlets <= kMostSingleCoilOutlets && m_coolingCoil.IsCompleteAsIs() && m_state.calculated;
+    return m_state.loaded && m_state.calculated && m_heatingCoil.IsCompleteAsIs() && m_coolingCoil.IsCompleteAsIs();
 }
 
 bool CMultizonaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta)

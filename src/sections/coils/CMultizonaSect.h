@@ -72,6 +72,7 @@ public:
     // most five outlets, the cooling coil complete and the section valid; the other arrangements
     // need the section loaded and valid and both coils complete.
     bool IsComplete() override;
+    bool IsCompleteAsIs() const override;
     // The outlets, then each coil under its owned row: the first owned key the heating coil's,
     // the second the cooling coil's.
     bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;

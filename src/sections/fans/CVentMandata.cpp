@@ -79,12 +79,12 @@ int CVentMandata::MapSide(int side)
 // when a search starts and sets it once the list is complete, so the section stays incomplete
 // (and without a length) until a search has listed its candidates. A calculation error, such as a
 // motor that does not fit, keeps the fan out of the price as well.
-bool CVentMandata::IsComplete()
+bool CVentMandata::IsCompleteAsIs() const
 {
     return HasChosenFan() && motor.rowNumber != infoMotore::kNoMotor && GetCalcError() == 0;
 }
 
-bool CVentMandata::HasChosenFan()
+bool CVentMandata::HasChosenFan() const
 {
-    return CBaseSectGrid::IsComplete() && selection.selectedRow != -1;
+    return CBaseSectGrid::IsCompleteAsIs() && selection.selectedRow != -1;
 }

@@ -80,10 +80,10 @@ public:
     // A reversed fan blows the other way: the side flips.
     int MapSide(int side) override;
     // Loaded and calculated, a candidate and a motor chosen, and no calculation error.
-    bool IsComplete() override;
+    bool IsCompleteAsIs() const override;
     // The last search listed its candidates and one of them is the section's fan, whether or not
     // a motor fits it.
-    bool HasChosenFan();
+    bool HasChosenFan() const;
 
     // Supply or return from the level and the split, the name that says so, the air flow of the
     // unit part; once per model (or again while no candidate list stands) the catalogue data,

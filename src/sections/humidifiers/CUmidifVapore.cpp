@@ -189,10 +189,18 @@ bool CUmidifVapore::LoadGridTemplate()
 
 bool CUmidifVapore::IsComplete()
 {
-    SetStatusFlag(NeedsDesign(Variant()) && !design.valid ? kIncomplete : 0);
-    if (GetStatusFlag() != 0)
-        return false;
-    return CUmidificatore::IsComplete();
+    SetStatusFlag(LacksDesign() ? kIncomplete : 0);
+    return IsCompleteAsIs();
+}
+
+bool CUmidifVapore::IsCompleteAsIs() const
+{
+    return !LacksDesign() && CUmidificatore::IsCompleteAsIs();
+}
+
+bool CUmidifVapore::LacksDesign() const
+{
+    return NeedsDesign(Variant()) && !design.valid;
 }
 
 QString CUmidifVapore::RestoreStoredState()

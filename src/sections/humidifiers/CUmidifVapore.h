@@ -64,6 +64,7 @@ public:
     bool LoadGridTemplate() override;
     // The variants 210, 306, 558 and 606 stay incomplete (status flag set) without a valid design.
     bool IsComplete() override;
+    bool IsCompleteAsIs() const override;
     // A design is worked out, not stored: the unit opened again takes the producer's humidifier
     // and its lance from the catalogue again and calculates (and so designs) the variant anew
     // from its stored duty, before the fans are chosen against the humidifier's drop. The texts
@@ -123,6 +124,8 @@ public:
     QString atomiserModel;               // atomiser model text of code 405
 
 private:
+    // a variant that is designed, without a valid design
+    bool LacksDesign() const;
     // The steam flow the texts give, kg/h: the flow the form took, else the steam the air takes up.
     double TextSteamFlowKgh() const;
     QString VariantDescription();

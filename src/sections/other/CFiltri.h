@@ -181,7 +181,7 @@ public:
     // IsComplete. false: true.
     bool CanChangeTo(bool flag) override;
     // A section whose arrangement failed is not complete.
-    bool IsComplete() override;
+    bool IsCompleteAsIs() const override;
 
     // --- Section rules --------------------------------------------------------------------------
     // The attached inspection section goes up or down with the filter.

@@ -134,9 +134,9 @@ void CFiltriACella::GetStageSizeText(QString& text, int stage)
     }
 }
 
-bool CFiltriACella::IsComplete()
+bool CFiltriACella::IsCompleteAsIs() const
 {
-    return CFiltri::IsComplete() && GetStatusFlag() == 0;
+    return CFiltri::IsCompleteAsIs() && GetStatusFlag() == 0;
 }
 
 // --- Texts ----------------------------------------------------------------------------------------

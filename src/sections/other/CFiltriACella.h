@@ -22,7 +22,7 @@ public:
     // The stage's size with the depth of the chosen cell size.
     void GetStageSizeText(QString& text, int stage) override;
     // Also needs a clear status.
-    bool IsComplete() override;
+    bool IsCompleteAsIs() const override;
     // The composition, the class and length, the cell size and the frame; the pressure drops as
     // every filter with cells.
     std::optional<QString> KindLine(int code) override;

@@ -581,7 +581,7 @@ bool CFiltri::CanChangeTo(bool flag)
     return IsComplete();
 }
 
-bool CFiltri::IsComplete()
+bool CFiltri::IsCompleteAsIs() const
 {
-    return CBaseSectGrid::IsComplete() && GetCalcError() == 0;
+    return CBaseSectGrid::IsCompleteAsIs() && GetCalcError() == 0;
 }

@@ -86,9 +86,9 @@ double CFiltriAssoluti::GetWeight()
     return CFiltri::GetWeight() + m_kind.weightAdditionKg;
 }
 
-bool CFiltriAssoluti::IsComplete()
+bool CFiltriAssoluti::IsCompleteAsIs() const
 {
-    return CFiltri::IsComplete() && GetStatusFlag() == 0;
+    return CFiltri::IsCompleteAsIs() && GetStatusFlag() == 0;
 }
 
 // --- Texts ----------------------------------------------------------------------------------------

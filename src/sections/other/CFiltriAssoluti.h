@@ -19,7 +19,7 @@ public:
     // The filter's weight with the weight addition counted once more; 0 before the model data.
     double GetWeight() override;
     // Also needs a clear status.
-    bool IsComplete() override;
+    bool IsCompleteAsIs() const override;
     // The composition, the class and length and the frame material; the pressure drops as every
     // filter with cells.
     std::optional<QString> KindLine(int code) override;

@@ -41,12 +41,22 @@ void CFiltriRotativi::GetExtraDescription(QStringList& texts)
 
 bool CFiltriRotativi::IsComplete()
 {
-    if (!CBaseSectGrid::IsComplete() || GetStatusFlag() != 0)
+    if (!CBaseSectGrid::IsCompleteAsIs() || GetStatusFlag() != 0)
         return false;
-    SetCalcError(Offer().Unit().m_nIdModel < kSmallestRollModel ? kModelTooSmallText : 0);
+    SetCalcError(IsModelTooSmall() ? kModelTooSmallText : 0);
     if (m_pView)
         NotifySectionViewRefresh(*this, 0, false);
     return GetCalcError() == 0;
+}
+
+bool CFiltriRotativi::IsCompleteAsIs() const
+{
+    return CBaseSectGrid::IsCompleteAsIs() && GetStatusFlag() == 0 && !IsModelTooSmall();
+}
+
+bool CFiltriRotativi::IsModelTooSmall() const
+{
+    return Offer().Unit().m_nIdModel < kSmallestRollModel;
 }
 
 void CFiltriRotativi::BuildPriceItems()

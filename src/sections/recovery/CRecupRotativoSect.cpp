@@ -153,7 +153,7 @@ double CRecupRotativoSect::GetSideExtra2()
     return std::max(0, TruncateToInt32(m_wheel.chosen.diameterMm + kCasingAllowanceMm - width));
 }
 
-bool CRecupRotativoSect::IsComplete()
+bool CRecupRotativoSect::IsCompleteAsIs() const
 {
     return m_state.loaded && m_wheel.chosenIndex >= 0;
 }

@@ -60,7 +60,7 @@ public:
     double GetLength() override;
     // How far a wheel and its 120 mm casing allowance stand out of the unit's width, mm.
     double GetSideExtra2() override;
-    bool IsComplete() override;
+    bool IsCompleteAsIs() const override;
     // The chosen wheel and the sheet-metal pieces, kg; 0 while incomplete.
     double GetWeight() override;
     // Nothing on the unit's line: the wheel's drops are its side drops.

@@ -290,7 +290,12 @@ bool CRecupStaticoSect::IsComplete()
     if (!m_state.loaded)
         return false;
     CheckReady();
-    return m_plate.chosenIndex >= 0 && m_state.calculated;
+    return IsCompleteAsIs();
+}
+
+bool CRecupStaticoSect::IsCompleteAsIs() const
+{
+    return m_state.loaded && m_plate.chosenIndex >= 0 && m_state.calculated;
 }
 
 void CRecupStaticoSect::AddFrameParts(infoPannelliSezione& module)

@@ -102,6 +102,7 @@ public:
     // False before the catalogue; marks the section incomplete without a chosen pack, asks the
     // form to refresh and answers whether a pack is chosen and the section was visited.
     bool IsComplete() override;
+    bool IsCompleteAsIs() const override;
     // Every panel of the module's first and third face is taken by the pack.
     void AddFrameParts(infoPannelliSezione& module) override;
     // The base's pans, then the pack's block in the side elevation and twice in the plan.

@@ -27,7 +27,7 @@ class CompleteSection : public CBaseSectGrid
 {
 public:
     using CBaseSectGrid::CBaseSectGrid;
-    bool IsComplete() override { return true; }
+    bool IsCompleteAsIs() const override { return true; }
 };
 
 // The sheet over a sized unit of the program started on the sample databases, in each sample

@@ -130,20 +130,11 @@ void CUmidificatoriView::OnHumidifierCalculate()
 
 void CUmidificatoriView::TakeTreatmentAir()
 {
-    auto* humidifier = dynamic_cast<CUmidificatore*>(m_pSect);
-    if (!humidifier || !humidifier->TakeUpstreamAir())
+    CUmidificatore* nozzles = Nozzles();
+    if (!nozzles || !nozzles->TakeUpstreamAir())
         return;
-    if (Nozzles()) {
-        UpdateData(false);
-        OnHumidifierCalculate();
-        return;
-    }
-    // a pack has no duty of its own to show: its outlet is what a post-heating coil after it takes
-    SectionUnit* offer = humidifier->m_pUnit;
-    offer->ResetPriceTotal();
-    humidifier->ComputeHumidifier(false);
-    offer->UpdateViews(humidifier->GetPosition() < offer->GetSplitIndex(), humidifier->m_place.onTop);
-    NotifySectionChanged();
+    UpdateData(false);
+    OnHumidifierCalculate();
 }
 
 void CUmidificatoriView::OnUpdate(DocumentView* sender, int hint, const UpdateHint* object)

@@ -48,8 +48,8 @@ public:
 
 private:
     void LayOutDutyBlock();
-    // The calculated treatment reaches the humidifier: it starts from the air brought to it and
-    // humidifies it again, so that a post-heating coil after it takes its new outlet.
+    // The calculated treatment reaches the nozzles: they start from the air brought to them and
+    // humidify it again, so that a post-heating coil after them takes their new outlet.
     void TakeTreatmentAir();
     // the section as a spray-nozzle humidifier, else null
     CUmidificatore* Nozzles() const;

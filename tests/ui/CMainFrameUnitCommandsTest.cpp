@@ -5,11 +5,15 @@
 #include "offer/widgets/CDlgTratSheet.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
+#include "platform/uikit/PropertyList.h"
+#include "platform/values/NumberHelpers.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/humidifiers/CUmidificatore.h"
 #include "support/SampleModelUnit.h"
 #include "ui/CMyDialogBar.h"
+#include "ui/CWorkspacePropsBar.h"
+#include "ui/ModuleCaptions.h"
 #include "ui/CommandIds.h"
 
 #include <QAbstractButton>
@@ -17,8 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 
-// The air treatment calculated from the main window, on a unit whose sections the user added
-// from the palette and whose coils the user typed and rated in their forms.
+// Commands of the main window on a unit whose sections the user added from the palette and whose
+// coils the user typed and rated in their forms: what the window shows follows each command.
 
 namespace {
 
@@ -26,8 +30,9 @@ constexpr int kAddFilter = 31010;
 constexpr int kAddHeatingCoil = 31031;
 constexpr int kAddNozzleHumidifier = 31005;
 constexpr int kAddFan = 31015;
+constexpr int kAddSilencer = 31020;
 
-class TreatmentFrameTest : public SavingFrameTest
+class UnitCommandsFrameTest : public SavingFrameTest
 {
 protected:
     COffer& Offer() const { return *document.GetOffer(); }
@@ -64,6 +69,31 @@ protected:
         ASSERT_TRUE(At<CBatteriaSect>(index).IsComplete()) << index;
     }
 
+    // the module rows of the property pane
+    QStringList ShownModules() const
+    {
+        const platform::PropertyList& list = *frame->GetPropertiesPane()->GetPropertyList();
+        QStringList rows;
+        if (list.GetGroupCount() <= CWorkspacePropsBar::ModuleGroup)
+            return rows;
+        for (int row = 0; row < list.GetPropertyCount(CWorkspacePropsBar::ModuleGroup); ++row)
+            rows.append(list.GetPropertyCaption(CWorkspacePropsBar::ModuleGroup, row) + u' '
+                        + list.GetPropertyValue(CWorkspacePropsBar::ModuleGroup, row));
+        return rows;
+    }
+    // the modules the unit's casing divides into as it stands
+    QStringList DividedModules() const
+    {
+        Offer().ComputeUnitWeight(true);
+        QStringList rows;
+        const QList<infoPannelliSezione>& modules = Offer().UnitCasing().m_arrModulePanels;
+        for (qsizetype i = 0; i < modules.size(); ++i) {
+            if (modules[i].listed)
+                rows.append(ModuleCaptions::Heading(Offer(), int(i + 1)) + u' ' + ModuleCaptions::SizeText(Offer(), modules[i]));
+        }
+        return rows;
+    }
+
     void CalculateWinterTreatment()
     {
         ASSERT_TRUE(Run(CommandId::AirTreatment));
@@ -79,7 +109,7 @@ protected:
 // filter passes on and keeps the outlet the user typed; the spray nozzles after it humidify what
 // the coil leaves, and the post-heating coil after them reheats what they leave. The sheet says
 // what it changed, and the unit bar weighs the coil's new rows.
-TEST_P(TreatmentFrameTest, TheChainCarriesTheAirThroughCoilsAndSprayNozzles)
+TEST_P(UnitCommandsFrameTest, TheChainCarriesTheAirThroughCoilsAndSprayNozzles)
 {
     ASSERT_NO_FATAL_FAILURE(Build({kAddFilter, kAddHeatingCoil, kAddNozzleHumidifier, kAddHeatingCoil, kAddFan}));
     ASSERT_NO_FATAL_FAILURE(TypeAndRate(1, "10.5", "30.5"));
@@ -115,4 +145,27 @@ TEST_P(TreatmentFrameTest, TheChainCarriesTheAirThroughCoilsAndSprayNozzles)
     EXPECT_EQ(weight, QString::number(Offer().Figures().m_dUnitWeight, 'f', 0) + QStringLiteral("kg"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, TreatmentFrameTest, testing::Values(DbEngine::SQLite), EngineName);
+// A section added to a unit whose sections are complete: the property pane lists the modules its
+// casing divides into with the new section, and the unit bar gives the unit's new length.
+TEST_P(UnitCommandsFrameTest, TheModulesAndTheLengthShownFollowAnAddedSection)
+{
+    ASSERT_NO_FATAL_FAILURE(Build({kAddFilter, kAddSilencer}));
+    ASSERT_TRUE(Offer().AreAllSectionsReady());
+    const QStringList before = ShownModules();
+    const QString dimensionsBefore = frame->GetUnitBar()->Text(CMyDialogBar::Dimensions);
+
+    ASSERT_TRUE(Run(kAddSilencer));
+    ASSERT_TRUE(Offer().AreAllSectionsReady());
+
+    const QStringList shown = ShownModules();
+    const QString dimensions = frame->GetUnitBar()->Text(CMyDialogBar::Dimensions);
+    const QStringList divided = DividedModules();
+    ASSERT_FALSE(divided.isEmpty());
+    EXPECT_EQ(shown.join(u'|'), divided.join(u'|'));
+    EXPECT_NE(shown.join(u'|'), before.join(u'|'));
+    EXPECT_NE(dimensions, dimensionsBefore);
+    EXPECT_TRUE(dimensions.startsWith(QStringLiteral("L%1x").arg(FormatNumber(Offer().ComputeUnitLength(), 1))))
+        << qPrintable(dimensions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, UnitCommandsFrameTest, testing::Values(DbEngine::SQLite), EngineName);

@@ -7,9 +7,17 @@
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/PropertyList.h"
 #include "platform/values/NumberHelpers.h"
+#include "platform/values/Currency.h"
+#include "production/CasingModel.h"
+#include "production/infoPannelliSezione.h"
+#include "sections/base/widgets/CSectionGrid.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/FanAccessoryCodes.h"
+#include "sections/fans/widgets/CVentilView.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/humidifiers/CUmidificatore.h"
+#include "support/GridChoice.h"
 #include "support/SampleModelUnit.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CWorkspacePropsBar.h"
@@ -31,6 +39,8 @@ constexpr int kAddHeatingCoil = 31031;
 constexpr int kAddNozzleHumidifier = 31005;
 constexpr int kAddFan = 31015;
 constexpr int kAddSilencer = 31020;
+// the sample catalogue's other value of the fan's supply
+constexpr int kSupplyWithCasing = 9016;
 
 class UnitCommandsFrameTest : public SavingFrameTest
 {
@@ -166,6 +176,65 @@ TEST_P(UnitCommandsFrameTest, TheModulesAndTheLengthShownFollowAnAddedSection)
     EXPECT_NE(dimensions, dimensionsBefore);
     EXPECT_TRUE(dimensions.startsWith(QStringLiteral("L%1x").arg(FormatNumber(Offer().ComputeUnitLength(), 1))))
         << qPrintable(dimensions);
+}
+
+// A fan supplied as a component only, with its rain hood, saved and opened in a program started
+// afresh: the hood is as stored and both rows the component-only supply opens can be changed. A
+// fan supplied with its casing has those two rows shut after a reopen, as choosing that supply
+// shuts them.
+TEST_P(UnitCommandsFrameTest, AReopenedFanKeepsItsSupplyChoices)
+{
+    using namespace FanAccessory;
+    const struct
+    {
+        const char* what;
+        int supply;
+        bool rowsOpen;
+    } cases[] = {
+        {"a component only", ComponentOnly, true},
+        {"with its casing", kSupplyWithCasing, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!frame) {
+            frame = std::make_unique<CMainFrame>(document);
+            frame->SetSavePrompts(&sheet, &number);
+        }
+        ASSERT_NO_FATAL_FAILURE(Build({kAddFilter, kAddFan}));
+        const int index = 1;
+        auto& fan = At<CVentMandata>(index);
+        ASSERT_TRUE(fan.IsComplete());
+        frame->OnShowSectionView(index);
+        CSectionGrid& options = dynamic_cast<CVentilView&>(*frame->GetSectionViews()[index]).Grid();
+        ASSERT_TRUE(ChooseInGrid(options, Supply, c.supply));
+        // the hood can be chosen where that supply opens its row
+        EXPECT_EQ(ChooseInGrid(options, RainHood, RainHoodFitted), c.rowsOpen);
+        Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
+        platform::MessageCapture capture;
+        ASSERT_TRUE(Run(CommandId::SaveOffer)) << qPrintable(capture.texts().join(u'|'));
+        const qint32 idOffer = Offer().Header().m_nIdOffer;
+        const QMap<qint32, CAccessorioInfo> saved = fan.m_accessories.choices;
+
+        frame.reset();
+        theApp.ExitInstance();
+        ASSERT_TRUE(theApp.InitInstance());
+        CZEFDoc reopened;
+        reopened.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(reopened);
+        frame->SetSavePrompts(&sheet, &number);
+        ASSERT_TRUE(frame->OnOpenOfferById(idOffer));
+        frame->OnShowSectionView(index);
+        auto& view = dynamic_cast<CVentilView&>(*frame->GetSectionViews()[index]);
+        const CBaseSect& stored = *reopened.GetOffer()->GetSection(index);
+        for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+            EXPECT_EQ(stored.GetAccessoryValue(it.key()), it.value().value) << "kind " << it.key();
+        if (c.rowsOpen)
+            EXPECT_EQ(stored.GetAccessoryValue(RainHood), RainHoodFitted);
+        EXPECT_EQ(!view.Grid().IsAccessoryRowDisabled(RainHood), c.rowsOpen);
+        EXPECT_EQ(!view.Grid().IsAccessoryRowDisabled(Option160), c.rowsOpen);
+        EXPECT_FALSE(reopened.GetOffer()->HasUnsavedChanges()) << "opening and looking change nothing";
+        frame.reset();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UnitCommandsFrameTest, testing::Values(DbEngine::SQLite), EngineName);

@@ -740,10 +740,10 @@ void CVentilView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
     case HintUnitLoaded:
         if (!offer.Session().m_bUnitReady || !g_bAggiornaVentilatori)
             break;
+        // the rain hood stored with the fan stays: its reset goes with choosing the supply
         if (fan->GetAccessoryValue(Supply) == ComponentOnly) {
             m_accessoryRows.Enable(Option160);
             m_accessoryRows.Enable(RainHood);
-            m_accessoryRows.Set(RainHood, Value119First);
         } else {
             m_accessoryRows.Disable(Option160);
             m_accessoryRows.Disable(RainHood);

@@ -20,6 +20,9 @@
 
 namespace {
 
+using coillib::CoilRatingResult;
+namespace CoilOut = coillib::CoilOut;
+
 template <class Coil>
 Coil& AddCoil(COffer& offer, int type)
 {

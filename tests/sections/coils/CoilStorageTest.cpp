@@ -20,9 +20,6 @@
 
 namespace {
 
-using coillib::CoilRatingResult;
-namespace CoilOut = coillib::CoilOut;
-
 template <class Coil>
 Coil& AddCoil(COffer& offer, int type)
 {

@@ -115,9 +115,9 @@ bool CUmidificatore::TakeUpstreamAir()
     return false;
 }
 
-bool CUmidificatore::IsComplete()
+bool CUmidificatore::IsCompleteAsIs() const
 {
-    return duty.calculated && CBaseSectGrid::IsComplete();
+    return duty.calculated && CBaseSectGrid::IsCompleteAsIs();
 }
 
 bool CUmidificatore::ComputeHumidifier(bool givenQuantity)

@@ -41,7 +41,7 @@ public:
     bool TakeUpstreamAir();
     // Complete once its duty was calculated (HumidifierDuty::calculated), beside the base's flags:
     // a humidifier never calculated has no outlet to give, nor anything to price.
-    bool IsComplete() override;
+    bool IsCompleteAsIs() const override;
 
     // --- Duty inputs (CUmidificatoreInputs.cpp) -------------------------------------------------
     // The numbers that come into a humidifier of any kind. Each enters through SetInput, which

@@ -97,7 +97,11 @@ TEST_P(PriceDetailNumbers, EveryPrintedFigureTakesTheLanguagesDecimalMark)
     ASSERT_EQ(document.PrintPriceDetail(0), 1) << qPrintable(capture.texts().join(u'\n'));
     ASSERT_TRUE(QFile::exists(pdf));
     const QString text = PrintedText();
-    QFile kept(TestArtefactPath(QStringLiteral("price-detail-%1.txt").arg(QLatin1String(language.name))));
+    // the pages and their text kept for a look
+    const QString artefact = TestArtefactPath(QStringLiteral("price-detail-%1").arg(QLatin1String(language.name)));
+    QFile::remove(artefact + QStringLiteral(".pdf"));
+    QFile::copy(pdf, artefact + QStringLiteral(".pdf"));
+    QFile kept(artefact + QStringLiteral(".txt"));
     if (kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
         kept.write(text.toUtf8());
 

@@ -682,14 +682,14 @@ TEST_F(SteamTextsTest, TheSteamDataSheetShowsItsFiguresAndTheWholeDescription)
         int descriptionRow = -1;
         for (int row = 2; row <= int(grid.GetRowCount()); ++row) {
             rows.insert(grid.GetValueRowCol(row, 1), grid.GetValueRowCol(row, 14));
-            if (grid.GetValueRowCol(row, 1) == u"Description")
+            if (grid.GetValueRowCol(row, 1) == u"Humidifier")
                 descriptionRow = row;
         }
         const QString flow = rows.value(QStringLiteral("Steam flow, kg/h"));
         ASSERT_FALSE(flow.trimmed().isEmpty()) << qPrintable(QStringList(rows.keys()).join(u'\n'));
         EXPECT_GT(flow.toDouble(), 0.0);
         if (variant != 306)
-            EXPECT_TRUE(rows.value(QStringLiteral("Description")).contains(flow + QStringLiteral(" kg/h")));
+            EXPECT_TRUE(rows.value(QStringLiteral("Humidifier")).contains(flow + QStringLiteral(" kg/h")));
         EXPECT_EQ(rows.value(QStringLiteral("Inlet air")), QStringLiteral("20.00 °C, 30.00 %"));
         EXPECT_EQ(rows.value(QStringLiteral("Outlet air")),
                   QString::asprintf("%.2f °C, %.2f %%", section.duty.outlet.tempC, section.duty.outlet.relHumidityPct));

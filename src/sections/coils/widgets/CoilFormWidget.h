@@ -57,10 +57,9 @@ protected:
 
     CDAOCombo& List(int id) const;
     QComboBox& Combo(int id) const;
-    // Every caption placed by Caption(), the calculate button and each control given its text
-    // number by KeepTextNumber, in the interface language, after a change of it.
+    // Every caption placed by Caption(), the calculate button, each control given its text number
+    // (FormTexts) and the lists, in the interface language, after a change of it.
     void TranslateCaptions();
-    static void KeepTextNumber(QWidget& control, int textNumber);
     // The main window redraws and the other views learn of the changed section.
     void TellChanged();
     // The section's price no longer holds: the offer's price total is reset, then TellChanged.
@@ -98,5 +97,7 @@ struct CoilListCombos
 
     // the model's four lists into the combo boxes, and the combo boxes' choices into the model
     void Show(const CoilListModel& lists) const;
+    // the tube and fin entries in the model's texts (Translate), the choices kept
+    void Translate(const CoilListModel& lists) const;
     void Take(CoilListModel& lists) const;
 };

@@ -413,9 +413,7 @@ TEST_F(RecoveryCoilViewTest, TheLoopsCaptionsShowWholeAndFollowTheLanguage)
         view.OnUpdate(nullptr, HintLanguageChanged, nullptr);
         QApplication::processEvents();
         EXPECT_EQ(Text(view, 10350), InterfaceText(147040)) << "the loop fluid caption";
-        const QStringList cut = CutFormTexts(view);
-        for (const int text : {147040, 147892, 147740, 147750, 147760, 147255, 147771, 147790, 147075, 147256})
-            EXPECT_FALSE(cut.contains(InterfaceText(text))) << qPrintable(InterfaceText(text));
+        EXPECT_EQ(CutFormTexts(view).join(u'|'), QString());
     }
 }
 

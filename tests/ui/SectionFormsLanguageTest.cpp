@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QSet>
 #include <QTabBar>
@@ -111,27 +112,31 @@ protected:
     QList<int> codes;
 };
 
+// The form stays shown while the language changes under it, as the options dialog leaves it.
 TEST_F(SectionFormsLanguageTest, AFormSwitchedToALanguageShowsWhatAFormMadeInItShows)
 {
-    BuildAndShowEveryForm();
-    for (const char* language : {"Italiano", "Finnish", "English"}) {
-        SCOPED_TRACE(language);
-        UseLanguage(QString::fromLatin1(language));
-        frame->FollowLanguageChange();
-        QList<QSet<QString>> switched;
-        for (int i = 0; i < codes.size(); ++i) {
-            QWidget& form = Show(i);
-            switched.append(FormTexts(form));
-            EXPECT_EQ(CutFormTexts(form).join(u'|'), QString()) << "kind " << codes[i];
-        }
+    const QStringList languages{QStringLiteral("Italiano"), QStringLiteral("Finnish"), QStringLiteral("English")};
+    QHash<QString, QList<QSet<QString>>> made;
+    for (const QString& language : languages) {
+        UseLanguage(language);
         BuildAndShowEveryForm();
-        for (int i = 0; i < codes.size(); ++i) {
-            const QSet<QString> made = FormTexts(Show(i));
-            const QStringList stale = (switched[i] - made).values();
-            const QStringList missing = (made - switched[i]).values();
+        for (int i = 0; i < codes.size(); ++i)
+            made[language].append(FormTexts(Show(i)));
+    }
+    BuildAndShowEveryForm();
+    for (int i = 0; i < codes.size(); ++i) {
+        QWidget& form = Show(i);
+        for (const QString& language : languages) {
+            SCOPED_TRACE(testing::Message() << "kind " << codes[i] << " in " << qPrintable(language));
+            UseLanguage(language);
+            frame->FollowLanguageChange();
+            QApplication::processEvents();
+            EXPECT_EQ(CutFormTexts(form).join(u'|'), QString());
+            const QSet<QString> switched = FormTexts(form);
+            const QStringList stale = (switched - made[language][i]).values();
+            const QStringList missing = (made[language][i] - switched).values();
             EXPECT_TRUE(stale.isEmpty() && missing.isEmpty())
-                << "kind " << codes[i] << " keeps: " << qPrintable(stale.join(u'|'))
-                << "\n lacks: " << qPrintable(missing.join(u'|'));
+                << "keeps: " << qPrintable(stale.join(u'|')) << "\n lacks: " << qPrintable(missing.join(u'|'));
         }
     }
 }

@@ -855,10 +855,8 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
     case HintLanguageChanged:
         TranslateCaptions();
         ApplyRoleCaptions();
-        for (bool own : {true, false}) {
-            Lists(own).Translate();
+        for (bool own : {true, false})
             Combos(own).Translate(Lists(own));
-        }
         break;
     case HintSectionsLoaded:
         UpdateData(false);

@@ -114,7 +114,6 @@ void CoilFormView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
         break;
     case HintLanguageChanged:
         TranslateCaptions();
-        m_lists.Translate();
         m_combos.Translate(m_lists);
         break;
     case HintSectionsLoaded:

@@ -163,14 +163,11 @@ void CoilListCombos::Show(const CoilListModel& lists) const
     fill(*fin, lists.fin);
 }
 
-void CoilListCombos::Translate(const CoilListModel& lists) const
+void CoilListCombos::Translate(CoilListModel& lists) const
 {
-    const auto retext = [](CDAOCombo& combo, const CoilList& list) {
-        for (int i = 0; i < list.count() && i < combo.count(); ++i)
-            combo.setItemText(i, LocalDecimalMarks(list.at(i).text));
-    };
-    retext(*tube, lists.tube);
-    retext(*fin, lists.fin);
+    Take(lists);
+    lists.Translate();
+    Show(lists);
 }
 
 void CoilListCombos::Take(CoilListModel& lists) const

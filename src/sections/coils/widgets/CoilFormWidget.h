@@ -97,7 +97,8 @@ struct CoilListCombos
 
     // the model's four lists into the combo boxes, and the combo boxes' choices into the model
     void Show(const CoilListModel& lists) const;
-    // the tube and fin entries in the model's texts (Translate), the choices kept
-    void Translate(const CoilListModel& lists) const;
+    // The lists shown anew in the interface language's texts and decimal marks, after a change
+    // of it; the choices are the model's first and stay.
+    void Translate(CoilListModel& lists) const;
     void Take(CoilListModel& lists) const;
 };

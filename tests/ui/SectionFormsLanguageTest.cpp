@@ -18,18 +18,21 @@
 #include <QSet>
 #include <QTabBar>
 
+#include <algorithm>
+
 // Every section form, switched to another interface language while it stands, shows the texts a
 // form made in that language shows, and cuts none of its captions.
 
 namespace {
 
-// The texts a form shows or may show: captions, buttons, list entries, tabs and grid cells with
-// their choice lists. What the user types into edits is no text of the form.
+// The words a form shows or may show: captions, buttons, list entries, tabs and grid cells with
+// their choice lists. What the user types into edits is no text of the form, and a bare figure
+// no word.
 QSet<QString> FormTexts(const QWidget& form)
 {
     QSet<QString> texts;
     const auto add = [&texts](const QString& text) {
-        if (!text.trimmed().isEmpty())
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
             texts.insert(text);
     };
     for (const QWidget* child : form.findChildren<QWidget*>()) {

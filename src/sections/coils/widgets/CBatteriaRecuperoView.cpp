@@ -170,15 +170,15 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     // the role, the tolerance, the second coil's unit, the maker and the calculate button
     // each caption has the room of its longest language
     Caption(IDC_ROLE_CAPTION, 147690, {4, 3, 40, 8});
-    list(IDC_ROLE, {46, 1, 80, 12});
-    Caption(IDC_TOLERANCE_CAPTION, 147700, {130, 3, 40, 8});
-    list(IDC_TOLERANCE, {172, 1, 44, 12});
-    Caption(IDC_MACHINE_CAPTION, 167130, {220, 3, 118, 8});
-    list(IDC_MACHINE, {340, 1, 62, 12});
-    Caption(IDC_MAKER_CAPTION, 165820, {406, 3, 24, 8});
-    list(IDC_MAKER, {432, 1, 34, 12});
-    CalculateButton(IDC_CALCULATE, 147090, {470, 0, 56, 13});
-    Label(IDC_STATUS, QString(), {530, 3, 60, 8});
+    list(IDC_ROLE, {46, 1, 78, 12});
+    Caption(IDC_TOLERANCE_CAPTION, 147700, {128, 3, 40, 8});
+    list(IDC_TOLERANCE, {170, 1, 44, 12});
+    Caption(IDC_MACHINE_CAPTION, 167130, {218, 3, 118, 8});
+    list(IDC_MACHINE, {338, 1, 58, 12});
+    Caption(IDC_MAKER_CAPTION, 165820, {400, 3, 40, 8});
+    list(IDC_MAKER, {442, 1, 34, 12});
+    CalculateButton(IDC_CALCULATE, 147090, {480, 0, 56, 13});
+    Label(IDC_STATUS, QString(), {540, 3, 50, 8});
 
     // the geometry of both coils
     const int block1 = 16;

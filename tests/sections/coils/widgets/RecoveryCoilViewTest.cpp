@@ -401,9 +401,10 @@ TEST_F(RecoveryCoilViewTest, ARatedPairShowsItsResultsInNewFormsAndAMissedMinimu
 }
 
 // The loop's captions of the pair's form show whole in each language and follow a change of the
-// interface language.
+// interface language; the maker's too, shown for internal use.
 TEST_F(RecoveryCoilViewTest, TheLoopsCaptionsShowWholeAndFollowTheLanguage)
 {
+    SetInternalUse(V::kInternalUseLevel);
     Unit(2);
     V& view = View(0);
     view.show();

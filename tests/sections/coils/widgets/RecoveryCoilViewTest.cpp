@@ -416,6 +416,10 @@ TEST_F(RecoveryCoilViewTest, TheLoopsCaptionsShowWholeAndFollowTheLanguage)
         const QStringList cut = CutFormTexts(view);
         for (const int text : {147040, 147892, 147740, 147750, 147760, 147255, 147771, 147790, 147075, 147256})
             EXPECT_FALSE(cut.contains(InterfaceText(text))) << qPrintable(InterfaceText(text));
+        // the pair's figure is the dry one at balanced flows, the coils' are at the design air: the
+        // pair's read above both coils' under one word
+        EXPECT_TRUE(InterfaceText(147892).contains(QLatin1String("EN 308"))) << qPrintable(InterfaceText(147892));
+        EXPECT_NE(InterfaceText(147075), InterfaceText(147892));
     }
 }
 

@@ -46,10 +46,11 @@ const SampleUnit kUnits[] = {
      true,
      {10, 21, 24, 23, 10, 5, 21, 24}},
     // one level: the return part's filter and fan, the plate pack, then the supply part's filter,
-    // heater and fan with its plenum
+    // heater and fan with its plenum; flows at which the model's packs reach the plate's default
+    // efficiency within its default pressure drop
     {400174, "Supply and return unit with plate heat recovery (sample)",
-     6000,
-     5400,
+     5800,
+     5200,
      false,
      {10, 21, 24, 22, 10, 5, 21, 24}},
     // panel filter, hot-water heating coil, chilled-water cooling coil, fan with its plenum

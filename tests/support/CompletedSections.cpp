@@ -46,8 +46,6 @@ private:
 constexpr double kSummerInletC = 28.0;
 constexpr double kSummerInletRh = 50.0;
 constexpr double kCooledAirC = 14.0;
-// The minimum thermal efficiency a user asks of a plate pack when none reaches the form's own, %.
-constexpr double kLoweredPlateEfficiencyPct = 60.0;
 
 // The evaporator keeps its own duty value beside the coil's.
 template <typename Coil>
@@ -122,11 +120,7 @@ void Complete(CBaseSect& section, bool fans)
     case PlateRecovery: {
         auto& plate = dynamic_cast<CRecupStaticoSect&>(section);
         TakeUnitFlows(plate);
-        // no pack reaches the form's first minimum efficiency: the user asks for less
-        if (!PlateSelection(plate).Calculate()) {
-            plate.m_design.minEfficiencyPct = kLoweredPlateEfficiencyPct;
-            PlateSelection(plate).Calculate();
-        }
+        PlateSelection(plate).Calculate();
         break;
     }
     default:

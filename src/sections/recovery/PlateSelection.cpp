@@ -14,6 +14,7 @@
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/StoredColumns.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/RecoveryEngine.h"
 #include "sections/recovery/RecoverySelectionRules.h"
@@ -207,25 +208,28 @@ SRecuResult PlateSelection::BuildRow(const RecRecord& out, const QString& modelN
     const CGas gas;
 
     SRecuResult r;
-    r.exhaustLeavingTempC = out[RecOut::ExhaustOutletTemperature];
+    // The figures the section's row keeps to two decimals are rounded here, once, so that the
+    // chosen pack shows and prices the same before a save as after it.
+    const auto stored = [](double value) { return RoundToDecimals(value, kStoredDecimals); };
+    r.exhaustLeavingTempC = stored(out[RecOut::ExhaustOutletTemperature]);
     r.exhaustLeavingRhPct = TruncateToInt32(gas.GetRHFromHumidity(
         out[RecOut::ExhaustOutletTemperature], out[RecOut::ExhaustOutletHumidity], kStandardPressureBar));
-    r.outdoorLeavingTempC = out[RecOut::SupplyOutletTemperature];
+    r.outdoorLeavingTempC = stored(out[RecOut::SupplyOutletTemperature]);
     r.outdoorLeavingRhPct = TruncateToInt32(gas.GetRHFromHumidity(
         out[RecOut::SupplyOutletTemperature], out[RecOut::SupplyOutletHumidity], kStandardPressureBar));
-    r.exhaustFaceVelocityMs = out[RecOut::ExhaustFaceVelocity];
+    r.exhaustFaceVelocityMs = stored(out[RecOut::ExhaustFaceVelocity]);
     r.exhaustPressureDropPa = TruncateToInt32(out[RecOut::ExhaustPressureDrop]);
-    r.outdoorFaceVelocityMs = out[RecOut::SupplyFaceVelocity];
+    r.outdoorFaceVelocityMs = stored(out[RecOut::SupplyFaceVelocity]);
     r.outdoorPressureDropPa = TruncateToInt32(out[RecOut::SupplyPressureDrop]);
     r.weightKg = TruncateToInt32(out[RecOut::Weight]);
     r.lengthMm = TruncateToInt32(out[RecOut::Length]);
     r.heightMm = TruncateToInt32(out[RecOut::Size]);
     r.finnedLengthMm = TruncateToInt32(out[RecOut::Length] - kBypassFrameMm);
     r.bypassLengthMm = TruncateToInt32(out[RecOut::BypassLength]);
-    r.powerKw = RoundToDecimals(out[RecOut::TotalPower] / 1000.0, 2);
-    r.price = out[RecOut::Price];
+    r.powerKw = stored(out[RecOut::TotalPower] / 1000.0);
+    r.price = stored(out[RecOut::Price]);
     r.modelName = modelName;
-    r.efficiencyPct = out[RecOut::TemperatureRatio];
+    r.efficiencyPct = stored(out[RecOut::TemperatureRatio]);
     r.unitCount = RecoveryCatalogue::plateModuleCount(out[RecOut::Length], out[RecOut::Size]);
     r.dryEfficiencyPct = out[RecOut::ThermalEfficiency];
     r.libraryValues = {out[RecOut::TransferUnits], out[RecOut::SupplyReynolds], out[RecOut::ExhaustReynolds],

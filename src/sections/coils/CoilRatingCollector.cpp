@@ -251,6 +251,13 @@ void StoreRefrigerantCommon(RefrigerantCoil& coil, const CoilRatingResult& resul
     coil.refrigerant.superheatK = result[CoilOut::SuperheatUsed];
 }
 
+// The refrigerant drop as both refrigerant coils' rows keep it, two decimals: the coil shows and
+// prints the same before a save as after it.
+double StoredRefrigerantDropK(const CoilRatingResult& result)
+{
+    return RoundToDecimals(result[CoilOut::RefrigerantPressureDropK], 2);
+}
+
 void StoreCoilDepth(CBatteriaSect& coil, const CoilRatingResult& result)
 {
     coil.rating.blockDepthMm = result[CoilOut::CoilDepth];
@@ -359,7 +366,7 @@ void StoreCondenser(CBatteriaCondSect& coil, const CoilRatingResult& result)
     coil.refrigerantRating.condensingTempC = result[CoilOut::CondensingTemperatureOut];
     coil.inputs.fluidInletTempC = RoundToDecimals(coil.refrigerantRating.condensingTempC, 2);
     coil.refrigerant.condensingPressureBar = RoundToDecimals(result[CoilOut::CondensingPressureOut], 2);
-    coil.refrigerantRating.refrigerantDropK = result[CoilOut::RefrigerantPressureDropK];
+    coil.refrigerantRating.refrigerantDropK = StoredRefrigerantDropK(result);
 }
 
 void StoreEvaporator(CBatteriaEvapSect& coil, const CoilRatingResult& result)
@@ -371,7 +378,7 @@ void StoreEvaporator(CBatteriaEvapSect& coil, const CoilRatingResult& result)
     coil.refrigerantRating.condensingPressureBar = result[CoilOut::CondensingPressureOut];
     coil.refrigerantRating.evaporatingPressureBar = result[CoilOut::EvaporatingPressure];
     coil.refrigerantRating.distributorDiameterMm = result[CoilOut::DistributorDiameter];
-    coil.refrigerantRating.refrigerantDropK = result[CoilOut::RefrigerantPressureDropK];
+    coil.refrigerantRating.refrigerantDropK = StoredRefrigerantDropK(result);
 }
 
 } // namespace CoilRatingCollector

@@ -7,6 +7,7 @@
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/RefusedInputs.h"
+#include "sections/coils/CoilRatingCollector.h"
 #include "sections/coils/CoilSampleApp.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,57 @@ TEST_P(CoilStorageAppTest, ARatedDropAndRemarkOpenAgainAsRated)
         EXPECT_EQ(reopened.rating.airDropPa, c.dropPa);
         EXPECT_EQ(reopened.GetPressureDrop(), shownPa);
         EXPECT_EQ(reopened.GetCalcError(), c.remark);
+    }
+}
+
+// The refrigerant drop a rating gives with more decimals than the coil's row keeps comes back as
+// it was rated, and the evaporator prints it alike before the save and after it (2.7961 K printed
+// "2.80" and then "2.8").
+TEST_P(CoilStorageAppTest, ARatedRefrigerantDropComesBackAndPrintsAsRated)
+{
+    const auto dropOf = [](CBaseSect& coil) {
+        if (auto* evaporator = dynamic_cast<CBatteriaEvapSect*>(&coil))
+            return evaporator->refrigerantRating.refrigerantDropK;
+        return dynamic_cast<CBatteriaCondSect&>(coil).refrigerantRating.refrigerantDropK;
+    };
+    const auto printed = [](CBaseSect& coil) {
+        QString text;
+        coil.GetTechnicalDescription(0, QStringLiteral("/v32"), text);
+        return text;
+    };
+    const struct
+    {
+        const char* what;
+        int position;  // 1 the condenser, 2 the evaporator
+        double dropK;
+        const char* printed;  // the evaporator's data sheet
+    } cases[] = {
+        {"condenser", 1, 2.7961, nullptr},
+        {"evaporator, up to a tenth", 2, 2.7961, "2.8"},
+        {"evaporator, down", 2, 1.2349, "1.23"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer offer;
+        const ThreeCoils coils = AddThreeCoils(offer);
+        CoilRatingResult result;
+        result[CoilOut::RefrigerantPressureDropK] = c.dropK;
+        if (c.position == 1)
+            CoilRatingCollector::StoreCondenser(coils.condenser, result);
+        else
+            CoilRatingCollector::StoreEvaporator(coils.evaporator, result);
+        CBaseSect& rated = *offer.GetSection(c.position);
+        const double ratedDropK = dropOf(rated);
+        if (c.printed)
+            EXPECT_EQ(printed(rated), QLatin1String(c.printed));
+        ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+
+        COffer loaded;
+        ASSERT_NO_FATAL_FAILURE(Reopen(offer, loaded, 3));
+        CBaseSect& reopened = *loaded.GetSection(c.position);
+        EXPECT_EQ(dropOf(reopened), ratedDropK);
+        if (c.printed)
+            EXPECT_EQ(printed(reopened), QLatin1String(c.printed));
     }
 }
 

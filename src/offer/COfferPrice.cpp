@@ -98,8 +98,10 @@ double COffer::SecondShippingPartVolume() const
 void COffer::PriceLoadedUnit()
 {
     m_figures.m_curUnitPrice = Currency();
+    // the check works out what the sections hold (a filter its cells), which the weight counts
+    const bool complete = CheckSectionsComplete();
     ComputeUnitWeight(true);
-    if (CheckSectionsComplete())
+    if (complete)
         CreateDetailDump();
     else
         // a fan not chosen, or in error, has no sound to add up: none of an earlier pricing stays

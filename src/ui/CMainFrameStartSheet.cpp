@@ -100,7 +100,11 @@ void CMainFrame::OnStartSheet()
         break;
     case CDlgStart::OfferChosen:
         m_pMainView->ResetDrawingState();
-        OnOpenOfferById(sheet.OfferPage()->m_nSelectedOffer);
+        // the unit chosen in the list, not the offer's first
+        if (sheet.OfferPage()->LoadSelection(offer))
+            LoadOpenedUnit();
+        else
+            ReportOpenFailure();
         break;
     case CDlgStart::UnitPrepared:
     case CDlgStart::UnitPreparedAlone:

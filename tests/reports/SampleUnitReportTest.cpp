@@ -30,6 +30,7 @@ struct ReportLanguage
     const char* language;
     const char* coverTitle;   // the first cover's title
     const char* footerTitle;  // the footer's heading
+    const char* unitReference; // the label of the unit's reference
 };
 
 void PrintTo(const ReportLanguage& value, std::ostream* out)
@@ -134,6 +135,7 @@ TEST_P(SampleUnitReport, CoversModuleSheetsDataSheetsFooterAndGlossaryOnPdfPages
     EXPECT_TRUE(first.contains(QString::fromUtf8(GetParam().coverTitle)));
     EXPECT_TRUE(first.contains(QStringLiteral("Kiinteistö Oy Näsinneula")));
     EXPECT_TRUE(first.contains(QStringLiteral("AHU 1 Offices")));
+    EXPECT_EQ(first.count(QString::fromUtf8(GetParam().unitReference)), 1) << "one label, under the unit's heading";
     EXPECT_FALSE(first.contains(QStringLiteral("Off. N°"))) << "the first page's header has no number";
     EXPECT_TRUE(PdfProbe::PageText(pdf, 2).contains(QStringLiteral("Off. N° 2026-152/A")));
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
@@ -160,7 +162,8 @@ TEST_P(SampleUnitReport, CoversModuleSheetsDataSheetsFooterAndGlossaryOnPdfPages
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintLanguages, SampleUnitReport,
-                         testing::Values(ReportLanguage{"English", "AIR HANDLING UNIT", "Commercial terms"},
-                                         ReportLanguage{"Italiano", "UNITÀ DI TRATTAMENTO ARIA", "Condizioni commerciali"}));
+                         testing::Values(ReportLanguage{"English", "AIR HANDLING UNIT", "Commercial terms", "Unit reference"},
+                                         ReportLanguage{"Italiano", "UNITÀ DI TRATTAMENTO ARIA", "Condizioni commerciali",
+                                                        "Riferimento unità"}));
 
 } // namespace

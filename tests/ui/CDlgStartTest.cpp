@@ -521,6 +521,31 @@ TEST_F(StartSheetCommandTest, OpenLoadsTheChosenUnitWithItsSections)
     EXPECT_EQ(frame->GetUnitCombo()->count(), 1);
 }
 
+// The start sheet's open page loads the unit chosen in its list, and the toolbar's unit list shows
+// that unit.
+TEST_F(StartSheetCommandTest, TheSheetsOpenPageLoadsTheChosenUnit)
+{
+    qint32 offer = -1;
+    const qint32 first = AddUnitWithSections(appSessions().m_dbOfferte, offer);
+    const QList<qint32> units{first, Rows::AddUnit(appSessions().m_dbOfferte, offer, 2, {{QStringLiteral("IDMacchina"), 8}}),
+                              Rows::AddUnit(appSessions().m_dbOfferte, offer, 3, {{QStringLiteral("IDMacchina"), 8}})};
+    for (const int row : {2, 3, 1}) {
+        SCOPED_TRACE(row);
+        AnswerSheet([row](CDlgStart& sheet) {
+            ASSERT_EQ(sheet.Kind(), CDlgStart::AllPages);
+            sheet.SetActivePage(2);
+            sheet.OfferPage()->UnitList().Grid().SetCurrentCell(row, 1);
+            sheet.OkButton().click();
+        });
+        ASSERT_TRUE(frame->Commands().execute(CommandId::StartSheet));
+        EXPECT_EQ(Offer().Header().m_nIdOffer, offer);
+        EXPECT_EQ(Offer().Units().m_nIdUnitRow, units[row - 1]);
+        ASSERT_EQ(frame->GetUnitCombo()->count(), 3);
+        EXPECT_EQ(frame->GetUnitCombo()->currentData().toInt(), units[row - 1]);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
 TEST_F(StartSheetCommandTest, ACancelledOpenChangesNothing)
 {
     qint32 offer = -1;

@@ -191,6 +191,10 @@ constexpr int kDiscountColumn = 35;
 constexpr int kFanDescriptionColumn = 36;
 constexpr int kMotorDescriptionColumn = 40;
 constexpr int kPlainMotorText = 166950;
+constexpr int kMotorDetailText = 975680;    // "(V1)" the class or designation, "(V2)" the kW
+constexpr int kPriceText = 975681;
+constexpr int kDiscountText = 975682;
+constexpr int kWithInverterText = 975683;   // "(V1)" the number of fans
 
 // Word paragraph
 constexpr int kReturnFanWordText = 103900;
@@ -596,18 +600,18 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
         const int column = motor.discountColumn;
         const double discount = column >= 1 && column <= 3 ? g_Discounts[std::size_t(column)] : 0.0;
         put(motorRow, kPriceColumn, EuroPriceText(first->price));
-        put(motorRow, kPriceLabelColumn, QStringLiteral("Price"));
+        put(motorRow, kPriceLabelColumn, PrintText(kPriceText));
         // a discount of 100 % or more has no list price
         if (discount < 1.0)
             put(motorRow, kListPriceColumn, EuroPriceText(ScaleCurrency(1.0 / (1.0 - discount), first->price)));
-        put(motorRow, kDiscountLabelColumn, QStringLiteral("Discount"));
+        put(motorRow, kDiscountLabelColumn, PrintText(kDiscountText));
         put(motorRow, kDiscountColumn, QString::asprintf("%.2f%%", discount * 100.0));
         put(motorRow, kMotorDescriptionColumn, first->description);
     }
 
     qsizetype fanLine = 1;
     if (GetAccessoryValue(FanAccessory::Inverter) == FanAccessory::InverterFitted) {
-        const int inverterRow = insert(QStringLiteral("With %1 inverter").arg(m_nFanCount));
+        const int inverterRow = insert(PrintTextWith(kWithInverterText, {QString::number(m_nFanCount)}));
         if (const priceInfo* inverter = line(1))
             put(inverterRow, kPriceColumn, EuroPriceText(inverter->price));
         fanLine = 2;
@@ -637,15 +641,17 @@ QString CVentMandata::MotorDetailText() const
     const QString number = PoleText(kPoleNumbers, motor.poleType);
     const QString poles = number.isEmpty() ? QString() : PrintTextWith(kPolesText, {number});
     const int efficiency = GetAccessoryValue(kEfficiencyKind);
-    QString text = QString::asprintf("Motor IE1 kW %.2f ", motor.ratedPowerKw) + poles;
+    const QString power = QString::asprintf("%.2f", motor.ratedPowerKw);
+    const auto motorText = [&power](const QString& what) { return PrintTextWith(kMotorDetailText, {what, power}); };
+    QString text = motorText(QStringLiteral("IE1")) + kBlank + poles;
     if (GetAccessoryValue(FanAccessory::MotorFitted) == FanAccessory::MotorFittedChosen)
         text = PrintText(kPlainMotorText);
     if (efficiency == kEfficiencyIE2)
-        text = QString::asprintf("Motor IE2 kW %.2f ", motor.ratedPowerKw) + poles;
+        text = motorText(QStringLiteral("IE2")) + kBlank + poles;
     else if (efficiency == kEfficiencyIE3)
-        text = QString::asprintf("Motor IE3 kW %.2f ", motor.ratedPowerKw) + poles;
+        text = motorText(QStringLiteral("IE3")) + kBlank + poles;
     if (selection.maker == kMakerZiehlAbegg)
-        text = QStringLiteral("Motor %1 kW %2").arg(motor.designation, QString::asprintf("%.2f", motor.ratedPowerKw));
+        text = motorText(motor.designation);
     return text;
 }
 

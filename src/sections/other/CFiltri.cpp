@@ -184,6 +184,18 @@ int CFiltri::GetFilterSetCount() const
     return value - kind->setOffset;
 }
 
+double CFiltri::GetCellsWeight() const
+{
+    if (m_choices.preparedOnly || GetFilterSetCount() <= 0)
+        return 0.0;
+    double weight = 0.0;
+    for (const FilterStage& stage : m_arrangement.stages) {
+        if (stage.cellCount > 0)
+            weight += stage.cellCount * (stage.cellWeightKg + stage.frameWeightKg);
+    }
+    return weight;
+}
+
 // --- Hooks ------------------------------------------------------------------------------------------
 
 bool CFiltri::AcceptCandidate(const ResultFiltro&)
@@ -278,7 +290,7 @@ bool CFiltri::IsModuleBreakAfter(double moduleLength, int count)
 
 double CFiltri::GetWeight()
 {
-    return GetSheetMetalWeight() + m_kind.weightAdditionKg;
+    return GetSheetMetalWeight() + m_kind.weightAdditionKg + GetCellsWeight();
 }
 
 void CFiltri::LoadMachineData(int idModel)

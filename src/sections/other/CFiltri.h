@@ -71,6 +71,8 @@ public:
         qint32 outerHeightB = 0, outerWidthB = 0, frameDepthB = 0;
         QString descriptionA, descriptionB, descriptionC, descriptionD;
         double dropCoefficient = 0.0, dropExponent = 0.0; // of the last A or B model read
+        double weightA = 0.0, weightB = 0.0, weightC = 0.0, weightD = 0.0; // kg of one cell
+        double frameWeightA = 0.0, frameWeightB = 0.0;                      // kg of its frame
     };
 
     // --- Filter operations --------------------------------------------------------------------
@@ -86,6 +88,9 @@ public:
     bool IsSpecialFilter() const;
     // Filter sets priced per cell, from the kind's set option: roll filters 2, no choice 0.
     int GetFilterSetCount() const;
+    // The cells of the set in the unit with their frames, kg: none when no set is supplied or
+    // the section is only prepared for a filter (further sets travel apart).
+    double GetCellsWeight() const;
 
     // --- Filter data typed by hand (CFiltriInputs.cpp) --------------------------------------------
     // The numbers of a filter typed by hand. Each enters through SetInput, which refuses by the
@@ -188,6 +193,7 @@ public:
     void SetOnTop(bool onTop) override;
     // A module of more than five sections that is too long ends before anything but a junction.
     bool IsModuleBreakAfter(double moduleLength, int count) override;
+    // The sheet-metal pieces, the kind's addition and the cells in the unit.
     double GetWeight() override;
     // Once per model: the sheet-metal pieces, the kind's fixed choice and the model's row of
     // SEZIONI_FILTRANTI (preset cell counts and size templates). A model without a row is told

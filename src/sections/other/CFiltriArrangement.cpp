@@ -329,9 +329,11 @@ struct GroupCells
     int outerHeight, outerWidth, frameDepth;
     const QString& articleCode;
     const QString& description;
+    double weight;
     bool framed = false;
     qint32 flow = 0, frame = 0;
     QString frameCode = {};
+    double frameWeight = 0.0;
 };
 
 void TakeGroup(FilterStage& stage, const GroupCells& group, const CFiltri::ResultFiltro& candidate)
@@ -341,6 +343,7 @@ void TakeGroup(FilterStage& stage, const GroupCells& group, const CFiltri::Resul
         stage.cellFlowM3h = group.flow;
         stage.frameId = group.frame;
         stage.frameCode = group.frameCode;
+        stage.frameWeightKg = group.frameWeight;
     }
     stage.priceCode = group.priceCode;
     stage.rows = group.rows;
@@ -350,6 +353,7 @@ void TakeGroup(FilterStage& stage, const GroupCells& group, const CFiltri::Resul
     stage.frameDepthMm = qint16(group.frameDepth);
     stage.articleCode = group.articleCode;
     stage.description = group.description;
+    stage.cellWeightKg = group.weight;
     stage.dropCoefficient = candidate.dropCoefficient;
     stage.dropExponent = candidate.dropExponent;
 }
@@ -388,9 +392,11 @@ void CFiltri::FillCandidateModel(ResultFiltro& candidate, CellGroup group, int w
     const QString priceCode = row.CODPREZZO.left(kCodeLength);
     const QString articleCode = row.CODARTICOLO.left(kCodeLength);
     const QString description = row.DESCRIZIONE.left(kDescriptionLength);
+    const double frameWeight = framed ? row.PESOTELAIO : 0.0;
     const auto takeMain = [&](qint32& id, qint32& frame, qint32& width, qint32& height, qint32& depth, qint32& flow,
                               QString& frameCode, QString& article, QString& price, QString& text,
-                              qint32& outerWidth, qint32& outerHeight, qint32& frameDepth) {
+                              qint32& outerWidth, qint32& outerHeight, qint32& frameDepth, double& weight,
+                              double& frameKg) {
         id = row.IDFILTRO;
         frame = row.IDDIMTELAIO;
         width = widthMm;
@@ -404,13 +410,16 @@ void CFiltri::FillCandidateModel(ResultFiltro& candidate, CellGroup group, int w
         outerWidth = upright ? outerB : outerA;
         outerHeight = upright ? outerA : outerB;
         frameDepth = framed ? row.DIMCTEL : 0;
+        weight = row.PESO;
+        frameKg = frameWeight;
         candidate.dropCoefficient = row.COEFFPERDITA;
         candidate.dropExponent = row.ESPPERDITA;
     };
     // the row and corner cells keep no frame, flow or drop of their own
     const auto takeCorner = [&](qint32& id, qint32& width, qint32& height, qint32& depth, QString& article,
-                                QString& price, QString& text) {
+                                QString& price, QString& text, double& weight) {
         id = row.IDFILTRO;
+        weight = row.PESO;
         width = widthMm;
         height = heightMm;
         depth = row.DIMC;
@@ -422,17 +431,17 @@ void CFiltri::FillCandidateModel(ResultFiltro& candidate, CellGroup group, int w
     switch (group) {
     case CellGroup::A:
         takeMain(c.idA, c.frameA, c.widthA, c.heightA, c.depthA, c.flowA, c.frameCodeA, c.articleCodeA, c.priceCodeA,
-                 c.descriptionA, c.outerWidthA, c.outerHeightA, c.frameDepthA);
+                 c.descriptionA, c.outerWidthA, c.outerHeightA, c.frameDepthA, c.weightA, c.frameWeightA);
         break;
     case CellGroup::B:
         takeMain(c.idB, c.frameB, c.widthB, c.heightB, c.depthB, c.flowB, c.frameCodeB, c.articleCodeB, c.priceCodeB,
-                 c.descriptionB, c.outerWidthB, c.outerHeightB, c.frameDepthB);
+                 c.descriptionB, c.outerWidthB, c.outerHeightB, c.frameDepthB, c.weightB, c.frameWeightB);
         break;
     case CellGroup::C:
-        takeCorner(c.idC, c.widthC, c.heightC, c.depthC, c.articleCodeC, c.priceCodeC, c.descriptionC);
+        takeCorner(c.idC, c.widthC, c.heightC, c.depthC, c.articleCodeC, c.priceCodeC, c.descriptionC, c.weightC);
         break;
     case CellGroup::D:
-        takeCorner(c.idD, c.widthD, c.heightD, c.depthD, c.articleCodeD, c.priceCodeD, c.descriptionD);
+        takeCorner(c.idD, c.widthD, c.heightD, c.depthD, c.articleCodeD, c.priceCodeD, c.descriptionD, c.weightD);
         break;
     }
 }
@@ -463,6 +472,8 @@ int CFiltri::LookupStageModel(int stage, int widthMm, int heightMm, int depthMm,
     target.cellFlowM3h = row.PORTATA;
     target.frameId = row.IDDIMTELAIO;
     target.frameCode = row.CODPREZZOTELAIO.left(kCodeLength);
+    target.frameWeightKg = row.IDDIMTELAIO != 0 ? row.PESOTELAIO : 0.0;
+    target.cellWeightKg = row.PESO;
     target.priceCode = row.CODPREZZO.left(kCodeLength);
     target.articleCode = row.CODARTICOLO.left(kCodeLength);
     target.description = row.DESCRIZIONE.left(kDescriptionLength);
@@ -534,11 +545,13 @@ void CFiltri::CalcFilterArrangement()
 
     TakeGroup(m_arrangement.stages[0],
               {r.countA, r.idA, r.priceCodeA, r.widthA, r.heightA, r.depthA, r.rowsA, r.columnsA, r.outerHeightA,
-               r.outerWidthA, r.frameDepthA, r.articleCodeA, r.descriptionA, true, r.flowA, r.frameA, r.frameCodeA},
+               r.outerWidthA, r.frameDepthA, r.articleCodeA, r.descriptionA, r.weightA, true, r.flowA, r.frameA, r.frameCodeA,
+               r.frameWeightA},
               r);
     TakeGroup(m_arrangement.stages[1],
               {r.countB, r.idB, r.priceCodeB, r.widthB, r.heightB, r.depthB, r.rowsB, r.columnsB, r.outerHeightB,
-               r.outerWidthB, r.frameDepthB, r.articleCodeB, r.descriptionB, true, r.flowB, r.frameB, r.frameCodeB},
+               r.outerWidthB, r.frameDepthB, r.articleCodeB, r.descriptionB, r.weightB, true, r.flowB, r.frameB, r.frameCodeB,
+               r.frameWeightB},
               r);
     m_arrangement.stages[0].rows += r.rowsB;
     m_arrangement.stages[0].columns += r.columnsB;
@@ -553,13 +566,13 @@ void CFiltri::CalcFilterArrangement()
                 m_arrangement.stages[0].rows += r.rowsC;
                 TakeGroup(m_arrangement.stages[2],
                           {r.countC, r.idC, r.priceCodeC, r.widthC, r.heightC, r.depthC, r.rowsC, r.columnsA, r.heightC,
-                           r.widthC, r.frameDepthB, r.articleCodeC, r.descriptionC},
+                           r.widthC, r.frameDepthB, r.articleCodeC, r.descriptionC, r.weightC},
                           r);
             }
             if (r.idD > 0)
                 TakeGroup(m_arrangement.stages[3],
                           {r.countD, r.idD, r.priceCodeD, r.widthD, r.heightD, r.depthD, r.rowsC, r.columnsD, r.heightD,
-                           r.widthD, r.depthD, r.articleCodeD, r.descriptionD},
+                           r.widthD, r.depthD, r.articleCodeD, r.descriptionD, r.weightD},
                           r);
         }
     }

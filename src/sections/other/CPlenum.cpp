@@ -291,6 +291,19 @@ bool CPlenum::NeedsPartition(bool)
     return false;
 }
 
+double CPlenum::ComputeSheetMetalArea()
+{
+    if (GetLength() > 0.0)
+        return CBaseSectGrid::ComputeSheetMetalArea();
+    // the stored length may outlive the plenum (a recuperator after it): no piece counts
+    for (CQuotaLamiera& piece : m_price.sheetMetal) {
+        piece.quantity = 0.0;
+        piece.values.fill(0.0, piece.formulas.size());
+    }
+    m_price.sheetMetalAreaM2 = 0.0;
+    return 0.0;
+}
+
 int CPlenum::DrawSection(QPainter* painter, int left, int top, int right, int bottom, bool draw)
 {
     if (IsEmptySection())

@@ -64,6 +64,8 @@ public:
     double GetHeight() override;
     bool CanChangeTo(bool flag) override;
     bool NeedsPartition(bool flag) override;
+    // A section without length is not there: it has no pieces, so no weight, cost or work.
+    double ComputeSheetMetalArea() override;
     // The base profiles, then the module's frame flag and its start and height values by face.
     void ComputeFrameProfiles(infoPannelliSezione& module) override;
     // Panel divisions, drain pans and the side porthole and light blocks; nothing at length 0.

@@ -37,6 +37,8 @@ struct FilterStage
     qint16 frameDepthMm = 0;  // DIMCTEL
     QString articleCode;
     QString description;
+    double cellWeightKg = 0.0;  // PESO
+    double frameWeightKg = 0.0; // PESOTELAIO of the cell's frame; 0 without one
     // clean filter: drop = coefficient x (k x face velocity)^exponent, k a factor of the kind
     double dropCoefficient = 0.0;
     double dropExponent = 0.0;

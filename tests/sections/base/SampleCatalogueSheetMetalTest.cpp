@@ -92,7 +92,7 @@ TEST_P(SampleSheetMetal, LoadingTakesTheRowsOfTheFilterInCatalogueOrder)
          {"Motor base (sample)", "Motor guard (sample)", "Lifting lug (sample)", "Cover (sample)"},
          {"Motor base (sample)", "Motor guard (sample)", "Lifting lug (sample)"}, 2},
         {21, 7, {"Motor base (sample)", "Lifting lug (sample)"}, {"Motor base (sample)", "Lifting lug (sample)"}, 1},
-        {10, 7, {}, {}, 0},
+        {10, 7, {"Filter guide rail (sample)"}, {"Filter guide rail (sample)"}, 1},
     };
     for (const auto& c : cases) {
         CBaseSect& section = Unit(c.type, c.model, 1000, 800, 900, 700);

@@ -333,6 +333,49 @@ TEST_F(FanTexts, DetailRowsStandAboveTheAccessoryRows)
     g_Discounts = saved;
 }
 
+// The motor and inverter rows of the price detail in the print language: their labels, and the
+// motor's class or, for a Ziehl-Abegg fan, its designation.
+TEST_F(FanTexts, DetailRowsSpeakThePrintLanguage)
+{
+    struct Case
+    {
+        const char* language;
+        QStringList motorRow; // label, price label, discount label
+        const char* inverterRow;
+        const char* designatedMotor;
+    };
+    const Case cases[] = {
+        {"English", {"Motor IE3 kW 1.50 4 poles", "Price", "Discount"}, "With 3 inverter", "Motor MEC 90L kW 1.50"},
+        {"Italiano", {"Motore IE3 kW 1.50 4 poli", "Prezzo", "Sconto"}, "Con 3 inverter", "Motore MEC 90L kW 1.50"},
+        {"Finnish", {"Moottori IE3 kW 1.50 4-napainen", "Hinta", "Alennus"}, "Taajuusmuuttajia 3",
+         "Moottori MEC 90L kW 1.50"},
+    };
+    fan->m_nFanCount = 3;
+    fan->SetAccessoryValue(257, 683);
+    fan->SetAccessoryValue(57, 160);
+    fan->m_price.lines.clear();
+    for (const int euro : {300, 90, 500})
+        fan->m_price.lines.append(priceInfo(Currency(euro, 0)));
+    const auto rowsOf = [this] {
+        CCoreGrid grid;
+        grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
+        const int before = grid.GetRowCount();
+        fan->FillDetailGrid(grid);
+        return DetailRows(grid, before + 1);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(c.language)));
+        fan->selection.maker = 0;
+        const QList<QStringList> rows = rowsOf();
+        ASSERT_GE(rows.size(), 3);
+        EXPECT_EQ((QStringList{rows[1][0], rows[1][2], rows[1][4]}), c.motorRow);
+        EXPECT_EQ(rows[2][0], QString::fromUtf8(c.inverterRow));
+        fan->selection.maker = CVentMandata::kMakerZiehlAbegg;
+        EXPECT_EQ(rowsOf()[1][0], QString::fromUtf8(c.designatedMotor));
+    }
+}
+
 TEST_F(FanTexts, TheProductionGridEndsWithSixSoundRows)
 {
     for (std::size_t band = 0; band < 8; ++band) {

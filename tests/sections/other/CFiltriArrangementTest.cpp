@@ -38,6 +38,7 @@ struct Cell
     int depth = 635;
     int frame = 0;
     int flow = 3400;
+    double weightKg = 1.0;
 };
 
 struct Frame
@@ -46,6 +47,7 @@ struct Frame
     int width;
     int height;
     int depth;
+    double weightKg = 1.0;
 };
 
 class FilterArrangement : public testing::Test
@@ -66,15 +68,15 @@ protected:
         for (const Frame& f : frames) {
             ASSERT_TRUE(theApp.m_dbMacchine.ExecuteSQL(
                 QStringLiteral("INSERT INTO \"TELAI PER FILTRI\" (IDTELAIO, DIMBTEL, DIMATEL, DIMCTEL, DESCRTELAIO, "
-                               "CODPREZZOTELAIO, PESOTELAIO, CODARTICOLOTELAIO, NUMEROTELAIO) VALUES (?, ?, ?, ?, '', ?, 1, '', 1)"),
-                {f.id, f.width, f.height, f.depth, QStringLiteral("FRAME%1").arg(f.id)}));
+                               "CODPREZZOTELAIO, PESOTELAIO, CODARTICOLOTELAIO, NUMEROTELAIO) VALUES (?, ?, ?, ?, '', ?, ?, '', 1)"),
+                {f.id, f.width, f.height, f.depth, QStringLiteral("FRAME%1").arg(f.id), f.weightKg}));
         }
         for (const Cell& c : cells) {
             ASSERT_TRUE(theApp.m_dbMacchine.ExecuteSQL(
                 QStringLiteral("INSERT INTO INFOFILTRI (IDFILTRO, TIPO, EFFICIENZA, DIMB, DIMA, DIMC, IDDIMTELAIO, PORTATA, "
                                "PESO, CODPREZZO, ATTIVO, CODARTICOLO, DESCRIZIONE, CLASSE, COEFFPERDITA, ESPPERDITA, SUBRANGE) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, TRUE, ?, ?, 0, 40, 1.5, 0)"),
-                {c.id, c.tipo, c.efficiency, c.width, c.height, c.depth, c.frame, c.flow,
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, TRUE, ?, ?, 0, 40, 1.5, 0)"),
+                {c.id, c.tipo, c.efficiency, c.width, c.height, c.depth, c.frame, c.flow, c.weightKg,
                  QStringLiteral("P%1").arg(c.id), QStringLiteral("A%1").arg(c.id), QStringLiteral("Cell %1").arg(c.id)}));
         }
         ASSERT_TRUE(theApp.m_pRsFilters.Open(
@@ -324,6 +326,42 @@ TEST_F(FilterArrangement, TheExtraRowAndTheCorner)
     EXPECT_NEAR(filter.m_arrangement.bankHeightM, 0.879, 1e-9);
 }
 
+// The cells of the unit's set weigh with their frames: the main and second cells with the frame
+// the catalogue joins them, the row and corner cells without one. The extra-row case above with
+// framed main cells (595 x 595, 1.3 kg) and second cells (290 x 595, 0.8 kg): 1 main, 2 second,
+// 1 row and 1 corner cell, 1 x (2.1 + 1.3) + 2 x (1.2 + 0.8) + 0.6 + 0.4 = 8.4 kg. A spare set
+// travels apart; no set, or a section only prepared for a filter, holds no cell.
+TEST_F(FilterArrangement, TheCellsInTheUnitWeighWithTheirFrames)
+{
+    Catalogue({{1, 592, 592, kBagTipo, kBagClass, 635, 1, 3400, 2.1}, {2, 287, 592, kBagTipo, kBagClass, 635, 2, 1700, 1.2},
+               {5, 592, 287, kBagTipo, kBagClass, 635, 2, 1700, 0.6}, {6, 287, 287, kBagTipo, kBagClass, 635, 0, 850, 0.4}},
+              {{1, 595, 595, 25, 1.3}, {2, 290, 595, 25, 0.8}});
+    CFiltri& filter = Filter(CFiltri::BagFilter, {{kBagMain, 1}, {kBagSecond, 2}, {kBagRow, 5}, {kBagCorner, 6}});
+    filter.m_state.loaded = true;
+    EXPECT_TRUE(filter.CanChangeTo(true));
+    ASSERT_EQ(Counts(filter), (Counts4{1, 2, 1, 1}));
+
+    struct Case
+    {
+        const char* what;
+        int setValue; // of option 261
+        bool preparedOnly;
+        double weightKg;
+    };
+    const Case cases[] = {
+        {"one set", 757, false, 8.4},
+        {"a spare set besides", 698, false, 8.4},
+        {"no set", 756, false, 0.0},
+        {"only prepared for a filter", 757, true, 0.0},
+    };
+    for (const Case& c : cases) {
+        filter.SetAccessoryValue(261, c.setValue);
+        filter.m_choices.preparedOnly = c.preparedOnly;
+        EXPECT_NEAR(filter.GetCellsWeight(), c.weightKg, 1e-9) << c.what;
+        EXPECT_NEAR(filter.GetWeight(), c.weightKg, 1e-9) << c.what << ": the section has no sheet metal";
+    }
+}
+
 // A row or corner template whose cell size the section's class does not have (class 15 only)
 // leaves its group out: the row's 287 mm stay free (2 main rows in 1300) and there is no corner.
 TEST_F(FilterArrangement, ATemplateWithoutAModelLeavesItsGroupOut)
@@ -398,6 +436,10 @@ TEST_F(FilterArrangement, ASecondBankHasACellUnderEachMainAndSecondCell)
     EXPECT_NEAR(filter.m_arrangement.faceAreaM2, 0.690272, 1e-9) << "the extra row adds no face";
     EXPECT_NEAR(filter.m_arrangement.bankHeightM, 0.592, 1e-9);
     EXPECT_EQ(filter.LookupStageModel(2, 592, 592, 48, 3, kPrefilterClass, kPrefilterTipo), 3 * 3400);
+    // each prefilter cell, 1 kg as every cell here, weighs with its bank: 1 main, 2 second, the 3
+    // prefilter cells just looked up and the 2 turned ones
+    filter.SetAccessoryValue(304, 849);
+    EXPECT_NEAR(filter.GetCellsWeight(), 8.0, 1e-9);
 
     // without the turned prefilter cell, stage 3 is empty rather than the earlier model
     theApp.m_pRsFilters.Close();

@@ -258,8 +258,8 @@ TEST_P(CoilStorageAppTest, ARatedRefrigerantDropComesBackAndPrintsAsRated)
         SCOPED_TRACE(c.what);
         COffer offer;
         const ThreeCoils coils = AddThreeCoils(offer);
-        CoilRatingResult result;
-        result[CoilOut::RefrigerantPressureDropK] = c.dropK;
+        coillib::CoilRatingResult result;
+        result[coillib::CoilOut::RefrigerantPressureDropK] = c.dropK;
         if (c.position == 1)
             CoilRatingCollector::StoreCondenser(coils.condenser, result);
         else

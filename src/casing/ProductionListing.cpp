@@ -5,6 +5,7 @@
 #include "offer/COffer.h"
 #include "app/InterfaceText.h"
 #include "platform/grid/GridCore.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
 #include "production/FaceLabels.h"
@@ -71,7 +72,7 @@ QString CodeText(const QString& unitCode, const QString& moduleCode)
 
 QString Length(double mm)
 {
-    return FormatNumber(mm, kLengthDecimals);
+    return ShortNumberText(mm, kLengthDecimals);
 }
 
 QString Whole(double value)
@@ -302,8 +303,8 @@ private:
         Title(NextRow(), Text(kPanelListText));
         for (const PannelliDim& entry : m_offer.UnitCasing().m_arrPanels) {
             Detail(QStringLiteral("N° %1  %2 x %3%4 mm  %5 %6 %7")
-                       .arg(QString::number(m_units * entry.quantity), FormatNumber(entry.width, kPanelSizeDecimals),
-                            FormatNumber(entry.height, kPanelSizeDecimals), ThicknessSuffix(entry.thickness),
+                       .arg(QString::number(m_units * entry.quantity), ShortNumberText(entry.width, kPanelSizeDecimals),
+                            ShortNumberText(entry.height, kPanelSizeDecimals), ThicknessSuffix(entry.thickness),
                             QString(), entry.code, entry.standardSize == 1 ? QString() : QStringLiteral("*")));
         }
     }
@@ -311,8 +312,8 @@ private:
     // "<metres> <unit>": the total with the loss, in metres
     QString Total(double totalMm) const
     {
-        return QStringLiteral("%1 %2").arg(QString::number(RoundToDecimals(totalMm * kLossFactor / 1000.0, 2), 'f', 1),
-                                           Text(kMetresText, "meters"));
+        const double metres = RoundToDecimals(totalMm * kLossFactor / 1000.0, 2);
+        return QStringLiteral("%1 %2").arg(LocalDecimalMarks(QString::number(metres, 'f', 1)), Text(kMetresText, "meters"));
     }
 
     void WriteTotals()

@@ -35,6 +35,8 @@ constexpr int kUnknownAccessoryText = 975108;
 const QString kAccessoryTable = QStringLiteral("SEZIONE_ACCESSORI");
 // the refusal of a file whose unit holds a number its field does not take
 constexpr int kInputOutsideRangeText = 975109;
+// the same for a number of the unit's own row
+constexpr int kUnitOutsideRangeText = 975787;
 // the refusals of a file that holds something else in place of a number, in its offer's row or in
 // a unit's rows, where no field names it
 constexpr int kOfferNoNumberText = 975640;
@@ -177,7 +179,8 @@ std::optional<UnknownAccessory> FindUnknownAccessory(const TransferUnit& unit, c
 }
 
 // A number of a section outside the range its form's field takes, which the unit would open,
-// calculate and print with: the section's place (from 1), its name and why the field refuses it.
+// calculate and print with: the section's place (from 1), its name and why the field refuses it;
+// place 0 for the unit's own row.
 struct InputOutsideRange
 {
     int place = 0;
@@ -239,10 +242,10 @@ std::optional<SharedPlace> FindSharedPlace(const QList<TransferUnit>& units)
     return std::nullopt;
 }
 
-// The unit as it opens from the rows just written (in the transaction that wrote them): its first
-// section, or a part the section owns, that holds a number outside its field's range or a figure
-// outside what its calculation gives, into `outside`, which stays empty when every number is
-// taken. A stand-in for a value that is no number is named as that value. False when the unit
+// The unit as it opens from the rows just written (in the transaction that wrote them): its own
+// row's exchange rate, or its first section, or a part the section owns, that holds a number
+// outside its field's range or a figure outside what its calculation gives, into `outside`, which
+// stays empty when every number is taken. A stand-in for a value that is no number is named as that value. False when the unit
 // cannot be read (the failure has been shown).
 bool FindInputOutsideRange(CDBCmdBase& session, qint32 offerId, qint32 unitKey, double noNumber,
                            std::optional<InputOutsideRange>& outside)
@@ -251,6 +254,14 @@ bool FindInputOutsideRange(CDBCmdBase& session, qint32 offerId, qint32 unitKey, 
     stored.EditSession().m_bTemplateMode = &session == &appSessions().m_dbTemplate;
     if (!stored.LoadStoredSections(offerId, unitKey))
         return false;
+    const auto refusal = [noNumber](const HeldInput& input) {
+        return InputRefusalText(input.field, input.value == kNoNumberStandIn ? noNumber : input.value);
+    };
+    const HeldInput exchangeRate{ExchangeRateField(), stored.Unit().m_dExchangeRate};
+    if (!TakesHeldValue(exchangeRate)) {
+        outside = InputOutsideRange{0, {}, refusal(exchangeRate)};
+        return true;
+    }
     for (int i = 0; i < stored.GetSectionCount() && !outside; ++i) {
         CBaseSect& section = *stored.GetSection(i);
         QList<CBaseSect*> parts = section.GetDamperParts();
@@ -258,8 +269,7 @@ bool FindInputOutsideRange(CDBCmdBase& session, qint32 offerId, qint32 unitKey, 
         for (const CBaseSect* part : parts) {
             for (const HeldInput& input : part->HeldInputs() + part->HeldResults()) {
                 if (!outside && !TakesHeldValue(input))
-                    outside = InputOutsideRange{i + 1, section.m_strName,
-                                                InputRefusalText(input.field, input.value == kNoNumberStandIn ? noNumber : input.value)};
+                    outside = InputOutsideRange{i + 1, section.m_strName, refusal(input)};
             }
         }
     }
@@ -548,6 +558,8 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
         if (!FindInputOutsideRange(m_session, offerId, units.value(file.units[u].id),
                                    noNumber ? noNumber->value : kNoNumberStandIn, outside))
             return -1;
+        if (outside && outside->place == 0)
+            return Fail(InterfaceText(kUnitOutsideRangeText).arg(UnitName(file.units[u], u + 1), outside->refusal));
         if (outside)
             return Fail(InterfaceText(kInputOutsideRangeText)
                             .arg(UnitName(file.units[u], u + 1), QString::number(outside->place), outside->section,

@@ -9,6 +9,7 @@
 #include "offer/DumpGrid.h"
 #include "platform/grid/CCoreGrid.h"
 #include "platform/settings/Profile.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/CBaseSect.h"
 
@@ -95,7 +96,7 @@ void PriceDetailDump::AddUnitRows()
     COffer::FormatGridCell(*m_grid, Labelled(kUnitCodeText, m_offer.BuildUnitCode(99)),
                            Labelled(kCustomerText, m_offer.Header().m_strCustomer), false, first, kValueLayout);
     QString airFlow = InterfaceText(kAirFlowText);
-    airFlow.replace(QStringLiteral("(V1)"), FormatNumber(m_offer.Unit().m_nAirFlow / kSecondsPerHour, 2));
+    airFlow.replace(QStringLiteral("(V1)"), ShortNumberText(m_offer.Unit().m_nAirFlow / kSecondsPerHour, 2));
     COffer::FormatGridCell(*m_grid, airFlow, Labelled(kReferenceText, m_offer.Unit().m_strReference), true, first + 1,
                            kValueLayout);
 
@@ -153,7 +154,7 @@ void PriceDetailDump::AddPriceBlock(const Prices& prices)
     }
     COffer::FormatGridLabelCell(*m_grid, kExtraSumText, Amount(prices.extras), true, ++row, kValueLayout);
     QString transport = InterfaceText(kTransportText);
-    transport.replace(QStringLiteral("(V1)"), FormatNumber(m_offer.Figures().m_dPackingVolume, 3));
+    transport.replace(QStringLiteral("(V1)"), ShortNumberText(m_offer.Figures().m_dPackingVolume, 3));
     transport.replace(QStringLiteral("(V2)"), Amount(m_offer.Unit().m_curTransport));
     COffer::FormatGridCell(*m_grid, transport, Amount(prices.transport), false, ++row, kValueLayout);
     if (!m_offer.Lines().m_arrGlossaryLines.isEmpty())
@@ -162,8 +163,8 @@ void PriceDetailDump::AddPriceBlock(const Prices& prices)
     COffer::FormatGridLabelCell(*m_grid, kTotalText, Amount(prices.sections + prices.extras + prices.transport + prices.glossary),
                                 true, ++row, kValueLayout);
     COffer::FormatGridLabelCell(*m_grid, kDiscountsText,
-                                QString::asprintf("%.1f + %.1f + %.1f", m_offer.Unit().m_dDiscount, m_offer.Unit().m_dDiscount1,
-                                                  m_offer.Unit().m_dDiscount2),
+                                LocalDecimalMarks(QString::asprintf("%.1f + %.1f + %.1f", m_offer.Unit().m_dDiscount,
+                                                                    m_offer.Unit().m_dDiscount1, m_offer.Unit().m_dDiscount2)),
                                 false, ++row, kValueLayout);
     // a unit priced in another currency says which
     const QString unitPrice = m_offer.Unit().m_nIdCurrency == COffer::kBaseCurrency

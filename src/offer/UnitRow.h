@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/InputField.h"
 #include "platform/values/Currency.h"
 
 #include <QString>
@@ -74,3 +75,11 @@ struct UnitRow
     double m_dSizingAirFlow = 0.0;
     double m_dModelValue17 = 0.0;       // DATO17 of the model chosen on the start sheet, not stored
 };
+
+// The exchange rate of a unit's price, € per unit of its currency: from a ten-thousandth of a euro
+// (the finest rate its field shows) to ten thousand euro, beyond every currency.
+inline InputField ExchangeRateField()
+{
+    constexpr int kExchangeRateText = 17090;
+    return {kExchangeRateText, {0.0001, 10000.0}};
+}

@@ -5,6 +5,7 @@
 #include "app/CLanguage.h"
 #include "offer/UnitRow.h"
 #include "platform/values/EuroPriceText.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
@@ -59,7 +60,7 @@ void CBaseSect::FillGeneralDataGrid(CCoreGrid& grid)
 
     SectionUnit::FormatGridValueCell(grid, 69984, GetLength(), true, first + 1, kGeneralLayout);
     // 99: the unit's part from the split on, the whole unit when it has one part
-    const QString size = QString::asprintf("%.1f x %.1f", Offer().GetWidthPlusPanel(99), GetHeight());
+    const QString size = LocalDecimalMarks(QString::asprintf("%.1f x %.1f", Offer().GetWidthPlusPanel(99), GetHeight()));
     SectionUnit::FormatGridLabelCell(grid, 69994, size, true, first + 2, kGeneralLayout);
     SectionUnit::FormatGridValueCell(grid, 70020, RoundToDecimals(GetWeight(), 2), true, first + 3,
                                 kGeneralLayout);
@@ -81,8 +82,8 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
             if (!piece.included)
                 continue;
             const QString value = QStringLiteral("€ %1 - Qty %2 PRICECOD:%3 %4 kg")
-                                      .arg(FormatCurrency(piece.price), QString::number(count, 'f', 2),
-                                           piece.priceCode, QString::number(piece.weight, 'f', 2));
+                                      .arg(FormatCurrency(piece.price), LocalDecimalMarks(QString::number(count, 'f', 2)),
+                                           piece.priceCode, LocalDecimalMarks(QString::number(piece.weight, 'f', 2)));
             SectionUnit::FormatGridCell(grid, piece.description, value, false, AppendRowAfter(grid, row),
                                    kProductionLayout);
             continue;
@@ -94,10 +95,10 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
         const double thickness =
             piece.thickness == -1.0 ? Offer().GetSheetThickness(material, 1) : piece.thickness;
         const QString label = QStringLiteral("%1 %2x%3 mm")
-                                  .arg(piece.description, FormatNumber(piece.value3, 1),
-                                       FormatNumber(piece.value4, 1));
-        const QString value = QString::asprintf("N°%.2f - mq %.2f Mat:%d Thick %.2f mm %.2f kg", count,
-                                                piece.quantity, material, thickness, piece.weight);
+                                  .arg(piece.description, ShortNumberText(piece.value3, 1),
+                                       ShortNumberText(piece.value4, 1));
+        const QString value = LocalDecimalMarks(QString::asprintf("N°%.2f - mq %.2f Mat:%d Thick %.2f mm %.2f kg", count,
+                                                                  piece.quantity, material, thickness, piece.weight));
         SectionUnit::FormatGridCell(grid, label, value, false, AppendRowAfter(grid, row), kProductionLayout);
     }
 
@@ -123,7 +124,7 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
             continue;
         const int cycle = int(i) + 1;
         SectionUnit::FormatGridLabelCell(grid, 150040 + 10 * (cycle - 1),
-                                    QString::asprintf("CC:%d - %.2f min", cycle, cycleMinutes[i]), false,
+                                    LocalDecimalMarks(QString::asprintf("CC:%d - %.2f min", cycle, cycleMinutes[i])), false,
                                     AppendRowAfter(grid, row), kProductionLayout);
     }
 
@@ -134,7 +135,7 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
     g_PrintLanguage.GetText(80260, bandLabel);
     QString bands;
     for (const double band : m_bands)
-        bands += QString::asprintf("%.1f  ", band);
+        bands += LocalDecimalMarks(QString::asprintf("%.1f  ", band));
     SectionUnit::FormatGridCell(grid, bandLabel, bands, false, AppendRowAfter(grid, row), kProductionLayout);
 }
 

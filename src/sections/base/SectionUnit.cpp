@@ -3,7 +3,7 @@
 
 #include "app/CLanguage.h"
 #include "platform/grid/GridCore.h"
-#include "platform/values/NumberHelpers.h"
+#include "platform/values/LocaleNumbers.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
 
@@ -81,5 +81,5 @@ void SectionUnit::FormatGridLabelCell(GridCore& grid, int labelText, const QStri
 void SectionUnit::FormatGridValueCell(GridCore& grid, int labelText, double value, bool bold, int row,
                                  int layout)
 {
-    FormatGridLabelCell(grid, labelText, FormatNumber(value, 2), bold, row, layout);
+    FormatGridLabelCell(grid, labelText, ShortNumberText(value, 2), bold, row, layout);
 }

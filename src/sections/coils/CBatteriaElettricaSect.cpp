@@ -7,6 +7,7 @@
 #include "app/TextMarks.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/SectionUnit.h"
@@ -148,7 +149,7 @@ void CBatteriaElettricaSect::FillDetailGrid(CCoreGrid& grid)
     if (m_price.lines.isEmpty())
         throw std::out_of_range("the electric heater has no price line");
     grid.SetValueRange(GridRange(first, kPriceColumn), QStringLiteral("€ ") + FormatCurrency(m_price.lines[0].price));
-    grid.SetValueRange(GridRange(first, kPowerColumn), QString::asprintf("kW %.2f ", heater.powerKw));
+    grid.SetValueRange(GridRange(first, kPowerColumn), LocalDecimalMarks(QString::asprintf("kW %.2f ", heater.powerKw)));
 }
 
 bool CBatteriaElettricaSect::IsComplete()

@@ -66,6 +66,8 @@ public:
     static InputField SuperheatField();
     static InputField SubcoolingField();
     static InputField ImposedCircuitsField();
+    // The fin pitches a coil is built with, mm.
+    static NumberRange FinPitchRangeMm();
     // The water coil form's numbers: every field above of the enum, the duty and the fluid side.
     QList<HeldInput> HeldInputs() const override;
     // The numbers of the direct-expansion coils' form that every such coil has: the inlet air,

@@ -311,6 +311,11 @@ InputField CBatteriaSect::ImposedCircuitsField()
     return {kCircuitsText, kCircuits};
 }
 
+NumberRange CBatteriaSect::FinPitchRangeMm()
+{
+    return kFinPitchMm;
+}
+
 QList<HeldInput> CBatteriaSect::HeldResults() const
 {
     return {

@@ -7,6 +7,7 @@
 #include "app/InterfaceText.h"
 #include "offer/TreatmentDesign.h"
 #include "platform/grid/GridLayoutFile.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/DataSheetRows.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -457,7 +458,7 @@ void CBatteriaSect::FillDetailGrid(CCoreGrid& grid)
 
     int row = first + 2;
     const auto tube = [&](int material, const char* wallMm) {
-        put(row++, kLabelColumn, QStringLiteral("%1 %2 mm ").arg(PrintText(material), QLatin1String(wallMm)));
+        put(row++, kLabelColumn, QStringLiteral("%1 %2 mm ").arg(PrintText(material), LocalDecimalMarks(QLatin1String(wallMm))));
     };
     switch (options.tubeKind) {
     case 1:

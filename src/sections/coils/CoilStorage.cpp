@@ -328,6 +328,13 @@ constexpr qint32 kNoSelection = -1;
 constexpr qint32 kLibraryMaker = 1;
 constexpr double kMostFinPitchMm = 6.0;
 
+// A pitch above 6 mm, which the coil library does not build on P3012 or P25, is built as 6 mm; a
+// pitch beyond every pitch a coil is built with stays as stored, for an import to refuse by name.
+double MendLargeFinPitch(double pitchMm)
+{
+    return pitchMm > kMostFinPitchMm && CBatteriaSect::FinPitchRangeMm().Contains(pitchMm) ? kMostFinPitchMm : pitchMm;
+}
+
 // The rules every one of the three kinds applies to what it read.
 void MendCommonValues(CBatteriaSect& coil)
 {
@@ -413,9 +420,8 @@ bool CBatteriaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSez
         constexpr qint16 kRelativeHumidity = 1;
         if ((rating.inletRhPct <= 0.0 || rating.inletRhPct > 100.0) && inputs.inletHumidityKind == kRelativeHumidity)
             rating.inletRhPct = inputs.inletHumidity;
-        if (options.maker == kLibraryMaker && (options.geometry == kGeometryP3012 || options.geometry == kGeometryP25)
-            && options.finPitchMm > kMostFinPitchMm)
-            options.finPitchMm = kMostFinPitchMm;
+        if (options.maker == kLibraryMaker && (options.geometry == kGeometryP3012 || options.geometry == kGeometryP25))
+            options.finPitchMm = MendLargeFinPitch(options.finPitchMm);
         inputs.dutyValue = DesignValueOf(*this, inputs.dutyValue);
         // the rating's remark shows as it did after the rating
         if (rating.warningTextNumber > 0)
@@ -519,8 +525,8 @@ constexpr double kFinPitchOfOldRowsMm = 2.0;
 // library, and the 1.6 mm pitch that recovery coils are no longer built with.
 double MendRecoveryFinPitch(double pitchMm, qint32 maker, qint16 geometry)
 {
-    if (maker == kLibraryMaker && geometry == kGeometryP3012 && pitchMm > kMostFinPitchMm)
-        return kMostFinPitchMm;
+    if (maker == kLibraryMaker && geometry == kGeometryP3012)
+        pitchMm = MendLargeFinPitch(pitchMm);
     if (qFuzzyCompare(pitchMm, kOldFinPitchMm))
         return kFinPitchOfOldRowsMm;
     return pitchMm;

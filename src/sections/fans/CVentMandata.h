@@ -59,6 +59,8 @@ public:
     InputField InputFieldOf(Field field) const;
     bool SetInput(Field field, double value);
     QList<HeldInput> HeldInputs() const override;
+    // The stored choice's figures, each within what a search gives.
+    QList<HeldInput> HeldResults() const override;
 
     bool IsFanReversed() const override { return m_bReversed; }
     int GetFanArrangement() const override { return m_nArrangement; }

@@ -13,6 +13,10 @@ constexpr int kMotorMarginText = 975132;
 constexpr int kAirTemperatureText = 975133;
 constexpr int kAltitudeText = 975134;
 constexpr int kAirFlowText = 975135;
+constexpr int kChosenAirFlowText = 975760;
+constexpr int kChosenTotalPressureText = 975761;
+constexpr int kSearchedPressureText = 975762;
+constexpr int kImpellerDiameterText = 975763;
 
 // No fan of the catalogues gives more than 5000 Pa.
 constexpr NumberRange kPressurePa{0.0, 5000.0};
@@ -21,6 +25,11 @@ constexpr NumberRange kPressurePa{0.0, 5000.0};
 constexpr int kWhole = 0;
 // From the shore of the Dead Sea to the highest places units are built for, m.
 constexpr NumberRange kAltitudeM{-500.0, 5000.0};
+// What a search gives, generously bounded: the libraries are searched at up to 3000 Pa, and a fan
+// left in error keeps the pressure its path asked, which stays below a tenth of the atmosphere's
+// (beyond that no fan moves air); no impeller of the libraries is 5 m across.
+constexpr NumberRange kChosenPressurePa{0.0, 100000.0};
+constexpr NumberRange kImpellerDiameterMm{0.0, 5000.0};
 
 } // namespace
 
@@ -69,4 +78,14 @@ QList<HeldInput> CVentMandata::HeldInputs() const
 {
     return HeldInputsOf(*this, {Field::UsefulStaticPressure, Field::ExtraPressure, Field::MotorMargin,
                                 Field::AirTemperature, Field::Altitude, Field::AirFlow});
+}
+
+QList<HeldInput> CVentMandata::HeldResults() const
+{
+    return {
+        {{kChosenAirFlowText, AirFlowOrNoneRange()}, storedChoice.airFlowM3h},
+        {{kChosenTotalPressureText, kChosenPressurePa}, storedChoice.totalPressurePa},
+        {{kSearchedPressureText, kChosenPressurePa}, storedChoice.requiredPressurePa},
+        {{kImpellerDiameterText, kImpellerDiameterMm}, double(storedChoice.diameterMm)},
+    };
 }

@@ -556,7 +556,7 @@ void CVentMandata::FillProductionGrid(CCoreGrid& grid)
     const auto bands = [](const double* values) {
         QString text;
         for (std::size_t band = 0; band < kBands; ++band)
-            text += QString::asprintf("%.1f  ", values[band]);
+            text += LocalDecimalMarks(QString::asprintf("%.1f  ", values[band]));
         return text;
     };
     const double* unitSpectra = Offer().Figures().m_dSoundSpectrum.data();
@@ -605,7 +605,7 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
         if (discount < 1.0)
             put(motorRow, kListPriceColumn, EuroPriceText(ScaleCurrency(1.0 / (1.0 - discount), first->price)));
         put(motorRow, kDiscountLabelColumn, PrintText(kDiscountText));
-        put(motorRow, kDiscountColumn, QString::asprintf("%.2f%%", discount * 100.0));
+        put(motorRow, kDiscountColumn, LocalDecimalMarks(QString::asprintf("%.2f%%", discount * 100.0)));
         put(motorRow, kMotorDescriptionColumn, first->description);
     }
 
@@ -624,7 +624,7 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
         const bool sized = opening.sizeA > 0.0 && opening.sizeB > 0.0;
         const double velocity = sized ? selection.airFlowM3h / (opening.sizeA / 1000.0 * opening.sizeB / 1000.0) / kSecondsPerHour : 0.0;
         put(openingRow, kPriceColumn,
-            sized ? QString::asprintf(" N°%d - vel %.2f m/s", opening.count, RoundToDecimals(velocity, 2))
+            sized ? LocalDecimalMarks(QString::asprintf(" N°%d - vel %.2f m/s", opening.count, RoundToDecimals(velocity, 2)))
                   : QString::asprintf(" N°%d", opening.count));
     }
 
@@ -641,7 +641,7 @@ QString CVentMandata::MotorDetailText() const
     const QString number = PoleText(kPoleNumbers, motor.poleType);
     const QString poles = number.isEmpty() ? QString() : PrintTextWith(kPolesText, {number});
     const int efficiency = GetAccessoryValue(kEfficiencyKind);
-    const QString power = QString::asprintf("%.2f", motor.ratedPowerKw);
+    const QString power = LocalDecimalMarks(QString::asprintf("%.2f", motor.ratedPowerKw));
     const auto motorText = [&power](const QString& what) { return PrintTextWith(kMotorDetailText, {what, power}); };
     QString text = motorText(QStringLiteral("IE1")) + kBlank + poles;
     if (GetAccessoryValue(FanAccessory::MotorFitted) == FanAccessory::MotorFittedChosen)

@@ -85,7 +85,8 @@ void CCamereMiscela::FillDetailGrid(CCoreGrid& grid)
         const int row = detail_rows::Append(grid, place + kBlank + damper.text);
         detail_rows::Put(grid, row, kVelocityColumn,
                          QStringLiteral(" N°%1 - vel %2 m/s")
-                             .arg(QString::number(damper.count), QString::asprintf("%.2f", DamperVelocity(airFlowM3h, damper))));
+                             .arg(QString::number(damper.count),
+                                  LocalDecimalMarks(QString::asprintf("%.2f", DamperVelocity(airFlowM3h, damper)))));
     };
     const int wall = GetAccessoryValue(kWallKind);
     int wallLabel = 0;

@@ -5,6 +5,7 @@
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
 #include "platform/values/EuroPriceText.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
@@ -334,6 +335,6 @@ void CFiltri::FillDetailGrid(CCoreGrid& grid)
     if (m_arrangement.faceAreaM2 > 0.0) {
         const double velocityMs = Offer().GetAirFlow(m_nPosition) / m_arrangement.faceAreaM2 / kSecondsPerHour;
         detail_rows::Append(grid, QStringLiteral("%1 %2 m/s").arg(PrintText(kFaceVelocityText),
-                                                                 QString::asprintf("%.2f", velocityMs)));
+                                                                 LocalDecimalMarks(QString::asprintf("%.2f", velocityMs))));
     }
 }

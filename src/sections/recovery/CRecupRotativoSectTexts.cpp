@@ -130,8 +130,9 @@ void CRecupRotativoSect::FillGeneralDataGrid(CCoreGrid& grid)
     // the wheel's own labels, and the width its casing takes beside the unit
     SectionUnit::FormatGridValueCell(grid, kLengthLabel, GetLength(), true, first + 1, kGeneralLayout);
     const double widthMm = Offer().GetWidth(99) + GetSideExtra2() + Offer().PanelThicknessFromCode(-1);
-    SectionUnit::FormatGridLabelCell(grid, kSizeLabel, QString::asprintf("%.1f x %.1f", widthMm, GetHeight()), true,
-                                first + 2, kGeneralLayout);
+    SectionUnit::FormatGridLabelCell(grid, kSizeLabel,
+                                     LocalDecimalMarks(QString::asprintf("%.1f x %.1f", widthMm, GetHeight())), true,
+                                     first + 2, kGeneralLayout);
 }
 
 void CRecupRotativoSect::FillDetailGrid(CCoreGrid& grid)
@@ -146,11 +147,11 @@ void CRecupRotativoSect::FillDetailGrid(CCoreGrid& grid)
     put(first, kModelColumn, m_wheel.chosen.modelName);
     put(first, kPriceColumn, QStringLiteral("Ke x Kc/Ks x pe = € ") + FormatCurrency(price));
     put(first + 1, kLabelColumn, QStringLiteral("Factor Ke"));
-    put(first + 1, kPriceColumn, QStringLiteral(" ") + FormatNumber(FactorKe(), 4));
+    put(first + 1, kPriceColumn, QStringLiteral(" ") + ShortNumberText(FactorKe(), 4));
     // the factor the wheel's price was computed with
     const int diameter = m_wheel.chosen.diameterMm;
     put(first + 2, kLabelColumn, TakesFactorKc(diameter) ? QStringLiteral("Factor Kc") : QStringLiteral("Factor Ks"));
-    put(first + 2, kPriceColumn, QStringLiteral(" ") + FormatNumber(PriceFactor(diameter), 3));
+    put(first + 2, kPriceColumn, QStringLiteral(" ") + ShortNumberText(PriceFactor(diameter), 3));
     put(first + 3, kLabelColumn,
         OneOf(GetAccessoryValue(kRotorTypeOption), kHygroscopicRotors) ? QStringLiteral("Hygroscopic")
                                                                        : QStringLiteral("standard"));

@@ -2,6 +2,7 @@
 // packs, its formula variables, price line, drawing records and its own offer row.
 #include "sections/recovery/CRecupStaticoSect.h"
 
+#include "app/InputField.h"
 #include "app/InterfaceText.h"
 #include "offer/OfferSession.h"
 #include "offer/UnitRow.h"
@@ -596,4 +597,80 @@ bool CRecupStaticoSect::SaveToOffer(int idOfferRighe, int idSezOfferta, int inde
     if (!m_state.loaded && !Offer().Session().m_bTemplateMode)
         return true;
     return PlateColumns().Insert(session, *this, idOfferRighe, idSezOfferta);
+}
+
+namespace {
+
+// Names of the chosen pack's figures, with their units.
+constexpr int kExhaustLeavingTempText = 975764;
+constexpr int kExhaustLeavingRhText = 975765;
+constexpr int kOutdoorLeavingTempText = 975766;
+constexpr int kOutdoorLeavingRhText = 975767;
+constexpr int kExhaustVelocityText = 975768;
+constexpr int kExhaustDropText = 975769;
+constexpr int kOutdoorVelocityText = 975770;
+constexpr int kOutdoorDropText = 975771;
+constexpr int kPackWeightText = 975772;
+constexpr int kPackLengthText = 975773;
+constexpr int kPackHeightText = 975774;
+constexpr int kPackFinnedLengthText = 975775;
+constexpr int kBypassLengthText = 975776;
+constexpr int kExchangedPowerText = 975777;
+constexpr int kPackPriceText = 975778;
+constexpr int kEfficiencyText = 975779;
+constexpr int kTemperatureRatioText = 975780;
+constexpr int kCorrectedEfficiencyText = 975781;
+constexpr int kDryEfficiencyText = 975782;
+constexpr int kPackCountText = 975783;
+constexpr int kCondensateText = 975606;
+constexpr int kLowestPlateTempText = 975784;
+constexpr int kPlateSpacingFigureText = 975785;
+constexpr int kBypassWidthText = 975786;
+
+// What a selection gives, generously bounded: no pack drops five kPa of air nor lets it through
+// at 50 m/s; a pack is smaller than 20 m, lighter than 100 t, priced below ten million, made of
+// fewer than a hundred modules with its plates less than 10 cm apart; the largest flow the program
+// takes across the whole air temperature range exchanges some 43 MW, and condenses less than
+// 100 t of water an hour.
+constexpr NumberRange kPackDropPa{0.0, 5000.0};
+constexpr NumberRange kPackVelocityMs{0.0, 50.0};
+constexpr NumberRange kPackSizeMm{0.0, 20000.0};
+constexpr NumberRange kPackWeightKg{0.0, 100000.0};
+constexpr NumberRange kPackPrice{0.0, 1.0e7};
+constexpr NumberRange kPackCount{0.0, 100.0};
+constexpr NumberRange kPlateSpacingMm{0.0, 100.0};
+constexpr NumberRange kExchangedPowerKw{-50000.0, 50000.0};
+constexpr NumberRange kCondensateKgh{0.0, 100000.0};
+
+} // namespace
+
+QList<HeldInput> CRecupStaticoSect::HeldResults() const
+{
+    const SRecuResult& pack = m_plate.chosen;
+    return {
+        {{kExhaustLeavingTempText, AirTemperatureRange()}, pack.exhaustLeavingTempC},
+        {{kExhaustLeavingRhText, RelativeHumidityRange()}, double(pack.exhaustLeavingRhPct)},
+        {{kOutdoorLeavingTempText, AirTemperatureRange()}, pack.outdoorLeavingTempC},
+        {{kOutdoorLeavingRhText, RelativeHumidityRange()}, double(pack.outdoorLeavingRhPct)},
+        {{kExhaustVelocityText, kPackVelocityMs}, pack.exhaustFaceVelocityMs},
+        {{kExhaustDropText, kPackDropPa}, double(pack.exhaustPressureDropPa)},
+        {{kOutdoorVelocityText, kPackVelocityMs}, pack.outdoorFaceVelocityMs},
+        {{kOutdoorDropText, kPackDropPa}, double(pack.outdoorPressureDropPa)},
+        {{kPackWeightText, kPackWeightKg}, double(pack.weightKg)},
+        {{kPackLengthText, kPackSizeMm}, double(pack.lengthMm)},
+        {{kPackHeightText, kPackSizeMm}, double(pack.heightMm)},
+        {{kPackFinnedLengthText, kPackSizeMm}, double(pack.finnedLengthMm)},
+        {{kBypassLengthText, kPackSizeMm}, double(pack.bypassLengthMm)},
+        {{kExchangedPowerText, kExchangedPowerKw}, pack.powerKw},
+        {{kPackPriceText, kPackPrice}, pack.price},
+        {{kEfficiencyText, kPercentRange}, pack.efficiencyPct},
+        {{kTemperatureRatioText, kPercentRange}, pack.temperatureRatio},
+        {{kCorrectedEfficiencyText, kPercentRange}, pack.correctedEfficiencyPct},
+        {{kDryEfficiencyText, kPercentRange}, pack.dryEfficiencyPct},
+        {{kPackCountText, kPackCount}, double(pack.unitCount)},
+        {{kCondensateText, kCondensateKgh}, pack.libraryValue17PerHour},
+        {{kLowestPlateTempText, AirTemperatureRange()}, pack.libraryValue18},
+        {{kPlateSpacingFigureText, kPlateSpacingMm}, pack.libraryValue26Mm},
+        {{kBypassWidthText, kPackSizeMm}, double(m_plate.bypassWidthMm)},
+    };
 }

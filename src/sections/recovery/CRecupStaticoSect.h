@@ -185,6 +185,8 @@ public:
     bool LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezOfferta) override;
     // The base rows and dampers, then the row when the catalogue is loaded or a template is edited.
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
+    // The chosen pack's stored figures, each within what a selection gives.
+    QList<HeldInput> HeldResults() const override;
 
     Plate m_plate;
 

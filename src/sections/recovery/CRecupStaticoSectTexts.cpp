@@ -5,6 +5,7 @@
 #include "app/InterfaceText.h"
 #include "app/TextMarks.h"
 #include "offer/UnitRow.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/DetailRows.h"
@@ -210,7 +211,7 @@ void CRecupStaticoSect::FillDetailGrid(CCoreGrid& grid)
     const double faceM2 = BypassFaceM2();
     const double velocityMs = faceM2 > 0.0 ? RoundToDecimals(m_design.outdoorFlowM3s / faceM2, 2) : 0.0;
     detail_rows::Put(grid, bypassRow, kVelocityColumn,
-                     QStringLiteral(" N°%1 - vel %2 m/s").arg(damper.count).arg(Fixed("%.2f", velocityMs)));
+                     QStringLiteral(" N°%1 - vel %2 m/s").arg(damper.count).arg(LocalDecimalMarks(Fixed("%.2f", velocityMs))));
 }
 
 bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* document)

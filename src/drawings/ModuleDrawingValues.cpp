@@ -31,7 +31,7 @@ double TopDamperProtrusion(const COffer& offer, int count)
     return largest;
 }
 
-double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module)
+double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module, double rowSpacing)
 {
     const bool vertical = offer.Unit().m_bVertical;
     if (vertical && !module.upperRow && !module.returnSide)
@@ -39,7 +39,8 @@ double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module
     // the first part of a vertical unit stands on top, with the dampers above it
     const int count = vertical ? std::min(offer.Unit().m_nSplitIndex, offer.GetSectionCount()) : offer.GetSectionCount();
     const double largest = TopDamperProtrusion(offer, count);
-    return largest > 0.0 ? largest + offer.UnitCasing().m_productionView.dimensionRowSpacingMm : 0.0;
+    // a row for the dampers' lengths and one for a text lifted off them where it does not fit
+    return largest > 0.0 ? largest + 2 * rowSpacing : 0.0;
 }
 
 double EndDamperProtrusion(const COffer& offer)

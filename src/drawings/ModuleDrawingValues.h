@@ -30,10 +30,10 @@ double BaseDepth(const COffer& offer);
 // The largest top damper protrusion of the sections before `count`; 0 when none stands out.
 double TopDamperProtrusion(const COffer& offer, int count);
 // The room kept above a module's views for the unit's top dampers: the largest top damper
-// protrusion of the sections, with one dimension row above it; 0 without one. In a vertical unit
-// only the first part's dampers count, and only for a module of the upper row or of the second
-// part.
-double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module);
+// protrusion of the sections, with two dimension rows (rowSpacing) above it; 0 without one. In a
+// vertical unit only the first part's dampers count, and only for a module of the upper row or of
+// the second part.
+double TopDamperAllowance(const COffer& offer, const infoPannelliSezione& module, double rowSpacing);
 // How far the dampers stand out beyond the end of the bottom row: those of the last bottom
 // section that the casing laid out for the drawing; 0 without one.
 double EndDamperProtrusion(const COffer& offer);

@@ -235,8 +235,19 @@ public:
     // unit length below a side view, the part heights and the total height left and right of the
     // side and end views, the widths beside the plan, and a vertical unit's two part lengths. Sets
     // the outermost chain position of the side views and the plans, and leaves the lower level
-    // offset at the right end of the view. Nothing for a unit with a component-only section.
-    void AddViewDimensions();
+    // offset at the right end of the view. Nothing for a unit with a component-only section. The
+    // chains stand clear of what the view drew beside the unit from graphic viewFirst on.
+    void AddViewDimensions(int viewFirst = 0);
+    // The texts of the dimensions from index first on that do not fit between their extension
+    // lines, or stand over another text or by another dimension's line, moved beside their
+    // dimension where they stand clear: past the end of a chain, lifted above the chain's texts
+    // with a leader, below the line or further along it; as they were where nothing is clear.
+    // Dimensions on hidden layers take no part.
+    void PlaceDimensionTexts(int first);
+    // Between two rows of dimensions: the offer's spacing, or more where the texts are higher, so
+    // that a row's texts with their gap and half a text clear above them stay below the next
+    // row's line.
+    double DimensionRowSpacing() const;
     // The current view type alone, at the view y offset (the main view at 0 empties the drawing
     // first), with its overall dimensions unless only the technical compartment is drawn. Nothing
     // without a drawing.
@@ -349,6 +360,13 @@ private:
     // the box round the graphics of the list from index first on (up to end, -1 the last), the
     // dimensions' texts with them
     static CadExtents ShownExtentsFrom(const CadGraphicList& graphics, int first, int end = -1);
+    // in the plan, the sections' chains across it from index first on that stand inside the
+    // module frames set beside the plan on their line's side, a chain that repeats one moved
+    // before it left out
+    void SetSectionChainsBesideThePlan(int first);
+    // the box round what the graphics from index first on show between the two heights (above
+    // the view y offset)
+    CadExtents ExtentsAcross(int first, double low, double high) const;
     // the layer of that name; a DrawingEngineError naming it when the drawing lacks it
     CadLayer& RequiredLayer(const QString& name) const;
     // the feet of a run of the base from xStart to xEnd, its length given

@@ -4,12 +4,14 @@
 #include "app/InterfaceText.h"
 #include "drawings/DrawingEngineError.h"
 #include "offer/COffer.h"
+#include "production/CasingModel.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -29,6 +31,10 @@ constexpr double kRightLine = 150.0;
 constexpr double kLeftLine = -50.0;
 // a text fits a dimension when 1.2 times its height does; else it is 0.9 of the length high
 constexpr double kTextFitFactor = 1.2;
+// the gap between a text and its line, of the view's text height
+constexpr double kTextGapFactor = 0.25;
+// a row of dimensions keeps half a text clear above its texts, below the next row's line
+constexpr double kClearAboveText = 0.5;
 constexpr double kFittedTextFactor = 0.9;
 constexpr qint16 kBlockArrow = 1;
 constexpr qint16 kNoTextBox = 2;
@@ -50,6 +56,13 @@ void AppendVertices(CadGraphic& graphic, std::initializer_list<CadVertex> vertic
 }
 
 } // namespace
+
+double ProductionDrawing::DimensionRowSpacing() const
+{
+    const double text = kTextFitFactor * (m_documentTextHeight != 0 ? m_documentTextHeight : m_dDimensionTextHeight);
+    const double row = std::ceil(text * (1 + kClearAboveText) + kTextGapFactor * m_dDimensionTextHeight);
+    return std::max(m_offer.UnitCasing().m_productionView.dimensionRowSpacingMm, row);
+}
 
 QString ProductionDrawing::DefaultDimensionLayer() const
 {
@@ -195,7 +208,7 @@ void ProductionDrawing::ApplyDimensionStyle(CadGraphic& dimension)
         {"$DIMTOH", qint32(0)},
         {"TextFont", QStringLiteral("Arial")},
         {"$DIMASZ", 10.0},
-        {"$DIMGAP", 0.25 * m_dDimensionTextHeight},
+        {"$DIMGAP", kTextGapFactor * m_dDimensionTextHeight},
         {"$DIMTAD", qint16(1)},
         {"$DIMZIN", qint16(12)},
         {"$DIMAUN", qint16(0)},

@@ -73,7 +73,7 @@ public:
         m_codeSize = module.codeSize <= -1 ? offer.GetFixedInt50() : qint32(module.codeSize);
         m_mirrored = offer.Unit().m_bVertical && (module.upperRow || module.returnSide) && !module.splitStart;
         m_chain = x + kChainStart + (m_mirrored ? module.length : 0.0);
-        m_topAllowance = TopDamperAllowance(offer, module);
+        m_topAllowance = TopDamperAllowance(offer, module, drawing.DimensionRowSpacing());
         m_chainless = Covered() && RoofRepeatsFloor();
     }
 
@@ -198,7 +198,7 @@ private:
     // lengths, as the base of a raised module takes one below the unit.
     double CoveredRoofLevel() const
     {
-        const double spacing = m_offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
+        const double spacing = m_drawing.DimensionRowSpacing();
         return m_viewBase + TallestModule(m_offer) + TopDamperProtrusion(m_offer, m_offer.GetSectionCount())
                + kTopRowGap + 3 * spacing;
     }
@@ -231,8 +231,7 @@ private:
         if (m_faceIndex == kBottom && Raised() && IsSideView(CurrentView())) {
             // the base of a module standing on another: a row of its own below the unit, for
             // the deck under it leaves it no room
-            level = m_viewBase + yo - m_y - kBottomRowGap - BaseDepth(m_offer) -
-                    m_offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
+            level = m_viewBase + yo - m_y - kBottomRowGap - BaseDepth(m_offer) - m_drawing.DimensionRowSpacing();
         } else if (m_faceIndex == kBottom) {
             level = yo - kBottomRowGap - BaseDepth(m_offer);
         } else {

@@ -21,8 +21,6 @@ namespace {
 constexpr int kLastSideFace = 3;
 constexpr double kChainClearance = 100.0;   // the outermost chain position stands this far out
 constexpr double kCompartmentGap = 100.0;   // between the unit and its technical compartment
-// the row spacing of a lower module's end view dimensioned from the unit's top
-constexpr double kDownwardRowSpacing = -120.0;
 
 bool IsEndFace(int face)
 {
@@ -78,8 +76,8 @@ void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double x
     const QString none;
     const double pa = module.profileSize > 0 ? module.profileSize : offer.GetFixedReal50();
     const double pb = module.profileSize > 0 ? module.profileSize : offer.GetProfileSize();
-    double s = offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
-    const double up = TopDamperAllowance(offer, module);
+    double s = DimensionRowSpacing();
+    const double up = TopDamperAllowance(offer, module, s);
     const double so = LargestSideOffset(offer);
     const double rp = EndDamperProtrusion(offer);
     const double lp = StartDamperProtrusion(offer);
@@ -117,7 +115,7 @@ void ProductionDrawing::AddModuleDimensions(double xEnd, double height, double x
             } else {
                 level = offer.Unit().m_dUnitHeight;
                 side = kAboveSide;
-                s = kDownwardRowSpacing;
+                s = -s;
             }
         } else if (IsPlanFace(face)) {
             const bool connectionsBelow = offer.Unit().m_nConnectionSide == kConnectionsBelowPlan;

@@ -318,7 +318,7 @@ void ProductionDrawing::MirrorWholeModule(const infoPannelliSezione& module, dou
     if (view == kPlan) {
         const double e = offer.Unit().m_nInspectionSide == kInspectionNearSide ? kInspectionSideAllowance : 0.0;
         ymax = std::max(ymax, 2 * (netWidth + 2 * profile) + kPlanRowGap + e + coilDepth);
-        y1 = e + netWidth + s + 2 * profile + std::trunc(offer.UnitCasing().m_productionView.dimensionRowSpacingMm) + coilDepth;
+        y1 = e + netWidth + s + 2 * profile + std::trunc(DimensionRowSpacing()) + coilDepth;
         if (offer.Unit().m_nTechCompartment != 0 && offer.Unit().m_nConnectionSide == kConnectionsAbovePlan) {
             ymax += offer.UnitCasing().m_dDamperRefLength;
             y1 += offer.UnitCasing().m_dDamperRefLength;

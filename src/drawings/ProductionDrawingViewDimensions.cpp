@@ -3,6 +3,7 @@
 #include "drawings/ModuleDrawingValues.h"
 #include "drawings/ViewType.h"
 #include "offer/COffer.h"
+#include "platform/cad/CadDimensionPicture.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadLayer.h"
 #include "production/CasingModel.h"
@@ -23,6 +24,8 @@ constexpr double kModuleGap = 100.0;       // between two modules, and the chain
 constexpr double kPlanBandGap = 750.0;     // between the plan's two bands
 constexpr double kLeftChainStart = -400.0; // a side view's left chains start from here
 constexpr double kEndViewLeftChain = -200.0;
+// a vertical dimension's points stand this far right of the x it is given
+constexpr double kVerticalPointShift = 50.0;
 
 double Whole(double value)
 {
@@ -71,7 +74,20 @@ double FirstPartLength(const COffer& offer)
 
 } // namespace
 
-void ProductionDrawing::AddViewDimensions()
+CadExtents ProductionDrawing::ExtentsAcross(int first, double low, double high) const
+{
+    const CadGraphicList& graphics = Drawing().Graphics();
+    const double yv = m_nViewYOffset;
+    CadExtents box;
+    for (int i = first; i < graphics.Count(); ++i) {
+        const CadExtents e = CadDimensionPicture::ShownExtents(*graphics.Item(i));
+        if (!e.IsEmpty() && e.Max().y > low + yv && e.Min().y < high + yv)
+            box.Add(e);
+    }
+    return box;
+}
+
+void ProductionDrawing::AddViewDimensions(int viewFirst)
 {
     const COffer& offer = m_offer;
     if (offer.HasComponentOnlySection())
@@ -79,7 +95,7 @@ void ProductionDrawing::AddViewDimensions()
     const QString quote;
     const QString executive = QStringLiteral("QUOTEESECUTIVO");
     const int t = m_nCurrentViewType;
-    const double sp = Whole(offer.UnitCasing().m_productionView.dimensionRowSpacingMm);
+    const double sp = Whole(DimensionRowSpacing());
     const double P = offer.GetProfileSize();
     const double fifty = offer.GetFixedReal50();
     const double X0 = m_dLowerLevelOffset;
@@ -150,6 +166,24 @@ void ProductionDrawing::AddViewDimensions()
         lx = kEndViewLeftChain - so;
     }
     m_dLowerLevelOffset = XR;
+
+    // The chains stand clear of what the view drew beside the unit (a section's chains, a damper
+    // standing out), the inner ones half a row off it.
+    const double nw = offer.GetNetWidth(kWholeUnit);
+    const bool plan = t == kPlan || t == kFromBelow;
+    const double bfh = offer.GetBaseFrameHeight();
+    const double planHigh = vertical ? nw + kModuleGap + kPlanBandGap + offer.UnitCasing().m_dDamperRefLength + 2 * P + nw
+                                     : nw + 2 * P;
+    const CadExtents leftOfUnit = ExtentsAcross(viewFirst, 0.0, plan ? planHigh : unitHeight);
+    const CadExtents rightOfUnit = ExtentsAcross(viewFirst, plan ? 0.0 : -bfh, plan ? planHigh : maxH + topBefore);
+    const double clear = sp / 2;
+    if (!leftOfUnit.IsEmpty())
+        lx -= std::max(0.0, lx + kModuleGap + kVerticalPointShift - (leftOfUnit.Min().x - clear));
+    if (!rightOfUnit.IsEmpty()) {
+        const double reduction = ph != maxH && unitKind1 && !plan ? kModuleGap : 0.0;
+        rx += std::max(0.0, rightOfUnit.Max().x + clear - (XR + rx - reduction + sp + kVerticalPointShift));
+    }
+
     // the outer left chain a whole row off the inner one: the inner chain's texts stand on its
     // left, where the outer chain's line ran when the two were only the module gap apart
     const double xl = lx + kModuleGap;
@@ -180,7 +214,6 @@ void ProductionDrawing::AddViewDimensions()
             verticalDim(xa, fifty, ph - fifty, kRightSide, quote);
             verticalDim(xa, ph - fifty, ph, kRightSide, executive);
         }
-        const double bfh = offer.GetBaseFrameHeight();
         verticalDim(xb, 0, ph, kRightSide, quote);
         verticalDim(xb, -bfh, 0, kRightSide, quote);
         verticalDim(xc, -bfh, maxH, kRightSide, quote);
@@ -188,9 +221,8 @@ void ProductionDrawing::AddViewDimensions()
             verticalDim(xc, maxH, maxH + topBefore, kRightSide, quote);
         return;
     }
-    if (t != kPlan && t != kFromBelow)
+    if (!plan)
         return;
-    const double nw = offer.GetNetWidth(kWholeUnit);
     // the net width inside the frame's profiles and the frame's width, the same on both sides
     verticalDim(XR + rx + sp, P, nw + P, kRightSide, quote);
     verticalDim(xl, P, nw + P, kLeftSide, quote);

@@ -451,7 +451,7 @@ private:
         const double yc = float(UpperPlanBand(yv) - m.sideOffset);
         Frame(s, m.width, x, m, yc, t, 0, m_offer.Row().m_nUnitKind != 1);
         if (!m_drawing.m_bSimplified) {
-            const double spacing = m_offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
+            const double spacing = m_drawing.DimensionRowSpacing();
             const double ya = m.width + yc + 50 + spacing;
             const QString executive = QStringLiteral("QUOTEESECUTIVO");
             m_drawing.AddHorizontalDimension(x, ya, x + P, ya, 4, -1, executive, QString());
@@ -632,11 +632,14 @@ void ProductionDrawing::DrawViewAlone()
             m_dUpperLevelOffset += split->GetLength() + 2 * m_offer.GetProfileSize();
     const double lower = m_dLowerLevelOffset;
     const double upper = m_dUpperLevelOffset;
+    const int first = Drawing().Graphics().Count();
     DrawView(m_nCurrentViewType, 0.0, m_offer.UnitCasing().m_dVerticalOffset);
     m_dLowerLevelOffset = lower;
     m_dUpperLevelOffset = upper;
+    SetSectionChainsBesideThePlan(first);
     if (!m_offer.UnitCasing().m_productionView.compartmentOnly)
-        AddViewDimensions();
+        AddViewDimensions(first);
+    PlaceDimensionTexts(first);
 }
 
 void ProductionDrawing::DrawPlanAndTitleBlock(qint32 options, bool fromLayerToggle, bool panelDimensionsShown)
@@ -664,7 +667,7 @@ void ProductionDrawing::DrawPlanAndTitleBlock(qint32 options, bool fromLayerTogg
         // clear of them (its texts stood pressed against their lowest line)
         const CadExtents above = ShownExtentsFrom(graphics, 0, first);
         const CadExtents plan = ShownExtentsFrom(graphics, first);
-        const double clearance = offer.UnitCasing().m_productionView.dimensionRowSpacingMm;
+        const double clearance = DimensionRowSpacing();
         const double overlap = std::ceil(plan.Max().y + clearance - above.Min().y);
         if (!above.IsEmpty() && !plan.IsEmpty() && overlap > 0) {
             for (int i = first; i < graphics.Count(); ++i)

@@ -306,4 +306,82 @@ TEST_F(ProductionDrawingDimensions, AModuleDimensionedAsAPicture)
     SavePicture(QStringLiteral("production-drawing-dimensions"));
 }
 
+// A chain above a module with texts 84 high (the view's 70): the 40's text, a fitted 36 high but
+// 58 wide, stands before the chain's free end; the 160's, wider than its dimension, lifted over
+// the chain's texts on a leader; the 400 and the 350 stay in their middles. No text stands over
+// another or by another dimension's line. A text on a hidden layer stays where it was.
+TEST_F(ProductionDrawingDimensions, TextsThatDoNotFitStandBesideTheirDimension)
+{
+    drawing.m_dDimensionTextHeight = 70;
+    struct Case
+    {
+        double from, to;
+        const char* text;
+        enum { Middle, BeforeTheChain, Lifted } where;
+    };
+    const Case cases[] = {{0, 40, "40", Case::BeforeTheChain},
+                          {40, 440, "400", Case::Middle},
+                          {440, 600, "160", Case::Lifted},
+                          {600, 950, "350", Case::Middle}};
+    for (const Case& c : cases)
+        ASSERT_NE(drawing.AddHorizontalDimension(c.from, 0, c.to, 0, 4, -1, QString(), QString()), nullptr);
+    CadLayer* hidden = cad.Layer(QStringLiteral("QUOTEPANNELLI"));
+    hidden->SetVisible(false);
+    ASSERT_NE(drawing.AddHorizontalDimension(2000, 0, 2100, 0, 4, -1, hidden->Name(), QString()), nullptr);
+    drawing.PlaceDimensionTexts(0);
+    SavePicture(QStringLiteral("production-drawing-texts-beside"));
+
+    QList<CadDimensionPicture> pictures;
+    for (int i = 0; i < Count(); ++i) {
+        CadDimensionPicture picture;
+        ASSERT_TRUE(CadDimensionPicture::Of(*cad.Graphics().Item(i), &picture));
+        pictures.append(picture);
+    }
+    const double rowTop = pictures[1].label.Box().bottom();   // y grows upwards: the 400's top
+    for (qsizetype i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.text);
+        const QRectF box = pictures[i].label.Box();
+        EXPECT_EQ(pictures[i].label.text.trimmed(), QLatin1String(c.text));
+        switch (c.where) {
+        case Case::Middle:
+            EXPECT_DOUBLE_EQ(box.center().x(), (c.from + c.to) / 2);
+            break;
+        case Case::BeforeTheChain:
+            EXPECT_LT(box.right(), c.from);
+            EXPECT_EQ(pictures[i].lines.size(), 4) << "the line run on under it";
+            break;
+        case Case::Lifted:
+            EXPECT_DOUBLE_EQ(box.center().x(), (c.from + c.to) / 2);
+            EXPECT_GT(box.top(), rowTop) << "over the chain's texts";
+            EXPECT_EQ(pictures[i].lines.size(), 4) << "with a leader";
+            break;
+        }
+        for (qsizetype j = 0; j < std::size(cases); ++j) {
+            if (j == i)
+                continue;
+            EXPECT_FALSE(box.intersects(pictures[j].label.Box())) << cases[j].text;
+            for (const QLineF& line : pictures[j].lines)
+                EXPECT_FALSE(box.adjusted(0.5, 0.5, -0.5, -0.5).contains(line.pointAt(0.5))) << cases[j].text;
+        }
+    }
+    EXPECT_DOUBLE_EQ(pictures.last().label.Box().center().x(), 2050) << "on the hidden layer";
+}
+
+// Two rows of dimensions stand the offer's spacing apart, or further where the texts with their
+// gap and half a text clear above them need more: 1.2 x 70 x 1.5 + 0.25 x 70 = 143.5 -> 144.
+TEST_F(ProductionDrawingDimensions, RowsOfDimensionsStandApartByTheirTexts)
+{
+    struct Case
+    {
+        double textHeight;
+        double spacing;
+    };
+    for (const Case c : {Case{40, 120}, Case{50, 120}, Case{55, 120}, Case{70, 144}, Case{85, 175}}) {
+        SCOPED_TRACE(c.textHeight);
+        drawing.m_dDimensionTextHeight = c.textHeight;
+        EXPECT_EQ(drawing.DimensionRowSpacing(), c.spacing);
+    }
+}
+
 } // namespace

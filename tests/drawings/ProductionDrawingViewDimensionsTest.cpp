@@ -37,7 +37,7 @@ protected:
         drawing.m_nViewYOffset = place.yv;
         drawing.m_nCurrentViewType = viewType;
         drawing.m_dLowerLevelOffset = 0.0;
-        drawing.AddViewDimensions();
+        drawing.AddViewDimensions(first);
     }
     std::vector<Span> Horizontal() const { return HorizontalSpans(cad, first, place); }
     std::vector<Span> Vertical() const { return VerticalSpans(cad, first, place); }

@@ -745,14 +745,6 @@ protected:
         return texts;
     }
 
-    // Not yet for the three-damper template: its roof damper's length, drawn under the roof of
-    // the stacked upper level, stands on the row of that level's panel chain, and its dampers'
-    // chains beside the side view and the plan stand on the unit's height and width chains.
-    static bool TextsKeptApart(const QString& reference)
-    {
-        return !reference.contains(QLatin1String("three-damper"));
-    }
-
     // No two of the texts over each other.
     static void ExpectApart(const QList<TextBox>& texts)
     {
@@ -791,10 +783,12 @@ protected:
         return from < to;
     }
 
-    // No dimension's text crossed by another dimension's lines (its dimension line or extension
-    // lines), and no two dimension lines along each other: two chains over the same place. A text
-    // longer than its dimension (a profile's 40) stands out past its own extension lines and is
-    // left out of the first.
+    // No dimension's text crossed by another dimension's lines (its dimension line, extension
+    // lines or the line run on to a text beside it), nor touched by one running along it: a line
+    // nearer than 0.4 of the text's height above or below it (the next row's line pressed against
+    // the texts of a row), and no two dimension lines along each other: two chains over the same
+    // place. A text longer than its dimension (a profile's 40, a damper's 160) stands beside it,
+    // clear of the others.
     static void ExpectNoLineOverAnotherText(const CadDrawing& cad)
     {
         QList<CadDimensionPicture> shown;
@@ -806,13 +800,15 @@ protected:
                 shown.append(picture);
         }
         for (qsizetype i = 0; i < shown.size(); ++i) {
-            const QRectF box = shown[i].label.Box();
-            // a text longer than its own dimension runs out past its extension lines
-            const bool fits = shown[i].label.EstimatedWidth() <= shown[i].measured;
+            const CadDimensionPicture::Label& label = shown[i].label;
+            const double near = 0.4 * label.height;
+            const bool across = std::abs(std::remainder(label.angleDeg, 180.0)) > 45;
+            const QRectF box = label.Box().adjusted(across ? -near : 0, across ? 0 : -near, across ? near : 0,
+                                                    across ? 0 : near);
             for (qsizetype j = 0; j < shown.size(); ++j) {
                 if (i == j)
                     continue;
-                for (const QLineF& line : fits ? shown[j].lines : QList<QLineF>())
+                for (const QLineF& line : shown[j].lines)
                     EXPECT_FALSE(Crosses(line, box)) << qPrintable(shown[i].label.text.trimmed()) << " crossed by a line of "
                                                      << qPrintable(shown[j].label.text.trimmed());
                 if (j < i || shown[i].lines.isEmpty() || shown[j].lines.isEmpty())
@@ -932,9 +928,8 @@ protected:
         return 0;
     }
 
-    // picture: the file name of the side view's picture among the test artefacts; textsApart:
-    // no two dimension texts of a view over each other
-    void ExpectSideView(const QString& picture, bool textsApart = true)
+    // picture: the file name of the side view's picture among the test artefacts
+    void ExpectSideView(const QString& picture)
     {
         BuildInProduction(Offer());
         double textHeight = 0;
@@ -968,19 +963,17 @@ protected:
             alone.m_nCurrentViewType = view;
             alone.DrawCurrentView();
             const QList<TextBox> texts = DimensionTexts(*alone.m_pDrawing);
-            if (textsApart)
-                ExpectApart(texts);
+            ExpectApart(texts);
             if (IsEndView(view))
                 continue;
-            // the chains stand outside the decks, none inside a module's frame
-            if (IsSideView(view)) {
-                for (const Frame& f : FramesOf(*alone.m_pDrawing, profile)) {
-                    const QRectF deck(QPointF(f.xStart + profile, f.yBase + profile),
-                                      QPointF(f.xEnd + profile, f.yBase + profile + FrameHeight(*alone.m_pDrawing, f)));
-                    for (const TextBox& text : texts)
-                        EXPECT_FALSE(deck.intersects(text.box)) << qPrintable(text.text) << " inside the deck at "
-                                                                << f.xStart << ", " << f.yBase;
-                }
+            // the chains stand outside the decks and the plan, none inside a module's frame (a
+            // plate's dampers' chains stood across the plan over the pack)
+            for (const Frame& f : FramesOf(*alone.m_pDrawing, profile)) {
+                const QRectF deck(QPointF(f.xStart + profile, f.yBase + profile),
+                                  QPointF(f.xEnd + profile, f.yBase + profile + FrameHeight(*alone.m_pDrawing, f)));
+                for (const TextBox& text : texts)
+                    EXPECT_FALSE(deck.intersects(text.box)) << qPrintable(text.text) << " inside the frame at "
+                                                            << f.xStart << ", " << f.yBase;
             }
             QList<TextBox> labels;
             AddLabels(*alone.m_pDrawing, alone.m_pDrawing->Graphics(), CadMatrix(), labels);
@@ -1022,8 +1015,7 @@ TEST_F(SampleUnitSideView, EveryTemplatesSixViewsWithTheirChainsInsideTheFrame)
         EXPECT_EQ(types, (QList<int>{0, 2, 1, 3, 4, 5})) << "every view";
 
         const QList<TextBox> texts = DimensionTexts(cad);
-        if (TextsKeptApart(reference))
-            ExpectApart(texts);
+        ExpectApart(texts);
 
         const double length = Offer().Figures().m_dUnitLength;
         const std::vector<Span> spans = HorizontalSpans(cad, 0, {0, 0});
@@ -1075,10 +1067,8 @@ TEST_F(SampleUnitSideView, EveryTemplatesPrintedDrawingKeepsItsTextsApartInsideT
             EXPECT_TRUE(CadRenderer(cad).ToImage(QSize(1600, 1000)).save(TestArtefactPath(
                 QStringLiteral("printed-drawing-sample-%1%2.png").arg(number).arg(panelDimensions ? "-panels" : ""))));
             const QList<TextBox> texts = DimensionTexts(cad, true);
-            if (TextsKeptApart(reference)) {
-                ExpectApart(texts);
-                ExpectNoLineOverAnotherText(cad);
-            }
+            ExpectApart(texts);
+            ExpectNoLineOverAnotherText(cad);
             ExpectInsideTheFrame(cad, texts);
         }
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
@@ -1194,7 +1184,7 @@ TEST_F(SampleUnitSideView, EveryTemplatesLengthsAddUpWithoutOverlappingTexts)
     for (const QString& reference : SampleTemplates::References()) {
         SCOPED_TRACE(qPrintable(reference));
         ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
-        ExpectSideView(QStringLiteral("side-view-sample-%1.png").arg(++number), TextsKeptApart(reference));
+        ExpectSideView(QStringLiteral("side-view-sample-%1.png").arg(++number));
     }
 }
 

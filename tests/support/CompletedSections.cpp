@@ -13,6 +13,7 @@
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanFormStandIn.h"
 #include "sections/fans/FanSelection.h"
+#include "sections/humidifiers/CUmidificatore.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
 #include "sections/recovery/PlateSelection.h"
@@ -46,6 +47,9 @@ private:
 constexpr double kSummerInletC = 28.0;
 constexpr double kSummerInletRh = 50.0;
 constexpr double kCooledAirC = 14.0;
+// The winter air a user types into a humidifier's form, °C and %.
+constexpr double kWinterInletC = 20.0;
+constexpr double kWinterInletRh = 30.0;
 
 // The evaporator keeps its own duty value beside the coil's.
 template <typename Coil>
@@ -78,6 +82,16 @@ void TakeUnitFlows(CRecuperatoreSect& recovery)
     recovery.m_design.outdoorFlowM3s = recovery.m_pUnit->GetAirFlow(99) / kSecondsPerHour;
 }
 
+// The inlet typed when the section holds none, then the form's Calculate.
+void CalculateHumidifier(CUmidificatore& humidifier)
+{
+    if (!humidifier.duty.HasInlet()) {
+        humidifier.SetInput(CUmidificatore::Field::InletTemperature, kWinterInletC);
+        humidifier.SetInput(CUmidificatore::Field::InletHumidity, kWinterInletRh);
+    }
+    humidifier.Calculate();
+}
+
 // The sections whose drops the fans add up come first, then the fans.
 void Complete(CBaseSect& section, bool fans)
 {
@@ -105,6 +119,11 @@ void Complete(CBaseSect& section, bool fans)
         heater.heaterResult.calculated = true;
         break;
     }
+    case SteamHumidifier:
+    case PackHumidifier:
+    case NozzleHumidifier:
+        CalculateHumidifier(dynamic_cast<CUmidificatore&>(section));
+        break;
     case Fan: {
         auto& fan = dynamic_cast<CVentMandata&>(section);
         FanFormStandIn form(fan);
@@ -142,6 +161,14 @@ void RateCoilAsTyped(CBaseSect& section)
     }
     CoilLists form(type == CoolingWaterCoil ? CoilForm::CoolingWater : CoilForm::HeatingWater, coil);
     CoilCalculation::RateWaterCoil(coil, form, CoilLibrary::Rate);
+}
+
+void CalculateHumidifiers(COffer& offer)
+{
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        if (auto* humidifier = dynamic_cast<CUmidificatore*>(offer.GetSection(i)); humidifier && !humidifier->duty.calculated)
+            CalculateHumidifier(*humidifier);
+    }
 }
 
 QList<int> CompleteSections(COffer& offer)

@@ -6,14 +6,15 @@
 #include "offer/StartModelList.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "support/CompletedSections.h"
 #include "support/SectionRow.h"
 #include "support/TestWorkingFolder.h"
 
 #include <gtest/gtest.h>
 
 // Makes the offer's unit a sample unit for 8000 m3/h on the smallest model that keeps 2.5 m/s
-// across its face, with the row of sections, complete on the model and with its panel limits
-// read. Needs the application started on the sample databases; call it with ASSERT_NO_FATAL_FAILURE.
+// across its face, with the row of sections, complete on the model (its humidifiers calculated
+// as their forms do) and with its panel limits read. Needs the application started on the sample databases; call it with ASSERT_NO_FATAL_FAILURE.
 inline void MakeSampleModelUnit(COffer& offer, std::initializer_list<RowSection> row)
 {
     const auto catalogue = StartModelList::ReadCatalogue(appSessions().m_dbMacchine);
@@ -28,6 +29,7 @@ inline void MakeSampleModelUnit(COffer& offer, std::initializer_list<RowSection>
     BuildSectionRow(offer, row);
     offer.RenumberSections(false);
     ASSERT_TRUE(offer.ApplyUnitModel(99, 99, 99));
+    CalculateHumidifiers(offer);
     offer.LoadMachinePanelLimits();
 }
 

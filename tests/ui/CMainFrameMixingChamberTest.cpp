@@ -1,4 +1,5 @@
 #include "ui/SavingFrameFixture.h"
+#include "ui/HumidifierForms.h"
 
 #include "offer/COffer.h"
 #include "platform/grid/GridCore.h"
@@ -94,6 +95,7 @@ TEST_P(MixingChamberFrameTest, ThePagesChoicesAndAirFlowsComeBackWithTheOffer)
     ASSERT_TRUE(Run(kAddPackHumidifier));
     ASSERT_TRUE(Run(kAddThreeDamperChamber));
     frame->ApplySelectedModel(kSampleModel);
+    ASSERT_NO_FATAL_FAILURE(CalculateHumidifiersInTheirForms(*frame, Offer()));
     ASSERT_TRUE(Offer().AreAllSectionsReady());
     const int index = IndexOf(8);
     CCameraMiscelaView* view = ViewAt(index);
@@ -172,6 +174,7 @@ TEST_P(MixingChamberFrameTest, AnOfferOpenedOverAUnitWithAChamberGivesItsPagesTh
     ASSERT_TRUE(Run(kAddPackHumidifier));
     ASSERT_TRUE(Run(kAddTwoDamperChamber));
     frame->ApplySelectedModel(kSampleModel);
+    ASSERT_NO_FATAL_FAILURE(CalculateHumidifiersInTheirForms(*frame, Offer()));
     ASSERT_TRUE(Offer().AreAllSectionsReady());
     Offer().CreateDetailDump();
     ASSERT_TRUE(Run(CommandId::SaveOffer));

@@ -1,4 +1,5 @@
 #include "ui/SavingFrameFixture.h"
+#include "ui/HumidifierForms.h"
 
 #include "app/AppGlobals.h"
 #include "app/CLanguage.h"
@@ -111,6 +112,7 @@ protected:
                                  model.innerHeight, model.innerWidth);
         MessageCapture capture;
         frame->ApplySelectedModel(model.key);
+        ASSERT_NO_FATAL_FAILURE(CalculateHumidifiersInTheirForms(*frame, Offer()));
         // the report's unit picture is the drawing as the window last drew it
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));

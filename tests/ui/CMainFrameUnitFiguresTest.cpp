@@ -1,4 +1,5 @@
 #include "ui/SavingFrameFixture.h"
+#include "ui/HumidifierForms.h"
 
 #include "app/AppDatabases.h"
 #include "offer/COffer.h"
@@ -24,8 +25,8 @@ using platform::MessageCapture;
 
 namespace {
 
-// the palette's commands of a pack humidifier, which is complete on a model, and of a multizone
-// section, which reads no catalogue data yet
+// the palette's commands of a pack humidifier, which is complete on a model once calculated, and
+// of a multizone section, which reads no catalogue data yet
 constexpr int kAddPackHumidifier = 31006;
 constexpr int kAddMultizone = 31023;
 constexpr int kAddSilencer = 31020;
@@ -45,6 +46,7 @@ protected:
         for (int i = 0; i < humidifiers; ++i)
             ASSERT_TRUE(Run(kAddPackHumidifier));
         frame->ApplySelectedModel(kSampleModel);
+        ASSERT_NO_FATAL_FAILURE(CalculateHumidifiersInTheirForms(*frame, Offer()));
         ASSERT_TRUE(Offer().AreAllSectionsReady());
         Offer().EditLines().m_arrExtraPrices.append({QStringLiteral("Commissioning"), extra});
         Offer().CreateDetailDump();
@@ -114,6 +116,10 @@ TEST_P(UnitFiguresTest, TheGreyedPriceCommandNamesTheFirstIncompleteSectionAndWh
     expectGreyed(first, QStringLiteral("the unit has no model yet (size selection)"), "no model");
 
     frame->ApplySelectedModel(kSampleModel);
+    // on its model the humidifier still waits for its form's Calculate
+    expectGreyed(first, QStringLiteral("not calculated"), "humidifier not calculated");
+
+    ASSERT_NO_FATAL_FAILURE(CalculateHumidifiersInTheirForms(*frame, Offer()));
     frame->Commands().updateCommands();
     EXPECT_TRUE(Price()->isEnabled());
     EXPECT_EQ(Price()->toolTip(), tip);
@@ -138,6 +144,8 @@ TEST_P(UnitFiguresTest, TheSilencersLengthChoiceReachesTheUnitAndIsStored)
 {
     ASSERT_TRUE(Run(kAddPackHumidifier));
     ASSERT_TRUE(Run(kAddSilencer));
+    // the humidifier calculated before the size selection
+    ASSERT_NO_FATAL_FAILURE(CalculateHumidifiersInTheirForms(*frame, Offer()));
     frame->ApplySelectedModel(kSampleModel);
     ASSERT_TRUE(Offer().AreAllSectionsReady()) << "the silencer is complete on a model";
     // the junctions placed around it
@@ -178,8 +186,10 @@ TEST_P(UnitFiguresTest, ThePanesCaptionShowsTheWeightThePriceGaveTheSection)
 {
     ASSERT_TRUE(Run(kAddPackHumidifier));
     ASSERT_TRUE(Run(kAddSilencer));
+    ASSERT_NO_FATAL_FAILURE(CalculateHumidifiersInTheirForms(*frame, Offer()));
     frame->ApplySelectedModel(kSampleModel);
     const int silencer = 2;
+    ASSERT_EQ(Offer().GetSectionCount(), 4) << "junctions around the silencer";
     frame->OnShowSectionView(silencer);
     const double before = Offer().GetSection(silencer)->GetWeight();
 

@@ -1,4 +1,5 @@
 #include "ui/SavingFrameFixture.h"
+#include "ui/HumidifierForms.h"
 
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
@@ -233,6 +234,7 @@ TEST_P(UnsavedChangesTest, ThePriceDetailOfAStoredUnitWithJunctionsIsNoEdit)
     for (const int command : {31006, 31020})
         ASSERT_TRUE(Run(command)) << command;
     frame->ApplySelectedModel(4);
+    ASSERT_NO_FATAL_FAILURE(CalculateHumidifiersInTheirForms(*frame, Offer()));
     ASSERT_TRUE(Offer().AreAllSectionsReady());
     ASSERT_TRUE(Run(CommandId::PriceDetailPreview));
     const auto types = [this] {

@@ -12,10 +12,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-// The price detail of the sample unit with a mixing box, filters, coils, an electric heater and a
-// fan, printed to PDF by a user of each language: every figure of the printed pages in the
-// language's decimal mark, the amounts as much as sizes, weights, velocities, powers, discounts
-// and sound levels.
+// The price detail of the sample units printed to PDF by a user of each language: every figure of
+// the printed pages in the language's decimal mark, the amounts as much as sizes, weights,
+// velocities, powers, discounts and sound levels.
 
 namespace {
 
@@ -31,6 +30,35 @@ QRegularExpression FigureWithMark(QChar mark)
 {
     const QString escaped = QRegularExpression::escape(QString(mark));
     return QRegularExpression(QStringLiteral(R"((?<![\w.,/-])\d+%1\d+(?![\w]|[.,]\d))").arg(escaped));
+}
+
+// The printed text without what the catalogue names in its own marks: a coil's designation and
+// the articles' descriptions of the price table ("Motor 112M-6 IE3 2.2 kW").
+QString WithoutCatalogueNames(QString text, COffer& offer)
+{
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        CBaseSect* section = offer.GetSection(i);
+        if (const auto* coil = dynamic_cast<const CBatteriaSect*>(section))
+            text.remove(coil->rating.designation);
+        const auto removeDescriptions = [&text](const QList<priceInfo>& lines) {
+            for (const priceInfo& line : lines) {
+                if (!line.description.isEmpty())
+                    text.remove(line.description);
+            }
+        };
+        removeDescriptions(section->m_price.lines);
+        removeDescriptions(section->m_price.accessoryLines);
+    }
+    return text;
+}
+
+// Where a figure in the other mark than the language's stands, with what is around it; empty
+// when none does.
+QString FigureInTheOtherMark(const QString& text, QChar decimalMark)
+{
+    const QChar otherMark = decimalMark == u'.' ? u',' : u'.';
+    const QRegularExpressionMatch wrong = FigureWithMark(otherMark).match(text);
+    return wrong.hasMatch() ? text.mid(std::max<qsizetype>(0, wrong.capturedStart() - 60), 120) : QString();
 }
 
 class PriceDetailNumbers : public testing::TestWithParam<DetailLanguage>
@@ -59,6 +87,26 @@ protected:
         theApp.ExitInstance();
     }
 
+    // The unit of that sample template, completed, printed as the price detail; the printed
+    // pages' text.
+    QString PrintSample(const QString& reference, double discount, double discount1, double discount2)
+    {
+        COffer& offer = *document.GetOffer();
+        EXPECT_NO_FATAL_FAILURE(OpenSampleTemplate(offer, *frame, reference));
+        EXPECT_EQ(CompleteSections(offer), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
+        offer.EditUnit().m_dDiscount = discount;
+        offer.EditUnit().m_dDiscount1 = discount1;
+        offer.EditUnit().m_dDiscount2 = discount2;
+        offer.ComputeUnitLength();
+        frame->ArrangeJunctions();
+        ScopedDumpFolders folders;
+        EXPECT_TRUE(folders.ready);
+        QFile::remove(pdf);
+        EXPECT_EQ(document.PrintPriceDetail(0), 1) << qPrintable(capture.texts().join(u'\n'));
+        EXPECT_TRUE(QFile::exists(pdf)) << qPrintable(reference);
+        return PrintedText();
+    }
+
     // The printed pages' text, one page after the other.
     QString PrintedText() const
     {
@@ -83,21 +131,14 @@ private:
 TEST_P(PriceDetailNumbers, EveryPrintedFigureTakesTheLanguagesDecimalMark)
 {
     const DetailLanguage language = GetParam();
-    COffer& offer = *document.GetOffer();
-    const QString mixingSample = SampleTemplates::References().at(1);
-    ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(offer, *frame, mixingSample));
-    ASSERT_EQ(CompleteSections(offer), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
-    offer.EditUnit().m_dDiscount = 10.0;
-    offer.EditUnit().m_dDiscount1 = 5.0;
-    offer.EditUnit().m_dDiscount2 = 2.5;
-    offer.ComputeUnitLength();
-    frame->ArrangeJunctions();
-    ScopedDumpFolders folders;
-    ASSERT_TRUE(folders.ready);
-    ASSERT_EQ(document.PrintPriceDetail(0), 1) << qPrintable(capture.texts().join(u'\n'));
-    ASSERT_TRUE(QFile::exists(pdf));
-    const QString text = PrintedText();
-    QFile kept(TestArtefactPath(QStringLiteral("price-detail-%1.txt").arg(QLatin1String(language.name))));
+    // mixing box, filters, direct-expansion coil, electric heater, fan
+    const QString text = PrintSample(SampleTemplates::References().at(1), 10.0, 5.0, 2.5);
+    ASSERT_FALSE(HasFailure());
+    // the pages and their text kept for a look
+    const QString artefact = TestArtefactPath(QStringLiteral("price-detail-%1").arg(QLatin1String(language.name)));
+    QFile::remove(artefact + QStringLiteral(".pdf"));
+    QFile::copy(pdf, artefact + QStringLiteral(".pdf"));
+    QFile kept(artefact + QStringLiteral(".txt"));
     if (kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
         kept.write(text.toUtf8());
 
@@ -126,16 +167,21 @@ TEST_P(PriceDetailNumbers, EveryPrintedFigureTakesTheLanguagesDecimalMark)
         EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << figure.what << ": " << qPrintable(pattern);
     }
 
-    // a product's code keeps its own marks
-    QString figuresOnly = text;
-    for (int i = 0; i < offer.GetSectionCount(); ++i) {
-        if (const auto* coil = dynamic_cast<const CBatteriaSect*>(offer.GetSection(i)))
-            figuresOnly.remove(coil->rating.designation);
+    const QString wrong = FigureInTheOtherMark(WithoutCatalogueNames(text, *document.GetOffer()), language.decimalMark);
+    EXPECT_TRUE(wrong.isEmpty()) << "a figure in the other mark: " << qPrintable(wrong);
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+// The heat wheel's price factors, the plate's bypass velocity, the water and multi-zone coils and
+// the rest of each sample unit's detail.
+TEST_P(PriceDetailNumbers, NoSampleUnitPrintsAFigureInTheOtherMark)
+{
+    for (const QString& reference : SampleTemplates::References()) {
+        SCOPED_TRACE(reference.toStdString());
+        const QString text = PrintSample(reference, 0.0, 0.0, 0.0);
+        const QString wrong = FigureInTheOtherMark(WithoutCatalogueNames(text, *document.GetOffer()), GetParam().decimalMark);
+        EXPECT_TRUE(wrong.isEmpty()) << "a figure in the other mark: " << qPrintable(wrong);
     }
-    const QChar otherMark = language.decimalMark == u'.' ? u',' : u'.';
-    const QRegularExpressionMatch wrong = FigureWithMark(otherMark).match(figuresOnly);
-    EXPECT_FALSE(wrong.hasMatch()) << "a figure in the other mark: "
-                                   << qPrintable(figuresOnly.mid(std::max<qsizetype>(0, wrong.capturedStart() - 60), 120));
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 

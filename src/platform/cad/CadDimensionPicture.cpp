@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -193,12 +194,6 @@ bool CadDimensionPicture::Of(const CadGraphic& graphic, CadDimensionPicture* pic
     p.measured = std::abs(dot(p.secondPoint - p.firstPoint, axis));
     addLine(p.lines, p.firstPoint, foot1);
     addLine(p.lines, p.secondPoint, foot2);
-    addLine(p.lines, foot1, foot2);
-    if (foot1 != foot2 && arrowSize > 0) {
-        const QPointF along = unit(foot2 - foot1);
-        p.arrows.append(arrow(foot1, along, arrowSize));
-        p.arrows.append(arrow(foot2, -along, arrowSize));
-    }
 
     const QString prefix = textOf(graphic, QStringLiteral("$DIMPREFIX"));
     const QString post = textOf(graphic, QStringLiteral("$DIMPOST"));
@@ -216,6 +211,30 @@ bool CadDimensionPicture::Of(const CadGraphic& graphic, CadDimensionPicture* pic
     p.label.alignment = Qt::AlignHCenter;
     p.label.anchor = above ? textAt + up * gap : textAt - up * (p.label.height / 2);
     p.textMiddle = p.label.anchor + up * (p.label.height / 2);
+
+    // A text beside the line's end (it did not fit between the extension lines): the line runs on
+    // under it, past the extension line, to the text's far end. A text lifted off the line, on the
+    // side it stands on: a leader from the line up to it.
+    if (foot1 != foot2) {
+        const QPointF along = unit(foot2 - foot1);
+        const double length = std::hypot(foot2.x() - foot1.x(), foot2.y() - foot1.y());
+        const double at = dot(textAt - foot1, along);
+        const double half = p.label.EstimatedWidth() / 2;
+        const double off = dot(textAt - foot1, up);
+        const bool onLine = std::abs(off) < 1e-6;
+        if (onLine && at < 0)
+            addLine(p.lines, foot1, foot1 + along * (at - half));
+        else if (onLine && at > length)
+            addLine(p.lines, foot2, foot1 + along * (at + half));
+        else if (off > 0)
+            addLine(p.lines, foot1 + along * std::clamp(at, 0.0, length), textAt);
+        if (arrowSize > 0) {
+            p.arrows.append(arrow(foot1, along, arrowSize));
+            p.arrows.append(arrow(foot2, -along, arrowSize));
+        }
+    }
+    // the dimension line last
+    addLine(p.lines, foot1, foot2);
     *picture = p;
     return true;
 }

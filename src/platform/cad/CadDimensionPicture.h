@@ -20,7 +20,9 @@ class CadGraphic;
 // 12: closed and filled, else open), and the text of height "$DIMTXT" centred on vertex 4, along
 // the line, "$DIMGAP" above it when "$DIMTAD" is set. The text is "$DIMPREFIX", then "$DIMVALUE"
 // or the measured length, then "$DIMPOST". A horizontal dimension measures along x, a vertical one
-// along y, a linear one from the first measured point to the second.
+// along y, a linear one from the first measured point to the second. A text whose vertex 4 lies
+// on the line beyond an extension line stands there, the line running on under it; one lifted off
+// the line on its own side has a leader from the line.
 //
 // A leader: an arrow at vertex 2, lines on through vertex 3 to vertex 0, and its text
 // "$DIMVALUE" beside vertex 0, "$DIMGAP" above the line, framed "$DIMGAP" off it when "$DIMTBST"
@@ -55,7 +57,9 @@ public:
     // "TextFont"; none without a vertex
     static std::optional<Label> TextLabel(const CadGraphic& text);
 
-    QList<QLineF> lines;
+    QList<QLineF> lines;         // a dimension's: the extension lines, the run-out to a text
+                                 // beside the line's end or the leader to a lifted one, the
+                                 // dimension line last
     QList<QPolygonF> arrows;     // each: tip, then the two corners of its base
     bool filledArrows = true;
     Label label;

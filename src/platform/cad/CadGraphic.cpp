@@ -233,6 +233,14 @@ void CadGraphic::AppendVertex(const CadVertex& vertex)
     m_vertices.append(vertex);
 }
 
+void CadGraphic::SetVertex(int index, const CadVertex& vertex)
+{
+    if (index < 0 || index >= m_vertices.size())
+        throw std::out_of_range("CadGraphic::SetVertex: index outside the vertices");
+    Changed();
+    m_vertices[index] = vertex;
+}
+
 const CadDimensionPicture* CadGraphic::DimensionPicture() const
 {
     if (!m_pictureMade) {

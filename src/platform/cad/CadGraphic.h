@@ -85,6 +85,8 @@ public:
     // throws std::out_of_range outside 0 .. count - 1
     const CadVertex& Vertex(int index) const;
     void AppendVertex(const CadVertex& vertex);
+    // throws std::out_of_range outside 0 .. count - 1
+    void SetVertex(int index, const CadVertex& vertex);
 
     CadGraphicList& Children() { return m_children; }
     const CadGraphicList& Children() const { return m_children; }

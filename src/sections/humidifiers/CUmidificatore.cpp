@@ -115,9 +115,22 @@ bool CUmidificatore::TakeUpstreamAir()
     return false;
 }
 
+bool CUmidificatore::IsComplete()
+{
+    return duty.calculated && CBaseSectGrid::IsComplete();
+}
+
 bool CUmidificatore::ComputeHumidifier(bool givenQuantity)
 {
     return ::ComputeHumidifier(duty, givenQuantity);
+}
+
+bool CUmidificatore::Calculate()
+{
+    if (!ComputeHumidifier(false))
+        return false;
+    duty.calculated = duty.HasInlet();
+    return true;
 }
 
 bool CUmidificatore::IsModuleBreakAfter(double moduleLength, int count)
@@ -197,6 +210,9 @@ bool CUmidificatore::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSe
     // rows stored before the efficiency was kept hold none: the start value stays
     if (!KeepsTypedEfficiency() || (row.hasRow() && row.isNull("rendimento")))
         duty.efficiencyPct = startEfficiency;
+    // only a complete humidifier was stored with its row; one stored before a humidifier had to
+    // be calculated may hold no inlet
+    duty.calculated = row.hasRow() && duty.HasInlet();
     return true;
 }
 

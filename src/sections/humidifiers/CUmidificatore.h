@@ -25,6 +25,10 @@ public:
     // humidity increase, or else from the efficiency. False, the outlet kept, when it cannot be
     // formed.
     virtual bool ComputeHumidifier(bool givenQuantity);
+    // The forms' "Calculate": the outlet from the efficiency. Worked out from an inlet that was
+    // given, it is the section's result (duty.calculated); from none it is not. False, as
+    // ComputeHumidifier, when the outlet cannot be formed.
+    bool Calculate();
     // The efficiency is typed on the section's form and stored with it; the other kinds take
     // theirs from their equipment or keep the start value.
     virtual bool KeepsTypedEfficiency() const;
@@ -35,6 +39,9 @@ public:
     // another section there hands on. False, the inlet kept, when none before it gives air or
     // the inlet refuses it.
     bool TakeUpstreamAir();
+    // Complete once its duty was calculated (HumidifierDuty::calculated), beside the base's flags:
+    // a humidifier never calculated has no outlet to give, nor anything to price.
+    bool IsComplete() override;
 
     // --- Duty inputs (CUmidificatoreInputs.cpp) -------------------------------------------------
     // The numbers that come into a humidifier of any kind. Each enters through SetInput, which

@@ -34,7 +34,7 @@ double BisectOnEnthalpy(double low, double high, double target, double tolerance
 
 bool ComputeHumidifier(HumidifierDuty& duty, bool givenQuantity, HumidificationProcess process)
 {
-    if (duty.inletTempC == 0.0 && duty.inletRelHumidityPct == 0.0) {
+    if (!duty.HasInlet()) {
         duty.outlet.tempC = 0.0;
         duty.outlet.relHumidityPct = 0.0;
         duty.outlet.addedGPerKg = 0.0;

@@ -14,6 +14,8 @@ struct HumidifierDuty
     double humidityIncreaseGPerKg = 5.0;    // given increase of the humidity ratio, given-quantity mode
     double waterLossPct = 0;                // of the added water
     bool enabled = true;
+    // 0 °C and 0 % together is no inlet at all: nothing was given to calculate from
+    bool HasInlet() const { return inletTempC != 0.0 || inletRelHumidityPct != 0.0; }
     // what the calculation gives
     struct Outlet
     {
@@ -22,6 +24,9 @@ struct HumidifierDuty
         double addedGPerKg = 0;             // humidity ratio added, less the loss
     };
     Outlet outlet;
+    // The outlet was worked out from an inlet that was given (the form's Calculate) or was
+    // stored so: until then the section has no result, however its outlet reads.
+    bool calculated = false;
 };
 
 // Where the heat that turns the added water into vapour comes from.

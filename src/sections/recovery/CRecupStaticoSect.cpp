@@ -313,14 +313,12 @@ void CRecupStaticoSect::BuildDrainPans(infoPannelliSezione& module, double lengt
     const double netWidth = offer.GetNetWidth(SectionUnit::kSupplyPart);
     const double panel = offer.PanelThicknessFromCode(SectionUnit::kOwnPanelCode);
     const double planY = (netWidth - panel / 2.0) / 2.0;
-    // the side elevation, then the plan's two rows
-    const std::pair<qint16, double> places[] = {
-        {kSideElevation, GetHeight() / 2.0},
-        {kPlan, planY},
-        {kPlan, planY + kPlanRowGapMm + netWidth + panel},
-    };
-    for (const auto& [view, y] : places)
-        module.drawings.append(RecoveryBlock(view, x, y));
+    // the side elevation and the plan; a unit of two levels shows the pack again in the plan's
+    // row of the upper level, a unit of one level has no such row
+    module.drawings.append(RecoveryBlock(kSideElevation, x, GetHeight() / 2.0));
+    module.drawings.append(RecoveryBlock(kPlan, x, planY));
+    if (offer.Unit().m_bVertical)
+        module.drawings.append(RecoveryBlock(kPlan, x, planY + kPlanRowGapMm + netWidth + panel));
 }
 
 void CRecupStaticoSect::GetDamperRect(std::array<double, 2>& values, int mode)

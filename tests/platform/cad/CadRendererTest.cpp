@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -300,5 +302,42 @@ TEST(CadRenderer, AMirroredBlocksTextReadsForwardsWhereItsMirrorImageStands)
         EXPECT_LT(Difference(forwards, shown), Difference(c.wrongWay, shown) / 2) << c.what;
         EXPECT_LT(Difference(forwards, shown), Difference(forwards.mirrored(true, true), shown) / 2)
             << c.what << ": not turned upside down either";
+    }
+}
+
+// A text moved off the middle of its dimension (it did not fit between the extension lines): on
+// the line past an end, the line runs on under it to its far end; lifted off the line on its own
+// side, a leader reaches it from the line; between the extension lines, or hanging below the
+// line, nothing is added. The dimension line stays the last line.
+TEST(CadDimensionPicture, ATextMovedOffItsDimensionIsReachedByItsLine)
+{
+    // "40": 2 x 0.8 x 30 = 48 wide; the dimension from (0, 0) to (40, 0), its line at y 100
+    struct Case
+    {
+        const char* what;
+        CadPoint text;
+        std::optional<QLineF> added;
+    };
+    const Case cases[] = {
+        {"in the middle", {20, 100, 0}, std::nullopt},
+        {"past the second end", {84, 100, 0}, QLineF(40, 100, 108, 100)},
+        {"before the first end", {-44, 100, 0}, QLineF(0, 100, -68, 100)},
+        {"lifted", {20, 172, 0}, QLineF(20, 100, 20, 172)},
+        {"lifted past the end", {60, 172, 0}, QLineF(40, 100, 60, 172)},
+        {"below the line", {20, 28, 0}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CadDrawing drawing;
+        CadGraphic* dimension = AddTestDimension(drawing, int(CadGraphicKind::HorizontalDimension), {0, 0, 0},
+                                                 {40, 0, 0}, {40, 100, 0}, c.text, QStringLiteral("0"));
+        CadDimensionPicture picture;
+        ASSERT_TRUE(CadDimensionPicture::Of(*dimension, &picture));
+        EXPECT_EQ(picture.label.text.trimmed(), QStringLiteral("40"));
+        EXPECT_EQ(picture.lines.last(), QLineF(0, 100, 40, 100)) << "the dimension line last";
+        ASSERT_EQ(picture.lines.size(), c.added ? 4 : 3);
+        if (c.added)
+            EXPECT_EQ(picture.lines[2], *c.added);
+        EXPECT_EQ(picture.arrows.size(), 2);
     }
 }

@@ -160,8 +160,10 @@ TEST_F(SampleCataloguePricing, TheSteamHumidifierAndTheUvLampChargeTheirArticles
         section->ComputeSheetMetalArea();
         section->m_state.calculated = true;
     }
-    // an atomiser is complete, and priced, only with its nozzle design done
+    // an atomiser is complete, and priced, only with its nozzle design done; a humidifier only
+    // once calculated
     dynamic_cast<CUmidifVapore&>(humidifier).design.valid = true;
+    dynamic_cast<CUmidifVapore&>(humidifier).duty.calculated = true;
     struct Case
     {
         const char* what;
@@ -239,6 +241,7 @@ TEST_F(SampleCataloguePricing, ThePackHumidifierChargesItsPackSeparatorAndPump)
     SaveChoicesAsTheForm(humidifier, humidifier.LoadAccessoryCatalogue(theApp.m_pRsAccessories));
     humidifier.ComputeSheetMetalArea();
     humidifier.m_state.calculated = true;
+    dynamic_cast<CUmidificatore&>(humidifier).duty.calculated = true;
     ASSERT_TRUE(humidifier.IsComplete());
 
     const Currency pump(240, 0);

@@ -40,6 +40,8 @@ struct SteamUnit
         if (variant != -1)
             section->SetAccessoryValue(kVariantKind, variant);
         section->m_state.loaded = true;
+        // calculated, as the form's Calculate leaves it
+        section->duty.calculated = true;
     }
 
     // An inspection section after the humidifier: the module's closing profile stands in that one.

@@ -53,6 +53,10 @@ TEST(CUmidificatore, ANewSectionOfEveryKindStartsWithTheSameDuty)
         EXPECT_EQ(section->equipment.producerId, -1);
         EXPECT_EQ(section->equipment.electricalSupply, u"230V/1f/50Hz");
         EXPECT_EQ(section->GetMaxValuePercent(), 100.0);
+        // nothing calculated: no result to give or price, whatever the catalogue loaded
+        section->m_state.loaded = true;
+        EXPECT_FALSE(section->duty.calculated);
+        EXPECT_FALSE(section->IsComplete());
         // two lines that add nothing to the price until the kind fills them
         ASSERT_EQ(section->m_price.lines.size(), 2);
         for (const priceInfo& line : section->m_price.lines)
@@ -306,6 +310,7 @@ protected:
         section.equipment.kitType = 1;
         section.feed.waterFlowKgh = 123.456;
         // calculated and not stored
+        section.duty.calculated = true;
         section.duty.outlet.tempC = 12.0;
         section.duty.outlet.relHumidityPct = 80.0;
         section.duty.efficiencyPct = 55.0;
@@ -367,6 +372,7 @@ TEST_P(HumidifierStorageTest, EveryStoredMemberReadsBackAsItWas)
         EXPECT_EQ(section.equipment.probeType, 1);
         EXPECT_EQ(section.equipment.kitType, 1);
         EXPECT_EQ(section.feed.waterFlowKgh, 123.456);
+        EXPECT_TRUE(section.duty.calculated) << "stored complete, it opens calculated";
         // the efficiency follows the kind, the outlet is worked out of the stored duty with it:
         // not the one set by hand, and calculating again gives it once more
         EXPECT_EQ(section.duty.efficiencyPct, 70.0);
@@ -396,6 +402,24 @@ TEST_P(HumidifierStorageTest, AnIncompleteSectionLeavesNoRowAndItsUnitStillOpens
     const CUmidificatore& reloaded = LoadedHumidifier(loaded, offer);
     EXPECT_EQ(reloaded.duty.humidityIncreaseGPerKg, 5.0) << "start values without a row";
     EXPECT_EQ(reloaded.equipment.producerId, -1);
+    EXPECT_FALSE(reloaded.duty.calculated) << "nothing calculated opens as calculated";
+}
+
+// A row stored while a humidifier counted as complete uncalculated holds no inlet (0 °C, 0 %):
+// it opens with nothing worked out from it, to be calculated.
+TEST_P(HumidifierStorageTest, ARowWithoutAnInletOpensNotCalculated)
+{
+    COffer offer;
+    AddStoredHumidifier(offer);
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    ASSERT_TRUE(Offers().ExecuteSQL(
+        QStringLiteral("UPDATE SEZIONE_UMIDVAPORE SET tempin = 0, umrel = 0 WHERE IDOffer = ?"), {offer.Units().m_nIdUnitRow}));
+
+    COffer loaded;
+    CUmidificatore& reloaded = LoadedHumidifier(loaded, offer);
+    EXPECT_FALSE(reloaded.duty.calculated);
+    EXPECT_FALSE(reloaded.IsComplete());
+    EXPECT_EQ(reloaded.duty.humidityIncreaseGPerKg, 5.456) << "the rest of the row is read";
 }
 
 TEST_P(HumidifierStorageTest, ANewUnitLeavesTheOtherUnitsRow)
@@ -426,7 +450,7 @@ TEST_P(HumidifierStorageTest, TheSprayNozzlesKeepTheirTypedEfficiency)
     COffer offer;
     CUmidificatore& nozzles = AddHumidifier(offer, 19);
     nozzles.m_state.loaded = true;
-    nozzles.m_state.calculated = true;
+    nozzles.duty.calculated = true;
     nozzles.duty.inletTempC = 25.0;
     nozzles.duty.inletRelHumidityPct = 30.0;
     nozzles.duty.efficiencyPct = 85.456;

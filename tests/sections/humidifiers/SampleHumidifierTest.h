@@ -43,6 +43,8 @@ protected:
         section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
         section->m_state.loaded = true;
         section->m_state.calculated = true;
+        // calculated, as the form's Calculate leaves it
+        section->duty.calculated = true;
         return *section;
     }
 

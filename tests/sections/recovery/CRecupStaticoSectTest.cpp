@@ -697,26 +697,35 @@ TEST_F(PlateTest, ThePacksBlocksStandInTheMiddleOfTheSection)
 {
     CRecupStaticoSect& plate = AddFixedPlate(1200.0, 1500.0);
     plate.m_plate.chosenIndex = 0;
-    // the section starts 2000 into a module that stands further along the unit
-    infoPannelliSezione module;
-    module.length = 2000.0;
-    module.position = 5000.0;
-    plate.BuildDrainPans(module, 1200.0, &plate);
-    // the plan's rows: (970 - 50 / 2) / 2 = 472.5, and the second row 750 + 970 + 50 further
+    // the plan's rows: (970 - 50 / 2) / 2 = 472.5, and the upper level's row 750 + 970 + 50 further;
+    // a unit of one level has no upper level's row in its plan (its label stood alone between the
+    // side view and the plan)
     const struct
     {
-        qint16 view;
-        double y;
-    } expected[] = {{1, 750.0}, {4, 472.5}, {4, 472.5 + 750.0 + 970.0 + 50.0}};
-    ASSERT_EQ(module.drawings.size(), 3);
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const infoDwg& block = module.drawings[i];
-        EXPECT_EQ(block.blockName, QStringLiteral("BATTRECUPERO"));
-        EXPECT_EQ(block.view, expected[i].view);
-        EXPECT_EQ(block.insertX, 2000.0 + 600.0);
-        EXPECT_EQ(block.insertY, expected[i].y);
-        EXPECT_EQ(block.placement, 2);
+        bool twoLevels;
+        QList<std::pair<qint16, double>> blocks;
+    } cases[] = {
+        {true, {{1, 750.0}, {4, 472.5}, {4, 472.5 + 750.0 + 970.0 + 50.0}}},
+        {false, {{1, 750.0}, {4, 472.5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.twoLevels);
+        offer.EditUnit().m_bVertical = c.twoLevels;
+        // the section starts 2000 into a module that stands further along the unit
+        infoPannelliSezione module;
+        module.length = 2000.0;
+        module.position = 5000.0;
+        plate.BuildDrainPans(module, 1200.0, &plate);
+        ASSERT_EQ(module.drawings.size(), c.blocks.size());
+        for (qsizetype i = 0; i < c.blocks.size(); ++i) {
+            SCOPED_TRACE(i);
+            const infoDwg& block = module.drawings[i];
+            EXPECT_EQ(block.blockName, QStringLiteral("BATTRECUPERO"));
+            EXPECT_EQ(block.view, c.blocks[i].first);
+            EXPECT_EQ(block.insertX, 2000.0 + 600.0);
+            EXPECT_EQ(block.insertY, c.blocks[i].second);
+            EXPECT_EQ(block.placement, 2);
+        }
     }
 }
 

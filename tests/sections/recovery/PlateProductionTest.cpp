@@ -343,7 +343,7 @@ TEST_F(PlateProductionTest, ThePackStandsOnItsEdgeWithItsBypass)
     EXPECT_EQ(height.pen, 1.0) << "style";
     EXPECT_EQ(height.penScale, -1.0) << "distance";
     EXPECT_EQ(module.cadObjects[11].y3, 160.0) << "the bypass carries the damper depth";
-    EXPECT_EQ(module.drawings.size(), 3) << "the pack's blocks of the drain pans";
+    EXPECT_EQ(module.drawings.size(), 2) << "the pack's blocks of the side view and the plan: one level, one plan row";
     KeepFaces(module, 1500.0, QStringLiteral("pack"));
     EXPECT_TRUE(CadSvgPicture::WriteModuleView(module, 1, TestArtefactPath(QStringLiteral("plate-pack-side.svg"))));
     EXPECT_TRUE(CadSvgPicture::WriteModuleView(module, 4, TestArtefactPath(QStringLiteral("plate-pack-plan.svg"))));

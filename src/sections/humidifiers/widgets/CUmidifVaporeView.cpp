@@ -251,14 +251,29 @@ void CUmidifVaporeView::OnCalculateHumidifier()
     AfterChange();
     UpdateData(true);
     // calculated, the section is no longer marked as waiting for it
-    if (humidifier->ComputeHumidifier(false) && humidifier->GetCalcError() == kNotCalculated)
+    if (humidifier->Calculate() && humidifier->GetCalcError() == kNotCalculated)
         humidifier->SetCalcError(kNoError);
     UpdateData(false);
     // the fans choose against the drop of the humidifier as now calculated
     TellViews();
 }
 
+void CUmidifVaporeView::CalculateAgain()
+{
+    if (Humidifier()->duty.calculated)
+        OnCalculateHumidifier();
+}
+
 void CUmidifVaporeView::OnRecalculate()
+{
+    CUmidificatore* humidifier = Humidifier();
+    if (!humidifier || !UpdateData(true))
+        return;
+    humidifier->Calculate();
+    UpdateData(false);
+}
+
+void CUmidifVaporeView::RecalculateOutlet()
 {
     CUmidificatore* humidifier = Humidifier();
     if (!humidifier || !UpdateData(true))
@@ -326,7 +341,7 @@ void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHin
             UpdateData(false);
         }
         if (CUmidifVapore::IsSteamVariant(variant)) {
-            OnCalculateHumidifier();
+            CalculateAgain();
         } else if (variant == CUmidifVapore::kHighPressureAtomiser || variant == CUmidifVapore::kCompressedAirAtomiser) {
             // as "Calculate" left it, which designs the atomiser; the design's own result tells
             // whether the section is valid
@@ -406,7 +421,7 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
     if (kind == kPackThicknessKind) {
         TellViews();
         AfterChange();
-        OnRecalculate();
+        RecalculateOutlet();
         return;
     }
 
@@ -428,7 +443,7 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
                 steam->producerUnit.listPlace = 0;
             UpdateData(false);
         }
-        OnCalculateHumidifier();
+        CalculateAgain();
         humidifier->equipment.steamSetup = kNetworkLayout;
     } else if (airFlows && (value == CUmidificatore::kResistanceSteam || value == CUmidifVapore::kPlainSteam)) {
         if (value == CUmidifVapore::kPlainSteam)
@@ -438,7 +453,7 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
             UpdateData(false);
         }
         humidifier->equipment.steamSetup = kResistanceLayout;
-        OnCalculateHumidifier();
+        CalculateAgain();
     }
     UpdateTitleLabel(0, false);
 

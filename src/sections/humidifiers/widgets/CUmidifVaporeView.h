@@ -68,6 +68,12 @@ private:
     // the section as a steam and atomising humidifier, else null
     CUmidifVapore* Steam() const;
     void ShowControls(std::initializer_list<int> ids, bool show);
+    // A section calculated before is calculated again as "Calcola" does; one never calculated
+    // waits for its inlet and "Calcola" rather than being worked out from the start values.
+    void CalculateAgain();
+    // The outlet worked out again for the inputs as they now stand, the result (calculated or
+    // not) left as it was.
+    void RecalculateOutlet();
     // The controls of a variant of row 1 (the steam flow, the producer, the humidity gain); a
     // variant without its own controls leaves them as they are.
     void ShowVariantControls(int variant, bool airFlows);

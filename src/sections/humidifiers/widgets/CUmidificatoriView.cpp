@@ -118,7 +118,7 @@ void CUmidificatoriView::OnHumidifierCalculate()
     SectionUnit* offer = nozzles->m_pUnit;
     if (offer)
         offer->ResetPriceTotal();
-    if (!nozzles->ComputeHumidifier(false))
+    if (!nozzles->Calculate())
         platform::showMessage(InterfaceText(kInletTooColdText));
     UpdateData(false);
     if (offer)

@@ -516,6 +516,48 @@ TEST_F(HumidifierViewsTest, TheTreatmentStartsTheHumidifierFromTheAirOfTheHeatin
     }
 }
 
+// A humidifier of any kind is complete, ticked and priced, only once its form calculated it: a
+// steam variant chosen or a form shown works nothing out from the start values (0 °C, 0 %).
+TEST_F(HumidifierViewsTest, AHumidifierCountsOnlyOnceItsFormCalculatedIt)
+{
+    auto& nozzles = AddHumidifier<CUmidifUgelli>(19);
+    nozzles.duty.calculated = false;
+    EXPECT_FALSE(nozzles.IsComplete());
+    auto nozzleForm = Open<CUmidificatoriView>(nozzles);
+    qobject_cast<QLineEdit*>(nozzleForm->Control(CUmidificatoriView::IDC_TEMP_IN))->setText(QStringLiteral("25"));
+    qobject_cast<QLineEdit*>(nozzleForm->Control(CUmidificatoriView::IDC_HUMIDITY_IN))->setText(QStringLiteral("30"));
+    qobject_cast<QAbstractButton*>(nozzleForm->Control(CUmidificatoriView::IDC_HUMIDIFIER_CALCULATE))->click();
+    EXPECT_TRUE(nozzles.IsComplete());
+
+    auto& pack = AddHumidifier<CUmidifPacco>(18);
+    pack.duty.calculated = false;
+    auto packForm = Open<CUmidifVaporeView>(pack);
+    EXPECT_FALSE(pack.IsComplete());
+    qobject_cast<QLineEdit*>(packForm->Control(V::IDC_TEMP_IN))->setText(QStringLiteral("25"));
+    qobject_cast<QLineEdit*>(packForm->Control(V::IDC_HUMIDITY_IN))->setText(QStringLiteral("30"));
+    qobject_cast<QAbstractButton*>(packForm->Control(V::IDC_STEAM_CALCULATE))->click();
+    EXPECT_TRUE(pack.IsComplete());
+    EXPECT_LT(pack.duty.outlet.tempC, 25.0);
+
+    for (const int variant : {210, 306}) {
+        SCOPED_TRACE(variant);
+        auto& steam = AddHumidifier<CUmidifVapore>(17);
+        steam.duty.calculated = false;
+        steam.fit.longestLanceMm = 950;
+        auto view = Open<CUmidifVaporeView>(steam);
+        Choose(*view, kVariantKind, variant);
+        view->OnPaneViewShown(0);
+        EXPECT_FALSE(steam.duty.calculated) << "nothing worked out from 0 °C and 0 %";
+        EXPECT_FALSE(steam.IsComplete());
+        EXPECT_EQ(steam.duty.outlet.tempC, 0.0);
+        qobject_cast<QLineEdit*>(view->Control(V::IDC_TEMP_IN))->setText(QStringLiteral("20"));
+        qobject_cast<QLineEdit*>(view->Control(V::IDC_HUMIDITY_IN))->setText(QStringLiteral("30"));
+        qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
+        EXPECT_TRUE(steam.duty.calculated);
+        EXPECT_GT(steam.duty.outlet.relHumidityPct, 30.0);
+    }
+}
+
 TEST_F(HumidifierViewsTest, AReopenedFormShowsEveryControlItShowedBefore)
 {
     const auto shownControls = [](const CBaseGrid& view) {

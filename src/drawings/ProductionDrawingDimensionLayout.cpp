@@ -52,31 +52,6 @@ double Dot(const QPointF& a, const QPointF& b)
     return a.x() * b.x() + a.y() * b.y();
 }
 
-// Whether the segment passes through the inside of the box (along its border does not).
-bool Crosses(const QLineF& line, const QRectF& box)
-{
-    double from = 0;
-    double to = 1;
-    const double d[2] = {line.dx(), line.dy()};
-    const double p[2] = {line.x1(), line.y1()};
-    const double low[2] = {box.left(), box.top()};
-    const double high[2] = {box.right(), box.bottom()};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (d[axis] == 0) {
-            if (p[axis] <= low[axis] || p[axis] >= high[axis])
-                return false;
-            continue;
-        }
-        double a = (low[axis] - p[axis]) / d[axis];
-        double b = (high[axis] - p[axis]) / d[axis];
-        if (a > b)
-            std::swap(a, b);
-        from = std::max(from, a);
-        to = std::min(to, b);
-    }
-    return from < to;
-}
-
 // the box the label takes with its text point moved there
 QRectF BoxAt(const CadDimensionPicture& picture, const QPointF& textPoint, const QPointF& textPointNow)
 {
@@ -211,7 +186,7 @@ void ProductionDrawing::PlaceDimensionTexts(int first)
             if (other.settled && other.box.intersects(kept))
                 return false;
             for (const QLineF& line : other.picture.lines) {
-                if (Crosses(line, inside))
+                if (CadDimensionPicture::CrossesInside(line, inside))
                     return false;
             }
             // the line run on to this text passes under no other text
@@ -219,7 +194,7 @@ void ProductionDrawing::PlaceDimensionTexts(int first)
                 const double otherOff = kOffALine * other.picture.label.height;
                 const QRectF otherInside = other.box.adjusted(-otherOff, -otherOff, otherOff, otherOff);
                 for (const QLineF& line : ownLines) {
-                    if (Crosses(line, otherInside))
+                    if (CadDimensionPicture::CrossesInside(line, otherInside))
                         return false;
                 }
             }

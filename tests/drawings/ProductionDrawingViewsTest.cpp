@@ -760,27 +760,7 @@ protected:
     // Whether the segment passes through the inside of the box (touching its border does not).
     static bool Crosses(const QLineF& line, const QRectF& box)
     {
-        const QRectF inside = box.adjusted(0.5, 0.5, -0.5, -0.5);
-        double from = 0;
-        double to = 1;
-        const double d[2] = {line.dx(), line.dy()};
-        const double p[2] = {line.x1(), line.y1()};
-        const double low[2] = {inside.left(), inside.top()};
-        const double high[2] = {inside.right(), inside.bottom()};
-        for (int axis = 0; axis < 2; ++axis) {
-            if (d[axis] == 0) {
-                if (p[axis] <= low[axis] || p[axis] >= high[axis])
-                    return false;
-                continue;
-            }
-            double a = (low[axis] - p[axis]) / d[axis];
-            double b = (high[axis] - p[axis]) / d[axis];
-            if (a > b)
-                std::swap(a, b);
-            from = std::max(from, a);
-            to = std::min(to, b);
-        }
-        return from < to;
+        return CadDimensionPicture::CrossesInside(line, box.adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
     // No dimension's text crossed by another dimension's lines (its dimension line, extension

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -107,6 +108,30 @@ QString CadDimensionPicture::FormatLength(double value)
     while (formatted.contains(QLatin1Char('.')) && (formatted.endsWith(QLatin1Char('0')) || formatted.endsWith(QLatin1Char('.'))))
         formatted.chop(1);
     return formatted == QLatin1String("-0") ? QStringLiteral("0") : formatted;
+}
+
+bool CadDimensionPicture::CrossesInside(const QLineF& line, const QRectF& box)
+{
+    double from = 0;
+    double to = 1;
+    const double d[2] = {line.dx(), line.dy()};
+    const double p[2] = {line.x1(), line.y1()};
+    const double low[2] = {box.left(), box.top()};
+    const double high[2] = {box.right(), box.bottom()};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (d[axis] == 0) {
+            if (p[axis] <= low[axis] || p[axis] >= high[axis])
+                return false;
+            continue;
+        }
+        double a = (low[axis] - p[axis]) / d[axis];
+        double b = (high[axis] - p[axis]) / d[axis];
+        if (a > b)
+            std::swap(a, b);
+        from = std::max(from, a);
+        to = std::min(to, b);
+    }
+    return from < to;
 }
 
 QPolygonF CadDimensionPicture::Label::Outline(double textWidth, double margin) const

@@ -83,4 +83,7 @@ public:
 
     // a length as dimensions write it: at most two decimals, no trailing zeros
     static QString FormatLength(double value);
+    // whether the segment passes through the inside of the box (along its border does not): a
+    // line across a text
+    static bool CrossesInside(const QLineF& line, const QRectF& box);
 };

@@ -59,7 +59,7 @@ bool CUmidifVapore::IsSteamVariant(int variant)
     return variant == kPlainSteam || variant == kResistanceSteam || variant == kNetworkSteam;
 }
 
-double CUmidifVapore::SteamHumidityIncrease(double steamFlowKgh) const
+double CUmidifVapore::DryAirFlowKgh() const
 {
     const double airFlowM3h = m_pUnit ? m_pUnit->GetAirFlow(m_nPosition) : 0.0;
     if (airFlowM3h <= 0.0)
@@ -68,9 +68,18 @@ double CUmidifVapore::SteamHumidityIncrease(double steamFlowKgh) const
     const double p = kHumidifierPressureBar;
     // the air flow is humid air at the inlet state; the humidity ratio counts on its dry part
     const double humidAirKgh = airFlowM3h * gas.GetDensity(duty.inletTempC, duty.inletRelHumidityPct, p);
-    const double dryAirKgh =
-        humidAirKgh / (1.0 + gas.GetHumidityRatio(duty.inletTempC, duty.inletRelHumidityPct, p) / 1000.0);
-    return steamFlowKgh / dryAirKgh * 1000.0;
+    return humidAirKgh / (1.0 + gas.GetHumidityRatio(duty.inletTempC, duty.inletRelHumidityPct, p) / 1000.0);
+}
+
+double CUmidifVapore::SteamHumidityIncrease(double steamFlowKgh) const
+{
+    const double dryAirKgh = DryAirFlowKgh();
+    return dryAirKgh > 0.0 ? steamFlowKgh / dryAirKgh * 1000.0 : 0.0;
+}
+
+double CUmidifVapore::WaterTakenUpKgh() const
+{
+    return RoundToDecimals(DryAirFlowKgh() * duty.outlet.addedGPerKg / 1000.0, 2);
 }
 
 bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
@@ -94,7 +103,7 @@ bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
     if (computed && variant == kHighPressureAtomiser)
         DesignHighPressureAtomiser();
     else if (computed && variant == kCompressedAirAtomiser)
-        SelectAtomisingHeads();
+        DesignCompressedAirAtomiser();
     return computed;
 }
 
@@ -151,6 +160,12 @@ void CUmidifVapore::DesignHighPressureAtomiser()
     input.panelThicknessMm = offer.GetPanelThickness();
     input.sectionLengthMm = GetLength();
     ::DesignHighPressureAtomiser(input, atomiserChoice.curveOverlapPct, design);
+}
+
+AtomisingHeadsResult CUmidifVapore::DesignCompressedAirAtomiser()
+{
+    feed.waterFlowKgh = WaterTakenUpKgh();
+    return SelectAtomisingHeads();
 }
 
 AtomisingHeadsResult CUmidifVapore::SelectAtomisingHeads()

@@ -41,6 +41,9 @@ public:
     // The humidity ratio a steam flow (kg/h) adds to the air of the section's unit part at its
     // inlet state, g/kg; 0 without air.
     double SteamHumidityIncrease(double steamFlowKgh) const;
+    // The water (kg/h, two decimals) that the air of the section's unit part takes up at the
+    // calculated outlet: the dry air at the inlet state times the humidity added; 0 without air.
+    double WaterTakenUpKgh() const;
     // The steam variants: the electrode and resistance generators, the producer's humidifier.
     static bool IsSteamVariant(int variant);
 
@@ -58,6 +61,9 @@ public:
     // unit's height. Any result but Designed sets the status flag (error 30170 when no head
     // serves the height); the main window is told in every case.
     AtomisingHeadsResult SelectAtomisingHeads();
+    // The compressed-air atomiser for the water the air takes up (WaterTakenUpKgh, kept in
+    // feed.waterFlowKgh), as SelectAtomisingHeads.
+    AtomisingHeadsResult DesignCompressedAirAtomiser();
 
     // --- Section contract ------------------------------------------------------------------------
     // "umidifvaporefog.ogl" for 606, "umidifvaporeCOMP.ogl" for 558, else "umidifvapore.ogl".
@@ -82,8 +88,9 @@ public:
     // The variant's line and the distributors' material.
     void GetExtraDescription(QStringList& texts) override;
     // "/v" codes: the variant's description (1), the unit material (2), the compressed-air
-    // design (21 to 24), the high-pressure design (100 to 110), quantity and prices (401 to
-    // 405), probe and kit (550, 560). Other codes give one blank.
+    // design (21 to 24), the steam flow, inlet and outlet air and humidity added (30 to 33), the
+    // high-pressure design (100 to 110), quantity and prices (401 to 405), probe and kit (550,
+    // 560). Other codes give one blank.
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
     // The producer's model or the steam flow (316) and the producer's control (183), then the
     // humidifier's placeholders.
@@ -123,6 +130,8 @@ public:
     QString atomiserModel;               // atomiser model text of code 405
 
 private:
+    // The dry air of the section's unit part at the inlet state, kg/h; 0 without air.
+    double DryAirFlowKgh() const;
     // The steam flow the texts give, kg/h: the flow the form took, else the steam the air takes up.
     double TextSteamFlowKgh() const;
     QString VariantDescription();

@@ -46,6 +46,12 @@ QString Fixed2(double x)
     return QString::asprintf("%.2f", x);
 }
 
+// An air state as the data sheet prints it.
+QString PrintedAirState(double tempC, double relHumidityPct)
+{
+    return QString::asprintf("%.2f °C, %.2f %%", tempC, relHumidityPct);
+}
+
 // A text of a choice in steps of ten from a first one.
 QString ChoiceText(int first, int choice)
 {
@@ -146,6 +152,10 @@ void CUmidifVapore::GetTechnicalDescription(int start, const QString& cellText, 
     case 22: text = QString::number(design.units230Kgh * 230 + design.units60Kgh * 60); break;
     case 23: text = QString::number(design.headCount); break;
     case 24: text = Fixed2(design.headCapacityKgh); break;
+    case 30: text = Fixed2(TextSteamFlowKgh()); break;
+    case 31: text = PrintedAirState(duty.inletTempC, duty.inletRelHumidityPct); break;
+    case 32: text = PrintedAirState(duty.outlet.tempC, duty.outlet.relHumidityPct); break;
+    case 33: text = Fixed2(duty.outlet.addedGPerKg); break;
     case 100: text = FormatNumber(r[AtomiserDesign::kPumpCapacity], 2); break;
     case 101: text = FormatNumber(RoundToDecimals(r[AtomiserDesign::kSprayEfficiency] * 100.0, 1), 2); break;
     // a flow in kg/h, not a fraction: not turned into a percentage

@@ -13,6 +13,9 @@
 #include "support/ScopedSectionConfig.h"
 #include "support/SourceTree.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QMap>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -654,6 +657,58 @@ TEST_F(SteamTextsTest, TheCompressedAirDataSheetShowsItsDesign)
     EXPECT_TRUE(rows.contains(QStringLiteral("Atomising units, kg/h = 60")));
     EXPECT_TRUE(rows.contains(QStringLiteral("Atomising heads = 12")));
     EXPECT_TRUE(rows.contains(QStringLiteral("Capacity of one head, kg/h = 3.50")));
+}
+
+// The shipped layout of the steam humidifiers filled after their form's Calculate: the steam
+// flow the description states, the inlet and outlet air and the humidity added each on a row of
+// its own, and the whole description on rows enough for it, wrapped.
+TEST_F(SteamTextsTest, TheSteamDataSheetShowsItsFiguresAndTheWholeDescription)
+{
+    const QString previousPath = theApp.m_strReportPath;
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
+    for (const int variant : {209, 210, 306}) {
+        SCOPED_TRACE(variant);
+        SteamUnit unit(variant);
+        CUmidifVapore& section = *unit.section;
+        section.producerUnit.model = 65;
+        section.producerUnit.steamOutputKgh = 45.5;
+        section.duty.inletTempC = 20.0;
+        section.duty.inletRelHumidityPct = 30.0;
+        ASSERT_TRUE(section.Calculate());
+        ASSERT_TRUE(section.LoadGridTemplate());
+        section.ApplyGridCellCodes(nullptr);
+        const CCoreGrid& grid = section.m_gridDataSheet;
+        QMap<QString, QString> rows;
+        int descriptionRow = -1;
+        for (int row = 2; row <= int(grid.GetRowCount()); ++row) {
+            rows.insert(grid.GetValueRowCol(row, 1), grid.GetValueRowCol(row, 14));
+            if (grid.GetValueRowCol(row, 1) == u"Humidifier")
+                descriptionRow = row;
+        }
+        const QString flow = rows.value(QStringLiteral("Steam flow, kg/h"));
+        ASSERT_FALSE(flow.trimmed().isEmpty()) << qPrintable(QStringList(rows.keys()).join(u'\n'));
+        EXPECT_GT(flow.toDouble(), 0.0);
+        if (variant != 306)
+            EXPECT_TRUE(rows.value(QStringLiteral("Humidifier")).contains(flow + QStringLiteral(" kg/h")));
+        EXPECT_EQ(rows.value(QStringLiteral("Inlet air")), QStringLiteral("20.00 °C, 30.00 %"));
+        EXPECT_EQ(rows.value(QStringLiteral("Outlet air")),
+                  QString::asprintf("%.2f °C, %.2f %%", section.duty.outlet.tempC, section.duty.outlet.relHumidityPct));
+        EXPECT_GT(section.duty.outlet.relHumidityPct, 30.0);
+        EXPECT_EQ(rows.value(QStringLiteral("Humidity added, g/kg")),
+                  QString::asprintf("%.2f", section.duty.outlet.addedGPerKg));
+
+        ASSERT_GT(descriptionRow, 0);
+        const std::optional<GridRange> cell = grid.GetCoveredCellsRowCol(descriptionRow, 14);
+        ASSERT_TRUE(cell.has_value());
+        EXPECT_TRUE(grid.GetStyleRowCol(descriptionRow, 14).wrapText.value_or(false));
+        // the report's raster: columns of 15 px, rows of 17 px, Arial 9
+        const QString description = grid.GetValueRowCol(descriptionRow, 14);
+        const QRect needed = QFontMetrics(QFont(QStringLiteral("Arial"), 9))
+                                 .boundingRect(QRect(0, 0, (cell->right - cell->left + 1) * 15, 10000),
+                                               Qt::TextWordWrap, description);
+        EXPECT_LE(needed.height(), (cell->bottom - cell->top + 1) * 17) << qPrintable(description);
+    }
+    theApp.m_strReportPath = previousPath;
 }
 
 } // namespace

@@ -314,7 +314,7 @@ void CUmidifVaporeView::DesignAtomiser(int variant)
     if (variant == CUmidifVapore::kHighPressureAtomiser)
         steam->DesignHighPressureAtomiser();
     else
-        steam->SelectAtomisingHeads();
+        steam->DesignCompressedAirAtomiser();
 }
 
 void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHint* object)

@@ -516,6 +516,36 @@ TEST_F(HumidifierViewsTest, TheTreatmentStartsTheHumidifierFromTheAirOfTheHeatin
     }
 }
 
+// The compressed-air atomiser is designed for the water its air takes up: the dry air of the
+// unit's 10 000 m³/h at the inlet times the humidity its Calculate added; the atomising units
+// and heads follow from that water.
+TEST_F(HumidifierViewsTest, TheCompressedAirAtomiserIsDesignedForTheWaterItsAirTakesUp)
+{
+    auto& atomiser = AddHumidifier<CUmidifVapore>(17);
+    auto view = Open<CUmidifVaporeView>(atomiser);
+    Choose(*view, kVariantKind, CUmidifVapore::kCompressedAirAtomiser);
+    EXPECT_EQ(atomiser.feed.waterFlowKgh, 0.0) << "nothing calculated, no water";
+    qobject_cast<QLineEdit*>(view->Control(V::IDC_TEMP_IN))->setText(QStringLiteral("25"));
+    qobject_cast<QLineEdit*>(view->Control(V::IDC_HUMIDITY_IN))->setText(QStringLiteral("30"));
+    qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
+    ASSERT_GT(atomiser.duty.outlet.addedGPerKg, 0.0);
+
+    // dry air by hand: the partial pressure of the dry part over its gas constant and temperature
+    const double vapourPa = RatioKgPerKg(25.0, 30.0) / (0.621945 + RatioKgPerKg(25.0, 30.0)) * 101300.0;
+    const double dryAirKgh = 10000.0 * (101300.0 - vapourPa) / (287.055 * 298.15);
+    const double waterKgh = dryAirKgh * atomiser.duty.outlet.addedGPerKg / 1000.0;
+    EXPECT_NEAR(atomiser.feed.waterFlowKgh, waterKgh, 0.01 * waterKgh);
+    EXPECT_TRUE(atomiser.design.valid);
+    EXPECT_TRUE(atomiser.IsComplete());
+    // less than 60 kg/h: one unit of 60 kg/h, and heads enough for the water
+    ASSERT_LT(atomiser.feed.waterFlowKgh, 60.0);
+    EXPECT_EQ(atomiser.design.units230Kgh, 0);
+    EXPECT_EQ(atomiser.design.units60Kgh, 1);
+    ASSERT_GT(atomiser.design.headCapacityKgh, 0.0);
+    EXPECT_GE(atomiser.design.headCount * atomiser.design.headCapacityKgh, atomiser.feed.waterFlowKgh);
+    EXPECT_LT((atomiser.design.headCount - 1) * atomiser.design.headCapacityKgh, atomiser.feed.waterFlowKgh);
+}
+
 // A humidifier of any kind is complete, ticked and priced, only once its form calculated it: a
 // steam variant chosen or a form shown works nothing out from the start values (0 °C, 0 %).
 TEST_F(HumidifierViewsTest, AHumidifierCountsOnlyOnceItsFormCalculatedIt)

@@ -76,10 +76,10 @@ struct UnitRow
     double m_dModelValue17 = 0.0;       // DATO17 of the model chosen on the start sheet, not stored
 };
 
-// The exchange rate of a unit's price, € per unit of its currency: from a ten-thousandth of a euro
-// (the finest rate its field shows) to ten thousand euro, beyond every currency.
+// The exchange rate of a unit's price, € per unit of its currency: up to ten thousand euro, beyond
+// every currency; 0 leaves a unit in another currency without a price, which its price says.
 inline InputField ExchangeRateField()
 {
     constexpr int kExchangeRateText = 17090;
-    return {kExchangeRateText, {0.0001, 10000.0}};
+    return {kExchangeRateText, {0.0, 10000.0}};
 }

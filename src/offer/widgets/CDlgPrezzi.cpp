@@ -247,7 +247,7 @@ void CDlgPrezzi::ReadControls()
 {
     m_offer.EditUnit().m_nIdCurrency = m_currency->GetCurItemData();
     m_offer.EditUnit().m_strCurrencyName = m_currency->GetCurText();
-    TakeTypedValue(*m_edits.value(ExchangeRate), m_offer.EditUnit().m_dExchangeRate);
+    TakeTypedValue(*m_edits.value(ExchangeRate), m_offer.EditUnit().m_dExchangeRate, ExchangeRateField().range);
     TakeTypedValue(*m_edits.value(Discount1), m_offer.EditUnit().m_dDiscount);
     TakeTypedValue(*m_edits.value(Discount2), m_offer.EditUnit().m_dDiscount1);
     TakeTypedValue(*m_edits.value(Discount3), m_offer.EditUnit().m_dDiscount2);
@@ -258,8 +258,9 @@ void CDlgPrezzi::ReadControls()
 bool CDlgPrezzi::TakeControls()
 {
     const UnitRow& unit = m_offer.Unit();
-    const std::pair<Control, double> terms[] = {{ExchangeRate, unit.m_dExchangeRate},
-                                                {Discount1, unit.m_dDiscount},
+    if (!UseNumberField(*m_edits.value(ExchangeRate), unit.m_dExchangeRate, ExchangeRateField()))
+        return false;
+    const std::pair<Control, double> terms[] = {{Discount1, unit.m_dDiscount},
                                                 {Discount2, unit.m_dDiscount1},
                                                 {Discount3, unit.m_dDiscount2},
                                                 {TransportPerM3, CurrencyToDouble(unit.m_curTransport)}};

@@ -278,6 +278,38 @@ TEST_P(PriceSheetTest, AFractionInAWholeNumberTermIsRefusedAndPricesNothing)
     QLocale::setDefault(previous);
 }
 
+// The exchange rate takes what an import of the unit takes: a rate beyond every currency is
+// refused naming the field and its range, the unit keeps its rate and the field shows it again.
+TEST_P(PriceSheetTest, AnExchangeRateBeyondEveryCurrencyIsRefusedAndPricesNothing)
+{
+    Place(Offer(), std::make_unique<PricedSection>(Currency(10000, 0)));
+    auto sheet = Open();
+    CDlgPrezzi& page = sheet->Page();
+    page.CurrencyCombo().SelectItemData(12);
+    page.OnCurrencyChanged();
+    QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
+    const Currency price = Offer().Figures().m_curUnitPrice;
+    for (const char* typed : {"20000", "-1", "1e300"}) {
+        SCOPED_TRACE(typed);
+        CEditHNum& edit = page.Edit(CDlgPrezzi::ExchangeRate);
+        edit.setText(QString::fromLatin1(typed));
+        platform::MessageCapture capture;
+        QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
+        ASSERT_EQ(capture.texts().size(), 1);
+        EXPECT_TRUE(capture.texts().first().startsWith(u"Exchange rate (€ per unit) must lie between 0 and 10000; "))
+            << capture.texts().first().toStdString();
+        EXPECT_EQ(Offer().Unit().m_dExchangeRate, 0.92);
+        EXPECT_EQ(edit.text(), u"0.92");
+        EXPECT_EQ(Offer().Figures().m_curUnitPrice, price);
+    }
+    // the end of the range is taken
+    page.Edit(CDlgPrezzi::ExchangeRate).setText(QStringLiteral("10000"));
+    platform::MessageCapture capture;
+    QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(Offer().Unit().m_dExchangeRate, 10000.0);
+}
+
 TEST_P(PriceSheetTest, AnAmountThatDoesNotReadIsKeptAndSaidAndPricesNothing)
 {
     Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));

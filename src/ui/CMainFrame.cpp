@@ -26,6 +26,7 @@
 #include "reports/widgets/OfferReportPrinting.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseView.h"
+#include "sections/base/widgets/FormTexts.h"
 #include "sections/fans/widgets/CVentilView.h"
 #include "ui/CSplashWnd.h"
 #include "ui/CWorkspaceBar.h"
@@ -386,9 +387,22 @@ void CMainFrame::OnOptions()
     const QString language = g_LanguageName;
     CConfigDlg dialog(ConfigTargets::Program(), this);
     dialog.exec();
-    if (g_LanguageName == language)
-        return;
+    if (g_LanguageName != language)
+        FollowLanguageChange();
+}
+
+void CMainFrame::FollowLanguageChange()
+{
+    COffer& offer = *m_document.GetOffer();
+    for (int i = 0; i < offer.GetSectionCount(); ++i)
+        offer.GetSection(i)->TranslateName();
+    // what every form shows of its text numbers first: a form's own texts may then change them
+    for (QWidget* view : std::as_const(m_arrSectionViews)) {
+        if (view)
+            TranslateForm(*view);
+    }
     m_document.UpdateAllViews(nullptr, HintLanguageChanged);
+    m_sectionFormPane->RefreshCaption();
     TranslateMenuBar();
     OnUpdateFrameTitle();
     UpdateUnitBar();

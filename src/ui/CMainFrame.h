@@ -164,6 +164,8 @@ public:
 
     // The options dialog; a changed interface language retranslates the windows.
     void OnOptions();
+    // The interface language changed: the menus, the bars, every form and the open sheets in it.
+    void FollowLanguageChange();
     void OnArchives();
 
     // The current offer to a transfer file in the export folder, named after the user and the

@@ -16,9 +16,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -50,8 +53,9 @@ constexpr int kOrderTexts = 5;
 // the order texts that have a caption of their own; the last caption stands beside the rest
 constexpr int kCaptionedOrderTexts = 3;
 constexpr int kTextQuantityRefused = 912502;
-// an offer quotes at least one unit
+// an offer quotes at least one unit, and stores the count in 16 bits
 constexpr int kLeastQuantity = 1;
+constexpr int kMostQuantity = std::numeric_limits<qint16>::max();
 
 using SaveChoice = OfferInfoChoices::SaveChoice;
 
@@ -93,8 +97,9 @@ CInfoOfferPage1::CInfoOfferPage1(OfferInfoChoices& choices, QWidget* parent)
         fields->addWidget(edit, row++, 1);
     }
     auto* quantity = new CEditHNum(this);
-    quantity->setMaxLength(5);
-    quantity->SetRange(kLeastQuantity, std::numeric_limits<qint16>::max());
+    // room for the most units as the interface language groups them ("32.767")
+    quantity->setMaxLength(int(QLocale().toString(kMostQuantity).size()));
+    quantity->SetRange(kLeastQuantity, kMostQuantity);
     quantity->setFixedWidth(quantity->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     AddField(*fields, Quantity, row++, quantity);
 
@@ -262,9 +267,9 @@ void CInfoOfferPage1::WriteControls()
 
 bool CInfoOfferPage1::ReadControls()
 {
-    bool whole = false;
-    const int quantity = m_edits.value(Quantity)->text().trimmed().toInt(&whole);
-    if (!whole || quantity < kLeastQuantity || quantity > std::numeric_limits<qint16>::max()) {
+    // read in the interface language's form: an Italian "1.000" is a thousand units
+    const std::optional<double> quantity = qobject_cast<CEditHNum*>(m_edits.value(Quantity))->Value();
+    if (!quantity || std::trunc(*quantity) != *quantity || *quantity < kLeastQuantity || *quantity > kMostQuantity) {
         platform::showMessage(InterfaceText(kTextQuantityRefused));
         return false;
     }
@@ -277,7 +282,7 @@ bool CInfoOfferPage1::ReadControls()
     c.unitReference = m_edits.value(UnitReference)->text();
     for (int i = 0; i < kOrderTexts; ++i)
         c.orderTexts[std::size_t(i)] = m_edits.value(FirstOrderText + i)->text();
-    c.quantity = qint16(quantity);
+    c.quantity = qint16(*quantity);
     c.printDrawing = m_checks.value(PrintDrawing)->isChecked();
     c.printPrices = m_checks.value(PrintPrices)->isChecked();
     c.printCadSheet = m_checks.value(PrintCadSheet)->isChecked();

@@ -72,6 +72,14 @@ void CBaseSect::SetNameText(int textNumber)
     g_Language.GetText(textNumber, m_strName);
 }
 
+void CBaseSect::TranslateName()
+{
+    if (m_nNameText >= 0)
+        SetNameText(m_nNameText);
+    for (CBaseSect* part : GetDamperParts())
+        part->TranslateName();
+}
+
 void CBaseSect::ApplyKind(int typeCode)
 {
     m_nTypeCode = typeCode;

@@ -20,6 +20,11 @@ void CoilList::add(CoilListEntry entry)
     m_entries.push_back(std::move(entry));
 }
 
+void CoilList::setText(int index, const QString& text)
+{
+    m_entries.at(std::size_t(index)).text = text;
+}
+
 const CoilListEntry& CoilList::at(int index) const
 {
     if (index < 0 || index >= count())

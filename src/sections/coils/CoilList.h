@@ -41,6 +41,8 @@ class CoilList
 public:
     void clear();
     void add(CoilListEntry entry);
+    // the entry's text in place (another language); std::out_of_range outside the list
+    void setText(int index, const QString& text);
 
     int count() const { return int(m_entries.size()); }
     // std::out_of_range outside the list

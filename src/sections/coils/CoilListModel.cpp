@@ -146,8 +146,27 @@ CoilListEntry CoilListModel::FinEntry(int candidate, int geometryCode, bool thic
     else if ((candidate == 4 && thickFifth && geometryCode == kP40) || (candidate == 5 && geometryCode == kP40))
         thicknessUm = 250;
     CoilListEntry entry = TubeEntry(row.textNumber, row.material, thicknessUm);
-    ReplaceFirst(QStringLiteral("(V1)"), entry.text, QString::number(entry.thicknessMm, 'f', 2));
+    entry.text = FinText(row.textNumber, entry.thicknessMm);
     return entry;
+}
+
+QString CoilListModel::FinText(int textNumber, double thicknessMm) const
+{
+    QString text = m_texts(textNumber);
+    ReplaceFirst(QStringLiteral("(V1)"), text, QString::number(thicknessMm, 'f', 2));
+    return text;
+}
+
+void CoilListModel::Translate()
+{
+    for (int i = 0; i < tube.count(); ++i) {
+        if (const int number = tube.at(i).textNumber)
+            tube.setText(i, m_texts(number));
+    }
+    for (int i = 0; i < fin.count(); ++i) {
+        if (const int number = fin.at(i).textNumber)
+            fin.setText(i, FinText(number, fin.at(i).thicknessMm));
+    }
 }
 
 void CoilListModel::AddFinCandidates(int geometryCode, int count, int optionalCandidateGeometry, bool thickFifth)

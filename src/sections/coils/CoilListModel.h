@@ -85,12 +85,17 @@ public:
     // After a load: the tube and fin places of the stored item data (-1 where the lists lack it);
     // a coil stored without item data takes those of the selected entries.
     void TakeStoredItems(CoilListFields fields) const;
+    // The tube and fin entries in the text lookup's language again, after it changed; the entries
+    // and the selections stay.
+    void Translate();
     // the tube kind of the first tube entry
     int FirstTubeKind() const { return m_form == CoilForm::Evaporator ? 2 : 1; }
 
 private:
     CoilListEntry TubeEntry(int textNumber, int material, int thicknessUm) const;
     CoilListEntry FinEntry(int candidate, int geometryCode, bool thickFifth) const;
+    // a fin's text with its thickness in place of the first "(V1)"
+    QString FinText(int textNumber, double thicknessMm) const;
     void FillTubes(int geometryCode, int maker);
     void FillPitches(int geometryCode, int maker);
     // A fin other than aluminium on P60 or P3012 brings a larger pitch down to 4.0 mm; P60 then

@@ -14,6 +14,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "support/ClickBox.h"
+#include "support/ScopedLocale.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -348,5 +349,42 @@ TEST_F(InfoOfferSheetTest, TheQuantityFieldMarksABadValueWhileItIsTyped)
         SCOPED_TRACE(c.text);
         quantity->setText(QString::fromLatin1(c.text));
         EXPECT_EQ(quantity->IsMarked(), c.marked);
+    }
+}
+
+// The quantity reads as the interface language writes numbers: a thousand units typed with the
+// language's group separator are a thousand; a fraction, or a mark that is no group separator
+// there, is refused with the message and leaves the unit's count as it was.
+TEST_F(InfoOfferSheetTest, TheQuantityReadsTheLanguagesGroupSeparator)
+{
+    const struct
+    {
+        const char* locale;
+        const char* typed;
+        int quantity; // 0: refused
+    } cases[] = {
+        {"it_IT", "1.000", 1000}, {"it_IT", "32.767", 32767}, {"it_IT", "33.000", 0}, {"it_IT", "1,5", 0},
+        {"it_IT", "2.5", 0},      {"it_IT", "12", 12},        {"en_US", "1,000", 1000}, {"en_US", "1.5", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+        const ScopedLocale locale(c.locale);
+        offer.EditUnit().m_nUnitCount = 3;
+        const auto sheet = Open(Mode::Save);
+        CEditH& quantity = sheet->Page1().Edit(1032);
+        quantity.setFocus();
+        quantity.selectAll();
+        QTest::keyClicks(&quantity, QString::fromUtf8(c.typed));
+        platform::MessageCapture capture;
+        QTest::mouseClick(&sheet->OkButton(), Qt::LeftButton);
+        if (c.quantity == 0) {
+            EXPECT_EQ(capture.texts(), QStringList{Text(912502)});
+            EXPECT_TRUE(sheet->isVisible());
+            EXPECT_EQ(offer.Unit().m_nUnitCount, 3);
+        } else {
+            EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'|'));
+            EXPECT_EQ(sheet->result(), QDialog::Accepted);
+            EXPECT_EQ(offer.Unit().m_nUnitCount, c.quantity);
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include "sections/base/widgets/CSectionGrid.h"
 
 #include "app/CZEFApp.h"
+#include "app/InterfaceText.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridCore.h"
@@ -65,11 +66,28 @@ void CSectionGrid::LoadAccessoryRows(int catalogueType)
     m_rows.LoadAccessoryRows(theApp.m_pRsAccessories, catalogueType);
 }
 
-void CSectionGrid::SetHeaderText(const QString& text)
+void CSectionGrid::SetHeaderText(int textNumber)
 {
+    m_headerText = textNumber;
     GridStyle header;
-    header.value = text;
+    header.value = InterfaceText(textNumber);
     Grid().SetStyleRange(GridRange(0, ValueColumn), header);
+}
+
+void CSectionGrid::Translate()
+{
+    if (m_headerText)
+        SetHeaderText(m_headerText);
+    else
+        ShowSectionName();
+    for (int row = 1; row <= m_rows.GetRowCount() && row <= Grid().GetRowCount(); ++row) {
+        if (!m_rows.GetRow(row).filled)
+            continue;
+        GridStyle value;
+        value.choiceList = m_rows.ChoiceList(row);
+        Grid().SetStyleRange(GridRange(row, ValueColumn), value);
+    }
+    Grid().Redraw();
 }
 
 void CSectionGrid::OnInitialUpdate()

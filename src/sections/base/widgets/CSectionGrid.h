@@ -46,7 +46,11 @@ public:
     void DisableAccessoryRow(int kind) { m_rows.DisableAccessoryRow(kind); }
     void EnableAccessoryRow(int kind) { m_rows.EnableAccessoryRow(kind); }
     bool IsAccessoryRowDisabled(int kind) const { return m_rows.IsAccessoryRowDisabled(kind); }
-    void SetHeaderText(const QString& text);
+    // the header shows the interface text in place of the section's name
+    void SetHeaderText(int textNumber);
+    // The header and the rows' lists in the interface language, after a change of it; the values
+    // chosen stay.
+    void Translate();
     // The value chosen in a row, and the row's accessory kind.
     int RowValue(int row) const;
     int RowKind(int row) const;
@@ -76,4 +80,5 @@ private:
     AccessoryRowsModel m_rows;
     int m_valueColumnWidth = 400;
     QSize m_room;
+    int m_headerText = 0; // 0: the header names the section
 };

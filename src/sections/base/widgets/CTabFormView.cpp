@@ -1,6 +1,7 @@
 #include "sections/base/widgets/CTabFormView.h"
 
 #include "app/InterfaceText.h"
+#include "sections/base/widgets/FormTexts.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/widgets/CBaseView.h"
@@ -56,6 +57,7 @@ CBaseView* CTabFormView::AddSectionPage(int labelText, const char* viewClass, CZ
         platform::showMessage(errorText);
         return nullptr;
     }
+    KeepTabTextNumber(*widget(count() - 1), labelText);
     page->m_pSect = &section;
     page->m_nTypeCode = section.GetTypeCode();
     return page;

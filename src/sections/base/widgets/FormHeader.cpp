@@ -1,10 +1,10 @@
 #include "sections/base/widgets/FormHeader.h"
 
-#include "app/InterfaceText.h"
 #include "controls/CEditH.h"
 #include "controls/CLabel.h"
 #include "sections/base/widgets/CSectionGrid.h"
 #include "sections/base/widgets/FormControls.h"
+#include "sections/base/widgets/FormTexts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,7 +19,7 @@ void FormHeader::Place(QWidget& form, const platform::DialogUnits& units, CSecti
                        CLabel& titleLabel) const
 {
     PlaceControl(form, units, sectionGrid, IDC_GRID, grid, true);
-    PlaceControl(form, units, *new QLabel(InterfaceText(kLengthText)), IDC_LENGTH_CAPTION, lengthCaption, true);
+    PlaceControl(form, units, MakeTextControl<QLabel>(kLengthText), IDC_LENGTH_CAPTION, lengthCaption, true);
     auto* lengthEdit = new CEditH;
     lengthEdit->setReadOnly(true);
     lengthEdit->KeepArrowCursor();

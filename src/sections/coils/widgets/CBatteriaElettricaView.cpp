@@ -6,6 +6,7 @@
 #include "platform/uikit/DialogUnits.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/widgets/FormTexts.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/widgets/CoilFormFields.h"
 

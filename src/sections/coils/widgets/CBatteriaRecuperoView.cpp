@@ -168,33 +168,34 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     };
 
     // the role, the tolerance, the second coil's unit, the maker and the calculate button
-    Caption(IDC_ROLE_CAPTION, 147690, {4, 3, 34, 8});
-    list(IDC_ROLE, {40, 1, 84, 12});
-    Caption(IDC_TOLERANCE_CAPTION, 147700, {130, 3, 40, 8});
-    list(IDC_TOLERANCE, {172, 1, 46, 12});
-    Caption(IDC_MACHINE_CAPTION, 167130, {224, 3, 84, 8});
-    list(IDC_MACHINE, {310, 1, 78, 12});
-    Caption(IDC_MAKER_CAPTION, 165820, {394, 3, 24, 8});
-    list(IDC_MAKER, {420, 1, 34, 12});
-    CalculateButton(IDC_CALCULATE, 147090, {460, 0, 56, 13});
-    Label(IDC_STATUS, QString(), {520, 3, 70, 8});
+    // each caption has the room of its longest language
+    Caption(IDC_ROLE_CAPTION, 147690, {4, 3, 40, 8});
+    list(IDC_ROLE, {46, 1, 78, 12});
+    Caption(IDC_TOLERANCE_CAPTION, 147700, {128, 3, 40, 8});
+    list(IDC_TOLERANCE, {170, 1, 44, 12});
+    Caption(IDC_MACHINE_CAPTION, 167130, {218, 3, 118, 8});
+    list(IDC_MACHINE, {338, 1, 58, 12});
+    Caption(IDC_MAKER_CAPTION, 165820, {400, 3, 40, 8});
+    list(IDC_MAKER, {442, 1, 34, 12});
+    CalculateButton(IDC_CALCULATE, 147090, {480, 0, 56, 13});
+    Label(IDC_STATUS, QString(), {540, 3, 50, 8});
 
     // the geometry of both coils
     const int block1 = 16;
     Caption(IDC_GEOMETRY_CAPTION, 147000, {60, block1, 40, 8});
-    Caption(IDC_PITCH_CAPTION, 147010, {102, block1, 40, 8});
-    Caption(IDC_TUBE_CAPTION, 147020, {144, block1, 100, 8});
-    Caption(IDC_FIN_CAPTION, 147030, {246, block1, 120, 8});
-    Caption(IDC_FRAME_CAPTION, 147021, {368, block1, 100, 8});
+    Caption(IDC_PITCH_CAPTION, 147010, {102, block1, 46, 8});
+    Caption(IDC_TUBE_CAPTION, 147020, {150, block1, 100, 8});
+    Caption(IDC_FIN_CAPTION, 147030, {252, block1, 120, 8});
+    Caption(IDC_FRAME_CAPTION, 147021, {374, block1, 100, 8});
     for (bool own : {true, false}) {
         const int y = block1 + (own ? 10 : 23);
         Caption(own ? IDC_OWN_ROW_CAPTION : IDC_SECOND_ROW_CAPTION, kOutdoorAirText, {4, y + 2, 54, 8});
         const CoilListCombos& combos = Combos(own);
         PlaceAt(*combos.geometry, own ? IDC_OWN_GEOMETRY : IDC_SECOND_GEOMETRY, {60, y, 40, 12});
-        PlaceAt(*combos.finPitch, own ? IDC_OWN_PITCH : IDC_SECOND_PITCH, {102, y, 40, 12});
-        PlaceAt(*combos.tube, own ? IDC_OWN_TUBE : IDC_SECOND_TUBE, {144, y, 100, 12});
-        PlaceAt(*combos.fin, own ? IDC_OWN_FIN : IDC_SECOND_FIN, {246, y, 120, 12});
-        PlaceAt(*new CSelEdit, own ? IDC_OWN_FRAME : IDC_SECOND_FRAME, {368, y, 100, 12});
+        PlaceAt(*combos.finPitch, own ? IDC_OWN_PITCH : IDC_SECOND_PITCH, {102, y, 46, 12});
+        PlaceAt(*combos.tube, own ? IDC_OWN_TUBE : IDC_SECOND_TUBE, {150, y, 100, 12});
+        PlaceAt(*combos.fin, own ? IDC_OWN_FIN : IDC_SECOND_FIN, {252, y, 120, 12});
+        PlaceAt(*new CSelEdit, own ? IDC_OWN_FRAME : IDC_SECOND_FRAME, {374, y, 100, 12});
     }
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
@@ -205,9 +206,9 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     const int block2 = 56;
     Caption(IDC_ROWS_CAPTION, 147022, {60, block2, 30, 8});
     Caption(IDC_CIRCUITS_CAPTION, 147023, {92, block2, 36, 8});
-    Caption(IDC_FINNED_SIZE_CAPTION, 147080, {130, block2, 70, 8});
-    Caption(IDC_INLET_AIR_CAPTION, 147770, {202, block2, 70, 8});
-    Caption(IDC_AIR_FLOW_CAPTION, 147780, {274, block2, 60, 8});
+    Caption(IDC_FINNED_SIZE_CAPTION, 147080, {130, block2, 88, 8});
+    Caption(IDC_INLET_AIR_CAPTION, 147770, {220, block2, 70, 8});
+    Caption(IDC_AIR_FLOW_CAPTION, 147780, {292, block2, 68, 8});
     for (bool own : {true, false}) {
         const int y = block2 + (own ? 10 : 23);
         Caption(own ? IDC_OWN_SIZE_ROW_CAPTION : IDC_SECOND_SIZE_ROW_CAPTION, kOutdoorAirText, {4, y + 2, 54, 8});
@@ -215,12 +216,12 @@ void CBatteriaRecuperoView::LayOutDialog13110()
         NumberEdit(own ? IDC_OWN_CIRCUITS : IDC_SECOND_CIRCUITS, {92, y, 26, 12}, false);
         NumberEdit(own ? IDC_OWN_WIDTH : IDC_SECOND_WIDTH, {130, y, 32, 12}, false);
         NumberEdit(own ? IDC_OWN_HEIGHT : IDC_SECOND_HEIGHT, {164, y, 32, 12}, false);
-        NumberEdit(own ? IDC_OWN_INLET_TEMP : IDC_SECOND_INLET_TEMP, {202, y, 32, 12}, true);
-        NumberEdit(own ? IDC_OWN_INLET_HUMIDITY : IDC_SECOND_INLET_HUMIDITY, {236, y, 32, 12}, true);
-        NumberEdit(own ? IDC_OWN_AIR_FLOW : IDC_SECOND_AIR_FLOW, {274, y, 40, 12}, false);
+        NumberEdit(own ? IDC_OWN_INLET_TEMP : IDC_SECOND_INLET_TEMP, {220, y, 32, 12}, true);
+        NumberEdit(own ? IDC_OWN_INLET_HUMIDITY : IDC_SECOND_INLET_HUMIDITY, {254, y, 32, 12}, true);
+        NumberEdit(own ? IDC_OWN_AIR_FLOW : IDC_SECOND_AIR_FLOW, {292, y, 40, 12}, false);
         // the special application texts, kept hidden
-        Caption(own ? IDC_OWN_TEXT_CAPTION : IDC_SECOND_TEXT_CAPTION, kOutdoorAirText, {320, y + 2, 50, 8}, false);
-        text(own ? IDC_OWN_TEXT : IDC_SECOND_TEXT, {372, y, 100, 12}, false);
+        Caption(own ? IDC_OWN_TEXT_CAPTION : IDC_SECOND_TEXT_CAPTION, kOutdoorAirText, {364, y + 2, 50, 8}, false);
+        text(own ? IDC_OWN_TEXT : IDC_SECOND_TEXT, {416, y, 100, 12}, false);
     }
 
     // the loop and the options
@@ -235,42 +236,44 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     NumberEdit(IDC_LOOP_FLOW, {328, loop, 36, 12}, true);
     list(IDC_CIRCUIT_MODE, {368, loop, 84, 12});
     NumberEdit(IDC_MAX_PRESSURE_DROP, {454, loop, 26, 12}, true);
-    Caption(IDC_FLUID_INLET_TEMP_CAPTION, 147257, {484, loop + 2, 72, 8});
+
+    const int options = 106;
+    Caption(IDC_MIN_EFFICIENCY_CAPTION, 147891, {4, options + 2, 96, 8});
+    NumberEdit(IDC_MIN_EFFICIENCY, {102, options, 26, 12}, true);
+    CheckBox(IDC_COMPONENT_ONLY, 47820, {134, options, 100, 12});
+    CheckBox(IDC_PREPARATION_ONLY, 147800, {238, options, 80, 12}, false);
+    CheckBox(IDC_DRAIN_TRAY, 12951, {322, options, 70, 12}, false);
+    CheckBox(IDC_THERMOSTAT, 18040, {396, options, 60, 12}, false);
+    list(IDC_SELECTION_MODE, {238, options, 80, 12}, false);
+    list(IDC_SEPARATOR, {322, options, 60, 12}, false);
+    Label(IDC_PRICE, QString(), {540, options + 2, 50, 8}, false);
+
+    // the loop's inlet temperature and the safety margin beside the results' headings
+    const int results = 122;
+    Caption(IDC_FLUID_INLET_TEMP_CAPTION, 147257, {4, results, 96, 8});
     auto* fluidInlet = new QLineEdit;
     fluidInlet->setReadOnly(true);
     fluidInlet->setAlignment(Qt::AlignRight);
-    PlaceAt(*fluidInlet, IDC_FLUID_INLET_TEMP, {558, loop, 32, 12});
-
-    const int options = 106;
-    Caption(IDC_SAFETY_CAPTION, 147521, {4, options + 2, 70, 8}, false);
-    NumberEdit(IDC_SAFETY, {76, options, 26, 12}, true, false);
-    Caption(IDC_MIN_EFFICIENCY_CAPTION, 147891, {108, options + 2, 72, 8});
-    NumberEdit(IDC_MIN_EFFICIENCY, {182, options, 26, 12}, true);
-    CheckBox(IDC_COMPONENT_ONLY, 47820, {216, options, 100, 12});
-    CheckBox(IDC_PREPARATION_ONLY, 147800, {320, options, 80, 12}, false);
-    CheckBox(IDC_DRAIN_TRAY, 12951, {404, options, 70, 12}, false);
-    CheckBox(IDC_THERMOSTAT, 18040, {478, options, 60, 12}, false);
-    list(IDC_SELECTION_MODE, {320, options, 80, 12}, false);
-    list(IDC_SEPARATOR, {404, options, 60, 12}, false);
-    Label(IDC_PRICE, QString(), {540, options + 2, 50, 8}, false);
+    PlaceAt(*fluidInlet, IDC_FLUID_INLET_TEMP, {102, results - 2, 32, 12});
+    Caption(IDC_SAFETY_CAPTION, 147521, {138, results, 90, 8}, false);
+    NumberEdit(IDC_SAFETY, {230, results - 2, 26, 12}, true, false);
 
     // each coil's results
-    const int results = 122;
     Caption(0, 147740, {262, results, 62, 8});
-    Caption(IDC_AIR_PRESSURE_DROP_CAPTION, 147751, {328, results, 40, 8});
-    Caption(IDC_FACE_VELOCITY_CAPTION, 147750, {372, results, 50, 8});
-    Caption(0, 147023, {426, results, 36, 8});
+    Caption(IDC_AIR_PRESSURE_DROP_CAPTION, 147751, {328, results, 48, 8});
+    Caption(IDC_FACE_VELOCITY_CAPTION, 147750, {378, results, 50, 8});
+    Caption(0, 147023, {432, results, 36, 8});
     for (bool own : {true, false}) {
         const int y = results + (own ? 10 : 23);
         Caption(own ? IDC_OWN_DESIGNATION_CAPTION : IDC_SECOND_DESIGNATION_CAPTION,
-                own ? kOutdoorCoilText : kExhaustCoilText, {4, y + 2, 70, 8});
-        Label(own ? IDC_OWN_DESIGNATION : IDC_SECOND_DESIGNATION, QString(), {76, y + 2, 182, 8});
+                own ? kOutdoorCoilText : kExhaustCoilText, {4, y + 2, 74, 8});
+        Label(own ? IDC_OWN_DESIGNATION : IDC_SECOND_DESIGNATION, QString(), {80, y + 2, 178, 8});
         ResultField(own ? IDC_OWN_OUTLET_TEMP : IDC_SECOND_OUTLET_TEMP, {262, y, 30, 11});
         ResultField(own ? IDC_OWN_OUTLET_HUMIDITY : IDC_SECOND_OUTLET_HUMIDITY, {294, y, 30, 11});
         ResultField(own ? IDC_OWN_AIR_PRESSURE_DROP : IDC_SECOND_AIR_PRESSURE_DROP, {328, y, 30, 11});
-        ResultField(own ? IDC_OWN_FACE_VELOCITY : IDC_SECOND_FACE_VELOCITY, {372, y, 30, 11});
+        ResultField(own ? IDC_OWN_FACE_VELOCITY : IDC_SECOND_FACE_VELOCITY, {378, y, 30, 11});
     }
-    ResultField(IDC_SECOND_CIRCUITS_OUT, {426, results + 23, 24, 11});
+    ResultField(IDC_SECOND_CIRCUITS_OUT, {432, results + 23, 24, 11});
 
     // the loop's and the pair's results, the message line
     // the loop's captions take two lines where a language needs them
@@ -852,6 +855,8 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
     case HintLanguageChanged:
         TranslateCaptions();
         ApplyRoleCaptions();
+        for (bool own : {true, false})
+            Combos(own).Translate(Lists(own));
         break;
     case HintSectionsLoaded:
         UpdateData(false);

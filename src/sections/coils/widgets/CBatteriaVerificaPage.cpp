@@ -2,6 +2,7 @@
 
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
+#include "sections/base/widgets/FormTexts.h"
 #include "controls/CEditHNum.h"
 #include "controls/CLabel.h"
 #include "controls/CSelEdit.h"
@@ -132,12 +133,7 @@ CBatteriaSect* CBatteriaVerificaPage::Coil() const
 
 void CBatteriaVerificaPage::OnInitialUpdate()
 {
-    const auto text = [this](int id, int textNumber) {
-        if (auto* label = qobject_cast<QLabel*>(Control(id)))
-            label->setText(InterfaceText(textNumber));
-        else
-            qobject_cast<QAbstractButton*>(Control(id))->setText(InterfaceText(textNumber));
-    };
+    const auto text = [this](int id, int textNumber) { ShowTextNumber(*Control(id), textNumber); };
     text(IDC_COIL_CAPTION, kCoilText);
     text(IDC_INLET_AIR_CAPTION, kInletAirText);
     text(IDC_FLUID_INLET_CAPTION, kFluidInletText);
@@ -151,6 +147,7 @@ void CBatteriaVerificaPage::OnInitialUpdate()
     mode.clear();
     for (int item = 0; item < int(std::size(kModeTexts)); ++item)
         mode.addItem(InterfaceText(kModeTexts[item]), item);
+    KeepEntryTextNumbers(mode, QList<int>(std::begin(kModeTexts), std::end(kModeTexts)));
     mode.setCurrentIndex(CoilCheck::OutletAirTemperature);
     UpdateData(false);
 }

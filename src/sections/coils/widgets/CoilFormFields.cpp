@@ -1,6 +1,7 @@
 #include "sections/coils/widgets/CoilFormFields.h"
 
 #include "app/InterfaceText.h"
+#include "sections/base/widgets/FormTexts.h"
 
 namespace CoilFormFields {
 
@@ -9,7 +10,7 @@ void FillTexts(QComboBox& list, std::initializer_list<int> textNumbers, int sele
     list.clear();
     for (int number : textNumbers)
         list.addItem(InterfaceText(number));
-    list.setProperty(kEntryTextsProperty, QVariant::fromValue(QList<int>(textNumbers)));
+    KeepEntryTextNumbers(list, QList<int>(textNumbers));
     list.setCurrentIndex(selected);
 }
 
@@ -21,15 +22,8 @@ void FillCodes(CDAOCombo& list, std::initializer_list<std::pair<int, qint32>> en
         list.addItem(InterfaceText(textNumber), code);
         numbers.append(textNumber);
     }
-    list.setProperty(kEntryTextsProperty, QVariant::fromValue(numbers));
+    KeepEntryTextNumbers(list, numbers);
     list.setCurrentIndex(0);
-}
-
-void TranslateEntries(QComboBox& list)
-{
-    const QList<int> numbers = list.property(kEntryTextsProperty).value<QList<int>>();
-    for (int i = 0; i < numbers.size() && i < list.count(); ++i)
-        list.setItemText(i, InterfaceText(numbers[i]));
 }
 
 } // namespace CoilFormFields

@@ -17,14 +17,11 @@
 // section member (save) or back.
 namespace CoilFormFields {
 
-// the text numbers of a list filled by FillTexts or FillCodes, kept for a change of language
-inline constexpr const char* kEntryTextsProperty = "entryTextNumbers";
-// A list of interface texts with the entry at the position selected.
+// A list of interface texts with the entry at the position selected; the list keeps their text
+// numbers for a change of language (FormTexts).
 void FillTexts(QComboBox& list, std::initializer_list<int> textNumbers, int selected);
 // A list of interface texts, each with its item data; the first is selected.
 void FillCodes(CDAOCombo& list, std::initializer_list<std::pair<int, qint32>> entries);
-// The entries of such a list in the interface language, the choice kept.
-void TranslateEntries(QComboBox& list);
 
 // A list's position into a member and back; a list with nothing selected (a stored value it does
 // not hold) leaves the member as it is.

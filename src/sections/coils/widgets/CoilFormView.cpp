@@ -114,6 +114,7 @@ void CoilFormView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
         break;
     case HintLanguageChanged:
         TranslateCaptions();
+        m_combos.Translate(m_lists);
         break;
     case HintSectionsLoaded:
         ShowSectionValues();

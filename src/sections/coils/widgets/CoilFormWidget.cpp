@@ -15,6 +15,7 @@
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
+#include "sections/base/widgets/FormTexts.h"
 #include "sections/coils/CoilListModel.h"
 #include "sections/coils/widgets/CoilFormFields.h"
 
@@ -89,36 +90,14 @@ CLabel& CoilFormWidget::PlaceLabel(int id, const QString& text, QRect rect, bool
     return *control;
 }
 
-namespace {
-
-// the text number a caption shows, kept for a change of the interface language
-constexpr const char* kTextNumberProperty = "textNumber";
-
-} // namespace
-
 void CoilFormWidget::Caption(int id, int textNumber, QRect rect, bool visible)
 {
     KeepTextNumber(PlaceLabel(id, InterfaceText(textNumber), rect, visible), textNumber);
 }
 
-void CoilFormWidget::KeepTextNumber(QWidget& control, int textNumber)
-{
-    control.setProperty(kTextNumberProperty, textNumber);
-}
-
 void CoilFormWidget::TranslateCaptions()
 {
-    for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const QVariant number = control->property(kTextNumberProperty);
-        if (!number.isValid())
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(InterfaceText(number.toInt()));
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setText(InterfaceText(number.toInt()));
-    }
-    for (QComboBox* list : findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly))
-        CoilFormFields::TranslateEntries(*list);
+    TranslateForm(*this);
     // a calculation's remark is a text number too
     UpdateTitleLabel(0, m_bHighlighted);
 }
@@ -182,6 +161,13 @@ void CoilListCombos::Show(const CoilListModel& lists) const
     fill(*finPitch, lists.finPitch);
     fill(*tube, lists.tube);
     fill(*fin, lists.fin);
+}
+
+void CoilListCombos::Translate(CoilListModel& lists) const
+{
+    Take(lists);
+    lists.Translate();
+    Show(lists);
 }
 
 void CoilListCombos::Take(CoilListModel& lists) const

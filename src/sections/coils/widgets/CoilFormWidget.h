@@ -57,10 +57,9 @@ protected:
 
     CDAOCombo& List(int id) const;
     QComboBox& Combo(int id) const;
-    // Every caption placed by Caption(), the calculate button and each control given its text
-    // number by KeepTextNumber, in the interface language, after a change of it.
+    // Every caption placed by Caption(), the calculate button, each control given its text number
+    // (FormTexts) and the lists, in the interface language, after a change of it.
     void TranslateCaptions();
-    static void KeepTextNumber(QWidget& control, int textNumber);
     // The main window redraws and the other views learn of the changed section.
     void TellChanged();
     // The section's price no longer holds: the offer's price total is reset, then TellChanged.
@@ -98,5 +97,8 @@ struct CoilListCombos
 
     // the model's four lists into the combo boxes, and the combo boxes' choices into the model
     void Show(const CoilListModel& lists) const;
+    // The lists shown anew in the interface language's texts and decimal marks, after a change
+    // of it; the choices are the model's first and stay.
+    void Translate(CoilListModel& lists) const;
     void Take(CoilListModel& lists) const;
 };

@@ -2,6 +2,7 @@
 
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
+#include "sections/base/widgets/FormTexts.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CLabel.h"
 #include "controls/CSelEdit.h"
@@ -179,8 +180,10 @@ void RefrigerantCoilView::FillRefrigerants(bool steam, const char* r410aText)
 {
     CDAOCombo& fluid = List(IDC_FLUID);
     fluid.clear();
-    if (steam)
+    if (steam) {
         fluid.addItem(InterfaceText(47290), kSteam);
+        KeepEntryTextNumbers(fluid, {47290});
+    }
     for (const Refrigerant& r : kRefrigerants)
         fluid.addItem(QString::fromLatin1(r.code == kR410A ? r410aText : r.name), r.code);
     fluid.SelectItemData(steam ? kSteam : kR134a);

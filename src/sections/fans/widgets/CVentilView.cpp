@@ -27,6 +27,7 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
+#include "sections/base/widgets/FormTexts.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanAccessoryCodes.h"
 #include "sections/fans/FanCountChoices.h"
@@ -406,9 +407,13 @@ void CVentilView::FillFanCountCombo()
     if (!fan)
         return;
     QList<CDAOCombo::Item> items;
-    for (const FanCountChoice& choice : FanCountChoices(fan->selection.technology))
+    QList<int> textNumbers;
+    for (const FanCountChoice& choice : FanCountChoices(fan->selection.technology)) {
         items.append({choice.textNumber, "", choice.fans});
+        textNumbers.append(choice.textNumber);
+    }
     m_fanCount->FillItems(items);
+    KeepEntryTextNumbers(*m_fanCount, textNumbers);
     // a unit being opened brings its stored number with the section's data
     if (OfferLoading())
         return;

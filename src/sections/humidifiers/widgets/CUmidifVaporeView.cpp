@@ -16,6 +16,7 @@
 #include "sections/base/widgets/FormControls.h"
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifVapore.h"
+#include "sections/base/widgets/FormTexts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -110,8 +111,8 @@ void CUmidifVaporeView::LayOutDialog143()
                             .title = {243, 23, 176, 40}};
     header.Place(*this, units, Grid(), m_title);
 
-    label(IDC_INLET_CAPTION, InterfaceText(kInletText), {243, 66, 86, 8}, true);
-    label(IDC_OUTLET_CAPTION, InterfaceText(kOutletText), {333, 66, 86, 8}, true);
+    place(MakeTextControl<QLabel>(kInletText), IDC_INLET_CAPTION, {243, 66, 86, 8}, true);
+    place(MakeTextControl<QLabel>(kOutletText), IDC_OUTLET_CAPTION, {333, 66, 86, 8}, true);
     edit(IDC_TEMP_IN, {243, 77, 40, 12}, true);
     label(IDC_TEMP_IN_UNIT, QStringLiteral("°C"), {286, 79, 14, 8}, true);
     edit(IDC_HUMIDITY_IN, {243, 92, 40, 12}, true);
@@ -121,28 +122,29 @@ void CUmidifVaporeView::LayOutDialog143()
     label(IDC_TEMP_OUT_UNIT, QStringLiteral("°C"), {376, 79, 14, 8}, true);
     edit(IDC_HUMIDITY_OUT, {333, 92, 40, 12}, true)->setReadOnly(true);
     label(IDC_HUMIDITY_OUT_UNIT, QStringLiteral("%"), {376, 94, 14, 8}, true);
-    place(*new QCheckBox(InterfaceText(kPrintTreatmentsText)), IDC_PRINT_TREATMENTS, {243, 108, 120, 10}, false);
+    place(MakeTextControl<QCheckBox>(kPrintTreatmentsText), IDC_PRINT_TREATMENTS, {243, 108, 120, 10}, false);
 
-    label(IDC_STEAM_FLOW_CAPTION, InterfaceText(kSteamFlowText), {7, 123, 60, 8}, false);
+    place(MakeTextControl<QLabel>(kSteamFlowText), IDC_STEAM_FLOW_CAPTION, {7, 123, 60, 8}, false);
     edit(IDC_STEAM_FLOW, {70, 121, 40, 12}, false);
     label(IDC_STEAM_FLOW_UNIT, QStringLiteral("kg/h"), {113, 123, 20, 8}, false);
     label(IDC_DX_CAPTION, QStringLiteral("Dx"), {140, 123, 14, 8}, false);
     // the humidity the calculation added, g/kg: shown, not typed
     edit(IDC_DX, {156, 121, 40, 12}, false)->setReadOnly(true);
-    label(IDC_CONTROL_TYPE_CAPTION, InterfaceText(kControlTypeText), {7, 138, 28, 8}, false);
+    place(MakeTextControl<QLabel>(kControlTypeText), IDC_CONTROL_TYPE_CAPTION, {7, 138, 28, 8}, false);
     place(*m_controlType, IDC_CONTROL_TYPE, {38, 136, 100, 12}, false);
-    label(IDC_PRODUCER_CAPTION, InterfaceText(kProducerText), {143, 138, 42, 8}, false);
+    place(MakeTextControl<QLabel>(kProducerText), IDC_PRODUCER_CAPTION, {143, 138, 42, 8}, false);
     place(*m_producer, IDC_PRODUCER, {188, 136, 128, 12}, false);
     auto* selection = new QPushButton(QStringLiteral("Selezione"));
     selection->setEnabled(false);
     place(*selection, IDC_SELECTION, {321, 135, 44, 14}, false);
     place(*new QPushButton(QStringLiteral("?")), IDC_RECALCULATE, {350, 121, 16, 14}, false);
-    place(*new QPushButton(InterfaceText(kCalculateText)), IDC_STEAM_CALCULATE, {369, 135, 50, 14}, true);
+    place(MakeTextControl<QPushButton>(kCalculateText), IDC_STEAM_CALCULATE, {369, 135, 50, 14}, true);
 }
 
 void CUmidifVaporeView::FillLists()
 {
     m_controlType->FillItems({{101130, "", 0}, {101140, "", 1}, {101150, "", 2}});
+    KeepEntryTextNumbers(*m_controlType, {101130, 101140, 101150});
     m_producer->OpenSession(&g_DataSourceMacchine, 1, 3);
     if (m_producer->OpenQuery(QStringLiteral("SELECT * FROM PRODUTTORI ORDER BY IDPRODUTTORE")))
         m_producer->FillFromRowset();

@@ -12,6 +12,7 @@
 #include "sections/base/widgets/FormControls.h"
 #include "sections/humidifiers/CUmidifPacco.h"
 #include "sections/humidifiers/CUmidifUgelli.h"
+#include "sections/base/widgets/FormTexts.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -61,8 +62,8 @@ void CUmidificatoriView::LayOutDutyBlock()
         control->setReadOnly(readOnly);
         place(*control, id, rect);
     };
-    label(IDC_INLET_CAPTION, InterfaceText(kInletText), {290, 150, 105, 8});
-    label(IDC_OUTLET_CAPTION, InterfaceText(kOutletText), {405, 150, 105, 8});
+    place(MakeTextControl<QLabel>(kInletText), IDC_INLET_CAPTION, {290, 150, 105, 8});
+    place(MakeTextControl<QLabel>(kOutletText), IDC_OUTLET_CAPTION, {405, 150, 105, 8});
     edit(IDC_TEMP_IN, {290, 161, 45, 12}, false);
     label(IDC_TEMP_IN_UNIT, QStringLiteral("°C"), {338, 163, 14, 8});
     edit(IDC_HUMIDITY_IN, {290, 176, 45, 12}, false);
@@ -71,9 +72,9 @@ void CUmidificatoriView::LayOutDutyBlock()
     label(IDC_TEMP_OUT_UNIT, QStringLiteral("°C"), {453, 163, 14, 8});
     edit(IDC_HUMIDITY_OUT, {405, 176, 45, 12}, true);
     label(IDC_HUMIDITY_OUT_UNIT, QStringLiteral("%"), {453, 178, 14, 8});
-    label(IDC_EFFICIENCY_IN_CAPTION, InterfaceText(kEfficiencyText), {290, 196, 150, 8});
+    place(MakeTextControl<QLabel>(kEfficiencyText), IDC_EFFICIENCY_IN_CAPTION, {290, 196, 150, 8});
     edit(IDC_EFFICIENCY_IN, {442, 194, 45, 12}, false);
-    place(*new QPushButton(InterfaceText(kCalculateText)), IDC_HUMIDIFIER_CALCULATE, {452, 215, 60, 14});
+    place(MakeTextControl<QPushButton>(kCalculateText), IDC_HUMIDIFIER_CALCULATE, {452, 215, 60, 14});
 }
 
 CUmidificatore* CUmidificatoriView::Nozzles() const

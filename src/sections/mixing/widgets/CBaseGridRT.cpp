@@ -1,6 +1,5 @@
 #include "sections/mixing/widgets/CBaseGridRT.h"
 
-#include "app/InterfaceText.h"
 #include "app/widgets/NumberField.h"
 #include "offer/CZEFDoc.h"
 #include "offer/UnitRow.h"
@@ -15,6 +14,7 @@
 #include "sections/mixing/CCamereMiscela.h"
 #include "sections/mixing/MixingChamberCodes.h"
 #include "sections/mixing/MixingChamberRules.h"
+#include "sections/base/widgets/FormTexts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -83,10 +83,10 @@ void CBaseGridRT::LayOutDialog210()
                             .viewButton = {354, 116, 60, 14},
                             .title = {290, 56, 124, 56}};
     header.Place(*this, units, m_grid, m_title);
-    place(*new QLabel(InterfaceText(kAirFlowText)), IDC_AIR_FLOW_CAPTION, {290, 25, 62, 8}, true);
+    place(MakeTextControl<QLabel>(kAirFlowText), IDC_AIR_FLOW_CAPTION, {290, 25, 62, 8}, true);
     m_airFlow.m_bAllowDecimal = true;
     place(m_airFlow, IDC_AIR_FLOW, {354, 23, 60, 12}, true);
-    place(*new QCheckBox(InterfaceText(kVerticalExecutionText)), IDC_VERTICAL, {290, 41, 124, 10}, true);
+    place(MakeTextControl<QCheckBox>(kVerticalExecutionText), IDC_VERTICAL, {290, 41, 124, 10}, true);
 }
 
 QWidget* CBaseGridRT::Control(int id) const

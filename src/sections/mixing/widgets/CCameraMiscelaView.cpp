@@ -1,6 +1,7 @@
 #include "sections/mixing/widgets/CCameraMiscelaView.h"
 
 #include "app/InterfaceText.h"
+#include "sections/base/widgets/FormTexts.h"
 #include "offer/UnitRow.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/base/SectionUnit.h"
@@ -78,7 +79,10 @@ void CCameraMiscelaView::OnUpdate(DocumentView*, int hint, const UpdateHint*)
     switch (hint) {
     case HintWriteControls:
         if (!m_pChamber->m_pDamper2 && !m_pChamber->m_pDamper3 && count() > 0)
+        {
             setTabText(0, InterfaceText(OneDamperTabText(false)));
+            KeepTabTextNumber(*widget(0), OneDamperTabText(false));
+        }
         break;
     case HintRecompute:
         if (const SectionUnit* offer = m_pChamber->m_pUnit;

@@ -13,6 +13,7 @@
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/other/CFiltri.h"
+#include "sections/base/widgets/FormTexts.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -164,7 +165,7 @@ void CFiltriView::LayOutFilterBlock()
                           {IDC_POCKETS_CAPTION, kPocketsText, Pockets}};
     int y = 147;
     for (const Line& line : lines) {
-        place(*new QLabel(InterfaceText(line.captionText)), line.captionId, {290, y + 2, 150, 8}, false);
+        place(MakeTextControl<QLabel>(line.captionText), line.captionId, {290, y + 2, 150, 8}, false);
         CEditH& edit = m_edits[std::size_t(line.edit)];
         edit.setAlignment(Qt::AlignCenter);
         place(edit, kEditIds[std::size_t(line.edit)], {442, y, 70, 12}, false);
@@ -175,7 +176,7 @@ void CFiltriView::LayOutFilterBlock()
         KeepNumberCharacters(m_edits[std::size_t(number.edit)]);
     for (int text : {Efficiency, EnergyClass, Pockets})
         m_edits[std::size_t(text)].setMaxLength(kMaxTextLength);
-    place(*new QPushButton(InterfaceText(kCalculateText)), IDC_CALCULATE, {452, 245, 60, 14}, false);
+    place(MakeTextControl<QPushButton>(kCalculateText), IDC_CALCULATE, {452, 245, 60, 14}, false);
 }
 
 // The absolute filter counts here, unlike for the offer's filter test.
@@ -267,6 +268,11 @@ void CFiltriView::OnUpdate(DocumentView* sender, int hint, const UpdateHint* obj
                 && filter->m_catalogue.idModelLoaded == unit->Unit().m_nIdModel)
                 filter->CanChangeTo(true);
         }
+        UpdateFilterSummary();
+        break;
+    case HintLanguageChanged:
+        if (Control(IDC_VARIANT)->isVisibleTo(this))
+            ShowVariantLine();
         UpdateFilterSummary();
         break;
     case HintSectionsLoaded:

@@ -1,6 +1,5 @@
 #include "sections/other/widgets/CSilenziatoreView.h"
 
-#include "app/InterfaceText.h"
 #include "controls/CEditH.h"
 #include "controls/CLabel.h"
 #include "platform/uikit/DialogUnits.h"
@@ -10,6 +9,7 @@
 #include "sections/base/SectionUnit.h"
 #include "sections/base/widgets/FormControls.h"
 #include "sections/other/CSilenziatore.h"
+#include "sections/base/widgets/FormTexts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -66,7 +66,7 @@ void CSilenziatoreView::LayOutDialog242()
                             .viewButton = {356, 170, 60, 14},
                             .title = {251, 40, 165, 77}};
     header.Place(*this, units, Grid(), m_title);
-    place(*new QLabel(InterfaceText(kPressureDropText)), IDC_PRESSURE_DROP_CAPTION, {251, 24, 100, 8}, true);
+    place(MakeTextControl<QLabel>(kPressureDropText), IDC_PRESSURE_DROP_CAPTION, {251, 24, 100, 8}, true);
     place(*NumberEdit(), IDC_PRESSURE_DROP, {356, 22, 60, 12}, true);
 
     // the octave bands: frequencies above, attenuation below, one column a band
@@ -75,7 +75,7 @@ void CSilenziatoreView::LayOutDialog242()
     place(*box, IDC_BANDS, {7, 123, 300, 48}, false);
     const auto inBox = [&](QWidget& control, int id, QRect rect) { PlaceControl(*box, units, control, id, rect, true); };
     auto* caption = new CLabel;
-    caption->setText(InterfaceText(kBandsText));
+    ShowTextNumber(*caption, kBandsText);
     caption->SetTextColor(kBandsCaptionColor).SetFontBold(true);
     inBox(*caption, 0, {4, 3, 200, 8});
     inBox(*new QLabel(QStringLiteral("f (Hz)")), 0, {4, 16, 28, 8});
@@ -88,9 +88,9 @@ void CSilenziatoreView::LayOutDialog242()
         inBox(*NumberEdit(), IDC_FIRST_BAND + band, {x, 28, 30, 12});
     }
 
-    place(*new QLabel(InterfaceText(kSplitterLengthText)), IDC_SPLITTER_LENGTH_CAPTION, {251, 125, 100, 8}, false);
+    place(MakeTextControl<QLabel>(kSplitterLengthText), IDC_SPLITTER_LENGTH_CAPTION, {251, 125, 100, 8}, false);
     place(*NumberEdit(), IDC_SPLITTER_LENGTH, {356, 123, 60, 12}, false);
-    place(*new QLabel(InterfaceText(kPassageWidthText)), IDC_PASSAGE_WIDTH_CAPTION, {251, 140, 100, 8}, false);
+    place(MakeTextControl<QLabel>(kPassageWidthText), IDC_PASSAGE_WIDTH_CAPTION, {251, 140, 100, 8}, false);
     place(*NumberEdit(), IDC_PASSAGE_WIDTH, {356, 138, 60, 12}, false);
 }
 

@@ -58,8 +58,7 @@ void CGXGridWndRec::SetUpColumns(const Layout& layout)
     GridStyle header;
     header.wrapText = true;
     grid.SetStyleRange(GridRange(0, 1, 0, grid.GetColCount()), header);
-    for (int column = 1; column <= layout.headers.size(); ++column)
-        grid.SetValueRange(GridRange(0, column), layout.headers[column - 1]);
+    SetHeaders(layout.headers);
     if (layout.doubleHeaderHeight)
         grid.SetRowHeight(0, 0, 2 * grid.GetRowHeight(0));
 
@@ -76,6 +75,13 @@ void CGXGridWndRec::SetUpColumns(const Layout& layout)
     for (const int column : layout.zeroWidthColumns)
         grid.SetColWidth(column, column, 0);
     FitColumnsToTexts();
+}
+
+void CGXGridWndRec::SetHeaders(const QStringList& headers)
+{
+    GridCore& grid = Grid();
+    for (int column = 1; column <= headers.size() && column <= grid.GetColCount(); ++column)
+        grid.SetValueRange(GridRange(0, column), headers[column - 1]);
 }
 
 void CGXGridWndRec::SetRows(const QList<QStringList>& rows)

@@ -33,6 +33,8 @@ public:
 
     // The grid without rows, its columns, headers and widths.
     void SetUpColumns(const Layout& layout);
+    // the headers of columns 1 to n (a change of the interface language)
+    void SetHeaders(const QStringList& headers);
     // The rows in their order, the texts of columns 1 to n each; none ticked.
     void SetRows(const QList<QStringList>& rows);
     // A grid number: rounded to the decimals, then written in the interface language's form

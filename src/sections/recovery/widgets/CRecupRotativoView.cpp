@@ -83,16 +83,21 @@ CRecupRotativoSect* CRecupRotativoView::Wheel() const
     return dynamic_cast<CRecupRotativoSect*>(m_pSect);
 }
 
+QStringList CRecupRotativoView::ResultHeaders()
+{
+    return {QStringLiteral("X"), InterfaceText(kModelHeaderText), InterfaceText(14900), InterfaceText(14632),
+            InterfaceText(14635), InterfaceText(14638), InterfaceText(14642), QString(), QString(),
+            InterfaceText(14652), InterfaceText(14647), InterfaceText(14653), QStringLiteral("ηt_nrvu"),
+            QStringLiteral("E")};
+}
+
 void CRecupRotativoView::OnInitialUpdate()
 {
     CRecupRotativoSect* wheel = Wheel();
     if (!wheel)
         return;
     Results().SetUpColumns({.widthSection = QString::fromLatin1(kWidthSection),
-                     .headers = {QStringLiteral("X"), InterfaceText(kModelHeaderText), InterfaceText(14900), InterfaceText(14632),
-                                 InterfaceText(14635), InterfaceText(14638), InterfaceText(14642), QString(), QString(),
-                                 InterfaceText(14652), InterfaceText(14647), InterfaceText(14653),
-                                 QStringLiteral("ηt_nrvu"), QStringLiteral("E")},
+                     .headers = ResultHeaders(),
                      .hiddenColumns = {SpareColumn6, PriceColumn, SpareColumn12},
                      .zeroWidthColumns = {IndexColumn, PriceColumn},
                      .efficiencyColumn = EfficiencyColumn});
@@ -177,6 +182,9 @@ void CRecupRotativoView::OnUpdate(DocumentView*, int hint, const UpdateHint* obj
     if (!wheel || !m_selection)
         return;
     switch (hint) {
+    case HintLanguageChanged:
+        Results().SetHeaders(ResultHeaders());
+        break;
     case HintRecompute: {
         CalculateButton().setEnabled(true);
         UpdateData(false);

@@ -1,6 +1,5 @@
 #include "sections/recovery/widgets/CRecupSerrandeTab.h"
 
-#include "app/InterfaceText.h"
 #include "offer/CZEFDoc.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/DialogUnits.h"
@@ -90,7 +89,7 @@ void CRecupSerrandeTab::SetTitles(int outdoorText, int recirculationText, int ex
 {
     const int texts[] = {outdoorText, recirculationText, exhaustText};
     for (int i = 0; i < int(m_grids.size()); ++i)
-        m_grids[i].SetHeaderText(InterfaceText(texts[i]));
+        m_grids[i].SetHeaderText(texts[i]);
 }
 
 bool CRecupSerrandeTab::UpdateData(bool save)

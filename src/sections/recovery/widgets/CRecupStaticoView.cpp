@@ -89,16 +89,21 @@ CRecupStaticoSect* CRecupStaticoView::Plate() const
     return dynamic_cast<CRecupStaticoSect*>(m_pSect);
 }
 
+QStringList CRecupStaticoView::ResultHeaders()
+{
+    return {QStringLiteral("X"), InterfaceText(kModelHeaderText), InterfaceText(14900), InterfaceText(14632),
+            InterfaceText(14635), InterfaceText(14638), InterfaceText(14643), QString(), QString(),
+            InterfaceText(14644), InterfaceText(14652), InterfaceText(14647), InterfaceText(14653),
+            QStringLiteral("ηt_nrvu"), QStringLiteral("E"), QString()};
+}
+
 void CRecupStaticoView::OnInitialUpdate()
 {
     CRecupStaticoSect* plate = Plate();
     if (!plate)
         return;
     Results().SetUpColumns({.widthSection = QString::fromLatin1(kWidthSection),
-                     .headers = {QStringLiteral("X"), InterfaceText(kModelHeaderText), InterfaceText(14900), InterfaceText(14632),
-                                 InterfaceText(14635), InterfaceText(14638), InterfaceText(14643), QString(), QString(),
-                                 InterfaceText(14644), InterfaceText(14652), InterfaceText(14647),
-                                 InterfaceText(14653), QStringLiteral("ηt_nrvu"), QStringLiteral("E"), QString()},
+                     .headers = ResultHeaders(),
                      .hiddenColumns = {PriceColumn, SpareColumn13, ExtraLengthColumn},
                      .zeroWidthColumns = {IndexColumn, PriceColumn, SpareColumn13},
                      .efficiencyColumn = ThermalEfficiencyColumn,
@@ -214,6 +219,9 @@ void CRecupStaticoView::OnUpdate(DocumentView*, int hint, const UpdateHint* obje
     if (!plate || !m_selection)
         return;
     switch (hint) {
+    case HintLanguageChanged:
+        Results().SetHeaders(ResultHeaders());
+        break;
     case HintSectionsLoaded:
         m_selection->SetKeepChoice(true);
         break;

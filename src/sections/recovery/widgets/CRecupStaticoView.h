@@ -42,6 +42,8 @@ public:
     void OnCalculate() override;
 
 private:
+    // the results grid's headings in the interface language
+    static QStringList ResultHeaders();
     void OnZoneChosen(int index) override;
     void OnModelChosen(int index) override;
     void LayOutDialog146();

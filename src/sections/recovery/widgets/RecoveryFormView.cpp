@@ -2,6 +2,7 @@
 
 #include "app/CHintObj.h"
 #include "app/InterfaceText.h"
+#include "sections/base/widgets/FormTexts.h"
 #include "app/widgets/NumberField.h"
 #include "controls/CDAOCombo.h"
 #include "controls/CEditHNum.h"
@@ -149,7 +150,7 @@ void RecoveryFormView::ConnectShared()
 void RecoveryFormView::SetCaption(int id, int textNumber)
 {
     if (auto* label = qobject_cast<QLabel*>(Control(id)))
-        label->setText(InterfaceText(textNumber));
+        ShowTextNumber(*label, textNumber);
 }
 
 void RecoveryFormView::SetUpControls(int humidityCaptionId, int efficiencyCaptionId, int efficiencyText,
@@ -166,11 +167,12 @@ void RecoveryFormView::SetUpControls(int humidityCaptionId, int efficiencyCaptio
     SetCaption(humidityCaptionId, 14610);
     SetCaption(IDC_DROP_CAPTION, 14620);
     SetCaption(efficiencyCaptionId, efficiencyText);
-    CalculateButton().setText(InterfaceText(calculateText));
+    ShowTextNumber(CalculateButton(), calculateText);
     QList<CDAOCombo::Item> items;
     for (int i = 0; i < RecoverySelectionRules::kPresetCount; ++i)
         items.append({kZoneTexts[i], "", i});
     m_zone->FillItems(items);
+    KeepEntryTextNumbers(*m_zone, QList<int>(std::begin(kZoneTexts), std::end(kZoneTexts)));
     Recovery()->m_filter1->Section().m_pView = this;
 }
 

@@ -401,9 +401,10 @@ TEST_F(RecoveryCoilViewTest, ARatedPairShowsItsResultsInNewFormsAndAMissedMinimu
 }
 
 // The loop's captions of the pair's form show whole in each language and follow a change of the
-// interface language.
+// interface language; the maker's too, shown for internal use.
 TEST_F(RecoveryCoilViewTest, TheLoopsCaptionsShowWholeAndFollowTheLanguage)
 {
+    SetInternalUse(V::kInternalUseLevel);
     Unit(2);
     V& view = View(0);
     view.show();
@@ -413,9 +414,7 @@ TEST_F(RecoveryCoilViewTest, TheLoopsCaptionsShowWholeAndFollowTheLanguage)
         view.OnUpdate(nullptr, HintLanguageChanged, nullptr);
         QApplication::processEvents();
         EXPECT_EQ(Text(view, 10350), InterfaceText(147040)) << "the loop fluid caption";
-        const QStringList cut = CutFormTexts(view);
-        for (const int text : {147040, 147892, 147740, 147750, 147760, 147255, 147771, 147790, 147075, 147256})
-            EXPECT_FALSE(cut.contains(InterfaceText(text))) << qPrintable(InterfaceText(text));
+        EXPECT_EQ(CutFormTexts(view).join(u'|'), QString());
         // the pair's figure is the dry one at balanced flows, the coils' are at the design air: the
         // pair's read above both coils' under one word
         EXPECT_TRUE(InterfaceText(147892).contains(QLatin1String("EN 308"))) << qPrintable(InterfaceText(147892));

@@ -1,0 +1,147 @@
+#include "ui/UnitFrameFixture.h"
+
+#include "app/AppGlobals.h"
+#include "app/CLanguage.h"
+#include "app/InterfaceLanguage.h"
+#include "platform/grid/GridCore.h"
+#include "support/CutFormTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QSet>
+#include <QTabBar>
+
+#include <algorithm>
+
+// Every section form, switched to another interface language while it stands, shows the texts a
+// form made in that language shows, and cuts none of its captions.
+
+namespace {
+
+// The words a form shows or may show: captions, buttons, list entries, tabs and grid cells with
+// their choice lists. What the user types into edits is no text of the form, and a bare figure
+// no word.
+QSet<QString> FormTexts(const QWidget& form)
+{
+    QSet<QString> texts;
+    const auto add = [&texts](const QString& text) {
+        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }))
+            texts.insert(text);
+    };
+    for (const QWidget* child : form.findChildren<QWidget*>()) {
+        if (const auto* label = qobject_cast<const QLabel*>(child))
+            add(label->text());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(child))
+            add(button->text());
+        else if (const auto* box = qobject_cast<const QGroupBox*>(child))
+            add(box->title());
+        else if (const auto* tabs = qobject_cast<const QTabBar*>(child)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(tabs->tabText(i));
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(child)) {
+            if (combo->parentWidget() && qobject_cast<const QAbstractItemView*>(combo->parentWidget()->parentWidget()))
+                continue; // a grid cell's open editor
+            for (int i = 0; i < combo->count(); ++i)
+                add(combo->itemText(i));
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(child)) {
+            const auto* grid = qobject_cast<const GridCore*>(view->model());
+            if (!grid)
+                continue;
+            for (int row = 0; row <= grid->GetRowCount(); ++row) {
+                for (int col = 0; col <= grid->GetColCount(); ++col) {
+                    add(grid->GetDisplayText(row, col));
+                    add(grid->GetStyleRowCol(row, col).choiceList.value_or(QString()));
+                }
+            }
+        }
+    }
+    return texts;
+}
+
+class SectionFormsLanguageTest : public UnitFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        UnitFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CMainFrame::RegisterSectionViewClasses();
+        frame->resize(1600, 1000);
+        frame->show();
+        for (int code = 1; code <= SectionType::UvLamp; ++code) {
+            if (COffer::CanRecreateSection(code))
+                codes.append(code);
+        }
+    }
+    void TearDown() override
+    {
+        UseLanguage(QStringLiteral("English"));
+        UnitFrameTest::TearDown();
+    }
+
+    // as the options dialog leaves the program
+    static void UseLanguage(const QString& language)
+    {
+        g_LanguageName = language;
+        g_Language.Open(language, -1);
+        LoadQtTranslations(language);
+    }
+
+    // the unit of every kind, each form shown once as a user would pick it
+    void BuildAndShowEveryForm()
+    {
+        Offer().EditUnit().m_nIdModel = 4;
+        Build(codes);
+        LoadAll();
+        frame->RecomputeUnit();
+        for (int i = 0; i < codes.size(); ++i)
+            Show(i);
+    }
+    QWidget& Show(int index)
+    {
+        frame->OnShowSectionView(index);
+        QApplication::processEvents();
+        return *frame->GetSectionViews().at(index);
+    }
+
+    QList<int> codes;
+};
+
+// The form stays shown while the language changes under it, as the options dialog leaves it.
+TEST_F(SectionFormsLanguageTest, AFormSwitchedToALanguageShowsWhatAFormMadeInItShows)
+{
+    const QStringList languages{QStringLiteral("Italiano"), QStringLiteral("Finnish"), QStringLiteral("English")};
+    QHash<QString, QList<QSet<QString>>> made;
+    for (const QString& language : languages) {
+        UseLanguage(language);
+        BuildAndShowEveryForm();
+        for (int i = 0; i < codes.size(); ++i)
+            made[language].append(FormTexts(Show(i)));
+    }
+    BuildAndShowEveryForm();
+    for (int i = 0; i < codes.size(); ++i) {
+        QWidget& form = Show(i);
+        for (const QString& language : languages) {
+            SCOPED_TRACE(testing::Message() << "kind " << codes[i] << " in " << qPrintable(language));
+            UseLanguage(language);
+            frame->FollowLanguageChange();
+            QApplication::processEvents();
+            EXPECT_EQ(CutFormTexts(form).join(u'|'), QString());
+            const QSet<QString> switched = FormTexts(form);
+            const QStringList stale = (switched - made[language][i]).values();
+            const QStringList missing = (made[language][i] - switched).values();
+            EXPECT_TRUE(stale.isEmpty() && missing.isEmpty())
+                << "keeps: " << qPrintable(stale.join(u'|')) << "\n lacks: " << qPrintable(missing.join(u'|'));
+        }
+    }
+}
+
+} // namespace

@@ -175,10 +175,13 @@ QList<AccessoryKindRow> CBaseSect::LoadAccessoryCatalogue(const QList<CAccessori
             current = &kind;
             currentPrintAlways = false;
         }
+        const std::optional<int> text = ChoiceTextNumber(row.kind, row.valueId, row.textNumber);
+        if (!text)
+            continue;
         if (row.check)
             (*row.check != 0 ? current->tickedValue : current->clearedValue) = row.valueId;
         current->values.append(row.valueId);
-        m_accessories.texts.insert(row.valueId, row.textNumber);
+        m_accessories.texts.insert(row.valueId, *text);
         m_accessories.values.insert(row.valueId, ValueRecordFromRow(row));
         if (row.isDefault != 0) {
             current->defaultValue = row.valueId;
@@ -260,6 +263,11 @@ const infoCfgSezione& CBaseSect::SectionConfig() const
 int CBaseSect::GetAccessoryCount() const
 {
     return SectionConfig().NUMACC;
+}
+
+std::optional<int> CBaseSect::ChoiceTextNumber(int, int, int catalogueText) const
+{
+    return catalogueText;
 }
 
 void CBaseSect::OnAccessoryChanged(int, int)

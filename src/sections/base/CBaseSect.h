@@ -306,6 +306,9 @@ public:
     virtual void GetTooltipText(QString& text);
     virtual int GetAccessoryCount() const;
     virtual void OnAccessoryChanged(int kind, int value);
+    // The text number the section shows for a catalogue value of a kind, none when the value is
+    // not one of its choices: a kind that two kinds of section share lists the values of both.
+    virtual std::optional<int> ChoiceTextNumber(int kind, int valueId, int catalogueText) const;
     virtual int GetSpecialFlags() const;
     virtual double GetAuxValue(double x) const;
     virtual void AddSideAccessoryDrawings(infoPannelliSezione& module, double originX, int value);

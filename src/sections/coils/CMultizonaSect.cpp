@@ -101,6 +101,21 @@ void CMultizonaSect::UpdateSymbolName(bool initialise)
         m_symbol.fileName = name;
 }
 
+std::optional<int> CMultizonaSect::ChoiceTextNumber(int kind, int valueId, int catalogueText) const
+{
+    if (kind == kArrangementKind) {
+        if (valueId == kBothCoilsArrangement)
+            return kBothCoilsText;
+        return valueId == kSingleCoilArrangement ? std::optional<int>(catalogueText) : std::nullopt;
+    }
+    if (kind == kHeatingCoilKind) {
+        if (valueId == kWithHeatingCoil)
+            return kWithHeatingCoilText;
+        return valueId == kNoHeatingCoil ? std::optional<int>(catalogueText) : std::nullopt;
+    }
+    return catalogueText;
+}
+
 void CMultizonaSect::AttachCoils()
 {
     m_heatingCoil.m_pUnit = m_pUnit;

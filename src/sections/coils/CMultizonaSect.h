@@ -20,6 +20,11 @@ public:
     static constexpr int kSingleCoilArrangement = 125;
     static constexpr int kHeatingCoilKind = 119;
     static constexpr int kNoHeatingCoil = 266;
+    // the defaults of the two kinds, which the fan's outlet and rain hood share: both coils
+    static constexpr int kBothCoilsArrangement = 160;
+    static constexpr int kWithHeatingCoil = 310;
+    static constexpr int kBothCoilsText = 105771;
+    static constexpr int kWithHeatingCoilText = 105772;
     // the single-coil arrangement feeds at most this many outlets
     static constexpr int kMostSingleCoilOutlets = 5;
     static constexpr int kDescriptionText = 105770;
@@ -43,6 +48,9 @@ public:
     // The unit drawing redraws the section, the unit's price is void and, unless the unit is
     // loading, the main window recomputes the unit.
     void OnAccessoryChanged(int kind, int value) override;
+    // The arrangement kinds offer only the section's own two values each, the defaults under
+    // texts of the section's own.
+    std::optional<int> ChoiceTextNumber(int kind, int valueId, int catalogueText) const override;
     // The symbol of the choices; without the heating coil the picture of the cooling coil alone.
     void UpdateSymbolName(bool initialise) override;
     // When complete: the sheet-metal pieces and both coil blocks; else 0.

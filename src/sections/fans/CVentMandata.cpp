@@ -38,6 +38,14 @@ void CVentMandata::MarkTopReturnFan()
         m_pUnit->EditUnit().m_bTopReturnFan = m_bReturnFan && m_place.onTop;
 }
 
+std::optional<int> CVentMandata::ChoiceTextNumber(int kind, int valueId, int catalogueText) const
+{
+    const bool own = (kind != FanAccessory::Outlet && kind != FanAccessory::RainHood)
+                     || valueId == FanAccessory::OutletOnFan || valueId == FanAccessory::OutletDamper
+                     || valueId == FanAccessory::Value119First || valueId == FanAccessory::RainHoodFitted;
+    return own ? std::optional<int>(catalogueText) : std::nullopt;
+}
+
 int CVentMandata::GetSpecialFlags() const
 {
     return kFanSpecialFlags;

@@ -73,6 +73,9 @@ public:
     // return), then the offer learns whether a return fan stands on the upper level.
     void SetOnTop(bool onTop) override;
     int GetSpecialFlags() const override;
+    // The outlet and the rain hood offer the fan's own values only: the multi-zone section's
+    // arrangement shares the two kinds.
+    std::optional<int> ChoiceTextNumber(int kind, int valueId, int catalogueText) const override;
     double GetAuxValue(double x) const override;
     bool NeedsPartition(bool flag) override;
     // the fan's louvre strips stop 50 mm short

@@ -53,6 +53,7 @@ enum Item : int {
     VerticalDischarge = 149,
     JointFitted = 157,
     OutletOnFan = 160,
+    OutletDamper = 159,
     NoInletDiaphragm = 820,
     Value119First = 310,
     Value160Second = 414,

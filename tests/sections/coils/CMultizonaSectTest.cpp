@@ -364,3 +364,46 @@ TEST_F(SampleMultizoneTest, TheSymbolShowsOnlyTheCoilsTheChoicesKeep)
     }
     g_DrawingsPath = savedPath;
 }
+
+// The arrangement kinds are the fan's outlet and rain hood kinds: each section lists its own
+// values of them, the multi-zone's defaults under its own texts. The multi-zone's rows read "Free
+// fan outlet" and "Fan option 119", and the fan's outlet offered "cooling coil only".
+TEST_F(SampleMultizoneTest, TheSharedKindsListEachSectionsOwnValues)
+{
+    CMultizonaSect& zone = AddMultizone();
+    CBaseSect& fan = *offer.GetSection(0);
+    const QList<AccessoryKindRow> zoneKinds = zone.LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+    const QList<AccessoryKindRow> fanKinds = fan.LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+    const struct
+    {
+        const char* what;
+        CBaseSect* section;
+        const QList<AccessoryKindRow>* kinds;
+        int kind;
+        QList<qint32> values;
+        QList<qint32> texts;
+    } cases[] = {
+        {"multi-zone arrangement", &zone, &zoneKinds, CMultizonaSect::kArrangementKind,
+         {CMultizonaSect::kBothCoilsArrangement, CMultizonaSect::kSingleCoilArrangement},
+         {CMultizonaSect::kBothCoilsText, 510125}},
+        {"multi-zone heating coil", &zone, &zoneKinds, CMultizonaSect::kHeatingCoilKind,
+         {CMultizonaSect::kWithHeatingCoil, CMultizonaSect::kNoHeatingCoil},
+         {CMultizonaSect::kWithHeatingCoilText, 510266}},
+        {"fan outlet", &fan, &fanKinds, CMultizonaSect::kArrangementKind, {160, 159}, {510160, 510159}},
+        {"fan rain hood", &fan, &fanKinds, CMultizonaSect::kHeatingCoilKind, {310, 311}, {510310, 510311}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto row = std::find_if(c.kinds->cbegin(), c.kinds->cend(),
+                                      [&](const AccessoryKindRow& k) { return k.kind == c.kind; });
+        ASSERT_NE(row, c.kinds->cend());
+        EXPECT_EQ(row->values, c.values);
+        EXPECT_EQ(row->defaultValue, c.values.first());
+        for (qsizetype i = 0; i < c.values.size(); ++i) {
+            const qint32 text = c.section->m_accessories.texts.value(c.values[i]);
+            EXPECT_EQ(text, c.texts[i]) << c.values[i];
+            EXPECT_FALSE(InterfaceText(text).isEmpty()) << c.values[i];
+        }
+    }
+    EXPECT_FALSE(InterfaceText(CMultizonaSect::kBothCoilsText).contains(QLatin1String("fan"), Qt::CaseInsensitive));
+}

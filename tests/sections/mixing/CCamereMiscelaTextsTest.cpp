@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 
 // The mixing chambers' detail rows, data-sheet codes, data sheets and Word paragraphs. The row
 // and code cases run on texts of their own that show their number and keep their placeholders.
@@ -437,6 +438,17 @@ TEST_F(ChamberDocuments, EachKindFillsItsDataSheet)
             // column 13) names the chamber's flow in m³/s
             EXPECT_TRUE(sheet.GetValueRowCol(4, 13).contains(QString::asprintf("%.2f", chamber.airFlowM3h / 3600.0)))
                 << qPrintable(sheet.GetValueRowCol(4, 13));
+            // the three dampers of the three-damper chamber once each: the sheet named the recirculation
+            // damper twice, the chamber's own damper under the split's name and again as the outdoor one
+            if (type == SectionType::ThreeDamperChamber) {
+                QStringList lines;
+                for (int row = 1; row <= sheet.GetRowCount(); ++row) {
+                    if (sheet.GetValueRowCol(row, 13).contains(u"m³/s"))
+                        lines.append(sheet.GetValueRowCol(row, 13));
+                }
+                EXPECT_EQ(lines.size(), 3) << qPrintable(lines.join(u'\n'));
+                EXPECT_EQ(QSet<QString>(lines.cbegin(), lines.cend()).size(), lines.size()) << qPrintable(lines.join(u'\n'));
+            }
 
             GridPrinter printer(sheet);
             const QString stem = QStringLiteral("mixing-chamber-%1-data-sheet-%2").arg(type).arg(QString::fromLatin1(language));

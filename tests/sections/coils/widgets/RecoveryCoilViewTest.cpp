@@ -415,6 +415,10 @@ TEST_F(RecoveryCoilViewTest, TheLoopsCaptionsShowWholeAndFollowTheLanguage)
         QApplication::processEvents();
         EXPECT_EQ(Text(view, 10350), InterfaceText(147040)) << "the loop fluid caption";
         EXPECT_EQ(CutFormTexts(view).join(u'|'), QString());
+        // the pair's figure is the dry one at balanced flows, the coils' are at the design air: the
+        // pair's read above both coils' under one word
+        EXPECT_TRUE(InterfaceText(147892).contains(QLatin1String("EN 308"))) << qPrintable(InterfaceText(147892));
+        EXPECT_NE(InterfaceText(147075), InterfaceText(147892));
     }
 }
 

@@ -556,6 +556,23 @@ TEST_F(StartSheetCommandTest, ACancelledOpenChangesNothing)
     EXPECT_EQ(Offer().GetSectionCount(), 0);
 }
 
+namespace {
+
+// On the new unit page: 10000 m³/h, the first model, the stored template unit, OK.
+void ChooseTheTemplateAt10000(CDlgStart& sheet)
+{
+    CDlgStartPage2& page = *sheet.NewUnitPage();
+    page.Edit(1009)->setText(QStringLiteral("10000"));
+    page.SelectButton().click();
+    CGrid1& grid = page.ModelGrid();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 0)).center());
+    CTemplateTree& tree = page.TemplateTree();
+    tree.setCurrentItem(tree.topLevelItem(1)->child(0)->child(0));
+    sheet.OkButton().click();
+}
+
+} // namespace
+
 TEST_F(StartSheetCommandTest, ANewUnitFromATemplateGetsTheTemplatesSections)
 {
     qint32 templateOffer = -1;
@@ -563,14 +580,7 @@ TEST_F(StartSheetCommandTest, ANewUnitFromATemplateGetsTheTemplatesSections)
     AnswerSheet([](CDlgStart& sheet) {
         ASSERT_EQ(sheet.Kind(), CDlgStart::AllPages);
         sheet.SetActivePage(1);
-        CDlgStartPage2& page = *sheet.NewUnitPage();
-        page.Edit(1009)->setText(QStringLiteral("10000"));
-        page.SelectButton().click();
-        CGrid1& grid = page.ModelGrid();
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 0)).center());
-        CTemplateTree& tree = page.TemplateTree();
-        tree.setCurrentItem(tree.topLevelItem(1)->child(0)->child(0));
-        sheet.OkButton().click();
+        ChooseTheTemplateAt10000(sheet);
     });
     ASSERT_TRUE(frame->Commands().execute(CommandId::StartSheet));
     EXPECT_EQ(Offer().Units().m_nIdUnitRow, unit);
@@ -600,14 +610,7 @@ TEST_F(StartSheetCommandTest, ATemplateUnitJoinsTheOpenOfferUnlessANewOfferIsCon
                 sheet.OkButton().click();
             else
                 sheet.SetActivePage(1);
-            CDlgStartPage2& page = *sheet.NewUnitPage();
-            page.Edit(1009)->setText(QStringLiteral("10000"));
-            page.SelectButton().click();
-            CGrid1& grid = page.ModelGrid();
-            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 0)).center());
-            CTemplateTree& tree = page.TemplateTree();
-            tree.setCurrentItem(tree.topLevelItem(1)->child(0)->child(0));
-            sheet.OkButton().click();
+            ChooseTheTemplateAt10000(sheet);
         });
         ASSERT_TRUE(frame->Commands().execute(CommandId::StartSheet));
         EXPECT_EQ(Offer().GetSectionCount(), 2) << "the template's sections";

@@ -26,12 +26,12 @@ inline void CalculateHumidifiersInTheirForms(CMainFrame& frame, COffer& offer)
         auto* form = qobject_cast<CBaseGrid*>(frame.GetSectionViews().value(i));
         ASSERT_NE(form, nullptr) << "the form of section " << i;
         const bool nozzles = type == SectionType::NozzleHumidifier;
-        qobject_cast<QLineEdit*>(form->Control(nozzles ? Nozzles::IDC_TEMP_IN : Steam::IDC_TEMP_IN))
+        qobject_cast<QLineEdit*>(form->Control(nozzles ? int(Nozzles::IDC_TEMP_IN) : int(Steam::IDC_TEMP_IN)))
             ->setText(QStringLiteral("20"));
-        qobject_cast<QLineEdit*>(form->Control(nozzles ? Nozzles::IDC_HUMIDITY_IN : Steam::IDC_HUMIDITY_IN))
+        qobject_cast<QLineEdit*>(form->Control(nozzles ? int(Nozzles::IDC_HUMIDITY_IN) : int(Steam::IDC_HUMIDITY_IN)))
             ->setText(QStringLiteral("30"));
         qobject_cast<QAbstractButton*>(
-            form->Control(nozzles ? Nozzles::IDC_HUMIDIFIER_CALCULATE : Steam::IDC_STEAM_CALCULATE))
+            form->Control(nozzles ? int(Nozzles::IDC_HUMIDIFIER_CALCULATE) : int(Steam::IDC_STEAM_CALCULATE)))
             ->click();
     }
 }

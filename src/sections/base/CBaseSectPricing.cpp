@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "app/CZEFApp.h"
+#include "app/InterfaceText.h"
 #include "offer/UnitRow.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/values/NumberHelpers.h"
@@ -15,6 +16,18 @@ const QString kAutomaticPrice = QStringLiteral("AUTO");
 const QString kHingeCode = QStringLiteral("CERNIERA");
 // the price of a line whose code the price table does not know, and of a section with such a line
 constexpr Currency kNoPrice(-1, -1);
+
+// An article's description in the print language, or as the price table stores it when it has
+// no text number or the language lacks the text.
+QString ArticleDescription(const CPrezziAccessor& article)
+{
+    if (article.IDDESCRDB >= 1) {
+        const QString text = PrintText(qint32(article.IDDESCRDB));
+        if (!text.trimmed().isEmpty())
+            return text;
+    }
+    return article.DESCRIZIONE;
+}
 
 Currency LineAmount(const priceInfo& line)
 {
@@ -67,7 +80,7 @@ void CBaseSect::LookupPriceCodes(const QStringList& codes, bool accessoryLines)
             AdjustPrice(price);
             line.price = price;
             line.values = {article.VALOREA, article.VALOREB, article.VALOREC};
-            line.description = article.DESCRIZIONE;
+            line.description = ArticleDescription(article);
             if (article.IDDESCRDB < 1) {
                 line.textFlag = -1;
                 line.descriptionText = -1;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 // The catalogue's descriptions in a unit's price detail follow the print language: the price
@@ -72,17 +73,21 @@ protected:
     std::optional<ScopedDumpFolders> folders;
 };
 
-TEST_F(PriceDetailLanguage, ArticlesPrintInThePrintLanguage)
+TEST_F(PriceDetailLanguage, ArticlesAndPiecesPrintInThePrintLanguage)
 {
     const struct
     {
         const char* language;
         QStringList articles;
+        QString guideRail;
     } cases[] = {
-        {"English", {"Silencer splitter, per m2 (sample)", "Silencer filler strip, per m (sample)"}},
+        {"English", {"Silencer splitter, per m2 (sample)", "Silencer filler strip, per m (sample)"},
+         "Filter guide rail (sample) "},
         {"Italiano",
-         {"Setto del silenziatore, al m2 (esempio)", "Profilo di riempimento del silenziatore, al m (esempio)"}},
-        {"Finnish", {"Äänenvaimentimen rima, m2 (esimerkki)", "Äänenvaimentimen täytelista, m (esimerkki)"}},
+         {"Setto del silenziatore, al m2 (esempio)", "Riempimento del silenziatore, al m (esempio)"},
+         "Guida dei filtri (esempio) "},
+        {"Finnish", {"Äänenvaimentimen rima, m2 (esimerkki)", "Äänenvaimentimen täytelista, m (esimerkki)"},
+         "Suodatinkisko (esimerkki) "},
     };
     for (const auto& c : cases) {
         const QStringList labels = PrintedLabels(c.language);
@@ -90,23 +95,37 @@ TEST_F(PriceDetailLanguage, ArticlesPrintInThePrintLanguage)
             // the label column holds 40 characters
             EXPECT_TRUE(labels.contains(article.left(40))) << c.language << ": " << qPrintable(article);
         }
+        // the rail's label goes on with its developed size
+        const auto rail = std::find_if(labels.cbegin(), labels.cend(),
+                                       [&c](const QString& label) { return label.startsWith(c.guideRail); });
+        ASSERT_NE(rail, labels.cend()) << c.language;
+        EXPECT_TRUE(rail->endsWith(u" mm")) << qPrintable(*rail);
     }
 }
 
-// A language without the article's text prints the description the price table stores.
-TEST_F(PriceDetailLanguage, AnArticleWithoutTextInTheLanguagePrintsItsStoredDescription)
+// A language without the texts of an article and of a piece prints what their tables store.
+TEST_F(PriceDetailLanguage, WithoutTextInTheLanguageTheStoredDescriptionPrints)
 {
     CRowset article;
     ASSERT_TRUE(appSessions().m_dbPrezzi.query(
         QStringLiteral("SELECT IDDESCRDB, DESCRIZIONE FROM PREZZI WHERE CODINTERNO = 'SETTOSIL'"), {}, article));
     ASSERT_TRUE(article.hasRow());
-    ASSERT_GE(article.toLong(1), 1);
-    ASSERT_TRUE(appSessions().m_dbLanguage.ExecuteSQL(QStringLiteral("DELETE FROM \"Italiano\" WHERE IDDESCR = ?"),
-                                                      {article.toLong(1)}));
+    CRowset piece;
+    ASSERT_TRUE(appSessions().m_dbMacchine.query(
+        QStringLiteral("SELECT IDDESCRDB, DESCRIZIONE FROM LAMIERATI WHERE IDSEZIONE = 10"), {}, piece));
+    ASSERT_TRUE(piece.hasRow());
+    for (const CRowset* row : {&article, &piece}) {
+        ASSERT_GE(row->toLong(1), 1);
+        ASSERT_TRUE(appSessions().m_dbLanguage.ExecuteSQL(QStringLiteral("DELETE FROM \"Italiano\" WHERE IDDESCR = ?"),
+                                                          {row->toLong(1)}));
+    }
     const QStringList labels = PrintedLabels("Italiano");
     EXPECT_TRUE(labels.contains(article.text(2))) << "the stored description";
-    EXPECT_TRUE(labels.contains(QStringLiteral("Profilo di riempimento del silenziatore, al m (esempio)").left(40)))
+    EXPECT_TRUE(labels.contains(QStringLiteral("Riempimento del silenziatore, al m (esempio)").left(40)))
         << "the other article keeps its text";
+    EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(),
+                            [&piece](const QString& label) { return label.startsWith(piece.text(2) + u' '); }))
+        << qPrintable(piece.text(2));
 }
 
 } // namespace

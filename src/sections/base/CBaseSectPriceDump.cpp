@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "app/CLanguage.h"
+#include "app/InterfaceText.h"
 #include "offer/UnitRow.h"
 #include "platform/values/EuroPriceText.h"
 #include "platform/values/LocaleNumbers.h"
@@ -23,12 +24,6 @@ constexpr int kGeneralLayout = 1;
 constexpr int kProductionLayout = 2;
 // the work cycle that takes the accessories' work time
 constexpr int kAccessoryCycle = 7;
-
-QString InterfaceText(int textNumber)
-{
-    QString text;
-    return g_Language.GetText(textNumber, text);
-}
 
 // Inserts a row after row and answers its number.
 int AppendRowAfter(CCoreGrid& grid, int& row)
@@ -95,7 +90,8 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
         const double thickness =
             piece.thickness == -1.0 ? Offer().GetSheetThickness(material, 1) : piece.thickness;
         const QString label = QStringLiteral("%1 %2x%3 mm")
-                                  .arg(piece.description, ShortNumberText(piece.value3, 1),
+                                  .arg(PrintTextOr(piece.descriptionText, piece.description),
+                                       ShortNumberText(piece.value3, 1),
                                        ShortNumberText(piece.value4, 1));
         const QString value = LocalDecimalMarks(QString::asprintf("N°%.2f - mq %.2f Mat:%d Thick %.2f mm %.2f kg", count,
                                                                   piece.quantity, material, thickness, piece.weight));

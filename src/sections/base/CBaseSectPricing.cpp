@@ -17,18 +17,6 @@ const QString kHingeCode = QStringLiteral("CERNIERA");
 // the price of a line whose code the price table does not know, and of a section with such a line
 constexpr Currency kNoPrice(-1, -1);
 
-// An article's description in the print language, or as the price table stores it when it has
-// no text number or the language lacks the text.
-QString ArticleDescription(const CPrezziAccessor& article)
-{
-    if (article.IDDESCRDB >= 1) {
-        const QString text = PrintText(qint32(article.IDDESCRDB));
-        if (!text.trimmed().isEmpty())
-            return text;
-    }
-    return article.DESCRIZIONE;
-}
-
 Currency LineAmount(const priceInfo& line)
 {
     return line.quantity == 1.0 ? line.price : ScaleCurrency(line.quantity, line.price);
@@ -80,7 +68,7 @@ void CBaseSect::LookupPriceCodes(const QStringList& codes, bool accessoryLines)
             AdjustPrice(price);
             line.price = price;
             line.values = {article.VALOREA, article.VALOREB, article.VALOREC};
-            line.description = ArticleDescription(article);
+            line.description = PrintTextOr(article.IDDESCRDB, article.DESCRIZIONE);
             if (article.IDDESCRDB < 1) {
                 line.textFlag = -1;
                 line.descriptionText = -1;

@@ -39,8 +39,9 @@ inline QString CutEntry(const QComboBox& list)
     QStyleOptionComboBox option;
     option.initFrom(&list);
     option.editable = list.isEditable();
+    // the style draws the entry a pixel inside the field on either side
     const int room
-        = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width();
+        = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list).width() - 2;
     QString widest;
     for (int i = 0; i < list.count(); ++i) {
         const QString text = list.itemText(i);
@@ -102,7 +103,11 @@ inline QStringList CutFormTexts(const QWidget& form)
                 continue;
             showsText = true;
             if (label->wordWrap()) {
-                if (label->heightForWidth(label->width()) > label->height())
+                // more lines than the height holds, or a word wider than the caption
+                const int width = label->contentsRect().width() - 2 * label->margin();
+                const QRect lines = label->fontMetrics().boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                                                                      Qt::TextWordWrap | label->alignment(), label->text());
+                if (label->heightForWidth(label->width()) > label->height() || lines.width() > width)
                     cut.append(label->text());
             } else if (label->fontMetrics().horizontalAdvance(label->text()) > LabelRoom(*label, Siblings(*label, form))) {
                 cut.append(label->text());

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 namespace platform {
 
@@ -31,35 +30,6 @@ struct Placed
     bool shown;
     // the width the control's text needs; 0 for a control without text
     int need;
-};
-
-// Pixels inserted at points across the form: a control whose left is at or after a point moves
-// right by its pixels, one across it widens.
-class ColumnShifts
-{
-public:
-    void Insert(int x, int pixels) { m_pixels[x] += pixels; }
-    // what moves a left edge: the pixels inserted at or before it
-    int AtLeft(int x) const { return Sum(m_pixels.upper_bound(x)); }
-    // what moves a right end (one past the last pixel): the pixels inserted before it
-    int AtEnd(int end) const { return Sum(m_pixels.lower_bound(end)); }
-    QRect Moved(const QRect& place) const
-    {
-        const int left = place.left() + AtLeft(place.left());
-        const int end = place.left() + place.width() + AtEnd(place.left() + place.width());
-        return QRect(left, place.top(), end - left, place.height());
-    }
-
-private:
-    int Sum(std::map<int, int>::const_iterator last) const
-    {
-        int sum = 0;
-        for (auto it = m_pixels.begin(); it != last; ++it)
-            sum += it->second;
-        return sum;
-    }
-
-    std::map<int, int> m_pixels;
 };
 
 int End(const QRect& place)
@@ -87,17 +57,28 @@ bool IsFrame(const QWidget& control)
     return control.metaObject() == &QFrame::staticMetaObject || qobject_cast<const QGroupBox*>(&control);
 }
 
-// The least width at which a wrapping caption takes no more lines than its height holds; the
-// template's width where that is enough, or where no width is.
+// Whether a wrapping caption of that width shows its text whole: no line (no word) wider than the
+// caption, and no more lines than its height holds.
+bool WrappedLabelFits(const QLabel& label, int width, int height)
+{
+    const QSize margins = label.size() - label.contentsRect().size() + 2 * QSize(label.margin(), label.margin());
+    const int textWidth = width - margins.width();
+    const QRect text = label.fontMetrics().boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX),
+                                                        Qt::TextWordWrap | label.alignment(), label.text());
+    return text.width() <= textWidth && text.height() <= height - margins.height();
+}
+
+// The least width at which a wrapping caption shows its text whole; the template's width where
+// that is enough, or where no width is.
 int WrappedLabelWidth(const QLabel& label, const QRect& place)
 {
     int fits = place.width() + label.fontMetrics().horizontalAdvance(label.text());
-    if (label.heightForWidth(place.width()) <= place.height() || label.heightForWidth(fits) > place.height())
+    if (WrappedLabelFits(label, place.width(), place.height()) || !WrappedLabelFits(label, fits, place.height()))
         return place.width();
     int tooNarrow = place.width();
     while (fits - tooNarrow > 1) {
         const int middle = (tooNarrow + fits) / 2;
-        (label.heightForWidth(middle) <= place.height() ? fits : tooNarrow) = middle;
+        (WrappedLabelFits(label, middle, place.height()) ? fits : tooNarrow) = middle;
     }
     return fits;
 }
@@ -114,7 +95,8 @@ int ListWidth(const QComboBox& list)
     option.initFrom(&list);
     option.editable = list.isEditable();
     const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
-    return widest + list.width() - field.width();
+    // the label is drawn a pixel inside the field on either side
+    return widest + 2 + list.width() - field.width();
 }
 
 int TextWidth(QWidget& control, const QRect& place)
@@ -145,71 +127,56 @@ QList<Placed> PlacedControls(QWidget& form)
     return controls;
 }
 
-// the left of the first shown control that begins right of the text on its line, if any
-std::optional<int> RoomEnd(const Placed& text, const QList<Placed>& controls)
+// Whether the control keeps the other to its right at their template distance: both lie on one
+// line, and the control is shown and is no frame drawn round the other.
+bool KeepsRightOfIt(const Placed& control, const Placed& other)
 {
-    std::optional<int> end;
-    for (const Placed& other : controls) {
-        if (other.shown && other.control != text.control && other.place.left() > text.place.left()
-            && OnOneLine(other.place, text.place))
-            end = std::min(end.value_or(other.place.left()), other.place.left());
-    }
-    return end;
+    return control.shown && control.place.left() < other.place.left() && OnOneLine(control.place, other.place)
+           && !(IsFrame(*control.control) && control.place.contains(other.place));
 }
 
-// The point of (from, to] where inserted pixels widen the fewest other shown controls, the
-// rightmost of equals: the end of the room or an edge of a control.
-int InsertionPoint(int from, int to, const Placed& text, const QList<Placed>& controls)
+// The left each control takes: never left of the template's; right of a shown control on its line
+// by their template distance at least, and right of the text of one that grew by a gap; the same as
+// every control the template gives the same left, so that columns stay columns.
+QList<int> Lefts(const QList<Placed>& controls, int gap)
 {
-    QList<int> points{to};
-    for (const Placed& c : controls) {
-        for (int x : {c.place.left(), End(c.place)}) {
-            if (x > from && x < to)
-                points.append(x);
+    std::map<int, QList<int>> columns;
+    for (int i = 0; i < controls.size(); ++i)
+        columns[controls[i].place.left()].append(i);
+    QList<int> lefts(controls.size());
+    for (const auto& [left, members] : columns) {
+        int moved = left;
+        for (int member : members) {
+            for (int i = 0; i < controls.size(); ++i) {
+                const Placed& before = controls[i];
+                if (!KeepsRightOfIt(before, controls[member]))
+                    continue;
+                moved = std::max(moved, lefts[i] + left - before.place.left());
+                if (before.need > before.place.width())
+                    moved = std::max(moved, lefts[i] + before.need + gap);
+            }
         }
+        for (int member : members)
+            lefts[member] = moved;
     }
-    const auto widened = [&](int x) {
-        return std::count_if(controls.begin(), controls.end(), [&](const Placed& c) {
-            return c.shown && c.control != text.control && !IsFrame(*c.control) && c.place.left() < x
-                   && x < End(c.place);
-        });
-    };
-    int best = to;
-    for (int x : points) {
-        if (widened(x) < widened(best) || (widened(x) == widened(best) && x > best))
-            best = x;
-    }
-    return best;
+    return lefts;
 }
 
-// Where a text needs more than the room before the next control on its line, the pixels it lacks
-// (and a gap) are inserted in that room.
-ColumnShifts Shifts(const QList<Placed>& controls, int gap)
+// A shown frame reaches past what it holds by as much as the template's holds lie inside its left.
+QRect AroundHeld(const Placed& frame, QRect place, const QList<Placed>& controls, const QList<QRect>& places, int gap)
 {
-    ColumnShifts shifts;
-    for (const Placed& text : controls) {
-        if (!text.shown || text.need <= text.place.width())
-            continue;
-        const std::optional<int> end = RoomEnd(text, controls);
-        if (!end)
-            continue;
-        const int from = text.place.left();
-        const int room = *end - from + shifts.AtLeft(*end) - shifts.AtLeft(from);
-        if (text.need + gap > room)
-            shifts.Insert(InsertionPoint(from, *end, text, controls), text.need + gap - room);
-    }
-    return shifts;
-}
-
-// a shown frame's new place: round what it held in the template, with the template's margin
-QRect AroundHeld(const Placed& frame, QRect moved, const QList<Placed>& controls, const QList<QRect>& places)
-{
+    int inset = frame.place.width();
+    int right = place.right();
     for (int i = 0; i < controls.size(); ++i) {
         const Placed& held = controls[i];
-        if (held.shown && held.control != frame.control && frame.place.contains(held.place))
-            moved.setRight(std::max(moved.right(), places[i].right() + frame.place.right() - held.place.right()));
+        if (held.shown && held.control != frame.control && frame.place.contains(held.place)) {
+            inset = std::min(inset, held.place.left() - frame.place.left());
+            right = std::max(right, places[i].right());
+        }
     }
-    return moved;
+    if (right > place.right())
+        place.setRight(right + std::max(inset, gap));
+    return place;
 }
 
 } // namespace
@@ -257,23 +224,21 @@ void DialogTextFit::Fit()
         FollowEntries(*list);
     const QList<Placed> controls = PlacedControls(m_form);
     const int gap = std::max(2, m_form.fontMetrics().averageCharWidth() / 2);
-    const ColumnShifts shifts = Shifts(controls, gap);
+    const QList<int> lefts = Lefts(controls, gap);
     QList<QRect> places;
-    for (const Placed& c : controls) {
-        QRect place = shifts.Moved(c.place);
-        if (c.shown)
-            place.setWidth(std::max(place.width(), c.need));
-        places.append(place);
+    for (int i = 0; i < controls.size(); ++i) {
+        const Placed& c = controls[i];
+        places.append(QRect(lefts[i], c.place.top(), std::max(c.place.width(), c.need), c.place.height()));
     }
-    int least = m_templateMinimumWidth > 0 ? m_templateMinimumWidth + shifts.AtEnd(m_templateMinimumWidth) : 0;
+    int least = m_templateMinimumWidth;
     for (int i = 0; i < controls.size(); ++i) {
         if (controls[i].shown && IsFrame(*controls[i].control))
-            places[i] = AroundHeld(controls[i], places[i], controls, places);
+            places[i] = AroundHeld(controls[i], places[i], controls, places, gap);
         controls[i].control->setGeometry(places[i]);
-        if (controls[i].shown && End(places[i]) > End(controls[i].place))
+        if (controls[i].shown && places[i] != controls[i].place)
             least = std::max(least, End(places[i]) + gap);
     }
-    if (least > 0 && least != m_form.minimumWidth())
+    if (least != m_form.minimumWidth())
         m_form.setMinimumWidth(least);
     m_fitting = false;
 }

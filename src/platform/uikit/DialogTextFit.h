@@ -11,9 +11,9 @@ namespace platform {
 // A dialog template places and sizes a form's controls in dialog units of the form's font, while
 // each text is drawn in its own control's font and in the interface language: a text may need
 // more room than the template gives it. The fit gives every shown caption, button and list the
-// width its text needs. It takes the free room before the next control on the text's line first;
-// where that is too little, the form's controls from a point of that line on move right, on every
-// line alike, so that what the template aligns stays aligned. A frame grows round what it holds,
+// width its text needs. It takes the free room right of the text first; where that is too little,
+// the controls right of it on its line move right, and with each of them every control the
+// template gives the same left, so that columns stay columns. A frame grows round what it holds,
 // and the form's least width with them. Each fit starts from the template's places: the form is
 // fitted when it is shown and again whenever a text, a list or a shown control of it changes.
 class DialogTextFit : public QObject

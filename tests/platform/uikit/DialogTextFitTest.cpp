@@ -68,8 +68,9 @@ TEST_F(DialogTextFitTest, TextsThatFitKeepTheTemplatesPlaces)
     EXPECT_EQ(form.minimumWidth(), 300);
 }
 
-// The caption's field, and what lies right of it on every line, move right as one: the field
-// under it stays under it. Back to a short text, the template's places come back.
+// The caption's field, and what lies right of it, move right: the field under it stays under it,
+// and what lies right of that one keeps its distance. Back to a short text, the template's places
+// come back.
 TEST_F(DialogTextFitTest, ACaptionWiderThanItsRoomMovesTheColumnsFromItsFieldOn)
 {
     const QString longText = QStringLiteral("Temperatura dell'aria in ingresso");
@@ -81,7 +82,7 @@ TEST_F(DialogTextFitTest, ACaptionWiderThanItsRoomMovesTheColumnsFromItsFieldOn)
     EXPECT_EQ(below->x(), field->x()) << "what the template aligns stays aligned";
     EXPECT_EQ(after->x(), 120 + moved);
     EXPECT_EQ(field->width(), 50);
-    EXPECT_EQ(form.minimumWidth(), 300 + moved);
+    EXPECT_GT(form.minimumWidth(), after->geometry().right()) << "the form makes room for what moved";
     EXPECT_GE(form.width(), form.minimumWidth());
 
     caption->setText(QStringLiteral("Air"));
@@ -92,7 +93,7 @@ TEST_F(DialogTextFitTest, ACaptionWiderThanItsRoomMovesTheColumnsFromItsFieldOn)
 }
 
 // A list narrower than its widest entry takes the free room right of it on its line, and its
-// frame grows round it; a control that is not shown claims no room.
+// frame grows round it; a caption that is not shown claims no room until it is.
 TEST_F(DialogTextFitTest, AListTakesTheWidthOfItsWidestEntryAndItsFrameGrowsRoundIt)
 {
     const QString entry = QStringLiteral("Alette in alluminio preverniciato 0,11 mm");
@@ -104,14 +105,14 @@ TEST_F(DialogTextFitTest, AListTakesTheWidthOfItsWidestEntryAndItsFrameGrowsRoun
     EXPECT_EQ(field->x(), 60) << "no column moves for room that is free";
     EXPECT_GE(frame->geometry().right(), list->geometry().right() + 10) << "the template's margin";
 
-    auto* hidden = Place(new QLineEdit, {100, 80, 30, 20});
+    auto* hidden = Place(new QLabel(QStringLiteral("Temperatura di uscita")), {10, 40, 40, 20});
     hidden->hide();
     Settle();
-    EXPECT_EQ(hidden->x(), 100);
-    EXPECT_EQ(field->x(), 60);
+    EXPECT_EQ(below->x(), 60);
     hidden->show();
     Settle();
-    EXPECT_GT(hidden->x(), list->geometry().right()) << "shown, it moves right of the list";
+    EXPECT_GT(below->x(), hidden->geometry().right()) << "shown, it moves the field right of it";
+    EXPECT_EQ(field->x(), below->x());
     EXPECT_EQ(CutFormTexts(form), QStringList());
 }
 

@@ -178,8 +178,11 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     Caption(IDC_MAKER_CAPTION, 165820, {400, 3, 40, 8});
     list(IDC_MAKER, {442, 1, 34, 12});
     CalculateButton(IDC_CALCULATE, 147090, {480, 0, 56, 13});
-    // a refused pair's reason runs on past the dialog's width where the pane has room
-    Label(IDC_STATUS, QString(), {540, 3, 420, 8});
+    // a refused pair's reason, wrapped in the room right of the geometry lists
+    Label(IDC_STATUS, QString(), {540, 1, 300, 36});
+    auto& status = *qobject_cast<QLabel*>(Control(IDC_STATUS));
+    status.setWordWrap(true);
+    status.setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // the geometry of both coils
     const int block1 = 16;
@@ -846,8 +849,11 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
             pair->inputs.function = pair->pairInputs.role == OutdoorAir ? kHeating : kCooling;
             ApplyRoleCaptions();
         }
-        if (pair->pair.rated)
+        if (pair->pair.rated) {
+            // a reopened pair: what its role and partner let the user edit
+            EnableInputs();
             break;
+        }
         pair->coilB.airFlowM3h = pair->inputs.airFlowM3h;
         qobject_cast<QLineEdit*>(Control(IDC_OWN_WIDTH))->setText(QString::number(pair->inputs.finnedLengthMm));
         qobject_cast<QLineEdit*>(Control(IDC_OWN_HEIGHT))->setText(QString::number(pair->inputs.finnedHeightMm));

@@ -393,6 +393,13 @@ TEST_F(RecoveryCoilViewTest, ARatedPairShowsItsResultsInNewFormsAndAMissedMinimu
         view->OnInitialUpdate();
         view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
         EXPECT_EQ(Text(*view, V::IDC_PAIR_EFFICIENCY), QStringLiteral("60.0"));
+        // made current, its form made while the unit loaded with the second row open: that row is
+        // the partner's coil, closed as the role has it
+        for (int id : {V::IDC_SECOND_ROWS, V::IDC_SECOND_GEOMETRY, V::IDC_SECOND_INLET_TEMP})
+            view->Control(id)->setEnabled(true);
+        view->OnUpdate(nullptr, HintRecompute, nullptr);
+        for (int id : {V::IDC_SECOND_ROWS, V::IDC_SECOND_GEOMETRY, V::IDC_SECOND_INLET_TEMP})
+            EXPECT_FALSE(view->Control(id)->isEnabled()) << id;
         if (i == 0) {
             QStringList again;
             for (int id : {V::IDC_PAIR_EFFICIENCY, V::IDC_OWN_DESIGNATION, V::IDC_CAPACITY, V::IDC_OWN_OUTLET_TEMP})

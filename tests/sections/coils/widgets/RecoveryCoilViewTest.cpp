@@ -567,6 +567,24 @@ TEST_F(RecoveryCoilViewTest, TheExhaustFormKeepsThePartnersListsClosed)
     EXPECT_TRUE(view.Control(V::IDC_SECOND_GEOMETRY)->isEnabled());
 }
 
+// A refused pair's reason reads whole beside the geometry lists, in every language.
+TEST_F(RecoveryCoilViewTest, ARefusedPairsReasonShowsWhole)
+{
+    Unit(2);
+    ChooseRole(View(0), V::ExhaustAir);
+    ChooseRole(View(1), V::ExhaustAir);
+    V& view = View(1);
+    view.show();
+    for (const char* language : {"Italiano", "Finnish", "English"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(g_Language.Open(QString::fromLatin1(language)));
+        qobject_cast<QAbstractButton*>(view.Control(V::IDC_CALCULATE))->click();
+        QApplication::processEvents();
+        ASSERT_EQ(Text(view, V::IDC_STATUS), InterfaceText(166980));
+        EXPECT_FALSE(CutFormTexts(view).contains(InterfaceText(166980)));
+    }
+}
+
 TEST_F(RecoveryCoilViewTest, EveryCaptionAndListEntryHasItsText)
 {
     SetInternalUse(10);

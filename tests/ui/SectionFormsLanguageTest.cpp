@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLocale>
 #include <QSet>
 #include <QTabBar>
 
@@ -131,8 +132,9 @@ TEST_F(SectionFormsLanguageTest, AFormSwitchedToALanguageShowsWhatAFormMadeInItS
         QWidget& form = Show(i);
         for (const QString& language : languages) {
             SCOPED_TRACE(testing::Message() << "kind " << codes[i] << " in " << qPrintable(language));
+            const QLocale previous;
             UseLanguage(language);
-            frame->FollowLanguageChange();
+            frame->FollowLanguageChange(previous);
             QApplication::processEvents();
             EXPECT_EQ(CutFormTexts(form).join(u'|'), QString());
             const QSet<QString> switched = FormTexts(form);

@@ -15,6 +15,8 @@
 #include "production/infoPannelliSezione.h"
 #include "sections/base/widgets/CSectionGrid.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/other/CFiltri.h"
+#include "sections/other/widgets/CFiltriView.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanAccessoryCodes.h"
 #include "sections/fans/widgets/CVentilView.h"
@@ -299,6 +301,28 @@ TEST_P(UnitCommandsFrameTest, TheFiguresKeptForAnIncompleteUnitFollowAChangedLan
         EXPECT_EQ(english[i].section(QStringLiteral(": "), 1).toStdString(),
                   OtherMarks(ecodesign[i].section(QStringLiteral(": "), 1)).toStdString())
             << qPrintable(english[i]);
+}
+
+// The filter's form in an Italian window whose reports print in English: its drop and class lines,
+// which the data sheet prints, are in Italian with the clean filter's drop; the data sheet keeps
+// its language.
+TEST_P(UnitCommandsFrameTest, TheFilterFormsLinesAreInTheWindowsLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(Build({kAddFilter, kAddSilencer}));
+    AnswerOptionsDialog({{"Language", QStringLiteral("Italiano")}, {"PrintLanguage", QStringLiteral("English")}});
+    ASSERT_TRUE(Run(CommandId::Options));
+    frame->OnShowSectionView(0);
+    auto& filter = At<CFiltri>(0);
+    // the clean filter's drop: two thirds of the mean drop the unit counts
+    const long cleanDropPa = std::lround(filter.GetPressureDrop() / 1.5);
+    ASSERT_GT(cleanDropPa, 0);
+    const auto& view = dynamic_cast<const CFiltriView&>(*frame->GetSectionViews()[0]);
+    const QStringList lines = view.m_title.text().split(u'\n');
+    EXPECT_EQ(lines.value(0).toStdString(), QStringLiteral("Perdita di carico a filtro pulito: %1 Pa").arg(cleanDropPa).toStdString());
+    EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("Classe di filtrazione "))) << qPrintable(lines.value(1));
+    QString printed;
+    filter.GetTechnicalDescription(0, QStringLiteral("/v4"), printed);
+    EXPECT_EQ(printed.toStdString(), QStringLiteral("Pressure drop, clean filter: %1 Pa").arg(cleanDropPa).toStdString());
 }
 
 // A section added to a unit whose sections are complete: the property pane lists the modules its

@@ -887,6 +887,39 @@ TEST_F(CoilDocuments, TheFluidLineReadsAsASentenceOnThePrintedSheet)
     }
 }
 
+// The check sheet gives the air's temperature and humidity in and out under the data sheet's own
+// labels and its columns' heads, each label whole in its column.
+TEST_F(CoilDocuments, TheCheckSheetsAirReadsUnderItsInletAndOutletHeads)
+{
+    if (!PdfProbe::Available())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const QString pdf = TestArtefactPath(QStringLiteral("coil-check-sheet.pdf"));
+    for (const char* language : {"English", "Italiano"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
+        CBatteriaSect& cooling = *RatedUnit().at(0);
+        ASSERT_TRUE(cooling.LoadGridTemplate());
+        cooling.ApplyGridCellCodes(nullptr);
+        CPrnGridView report;
+        report.SetOffer(&offer.Offer());
+        cooling.PrintDataGrid(&report);
+        QString error;
+        ASSERT_TRUE(GridPrinter(report.GetGrid()).PrintToPdf(pdf, &error)) << qPrintable(error);
+        QStringList lines;
+        for (const QString& line : PdfProbe::PageText(pdf, 1).split(u'\n'))
+            lines.append(line.simplified());
+        const qsizetype check = lines.indexOf(PrintText(92310));
+        ASSERT_GE(check, 0) << qPrintable(lines.join(u'\n'));
+        const QStringList sheet = lines.mid(check);
+        const QString heads = PrintText(993100) + u' ' + PrintText(993101);
+        const QString temperatures = QStringList{PrintText(993104), FormatNumber(cooling.checkInputs.inletAirTempC, 2),
+                                                 FormatNumber(cooling.checkResult.outletAirTempC, 2)}.join(u' ');
+        const QString humidities = QStringList{PrintText(100510), QString::asprintf("%.0f", cooling.checkInputs.inletRhPct),
+                                               FormatNumber(cooling.checkResult.outletRhPct, 2)}.join(u' ');
+        EXPECT_EQ(sheet.mid(1, 3), (QStringList{heads, temperatures, humidities})) << qPrintable(sheet.join(u'\n'));
+    }
+}
+
 // The pack humidifier's tank and a coil's drain pan share one text.
 TEST_F(CoilDocuments, TheDrainPanTextReadsForBothOfItsUses)
 {

@@ -916,7 +916,7 @@ TEST_F(CoilDocuments, TheCheckSheetsAirReadsUnderItsInletAndOutletHeads)
                                                  FormatNumber(cooling.checkResult.outletAirTempC, 2)}.join(u' ');
         const QString humidities = QStringList{PrintText(100510), QString::asprintf("%.0f", cooling.checkInputs.inletRhPct),
                                                FormatNumber(cooling.checkResult.outletRhPct, 2)}.join(u' ');
-        EXPECT_EQ(sheet.mid(1, 3), (QStringList{heads, temperatures, humidities})) << qPrintable(sheet.join(u'\n'));
+        EXPECT_EQ(sheet.mid(1, 3).join(u'\n'), QStringList({heads, temperatures, humidities}).join(u'\n'));
     }
 }
 

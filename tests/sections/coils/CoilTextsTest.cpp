@@ -789,6 +789,21 @@ protected:
         return left;
     }
 
+    // The first page of the coil's sheets printed as a report prints them, read back line by line.
+    QStringList PrintedLines(CBatteriaSect& coil)
+    {
+        CPrnGridView report;
+        report.SetOffer(&offer.Offer());
+        coil.PrintDataGrid(&report);
+        const QString pdf = TestArtefactPath(QStringLiteral("coil-sheet-read-back.pdf"));
+        QString error;
+        EXPECT_TRUE(GridPrinter(report.GetGrid()).PrintToPdf(pdf, &error)) << qPrintable(error);
+        QStringList lines;
+        for (const QString& line : PdfProbe::PageText(pdf, 1).split(u'\n'))
+            lines.append(line.simplified());
+        return lines;
+    }
+
     QString previousReportPath;
 };
 
@@ -862,7 +877,6 @@ TEST_F(CoilDocuments, TheFluidLineReadsAsASentenceOnThePrintedSheet)
         {"a run-around loop of ethylene glycol", RunAroundCoil, 2, 40.0, "Fluid Water + ethylene glycol 40 % by volume",
          "Fluido Acqua + glicole etilenico 40 % in volume"},
     };
-    const QString pdf = TestArtefactPath(QStringLiteral("coil-fluid-line.pdf"));
     for (const char* language : {"English", "Italiano"}) {
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
         for (const auto& c : cases) {
@@ -873,14 +887,7 @@ TEST_F(CoilDocuments, TheFluidLineReadsAsASentenceOnThePrintedSheet)
             coil.inputs.glycolPct = c.glycolPct;
             ASSERT_TRUE(coil.LoadGridTemplate());
             coil.ApplyGridCellCodes(nullptr);
-            CPrnGridView report;
-            report.SetOffer(&offer.Offer());
-            coil.PrintDataGrid(&report);
-            QString error;
-            ASSERT_TRUE(GridPrinter(report.GetGrid()).PrintToPdf(pdf, &error)) << qPrintable(error);
-            QStringList lines;
-            for (const QString& line : PdfProbe::PageText(pdf, 1).split(u'\n'))
-                lines.append(line.simplified());
+            const QStringList lines = PrintedLines(coil);
             const QString expected = QString::fromUtf8(QLatin1String(language) == QLatin1String("English") ? c.english : c.italian);
             EXPECT_TRUE(lines.contains(expected)) << qPrintable(lines.join(u'\n'));
         }
@@ -893,21 +900,13 @@ TEST_F(CoilDocuments, TheCheckSheetsAirReadsUnderItsInletAndOutletHeads)
 {
     if (!PdfProbe::Available())
         GTEST_SKIP() << "poppler-utils are not installed";
-    const QString pdf = TestArtefactPath(QStringLiteral("coil-check-sheet.pdf"));
     for (const char* language : {"English", "Italiano"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
         CBatteriaSect& cooling = *RatedUnit().at(0);
         ASSERT_TRUE(cooling.LoadGridTemplate());
         cooling.ApplyGridCellCodes(nullptr);
-        CPrnGridView report;
-        report.SetOffer(&offer.Offer());
-        cooling.PrintDataGrid(&report);
-        QString error;
-        ASSERT_TRUE(GridPrinter(report.GetGrid()).PrintToPdf(pdf, &error)) << qPrintable(error);
-        QStringList lines;
-        for (const QString& line : PdfProbe::PageText(pdf, 1).split(u'\n'))
-            lines.append(line.simplified());
+        const QStringList lines = PrintedLines(cooling);
         const qsizetype check = lines.indexOf(PrintText(92310));
         ASSERT_GE(check, 0) << qPrintable(lines.join(u'\n'));
         const QStringList sheet = lines.mid(check);

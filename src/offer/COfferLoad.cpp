@@ -435,7 +435,9 @@ bool COffer::LoadStoredSections(int idOffer, int idUnitRow)
         return false;
     m_session.m_bLoading = true;
     m_session.m_bUnitReady = false;
+    m_session.m_bReadingAsStored = true;
     const bool read = ReadStoredSections(nullptr);
+    m_session.m_bReadingAsStored = false;
     m_session.m_bLoading = false;
     return read;
 }

@@ -418,7 +418,8 @@ bool CBatteriaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSez
         MendCommonValues(*this);
         MendOldTubeKind(*this);
         constexpr qint16 kRelativeHumidity = 1;
-        if ((rating.inletRhPct <= 0.0 || rating.inletRhPct > 100.0) && inputs.inletHumidityKind == kRelativeHumidity)
+        if ((rating.inletRhPct <= 0.0 || rating.inletRhPct > 100.0) && inputs.inletHumidityKind == kRelativeHumidity
+            && !Offer().Session().m_bReadingAsStored)
             rating.inletRhPct = inputs.inletHumidity;
         if (options.maker == kLibraryMaker && (options.geometry == kGeometryP3012 || options.geometry == kGeometryP25))
             options.finPitchMm = MendLargeFinPitch(options.finPitchMm);

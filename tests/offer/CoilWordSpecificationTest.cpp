@@ -137,6 +137,12 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
           {313, "92.0"}, {309, "7.0"}, {310, "12.0"}}},
         {"a capacity with decimals", HeatingWaterCoil, [](auto& c) { c.rating.capacity = 43123; }, {{303, "50.14"}}},
         {"a run-around coil holds kW", RunAroundCoil, [](auto& c) { c.rating.capacity = 44; }, {{303, "44.00"}}},
+        {"a run-around coil's rated kW", RunAroundCoil,
+         [](auto& c) {
+             c.rating.capacity = 44;
+             dynamic_cast<CBatteriaRecuperoSect&>(c).pair.capacityKw = 44.57;
+         },
+         {{303, "44.57"}}},
         {"a run-around coil in the outdoor air", RunAroundCoil,
          [](auto& c) { dynamic_cast<CBatteriaRecuperoSect&>(c).pairInputs.role = 0; },
          {{156, "Coil in the outdoor air of the pair."}}},

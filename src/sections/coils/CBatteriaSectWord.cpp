@@ -98,8 +98,8 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     replace(kSeparatorMark, PrintTextOfCode(kSeparatorTexts, options.separatorKind));
     replace(kRefrigerantMark, PrintTextOfCode(kRefrigerantTexts, inputs.fluidCode));
 
-    // a run-around coil holds its capacity in kW already
-    const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? double(rating.capacity) : rating.capacity / kKcalhPerKw;
+    // a run-around coil answers its rated kW, not the whole kW it keeps
+    const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? GetDutyKw() : rating.capacity / kKcalhPerKw;
     // numbers with the decimals the coil's form shows
     replace(kCapacityMark, capacityKw, 2);
     replace(kRowsMark, QString::number(int(rating.rows)));

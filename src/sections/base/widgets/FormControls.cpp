@@ -1,6 +1,7 @@
 #include "sections/base/widgets/FormControls.h"
 
 #include "app/widgets/NumberField.h"
+#include "platform/uikit/DialogTextFit.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/values/LocaleNumbers.h"
 
@@ -14,6 +15,7 @@ void PlaceControl(QWidget& form, const platform::DialogUnits& units, QWidget& co
     control.setObjectName(QString::number(id));
     control.setGeometry(units.toPixels(rect.x(), rect.y(), rect.width(), rect.height()));
     control.setHidden(!visible);
+    platform::DialogTextFit::Install(form);
 }
 
 QWidget* FormControl(const QWidget& form, int id)

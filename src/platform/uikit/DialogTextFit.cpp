@@ -18,7 +18,7 @@ namespace platform {
 
 namespace {
 
-// where the template put a control, kept on the control when the form is first fitted
+// where the template put a control, kept when it is placed or else when the form is first fitted
 constexpr const char* kTemplatePlaceProperty = "dialogTemplatePlace";
 // set on a list whose entries the fit follows
 constexpr const char* kFollowedProperty = "dialogTextFitFollowed";
@@ -28,7 +28,7 @@ struct Placed
     QWidget* control;
     QRect place;
     bool shown;
-    // the width the control's text needs; 0 for a control without text
+    // the width the control's text needs, or its least width; 0 for a control without either
     int need;
 };
 
@@ -122,7 +122,9 @@ QList<Placed> PlacedControls(QWidget& form)
             continue;
         const QRect place = TemplatePlace(*control);
         const bool shown = control->isVisibleTo(&form);
-        controls.append({control, place, shown, shown ? TextWidth(*control, place) : 0});
+        // a control that cannot be narrower (a grid sized to its columns) claims its width too
+        const int need = shown ? std::max(TextWidth(*control, place), control->minimumWidth()) : 0;
+        controls.append({control, place, shown, need});
     }
     return controls;
 }
@@ -196,6 +198,14 @@ void DialogTextFit::FollowEntries(QComboBox& list)
     connect(entries, &QAbstractItemModel::rowsRemoved, this, refit);
     connect(entries, &QAbstractItemModel::dataChanged, this, refit);
     connect(entries, &QAbstractItemModel::modelReset, this, refit);
+}
+
+void DialogTextFit::Place(QWidget& form, QWidget& control, const QRect& place)
+{
+    control.setParent(&form);
+    control.setGeometry(place);
+    control.setProperty(kTemplatePlaceProperty, place);
+    Install(form);
 }
 
 void DialogTextFit::Install(QWidget& form)

@@ -116,4 +116,21 @@ TEST_F(DialogTextFitTest, AListTakesTheWidthOfItsWidestEntryAndItsFrameGrowsRoun
     EXPECT_EQ(CutFormTexts(form), QStringList());
 }
 
+// A control that sizes itself past its template place (a grid to its columns) moves what lies
+// right of it, its template place being where it was put.
+TEST_F(DialogTextFitTest, AControlThatCannotBeNarrowerMovesWhatLiesRightOfIt)
+{
+    auto* grid = new QWidget;
+    platform::DialogTextFit::Place(form, *grid, {10, 130, 40, 30});
+    auto* beside = Place(new QLabel(QStringLiteral("Length")), {65, 135, 40, 20});
+    grid->show();
+    beside->show();
+    Settle();
+    EXPECT_EQ(beside->x(), 65);
+    grid->setFixedWidth(120);
+    Settle();
+    EXPECT_GT(beside->x(), grid->geometry().right());
+    EXPECT_EQ(field->x(), 60) << "other lines keep their places";
+}
+
 } // namespace

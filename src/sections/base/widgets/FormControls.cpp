@@ -11,11 +11,9 @@
 void PlaceControl(QWidget& form, const platform::DialogUnits& units, QWidget& control, int id, QRect rect,
                   bool visible)
 {
-    control.setParent(&form);
     control.setObjectName(QString::number(id));
-    control.setGeometry(units.toPixels(rect.x(), rect.y(), rect.width(), rect.height()));
+    platform::DialogTextFit::Place(form, control, units.toPixels(rect.x(), rect.y(), rect.width(), rect.height()));
     control.setHidden(!visible);
-    platform::DialogTextFit::Install(form);
 }
 
 QWidget* FormControl(const QWidget& form, int id)

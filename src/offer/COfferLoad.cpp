@@ -70,6 +70,13 @@ bool CatalogueUnreachable()
     return appSessions().m_dbMacchine.connectionLost();
 }
 
+// The catalogue model a stored section at that index reads its data with: a section of the return
+// part takes the unit's model when the return part has none.
+qint32 StoredSectionModel(const UnitRow& unit, int index)
+{
+    return index < unit.m_nSplitIndex && unit.m_nIdReturnModel > 0 ? unit.m_nIdReturnModel : unit.m_nIdModel;
+}
+
 } // namespace
 
 CDBCmdBase& COffer::GetSession() const
@@ -357,9 +364,7 @@ bool COffer::ReadStoredSections(ProgressIndicator* progress)
             m_unit.m_nSplitMarkPos = qint16(section->GetPosition() + 1);
         if (progress)
             progress->SetText(section->m_strName);
-        // a section of the return part takes the unit's model when the return part has none
-        const int index = GetSectionCount() - 1;
-        const qint32 model = index < m_unit.m_nSplitIndex && m_unit.m_nIdReturnModel > 0 ? m_unit.m_nIdReturnModel : m_unit.m_nIdModel;
+        const qint32 model = StoredSectionModel(m_unit, GetSectionCount() - 1);
         if (model > 0)
             section->LoadMachineData(model);
         // the catalogue's server went away: it has said so once, and the unit is not whole
@@ -374,6 +379,14 @@ bool COffer::ReadStoredSections(ProgressIndicator* progress)
             m_unit.m_bStacked = true;
         if (progress)
             progress->StepIt();
+    }
+    // A fan read before the section that splits the unit took the supply part, its flow and its
+    // name: it takes its own part now that the split is known.
+    for (int i = 0; i < std::min(m_unit.m_nSplitIndex, GetSectionCount()); ++i) {
+        CBaseSect& section = *At(i);
+        const qint32 model = StoredSectionModel(m_unit, i);
+        if (section.GetTypeCode() == SectionType::Fan && model > 0)
+            section.LoadMachineData(model);
     }
     return true;
 }
@@ -422,7 +435,9 @@ bool COffer::LoadStoredSections(int idOffer, int idUnitRow)
         return false;
     m_session.m_bLoading = true;
     m_session.m_bUnitReady = false;
+    m_session.m_bReadingAsStored = true;
     const bool read = ReadStoredSections(nullptr);
+    m_session.m_bReadingAsStored = false;
     m_session.m_bLoading = false;
     return read;
 }

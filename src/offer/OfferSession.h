@@ -12,6 +12,9 @@ struct OfferSession
     bool m_bTemplateMode = false;       // the unit is a unit template (templates database)
     bool m_bLoading = false;            // the main frame rebuilds the unit's sections
     bool m_bUnitReady = true;           // the rebuild is over; sections act on user changes
+    // the unit is read to look at what its rows hold (an import's check): the rules that put an
+    // older row's missing value right leave every value as stored
+    bool m_bReadingAsStored = false;
     bool m_bProductionMode = false;     // the production views compute: the executive-data flag
     bool m_bProductionView = false;     // the production data view is shown
     bool m_bBuildingDrawing = false;    // the main frame builds the production drawing for printing

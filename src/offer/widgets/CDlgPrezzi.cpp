@@ -2,6 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "offer/CZEFDoc.h"
+#include "app/InputField.h"
 #include "app/InterfaceText.h"
 #include "app/widgets/NumberField.h"
 #include "platform/values/LocaleNumbers.h"
@@ -56,6 +57,8 @@ private:
 
 constexpr int kNotANumberText = 975102;
 constexpr int kPriceBelowZeroText = 975105;
+// the refusal of a currency whose rate in the currency list the exchange rate field does not take
+constexpr int kListRateRefusedText = 975890;
 
 // the value as the edit shows it for typing, rounded to its decimals
 QString TypedText(double value, int decimals)
@@ -395,9 +398,19 @@ void CDlgPrezzi::OnDeleteRow()
 
 void CDlgPrezzi::OnCurrencyChanged()
 {
-    ReadControls();
     const QVariant rate = m_currency->GetSelectedValue(3);
-    if (rate.typeId() == QMetaType::Double)
+    const bool withRate = rate.typeId() == QMetaType::Double;
+    // the list's rate meets the range a typed rate meets: refused, the unit keeps its currency and
+    // its rate, and the list shows that currency again
+    if (withRate && !ExchangeRateField().range.Contains(rate.toDouble())) {
+        platform::showMessage(InterfaceText(kListRateRefusedText)
+                                  .arg(m_currency->GetCurText(), InputRefusalText(ExchangeRateField(), rate.toDouble())),
+                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        m_currency->SelectItemData(m_offer.Unit().m_nIdCurrency);
+        return;
+    }
+    ReadControls();
+    if (withRate)
         m_offer.EditUnit().m_dExchangeRate = rate.toDouble();
     WriteControls();
 }

@@ -418,7 +418,8 @@ bool CBatteriaSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSez
         MendCommonValues(*this);
         MendOldTubeKind(*this);
         constexpr qint16 kRelativeHumidity = 1;
-        if ((rating.inletRhPct <= 0.0 || rating.inletRhPct > 100.0) && inputs.inletHumidityKind == kRelativeHumidity)
+        if ((rating.inletRhPct <= 0.0 || rating.inletRhPct > 100.0) && inputs.inletHumidityKind == kRelativeHumidity
+            && !Offer().Session().m_bReadingAsStored)
             rating.inletRhPct = inputs.inletHumidity;
         if (options.maker == kLibraryMaker && (options.geometry == kGeometryP3012 || options.geometry == kGeometryP25))
             options.finPitchMm = MendLargeFinPitch(options.finPitchMm);
@@ -597,13 +598,16 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
     const double unitWidth = GetRowDimension();
     const double innerHeight = offer.GetInnerHeight(m_nPosition);
     const int airFlow = offer.GetAirFlow(m_nPosition);
+    // what stands in for a missing size, flow or share of an older row; nothing while the row is
+    // read as it stands
+    const bool standsIn = !offer.Session().m_bReadingAsStored;
     if (stored.inputs.glycolKind < 0)
         stored.inputs.glycolKind = 0;
-    if (stored.inputs.glycolPct < 0.0)
+    if (stored.inputs.glycolPct < 0.0 && standsIn)
         stored.inputs.glycolPct = kDefaultGlycolPct;
-    if (stored.inputs.finnedLengthMm <= 0)
+    if (stored.inputs.finnedLengthMm <= 0 && standsIn)
         stored.inputs.finnedLengthMm = qint16(TruncateToInt32(unitWidth));
-    if (stored.inputs.finnedHeightMm <= 0)
+    if (stored.inputs.finnedHeightMm <= 0 && standsIn)
         stored.inputs.finnedHeightMm = qint16(TruncateToInt32(innerHeight));
     if (stored.inputs.airFlowM3h <= 0.0)
         stored.inputs.airFlowM3h = airFlow;
@@ -629,11 +633,11 @@ bool CBatteriaRecuperoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, i
             stored.coilB.chosenTube = kNoSelection;
         MendRecoveryFin(stored.coilB.chosenFin, stored.coilB.chosenTube, stored.options.maker, stored.coilB.geometry);
         MendRecoveryTubeKind(stored.coilB.tubeKind, stored.coilB.chosenFin, stored.coilB.chosenTube);
-        if (stored.coilB.airFlowM3h <= 0.0)
+        if (stored.coilB.airFlowM3h <= 0.0 && standsIn)
             stored.coilB.airFlowM3h = airFlow;
-        if (stored.coilB.finnedLengthMm <= 0.0)
+        if (stored.coilB.finnedLengthMm <= 0.0 && standsIn)
             stored.coilB.finnedLengthMm = offer.GetRowBaseWidth(m_nPosition);
-        if (stored.coilB.finnedHeightMm <= 0.0)
+        if (stored.coilB.finnedHeightMm <= 0.0 && standsIn)
             stored.coilB.finnedHeightMm = innerHeight;
     } else {
         constexpr qint32 kOutdoorAirRole = 0;

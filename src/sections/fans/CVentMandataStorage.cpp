@@ -124,9 +124,10 @@ bool CVentMandata::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezO
     columns.Read(row, stored, StoredNull::ReadsZero);
     motor.poleType = stored.poleType;
     selection.selectedRow = stored.selectedRow < 1 ? -1 : stored.selectedRow;
-    staticautile = stored.staticPressurePa < 1 ? kStoredStaticPressurePa : stored.staticPressurePa;
+    const bool asStored = m_pUnit->Session().m_bReadingAsStored;
+    staticautile = stored.staticPressurePa < 1 && !asStored ? kStoredStaticPressurePa : stored.staticPressurePa;
     selection.motorMarginPercent =
-        stored.motorMarginPercent < 1 ? kStoredMotorMarginPercent : stored.motorMarginPercent;
+        stored.motorMarginPercent < 1 && !asStored ? kStoredMotorMarginPercent : stored.motorMarginPercent;
     extrapress = TruncateToInt32(stored.extraPressurePa);
     selection.maker = stored.maker;
     m_bReversed = stored.reversed == 1;

@@ -336,7 +336,7 @@ bool CRecupRotativoSect::LoadFromOffer(CRowset& accessoryRows, int idOffer, int 
         // the chosen wheel's results come with the selection made again; its name says which wheel
         m_wheel.chosen = sRecup();
         columns.Read(row, *this, StoredNull::ReadsZero);
-        if (std::trunc(Stored(m_design.maxPressureDropPa)) < 1.0)
+        if (std::trunc(Stored(m_design.maxPressureDropPa)) < 1.0 && !Offer().Session().m_bReadingAsStored)
             m_design.maxPressureDropPa = kDefaultSetPressureDropPa;
     };
     CRowset row;

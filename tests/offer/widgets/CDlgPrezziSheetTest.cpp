@@ -298,6 +298,60 @@ TEST_P(PriceSheetTest, AnExchangeRateBeyondEveryCurrencyIsRefusedAndPricesNothin
     EXPECT_EQ(Offer().Unit().m_dExchangeRate, 10000.0);
 }
 
+// A currency whose rate in the currency list lies outside the range a typed rate meets is refused
+// when the user chooses it, naming the currency and the range: the unit keeps its currency and
+// rate, and the list shows its currency again. A rate at the end of the range is taken.
+TEST_P(PriceSheetTest, ACurrencyWhoseListedRateIsOutsideTheRangeIsRefused)
+{
+    ASSERT_TRUE(appSessions().m_dbLanguage.Open(g_DataSourceLanguage));
+    ASSERT_TRUE(appSessions().m_dbLanguage.ExecuteSQL(
+        QStringLiteral("INSERT INTO VALUTE (IDVALUTA, DESCR, CAMBIO) VALUES (?, ?, ?), (?, ?, ?), (?, ?, ?), (?, ?, ?)"),
+        {21, QStringLiteral("Far beyond"), 1e300, 22, QStringLiteral("Below nothing"), -1.0, 23,
+         QStringLiteral("Just beyond"), 10000.5, 24, QStringLiteral("At the end"), 10000.0}));
+    Place(Offer(), std::make_unique<PricedSection>(Currency(10000, 0)));
+    auto sheet = Open();
+    CDlgPrezzi& page = sheet->Page();
+    CDAOCombo& currencies = page.CurrencyCombo();
+    currencies.SelectItemData(12);
+    page.OnCurrencyChanged();
+    ASSERT_EQ(Offer().Unit().m_dExchangeRate, 0.92);
+
+    // chosen in the list as a user chooses, with the arrow key from the currency before it
+    const auto choose = [&currencies](qint32 key) {
+        const int index = currencies.findData(key);
+        ASSERT_GT(index, 0) << key;
+        currencies.setCurrentIndex(index - 1);
+        currencies.setFocus();
+        QTest::keyClick(&currencies, Qt::Key_Down);
+    };
+    const struct
+    {
+        qint32 key;
+        const char* name;
+        const char* rate;
+    } refused[] = {{21, "Far beyond", "1e+300"}, {22, "Below nothing", "-1"}, {23, "Just beyond", "10000.5"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        platform::MessageCapture capture;
+        choose(c.key);
+        EXPECT_EQ(capture.texts().join(u'\n').toStdString(),
+                  QStringLiteral("The currency list gives %1 an exchange rate that cannot be used. Exchange rate (€ per "
+                                 "unit) must lie between 0 and 10000; %2 cannot be taken. The unit keeps its currency "
+                                 "and exchange rate.")
+                      .arg(QLatin1String(c.name), QLatin1String(c.rate))
+                      .toStdString());
+        EXPECT_EQ(Offer().Unit().m_nIdCurrency, 12);
+        EXPECT_EQ(Offer().Unit().m_dExchangeRate, 0.92);
+        EXPECT_EQ(currencies.GetCurItemData(), 12);
+        EXPECT_EQ(page.Edit(CDlgPrezzi::ExchangeRate).text(), u"0.92");
+    }
+    platform::MessageCapture capture;
+    choose(24);
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(Offer().Unit().m_nIdCurrency, 24);
+    EXPECT_EQ(Offer().Unit().m_dExchangeRate, 10000.0);
+}
+
 TEST_P(PriceSheetTest, AnAmountThatDoesNotReadIsKeptAndSaidAndPricesNothing)
 {
     Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));

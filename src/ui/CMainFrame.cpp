@@ -423,8 +423,11 @@ void CMainFrame::OnArchives()
 void CMainFrame::OnSectionChanged()
 {
     m_pMainView->update();
-    // a changed section has reset the unit's price, and may weigh more or be longer
+    // a changed section has reset the unit's price, and may weigh more or be longer; in
+    // production the casing as its data were last built stays
     ShowUnitPrice();
+    if (!m_document.GetOffer()->Session().m_bProductionMode)
+        m_document.GetOffer()->ComputeUnitFigures();
     ShowUnitLengthAndWeight();
     // the shown section's length and weight follow its choices (a fan chosen or no longer fitting)
     m_sectionFormPane->RefreshCaption();

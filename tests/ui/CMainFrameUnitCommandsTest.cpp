@@ -124,14 +124,16 @@ protected:
     }
 
     // A complete unit: the unit bar gives a length no shorter than its sections in a row, and
-    // the length, height and weight of the unit priced as it stands, its length measured again
-    // (the price command places the junctions first, which may change the unit).
+    // the length, height, weight and fan power of the unit priced as it stands, its length
+    // measured again (the price command places the junctions first, which may change the unit).
     void ExpectThePricedFigures(const std::string& what)
     {
         SCOPED_TRACE(what);
         ASSERT_TRUE(Offer().AreAllSectionsReady());
         const QString dimensions = Bar(CMyDialogBar::Dimensions);
         const QString weight = Bar(CMyDialogBar::Weight);
+        const QString fanPower = Bar(CMyDialogBar::SpecificFanPower);
+        EXPECT_FALSE(fanPower.isEmpty());
         double sections = 0.0;
         for (int i = 0; i < Offer().GetSectionCount(); ++i)
             sections += Offer().GetSection(i)->GetLength();
@@ -145,6 +147,7 @@ protected:
         frame->UpdateUnitBar();
         EXPECT_EQ(dimensions.toStdString(), Bar(CMyDialogBar::Dimensions).toStdString());
         EXPECT_EQ(weight.toStdString(), Bar(CMyDialogBar::Weight).toStdString());
+        EXPECT_EQ(fanPower.toStdString(), Bar(CMyDialogBar::SpecificFanPower).toStdString());
     }
 
     // the module rows of the property pane

@@ -1,5 +1,6 @@
 #include "casing/OfferCasing.h"
 
+#include "app/CLanguage.h"
 #include "casing/PanelDivision.h"
 #include "casing/ProductionBuild.h"
 #include "casing/ProductionListing.h"
@@ -16,7 +17,7 @@ void OfferCasing::BuildProductionData(COffer& offer, bool recomputeCasing)
 
 int OfferCasing::FillProductionList(const COffer& offer, GridCore& grid, int startRow)
 {
-    return ProductionListing(offer).Fill(grid, startRow);
+    return ProductionListing(offer, g_PrintLanguage).Fill(grid, startRow);
 }
 
 OfferCasing& OfferCasing::Instance()

@@ -3,7 +3,7 @@
 #include "casing/ProductionListing.h"
 
 #include "offer/COffer.h"
-#include "app/InterfaceText.h"
+#include "app/CLanguage.h"
 #include "platform/grid/GridCore.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
@@ -45,6 +45,8 @@ constexpr int kFaceRowText = 70760;
 constexpr int kCircularText = 600010;
 constexpr int kRectangularText = 600020;
 constexpr int kCutoutText = 996400;
+constexpr int kOfferText = 975811;
+constexpr int kCompartmentCodeText = 975812;
 constexpr qint32 kCircularCutout = 1;
 
 constexpr int kCornersPerModule = 8;
@@ -58,9 +60,10 @@ constexpr int kPlainOmegaKind = 3;
 constexpr int kLengthDecimals = 2;
 constexpr int kPanelSizeDecimals = 1;
 
-QString Text(int textNumber, const char* fallback = "")
+QString Text(const CLanguage& language, int textNumber, const char* fallback = "")
 {
-    const QString text = InterfaceText(textNumber);
+    QString text;
+    language.GetText(textNumber, text);
     return text.trimmed().isEmpty() ? QString::fromUtf8(fallback) : text;
 }
 
@@ -109,8 +112,8 @@ void WriteValue(GridCore& grid, int row, const QString& text)
 class ProductionListWriter
 {
 public:
-    ProductionListWriter(const COffer& offer, GridCore& grid, int startRow)
-        : m_offer(offer), m_grid(grid), m_row(startRow), m_units(offer.Unit().m_nUnitCount)
+    ProductionListWriter(const COffer& offer, const CLanguage& language, GridCore& grid, int startRow)
+        : m_offer(offer), m_language(language), m_grid(grid), m_row(startRow), m_units(offer.Unit().m_nUnitCount)
     {
     }
 
@@ -122,7 +125,7 @@ public:
         WriteProfileList();
         WritePanelList();
         WriteTotals();
-        return ProductionListing(m_offer).AddCountRow(m_grid, m_row);
+        return ProductionListing(m_offer, m_language).AddCountRow(m_grid, m_row);
     }
 
 private:
@@ -136,6 +139,7 @@ private:
         for (int i = 0; i < rows; ++i)
             NextRow();
     }
+    QString Text(int textNumber, const char* fallback = "") const { return ::Text(m_language, textNumber, fallback); }
     void Title(int row, const QString& text) { WriteTitle(m_grid, row, text); }
     void Detail(const QString& text) { WriteSpanning(m_grid, NextRow(), kDetailColumn, kValueColumn, text); }
     void Value(const QString& text) { WriteValue(m_grid, m_row, text); }
@@ -152,8 +156,8 @@ private:
     {
         Skip(1);
         Title(NextRow(), Text(kListHeadingText));
-        Value(QStringLiteral("Offer %1 / %2  %3   %4")
-                  .arg(m_offer.Header().m_strOfferNumber, m_offer.Header().m_dtOffer.toString(QStringLiteral("dd-MM-yyyy")),
+        Value(QStringLiteral("%1 %2 / %3  %4   %5")
+                  .arg(Text(kOfferText, "Offer"), m_offer.Header().m_strOfferNumber, m_offer.Header().m_dtOffer.toString(QStringLiteral("dd-MM-yyyy")),
                        m_offer.Header().m_strCustomerRef, m_offer.Unit().m_strReference));
     }
 
@@ -161,9 +165,9 @@ private:
     {
         const QString letter(QChar(u'A' + m));
         if (!module.name.isEmpty()) {
-            Title(NextRow(), QStringLiteral("%1 %2              %3 %4         Sigla  : %5")
+            Title(NextRow(), QStringLiteral("%1 %2              %3 %4         %5  : %6")
                                  .arg(Text(kModuleText), letter, Text(kSlotText), QString::number(module.slot),
-                                      module.name));
+                                      Text(kCompartmentCodeText, "Code"), module.name));
         } else {
             Title(NextRow(), QStringLiteral("%1 %2").arg(Text(kModuleText), QString::number(m + 1)));
         }
@@ -326,6 +330,7 @@ private:
     }
 
     const COffer& m_offer;
+    const CLanguage& m_language;
     GridCore& m_grid;
     int m_row;
     const int m_units;          // identical units of the offer row
@@ -337,7 +342,7 @@ private:
 
 int ProductionListing::Fill(GridCore& grid, int startRow) const
 {
-    return ProductionListWriter(m_offer, grid, startRow).Write();
+    return ProductionListWriter(m_offer, m_language, grid, startRow).Write();
 }
 
 int ProductionListing::AddCountRow(GridCore& grid, int row) const
@@ -347,7 +352,7 @@ int ProductionListing::AddCountRow(GridCore& grid, int row) const
     const int corners = kCornersPerModule * int(m_offer.UnitCasing().m_arrModulePanels.size());
 
     grid.InsertRows(++row, 1);
-    WriteTitle(grid, row, Text(kClosingCountText));
+    WriteTitle(grid, row, Text(m_language, kClosingCountText));
     WriteValue(grid, row, QStringLiteral("N° %1").arg(corners));
     return row;
 }

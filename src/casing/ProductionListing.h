@@ -1,14 +1,16 @@
 #pragma once
 
+class CLanguage;
 class COffer;
 class GridCore;
 
 // The production list of the offer's unit: the workshop's cut list of its casing, written into a
-// dump grid.
+// dump grid with the labels of a language table (the price detail's print language, the panel
+// list's interface language).
 class ProductionListing
 {
 public:
-    explicit ProductionListing(const COffer& offer) : m_offer(offer) {}
+    ProductionListing(const COffer& offer, const CLanguage& language) : m_offer(offer), m_language(language) {}
 
     // Appends the list of the casing, as the production data build left it, each row inserted
     // after the one before, the first after startRow: per module its size, corners, frame, omega
@@ -23,4 +25,5 @@ public:
 
 private:
     const COffer& m_offer;
+    const CLanguage& m_language;
 };

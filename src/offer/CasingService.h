@@ -15,7 +15,8 @@ public:
     virtual bool DivideByPanels(COffer& offer) = 0;
     // Builds the unit's production model, with the casing divided anew when asked.
     virtual void BuildProductionData(COffer& offer, bool recomputeCasing) = 0;
-    // Appends the production list to a dump grid after startRow; answers the last row written.
+    // Appends the production list to a dump grid after startRow, in the print language (it is the
+    // price detail's); answers the last row written.
     virtual int FillProductionList(const COffer& offer, GridCore& grid, int startRow) = 0;
 
     // The process-wide service; std::logic_error when none was set, so that no offer goes on

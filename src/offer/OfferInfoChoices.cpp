@@ -22,6 +22,7 @@ OfferInfoChoices::OfferInfoChoices(COffer& offer, Mode mode)
     , notes(offer.Header().m_strNotes)
     , m_offer(offer)
     , m_mode(mode)
+    , m_read(Stored())
 {
     // the CAD output is asked anew for every print, and the unit drawing starts unscaled
     offer.EditHeader().m_bPrintCadSheet = false;
@@ -100,4 +101,15 @@ void OfferInfoChoices::Apply()
     header.m_strDelivery = delivery;
     header.m_strPayment = payment;
     header.m_strNotes = notes;
+}
+
+OfferInfoChoices::StoredFields OfferInfoChoices::Stored() const
+{
+    return {customer, location, customerRef, attention, unitReference, orderTexts, quantity,
+            validity, warranty, transport, delivery, payment, notes};
+}
+
+bool OfferInfoChoices::EditsTheOffer() const
+{
+    return Stored() != m_read;
 }

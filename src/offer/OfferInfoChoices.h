@@ -51,6 +51,9 @@ public:
     // Writes what the user confirmed into the offer: the header, the unit's reference, count and
     // print options, the date, the save flags and, when the sheet has them, the terms.
     void Apply();
+    // Whether the user changed what a save stores of the offer and the unit: the header texts, the
+    // unit's reference and count, the terms. The date proposed and the outputs are no such edit.
+    bool EditsTheOffer() const;
 
     QDate date;
     QString customer;
@@ -77,8 +80,21 @@ public:
     qint32 hiddenNumber = 100;
 
 private:
+    // the fields of the sheet that a save stores
+    struct StoredFields
+    {
+        QString customer, location, customerRef, attention, unitReference;
+        std::array<QString, 5> orderTexts;
+        qint16 quantity = 1;
+        QString validity, warranty, transport, delivery, payment, notes;
+        bool operator==(const StoredFields&) const = default;
+    };
+    StoredFields Stored() const;
+
     COffer& m_offer;
     Mode m_mode;
+    // as the sheet read them from the offer
+    StoredFields m_read;
     bool m_bPdf = false;
     bool m_bRtf = false;
 };

@@ -4,6 +4,7 @@
 #include "app/CatalogueTables.h"
 #include "app/FirmDetails.h"
 #include "app/InterfaceText.h"
+#include "app/PrintedNumbers.h"
 #include "offer/COffer.h"
 #include "offer/CasingService.h"
 #include "offer/DumpGrid.h"
@@ -27,7 +28,7 @@ constexpr int kUnitRows = 5;
 constexpr int kImportNoteRows = 3;
 constexpr int kPriceBlockRows = 43;
 
-// Labels, by text number of the interface language.
+// Labels, by text number of the print language.
 constexpr int kTitleText = 70150;
 constexpr int kUnitCodeText = 166930;
 constexpr int kCustomerText = 70120;
@@ -61,7 +62,7 @@ int ScrewsText(int code)
 // A label followed by its value, one blank between.
 QString Labelled(int textNumber, const QString& value)
 {
-    return InterfaceText(textNumber) + u' ' + value;
+    return PrintText(textNumber) + u' ' + value;
 }
 
 GridStyle FontStyle(double points, bool bold)
@@ -77,7 +78,7 @@ GridStyle FontStyle(double points, bool bold)
 PriceDetailDump::PriceDetailDump(const COffer& offer)
     : m_offer(offer)
 {
-    m_grid = DumpGrid::Start(FirmDetails::Read(platform::profile()).name, InterfaceText(kTitleText));
+    m_grid = DumpGrid::Start(FirmDetails::Read(platform::profile()).name, PrintText(kTitleText));
     if (m_grid)
         AddUnitRows();
 }
@@ -91,11 +92,12 @@ QString PriceDetailDump::Amount(Currency amount)
 
 void PriceDetailDump::AddUnitRows()
 {
+    const PrintLocaleScope printLocale(g_PrintLanguage.Name());
     const int first = m_grid->GetRowCount() + 1;
     m_grid->InsertRows(first, kUnitRows);
     COffer::FormatGridCell(*m_grid, Labelled(kUnitCodeText, m_offer.BuildUnitCode(99)),
                            Labelled(kCustomerText, m_offer.Header().m_strCustomer), false, first, kValueLayout);
-    QString airFlow = InterfaceText(kAirFlowText);
+    QString airFlow = PrintText(kAirFlowText);
     airFlow.replace(QStringLiteral("(V1)"), ShortNumberText(m_offer.Unit().m_nAirFlow / kSecondsPerHour, 2));
     COffer::FormatGridCell(*m_grid, airFlow, Labelled(kReferenceText, m_offer.Unit().m_strReference), true, first + 1,
                            kValueLayout);
@@ -111,7 +113,7 @@ void PriceDetailDump::AddUnitRows()
 
 void PriceDetailDump::AddImportNote(int row)
 {
-    m_grid->SetValueRange(GridRange(row, kLabelColumn), InterfaceText(kImportNoteText));
+    m_grid->SetValueRange(GridRange(row, kLabelColumn), PrintText(kImportNoteText));
     m_grid->SetStyleRange(GridRange(row, kLabelColumn), FontStyle(9.0, false));
     m_grid->SetValueRange(GridRange(row, kValueColumn), QString::number(m_offer.Header().m_nHeaderNumber1));
     m_grid->SetValueRange(GridRange(row, kSecondNumberColumn), QString::number(m_offer.Header().m_nHeaderNumber2));
@@ -123,7 +125,7 @@ void PriceDetailDump::AddScrewsRow(int row)
 {
     // the screws code is an index of the sheet materials, whose price is per kilogram
     const int material = m_offer.Unit().m_nScrews;
-    QString price = InterfaceText(kSheetPriceText);
+    QString price = PrintText(kSheetPriceText);
     if (material >= 1 && material <= int(g_SheetMetalPrices.size()))
         price += u' ' + FormatCurrency(g_SheetMetalPrices[size_t(material - 1)]);
     COffer::FormatGridLabelCell(*m_grid, ScrewsText(material), price, false, row, kValueLayout);
@@ -131,6 +133,7 @@ void PriceDetailDump::AddScrewsRow(int row)
 
 void PriceDetailDump::AddSection(CBaseSect& section)
 {
+    const PrintLocaleScope printLocale(g_PrintLanguage.Name());
     section.FillGeneralDataGrid(*m_grid);
     section.FillDetailGrid(*m_grid);
     section.FillProductionGrid(*m_grid);
@@ -138,6 +141,7 @@ void PriceDetailDump::AddSection(CBaseSect& section)
 
 void PriceDetailDump::AddPriceBlock(const Prices& prices)
 {
+    const PrintLocaleScope printLocale(g_PrintLanguage.Name());
     const int first = m_grid->GetRowCount() + 1;
     m_grid->InsertRows(first, kPriceBlockRows);
     COffer::FormatGridLabelCell(*m_grid, kPriceHeadingText, QString(), true, first, kHeadingLayout);
@@ -153,7 +157,7 @@ void PriceDetailDump::AddPriceBlock(const Prices& prices)
         m_grid->SetValueRange(GridRange(row, kAmountColumn), Amount(line.PREZZO));
     }
     COffer::FormatGridLabelCell(*m_grid, kExtraSumText, Amount(prices.extras), true, ++row, kValueLayout);
-    QString transport = InterfaceText(kTransportText);
+    QString transport = PrintText(kTransportText);
     transport.replace(QStringLiteral("(V1)"), ShortNumberText(m_offer.Figures().m_dPackingVolume, 3));
     transport.replace(QStringLiteral("(V2)"), Amount(m_offer.Unit().m_curTransport));
     COffer::FormatGridCell(*m_grid, transport, Amount(prices.transport), false, ++row, kValueLayout);
@@ -179,6 +183,7 @@ void PriceDetailDump::AddPriceBlock(const Prices& prices)
 
 void PriceDetailDump::AddProductionList()
 {
+    const PrintLocaleScope printLocale(g_PrintLanguage.Name());
     m_offer.CasingComputations().FillProductionList(m_offer, *m_grid, m_grid->GetRowCount());
 }
 

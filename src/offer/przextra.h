@@ -9,4 +9,6 @@ struct przextra
 {
     QString DESCR;
     Currency PREZZO;
+
+    bool operator==(const przextra&) const = default;
 };

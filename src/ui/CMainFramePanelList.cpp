@@ -2,6 +2,7 @@
 // the firm's name, written into the dump folder, then previewed or printed.
 #include "ui/CMainFrame.h"
 
+#include "app/CLanguage.h"
 #include "casing/ProductionListing.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
@@ -45,7 +46,7 @@ int CMainFrame::DumpPanelList(int mode)
     QList<int> breaks = grid->GetRowBreaks();
     breaks.append(grid->GetRowCount() + 1);
     grid->SetRowBreaks(breaks);
-    ProductionListing(offer).Fill(*grid, grid->GetRowCount());
+    ProductionListing(offer, g_Language).Fill(*grid, grid->GetRowCount());
     DumpGrid::Write(offer, *grid);
 
     auto view = std::make_unique<CCustGridView>(std::move(grid));

@@ -6,6 +6,7 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
+#include "offer/przextra.h"
 #include "offer/widgets/CDlgPrezziSheet.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/StatusBar.h"
@@ -13,6 +14,8 @@
 #include "ui/CommandIds.h"
 
 #include <QAction>
+
+#include <array>
 
 namespace {
 
@@ -36,6 +39,29 @@ QString IncompleteSectionText(const COffer& offer)
         .arg(incomplete.index + 1)
         .arg(offer.GetSection(incomplete.index)->m_strName, InterfaceText(lack));
 }
+
+// What the price sheet leaves in the unit, also when it is cancelled: the extra lines as edited,
+// the terms an earlier calculation took, and the price worked out with them.
+struct PriceSheetResult
+{
+    qint32 currency = 0;
+    double exchangeRate = 0.0;
+    std::array<double, 3> discountsPct{};
+    Currency transportPerM3;
+    QList<przextra> extraLines;
+    Currency unitPrice;
+
+    explicit PriceSheetResult(const COffer& offer)
+        : currency(offer.Unit().m_nIdCurrency)
+        , exchangeRate(offer.Unit().m_dExchangeRate)
+        , discountsPct{offer.Unit().m_dDiscount, offer.Unit().m_dDiscount1, offer.Unit().m_dDiscount2}
+        , transportPerM3(offer.Unit().m_curTransport)
+        , extraLines(offer.Lines().m_arrExtraPrices)
+        , unitPrice(offer.Figures().m_curUnitPrice)
+    {
+    }
+    bool operator==(const PriceSheetResult&) const = default;
+};
 
 } // namespace
 
@@ -67,10 +93,18 @@ void CMainFrame::OnPriceCalculation()
     // the price counts the junctions that a complete unit needs
     ArrangeJunctions();
     m_document.UpdateAllViews(nullptr, HintWriteGrids);
+    COffer& offer = *m_document.GetOffer();
+    const PriceSheetResult before(offer);
     CDlgPrezziSheet sheet(QStringLiteral("Calcolo prezzi"), m_document, this);
-    if (sheet.exec() != QDialog::Accepted)
+    if (sheet.exec() != QDialog::Accepted) {
+        // a cancelled sheet keeps its edited lines: they are a change to save, and priced
+        if (PriceSheetResult(offer) != before) {
+            offer.MarkChanged();
+            UpdateUnitBar();
+        }
         return;
+    }
     // the sheet's currency, discounts, transport and extra prices are saved with the unit
-    m_document.GetOffer()->MarkChanged();
+    offer.MarkChanged();
     UpdateUnitBar();
 }

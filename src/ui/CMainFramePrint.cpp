@@ -141,6 +141,9 @@ void CMainFrame::PrintCurrentUnit(bool preview)
     OfferInfoChoices choices(offer, preview ? OfferInfoChoices::Mode::Preview : OfferInfoChoices::Mode::Print);
     if (!AskOfferInfo(choices))
         return;
+    // what the sheet took (a count, a reference) is printed and kept for the next save
+    if (choices.EditsTheOffer())
+        offer.MarkChanged();
     // the report's unit picture
     m_pMainView->WriteDrawingBitmap();
     if (!choices.printLanguage.isEmpty())

@@ -167,8 +167,12 @@ void CMainFrame::OnUnitComboSelChange(int entry)
     const QString question = InterfaceText(25120) + u'\n' + m_unitCombo->itemText(entry) + QStringLiteral(" ?");
     if (platform::showMessage(question, QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
             != platform::MessageAnswer::Yes
-        || !AskToSaveChanges())
+        || !AskToSaveChanges()) {
+        // the list names the unit that stays loaded, which the next command works on
+        const QSignalBlocker quiet(m_unitCombo);
+        m_unitCombo->setCurrentIndex(m_unitCombo->findData(offer.Units().m_nIdUnitRow));
         return;
+    }
     if (offer.LoadUnit(idUnitRow))
         LoadUnitSections(nullptr);
     else

@@ -28,6 +28,8 @@ CWorkspaceBar::CWorkspaceBar(QWidget* parent)
     m_pScroller->setBackgroundRole(QPalette::Midlight);
     m_pScroller->setWidget(m_pClient);
     m_pScroller->viewport()->installEventFilter(this);
+    // a shown view whose least size changed (its texts fitted anew) asks its parent for room
+    m_pClient->installEventFilter(this);
     m_pClient->setBackgroundRole(QPalette::Midlight);
     m_pClient->setAutoFillBackground(true);
     SetContent(m_pScroller);
@@ -68,7 +70,8 @@ void CWorkspaceBar::RefreshCaption()
 
 bool CWorkspaceBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pScroller->viewport() && event->type() == QEvent::Resize)
+    if ((watched == m_pScroller->viewport() && event->type() == QEvent::Resize)
+        || (watched == m_pClient && event->type() == QEvent::LayoutRequest))
         PlaceShownView();
     return DockPane::eventFilter(watched, event);
 }

@@ -1,3 +1,4 @@
+#include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "app/DocumentHint.h"
 #include "casing/PanelMachining.h"
@@ -238,7 +239,7 @@ TEST_P(ExecutiveDataEditor, AMachinedPanelComesBackWithTheSavedDataAndIsListed)
 
     GridCore list;
     list.SetColCount(40);
-    ProductionListing(Offer()).Fill(list, 0);
+    ProductionListing(Offer(), g_Language).Fill(list, 0);
     QStringList cutouts;
     for (int row = 1; row <= list.GetRowCount(); ++row) {
         for (int col = 1; col <= list.GetColCount(); ++col) {

@@ -97,7 +97,7 @@ protected:
     }
     QStringList Fill()
     {
-        ProductionListing(offer).Fill(grid, grid.GetRowCount());
+        ProductionListing(offer, g_Language).Fill(grid, grid.GetRowCount());
         return Rows(grid);
     }
 
@@ -138,7 +138,7 @@ TEST_F(ProductionList, AModuleListsItsSizeCornersAndFrameProfilesBetweenTheHeadi
     offer.EditUnit().m_strReference = QStringLiteral("AHU 1");
     AddModule(1000.0, 1200.0, 2000.0);
 
-    const int last = ProductionListing(offer).Fill(grid, 2);
+    const int last = ProductionListing(offer, g_Language).Fill(grid, 2);
 
     EXPECT_EQ(last, grid.GetRowCount());
     const QStringList expected{
@@ -183,7 +183,7 @@ TEST_F(ProductionList, EveryTextHasRoomOnTheDumpGrid)
 {
     grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
     AddModule(1000.0, 1200.0, 2000.0).faces[1].panels.append(Panel(800.0, 1000.0, 1));
-    ProductionListing(offer).Fill(grid, grid.GetRowCount());
+    ProductionListing(offer, g_Language).Fill(grid, grid.GetRowCount());
 
     constexpr int kRoomPx = 50;
     int texts = 0;
@@ -351,7 +351,7 @@ TEST_F(ProductionList, ATechnicalCompartmentIsTitledWithItsLetterSlotAndNameAndA
     const QStringList rows = Fill();
 
     EXPECT_TRUE(rows.contains(T(70660) + QStringLiteral(" B              ") + T(70670)
-                              + QStringLiteral(" 2         Sigla  : Vano Tecnico")));
+                              + QStringLiteral(" 2         ") + T(975812) + QStringLiteral("  : Vano Tecnico")));
     EXPECT_TRUE(rows.contains(QStringLiteral("N°8 ") + T(70730) + QStringLiteral(" A50.50 ")));
     EXPECT_TRUE(rows.contains(QStringLiteral("N°4 ") + T(70680) + QStringLiteral("  P150.50  660 mm")));
     EXPECT_TRUE(rows.contains(QStringLiteral("N°8 ") + T(70730) + QStringLiteral("  "))) << "module 1 has no code";
@@ -374,12 +374,12 @@ TEST_F(ProductionList, TheClosingCountSumsTheCornersTheModulesList)
     BuildSectionRow<CBaseSectGrid>(wheel, {{PanelFilter}, {RotaryRecovery}, {Fan}});
     wheel.UnitCasing().m_arrModulePanels = offer.UnitCasing().m_arrModulePanels;
     grid.SetRowCount(0);
-    const int row = ProductionListing(wheel).AddCountRow(grid, 0);
+    const int row = ProductionListing(wheel, g_Language).AddCountRow(grid, 0);
     EXPECT_EQ(row, 1);
     EXPECT_EQ(Rows(grid), QStringList{T(70719) + QStringLiteral(" | N° 24")});
 
     wheel.UnitCasing().m_arrModulePanels.clear();
-    ProductionListing(wheel).AddCountRow(grid, 1);
+    ProductionListing(wheel, g_Language).AddCountRow(grid, 1);
     EXPECT_EQ(grid.GetValueRowCol(2, 20), u"N° 0") << "no casing divided yet";
 }
 
@@ -393,7 +393,7 @@ TEST_F(ProductionList, DumpFilesAreNamedByTheOfferKeyAndTheTextCopyReadsBackAsTh
 
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("dmp")));
     AddModule(1000.0, 1200.0, 2000.0);
-    ProductionListing(offer).Fill(grid, 0);
+    ProductionListing(offer, g_Language).Fill(grid, 0);
     grid.SetValueRange(GridRange(0, 2), QStringLiteral("header"));
     platform::MessageCapture capture;
     ASSERT_TRUE(DumpGrid::WriteText(offer, grid));
@@ -425,7 +425,7 @@ TEST_F(ProductionList, ADumpFolderThatCannotBeWrittenShowsTheMessageAndWritesNot
     blocker.close();
     offer.EditHeader().m_nIdOffer = 7;
     AddModule(1000.0, 1200.0, 2000.0);
-    ProductionListing(offer).Fill(grid, 0);
+    ProductionListing(offer, g_Language).Fill(grid, 0);
 
     platform::MessageCapture capture;
     EXPECT_FALSE(DumpGrid::WriteText(offer, grid));
@@ -451,7 +451,7 @@ TEST(ProductionListTexts, MissingTextsGiveWayToTheirFallbacks)
     CCoreGrid grid;
     grid.SetColCount(30);
 
-    ProductionListing(offer).Fill(grid, 0);
+    ProductionListing(offer, g_Language).Fill(grid, 0);
     const QStringList rows = Rows(grid);
     g_Language = saved;
 
@@ -492,7 +492,7 @@ protected:
     {
         CCoreGrid grid;
         EXPECT_TRUE(grid.LoadLayout(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
-        ProductionListing(offer).Fill(grid, grid.GetRowCount());
+        ProductionListing(offer, g_Language).Fill(grid, grid.GetRowCount());
         EXPECT_TRUE(DumpGrid::WriteText(offer, grid));
         const QString path = QStringLiteral("dmp/offerdmp.txt");
         QFile::remove(TestArtefactPath(keptName));
@@ -524,6 +524,7 @@ TEST_F(SampleUnitList, TheSampleUnitsListNamesEveryModuleProfileAndPanelInEnglis
     }
     EXPECT_TRUE(english.join(u'\n').contains(QStringLiteral("PRODUCTION LIST")));
     EXPECT_TRUE(italian.join(u'\n').contains(QStringLiteral("DISTINTA DI PRODUZIONE")));
-    EXPECT_TRUE(italian.join(u'\n').contains(QStringLiteral("Offer 2026-1 / 15-12-2026  Sample customer   Supply unit (sample)")));
+    EXPECT_TRUE(english.join(u'\n').contains(QStringLiteral("Offer 2026-1 / 15-12-2026  Sample customer   Supply unit (sample)")));
+    EXPECT_TRUE(italian.join(u'\n').contains(QStringLiteral("Offerta 2026-1 / 15-12-2026  Sample customer   Supply unit (sample)")));
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }

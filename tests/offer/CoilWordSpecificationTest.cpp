@@ -137,6 +137,12 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
           {313, "92.0"}, {309, "7.0"}, {310, "12.0"}}},
         {"a capacity with decimals", HeatingWaterCoil, [](auto& c) { c.rating.capacity = 43123; }, {{303, "50.14"}}},
         {"a run-around coil holds kW", RunAroundCoil, [](auto& c) { c.rating.capacity = 44; }, {{303, "44.00"}}},
+        {"a run-around coil's rated kW", RunAroundCoil,
+         [](auto& c) {
+             c.rating.capacity = 44;
+             dynamic_cast<CBatteriaRecuperoSect&>(c).pair.capacityKw = 44.57;
+         },
+         {{303, "44.57"}}},
         {"a run-around coil in the outdoor air", RunAroundCoil,
          [](auto& c) { dynamic_cast<CBatteriaRecuperoSect&>(c).pairInputs.role = 0; },
          {{156, "Coil in the outdoor air of the pair."}}},
@@ -188,16 +194,23 @@ TEST_F(CoilWordSpecification, TheUnitsCoilsWriteTheirParagraphsInEveryLanguage)
     {
         const char* language;
         QStringList headings;
+        // the tube and fin sizes and the fin pitch, in the language's decimal mark
+        const char* tube;
+        const char* fin;
+        const char* pitch;
     } languages[] = {
         {"English",
          {"Water heating coil", "Water cooling coil", "Direct-expansion cooling coil", "Condenser coil",
-          "Run-around recovery coil"}},
+          "Run-around recovery coil"},
+         " 16.45 x 0.40 mm", " 0.12 mm", " 2.5 mm"},
         {"Italiano",
          {"Batteria di riscaldamento ad acqua", "Batteria di raffreddamento ad acqua",
-          "Batteria di raffreddamento a espansione diretta", "Batteria condensante", "Batteria di recupero a doppia batteria"}},
+          "Batteria di raffreddamento a espansione diretta", "Batteria condensante", "Batteria di recupero a doppia batteria"},
+         " 16,45 x 0,40 mm", " 0,12 mm", " 2,5 mm"},
         {"Finnish",
          {"Vesilämmityspatteri", "Vesijäähdytyspatteri", "Suorahöyrystyspatteri", "Lauhdutinpatteri",
-          "Nestekiertoinen lämmöntalteenottopatteri"}},
+          "Nestekiertoinen lämmöntalteenottopatteri"},
+         " 16,45 x 0,40 mm", " 0,12 mm", " 2,5 mm"},
     };
     for (const auto& l : languages) {
         SCOPED_TRACE(l.language);
@@ -210,6 +223,7 @@ TEST_F(CoilWordSpecification, TheUnitsCoilsWriteTheirParagraphsInEveryLanguage)
             coil.rating.capacity = 43000;
             coil.inputs.airFlowM3h = 8000.0;
             coil.rating.faceVelocityMs = 2.06;
+            coil.options.finPitchMm = 2.5;
             SetRatedTubeAndFin(coil, 0, 400, 1, 120);
         }
         offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-89");
@@ -220,8 +234,11 @@ TEST_F(CoilWordSpecification, TheUnitsCoilsWriteTheirParagraphsInEveryLanguage)
         const QString path = QDir(offer.Documents().m_strWordFolder).filePath(offer.Documents().m_strWordFileName);
         const std::optional<WordDocument> document = WordDocument::open(path);
         ASSERT_TRUE(document.has_value());
-        EXPECT_FALSE(document->plainText().contains(QRegularExpression(QStringLiteral("\\[\\d+\\]"))))
-            << qPrintable(document->plainText());
+        const QString text = document->plainText();
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\[\\d+\\]")))) << qPrintable(text);
+        EXPECT_EQ(text.count(QString::fromLatin1(l.tube)), 5) << "each coil's tubes: " << qPrintable(text);
+        EXPECT_EQ(text.count(QString::fromLatin1(l.fin)), 5) << "each coil's fins: " << qPrintable(text);
+        EXPECT_GT(text.count(QString::fromLatin1(l.pitch)), 0) << qPrintable(text);
 
         const OutsideRead read = ReadWithPythonDocx(path, QStringLiteral("for p in document.paragraphs:\n"
                                                                          "    print(p.style.name + '|' + p.text)\n"));
@@ -236,7 +253,7 @@ TEST_F(CoilWordSpecification, TheUnitsCoilsWriteTheirParagraphsInEveryLanguage)
             EXPECT_GT(found, at) << "out of order: " << qPrintable(heading);
             at = found;
         }
-        EXPECT_EQ(read.output.count(QStringLiteral(" 16.45 x 0.40 mm")), 5) << "each coil's tubes: " << qPrintable(read.output);
+        EXPECT_EQ(read.output.count(QString::fromLatin1(l.tube)), 5) << "each coil's tubes: " << qPrintable(read.output);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/AppDatabases.h"
+#include "app/CLanguage.h"
 #include "app/DocumentHint.h"
 #include "casing/ProductionBuild.h"
 #include "casing/ProductionListing.h"
@@ -249,7 +250,7 @@ protected:
         EXPECT_FALSE(Offer().UnitCasing().m_arrModulePanels.isEmpty());
         EXPECT_FALSE(Offer().UnitCasing().m_arrStructureProfiles.isEmpty());
         CCoreGrid grid;
-        const int last = ProductionListing(Offer()).Fill(grid, 0);
+        const int last = ProductionListing(Offer(), g_Language).Fill(grid, 0);
         EXPECT_GT(last, 0);
         return GridCellTexts(grid);
     }

@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
+#include "app/InterfaceText.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
 #include "production/CasingModel.h"
@@ -68,7 +69,9 @@ protected:
         section->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
         return section;
     }
-    void MakeSampleUnit()
+    // The sample unit's sections; the junction closes the first module.
+    void MakeSampleUnit(const QList<int>& codes = {SectionType::PanelFilter, SectionType::SteamHumidifier,
+                                                   SectionType::Junction, SectionType::PackHumidifier, SectionType::Fan})
     {
         offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-152");
         offer.EditHeader().m_strCustomer = QStringLiteral("Kiinteistö Oy Näsinneula");
@@ -79,14 +82,16 @@ protected:
         offer.EditHeader().m_strPayment = QStringLiteral("60 days net");
         offer.EditUnit().m_nUnitPos = 1;
         offer.EditFigures().m_curUnitPrice = Currency::fromDouble(18450.0);
-        const QList<int> codes{SectionType::PanelFilter, SectionType::SteamHumidifier, SectionType::Junction,
-                               SectionType::PackHumidifier, SectionType::Fan};
         for (int code : codes)
             AddSection(code);
         ASSERT_TRUE(offer.ApplyUnitModel(9, 99, 99));
         offer.EditUnit().m_nAirFlow = 8000;
-        // the junction closes the first module
-        for (const QList<int>& sections : {QList<int>{0, 1, 2}, QList<int>{3, 4}}) {
+        const int junction = int(codes.indexOf(SectionType::Junction));
+        QList<int> first;
+        QList<int> second;
+        for (int index = 0; index < codes.size(); ++index)
+            (index <= junction ? first : second).append(index);
+        for (const QList<int>& sections : {first, second}) {
             infoPannelliSezione module;
             module.length = 0.0;
             module.weight = 0.0;
@@ -159,6 +164,50 @@ TEST_P(SampleUnitReport, CoversModuleSheetsDataSheetsFooterAndGlossaryOnPdfPages
     ASSERT_TRUE(report.Print()) << qPrintable(messages.texts().join(u'\n'));
     QFile::remove(Artefact(QStringLiteral(".rtf")));
     EXPECT_TRUE(QFile::copy(report.LastWrittenFile(), Artefact(QStringLiteral(".rtf"))));
+}
+
+// The pack and the spray-nozzle humidifiers at their default choices: each labelled line of their
+// data sheets prints the chosen value's name beside its label.
+TEST_P(SampleUnitReport, TheHumidifiersLabelledLinesPrintTheirDefaultChoices)
+{
+    if (!PdfProbe::Available())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    MakeSampleUnit({SectionType::PanelFilter, SectionType::NozzleHumidifier, SectionType::Junction,
+                    SectionType::PackHumidifier, SectionType::Fan});
+    CPrnGridView report;
+    report.SetOutput(CPrnGridView::Output::Pdf);
+    BuildReport(offer, report, 0, nullptr, nullptr);
+    ASSERT_TRUE(report.Print()) << qPrintable(messages.texts().join(u'\n'));
+    const QString pdf = report.LastWrittenFile();
+    QStringList lines;
+    for (int page = 1; page <= PdfProbe::PageSizes(pdf).size(); ++page)
+        lines += PdfProbe::PageText(pdf, page).split(u'\n');
+    const QString all = lines.join(u'\n');
+
+    const struct
+    {
+        int label;
+        QList<int> values;   // the default choices' names, one line each
+    } rows[] = {
+        {915404, {510545}},           // nozzle type: low-pressure nozzles
+        {915401, {510193, 510180}},   // pump: the nozzles' spray pump, the pack's recirculation pump
+        {915402, {510199, 510186}},   // droplet separator: stainless steel
+    };
+    for (const auto& row : rows) {
+        const QString label = PrintText(row.label);
+        SCOPED_TRACE(qPrintable(label));
+        ASSERT_FALSE(label.isEmpty());
+        QStringList labelled;
+        for (const QString& line : lines) {
+            if (line.trimmed().startsWith(label))
+                labelled.append(line.trimmed());
+        }
+        ASSERT_EQ(labelled.size(), row.values.size()) << qPrintable(all);
+        for (qsizetype i = 0; i < labelled.size(); ++i)
+            EXPECT_TRUE(labelled[i].endsWith(PrintText(row.values[i]))) << qPrintable(labelled[i]);
+    }
+    // the separators' size rows, whichever size the pack's face velocity chose
+    EXPECT_TRUE(all.contains(PrintText(510540))) << qPrintable(all);
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintLanguages, SampleUnitReport,

@@ -195,6 +195,23 @@ TEST_P(PrintFrameTest, PrintToPdfWritesOneFileInThePrintLanguageAndTheStatusBarN
     }
 }
 
+// What the print sheet took is printed and is a change of the unit, asked for on leaving it; a
+// print that changed nothing leaves the unit as saved.
+TEST_P(PrintFrameTest, WhatThePrintSheetTookIsAChangeToSave)
+{
+    print.pdf = true;
+    ASSERT_FALSE(Offer().HasUnsavedChanges());
+    ASSERT_NE(Offer().Unit().m_strReference, kUnitReference);
+    ASSERT_TRUE(Run(CommandId::Print));
+    EXPECT_EQ(Offer().Unit().m_strReference, kUnitReference);
+    EXPECT_TRUE(Offer().HasUnsavedChanges()) << "the reference typed for the print";
+
+    ASSERT_TRUE(Run(CommandId::SaveOffer));
+    ASSERT_FALSE(Offer().HasUnsavedChanges());
+    ASSERT_TRUE(Run(CommandId::Print));
+    EXPECT_FALSE(Offer().HasUnsavedChanges()) << "printed as saved";
+}
+
 TEST_P(PrintFrameTest, PrintToRtfWritesOneFileAndWithoutEitherThePrintDialogIsAsked)
 {
     print.rtf = true;

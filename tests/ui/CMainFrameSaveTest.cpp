@@ -3,15 +3,18 @@
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "offer/OfferFakes.h"
+#include "offer/widgets/CDlgPrezzi.h"
 #include "offer/widgets/CDlgPrezziSheet.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
+#include "support/GridCellTyping.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CommandIds.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -97,6 +100,45 @@ TEST_P(MainWindowSaveTest, SaveWaitsForThePriceCommandOrAnExtraLine)
     // never while the production data view computes
     offer.EditSession().m_bProductionMode = true;
     EXPECT_FALSE(commands.execute(CommandId::SaveOffer));
+}
+
+// The price sheet keeps the extra lines edited in it when it is cancelled: the unit is then
+// changed (leaving it asks to save them) and the bar shows the price with them.
+TEST_P(MainWindowSaveTest, ACancelledPriceSheetKeepsItsNewLineAsAChangeToSave)
+{
+    platform::CommandRouter& commands = frame->Commands();
+    COffer& offer = *document.GetOffer();
+    Place(offer, std::make_unique<PricedSection>());
+    const auto answerSheet = [](const QString& description, const QString& amount) {
+        QTimer::singleShot(0, [description, amount] {
+            auto* priceSheet = qobject_cast<CDlgPrezziSheet*>(QApplication::activeModalWidget());
+            ASSERT_NE(priceSheet, nullptr);
+            priceSheet->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(priceSheet));
+            if (!description.isEmpty()) {
+                priceSheet->Page().OnAddRow();
+                TypeIntoGridCell(priceSheet->Page().Grid(), 1, 1, description);
+                TypeIntoGridCell(priceSheet->Page().Grid(), 1, 2, amount);
+            }
+            priceSheet->CancelButton().click();
+        });
+    };
+    const auto openAndCancel = [&](const QString& description, const QString& amount) {
+        answerSheet(description, amount);
+        return commands.execute(CommandId::PriceCalculation);
+    };
+    ASSERT_TRUE(openAndCancel(QString(), QString()));
+    ASSERT_TRUE(commands.execute(CommandId::SaveOffer));
+    ASSERT_FALSE(offer.HasUnsavedChanges());
+
+    // looked at and cancelled, the saved unit stays as saved
+    EXPECT_TRUE(openAndCancel(QString(), QString()));
+    EXPECT_FALSE(offer.HasUnsavedChanges());
+
+    EXPECT_TRUE(openAndCancel(QStringLiteral("Crane"), QStringLiteral("120.50")));
+    ASSERT_EQ(offer.Lines().m_arrExtraPrices.size(), 1);
+    EXPECT_TRUE(offer.HasUnsavedChanges()) << "leaving the unit asks to save the line";
+    EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::Price), FormatCurrency(Currency(2621, 0)) + QStringLiteral(" €"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MainWindowSaveTest, testing::Values(DbEngine::SQLite, DbEngine::PostgreSQL),

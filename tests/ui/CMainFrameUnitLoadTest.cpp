@@ -209,7 +209,7 @@ TEST_P(UnitLoadTest, ChoosingAnotherUnitLoadsItAfterAYes)
     emit units.activated(1);
     EXPECT_EQ(Offer().Units().m_nIdUnitRow, first);
     EXPECT_EQ(SectionTypes(), QList<int>{10});
-    EXPECT_EQ(units.currentIndex(), 1) << "the list keeps the entry chosen";
+    EXPECT_EQ(units.currentData().toInt(), first) << "the list names the unit still loaded";
 
     messages.answerNext(MessageAnswer::Yes);
     emit units.activated(1);

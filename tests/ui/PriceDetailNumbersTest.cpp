@@ -154,9 +154,9 @@ TEST_P(PriceDetailNumbers, EveryPrintedFigureTakesTheLanguagesDecimalMark)
         {"a section's weight or work time", R"(\(\w+\)\s+\d+#\d+\n)"},
         {"the fan motor's power", R"(IE3 kW \d+#\d\d\b)"},
         {"the heater's power", R"(\s{2}kW \d+#\d\d\s)"},
-        {"a damper's air velocity", R"(vel \d+#\d\d m/s)"},
+        {"a damper's air velocity", R"(- \S+ \d+#\d\d m/s)"},
         {"a sound band row", R"((\d+#\d\s+){8})"},
-        {"a sheet-metal piece", R"(mq \d+#\d\d Mat:\d+ Thick \d+#\d\d mm \d+#\d\d kg)"},
+        {"a sheet-metal piece", R"((m²|mq) \d+#\d\d Mat\.?:\d+ \S+ \d+#\d\d mm \d+#\d\d kg)"},
         {"a work cycle", R"(CC:\d+ - \d+#\d\d min)"},
         {"a panel of the production list", R"(N° \d+ \d+#\d x \d+#\d mm)"},
         {"an amount", R"(€ \d{1,3}(\D\d{3})*#\d\d\b)"},
@@ -184,6 +184,155 @@ TEST_P(PriceDetailNumbers, NoSampleUnitPrintsAFigureInTheOtherMark)
     }
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
+
+// The interface in one language, the print in another: the printed detail is the one a user of
+// the print language prints, word for word and figure for figure, for every sample unit.
+struct LanguagePair
+{
+    const char* interfaceLanguage;
+    const char* printLanguage;
+    QChar decimalMark;
+};
+
+void PrintTo(const LanguagePair& pair, std::ostream* out)
+{
+    *out << pair.interfaceLanguage << " interface, " << pair.printLanguage << " print";
+}
+
+class PriceDetailPrintLanguage : public testing::TestWithParam<LanguagePair>
+{
+protected:
+    void SetUp() override
+    {
+        if (!PdfProbe::Available())
+            GTEST_SKIP() << "poppler-utils are not installed";
+        ZEF_REQUIRE_DATABASES(folder);
+        ASSERT_NO_FATAL_FAILURE(Start(QString::fromLatin1(GetParam().interfaceLanguage), true));
+        m_previousPrompt = platform::print::setPrinterPrompt([this](platform::print::PrinterDevice& device) {
+            device.pdfFile = pdf;
+            return true;
+        });
+        started = true;
+    }
+    void TearDown() override
+    {
+        if (!started)
+            return;
+        platform::print::setPrinterPrompt(m_previousPrompt);
+        frame.reset();
+        theApp.ExitInstance();
+    }
+
+    // The program started in that interface language, as a user starts it after choosing it.
+    void Start(const QString& interfaceLanguage, bool addTemplates)
+    {
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), interfaceLanguage);
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+        if (addTemplates) {
+            ASSERT_TRUE(SampleTemplates::Add()) << qPrintable(capture.texts().join(u'\n'));
+        }
+        document = std::make_unique<CZEFDoc>();
+        document->OnNewDocument();
+        frame = std::make_unique<CMainFrame>(*document);
+    }
+    void Restart(const QString& interfaceLanguage)
+    {
+        frame.reset();
+        theApp.ExitInstance();
+        Start(interfaceLanguage, false);
+    }
+
+    // Every sample unit's price detail printed in the print language, the pages' text of each.
+    QStringList PrintEverySample(const QStringList& references)
+    {
+        EXPECT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(GetParam().printLanguage)));
+        QStringList texts;
+        for (const QString& reference : references) {
+            SCOPED_TRACE(reference.toStdString());
+            COffer& offer = *document->GetOffer();
+            EXPECT_NO_FATAL_FAILURE(OpenSampleTemplate(offer, *frame, reference));
+            EXPECT_EQ(CompleteSections(offer), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
+            offer.ComputeUnitLength();
+            frame->ArrangeJunctions();
+            ScopedDumpFolders folders;
+            EXPECT_TRUE(folders.ready);
+            QFile::remove(pdf);
+            EXPECT_EQ(document->PrintPriceDetail(0), 1) << qPrintable(capture.texts().join(u'\n'));
+            QString text;
+            for (int page = 1; page <= PdfProbe::PageSizes(pdf).size(); ++page)
+                text += PdfProbe::PageText(pdf, page);
+            texts.append(WithoutCatalogueNames(text, offer));
+        }
+        return texts;
+    }
+
+    platform::MessageCapture capture;
+    TestWorkingFolder folder;
+    std::unique_ptr<CZEFDoc> document;
+    std::unique_ptr<CMainFrame> frame;
+    QTemporaryDir printed;
+    QString pdf = printed.filePath(QStringLiteral("detail.pdf"));
+    bool started = false;
+
+private:
+    platform::print::PrinterPrompt m_previousPrompt;
+};
+
+// The first line where two texts differ, with the line of each.
+QString FirstDifference(const QString& expected, const QString& printed)
+{
+    const QStringList a = expected.split(u'\n');
+    const QStringList b = printed.split(u'\n');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QString left = a.value(i).simplified();
+        const QString right = b.value(i).simplified();
+        if (left != right)
+            return QStringLiteral("line %1:\n  %2\n  %3").arg(i + 1).arg(left, right);
+    }
+    return QString();
+}
+
+TEST_P(PriceDetailPrintLanguage, PrintsWhatAUserOfThePrintLanguagePrints)
+{
+    const LanguagePair pair = GetParam();
+    const QStringList references = SampleTemplates::References();
+    const QStringList underOtherInterface = PrintEverySample(references);
+    ASSERT_FALSE(HasFailure());
+    QFile kept(TestArtefactPath(QStringLiteral("price-detail-%1-printed-%2.txt")
+                                    .arg(QLatin1String(pair.interfaceLanguage), QLatin1String(pair.printLanguage))));
+    if (kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        kept.write(underOtherInterface.join(QStringLiteral("\f")).toUtf8());
+
+    // the detail's own words, which were written in English or Italian whatever the language
+    const QStringList foreignWords = QLatin1String(pair.printLanguage) == u"English"
+                                         ? QStringList{QStringLiteral(" mq "), QStringLiteral("Sigla")}
+                                         : QStringList{QStringLiteral("Qty"), QStringLiteral("PRICECOD"), QStringLiteral("Thick"),
+                                                       QStringLiteral("Factor K"), QStringLiteral("speed regulator"),
+                                                       QStringLiteral("Offer ")};
+    for (qsizetype i = 0; i < references.size(); ++i) {
+        for (const QString& word : foreignWords)
+            EXPECT_FALSE(underOtherInterface[i].contains(word)) << qPrintable(references[i]) << ": " << qPrintable(word);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Restart(QString::fromLatin1(pair.printLanguage)));
+    const QStringList underOwnInterface = PrintEverySample(references);
+    ASSERT_EQ(underOtherInterface.size(), underOwnInterface.size());
+    for (qsizetype i = 0; i < references.size(); ++i) {
+        SCOPED_TRACE(references[i].toStdString());
+        const QString difference = FirstDifference(underOwnInterface[i], underOtherInterface[i]);
+        EXPECT_TRUE(difference.isEmpty()) << qPrintable(difference);
+        const QString wrong = FigureInTheOtherMark(underOtherInterface[i], pair.decimalMark);
+        EXPECT_TRUE(wrong.isEmpty()) << "a figure in the other mark: " << qPrintable(wrong);
+    }
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PriceDetailPrintLanguage,
+                         testing::Values(LanguagePair{"English", "Italiano", u','}, LanguagePair{"Italiano", "English", u'.'},
+                                         LanguagePair{"English", "Finnish", u','}, LanguagePair{"Finnish", "Italiano", u','}),
+                         [](const testing::TestParamInfo<LanguagePair>& info) {
+                             return std::string(info.param.interfaceLanguage) + "Printing" + info.param.printLanguage;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Languages, PriceDetailNumbers,
                          testing::Values(DetailLanguage{"English", u'.'}, DetailLanguage{"Italiano", u','},

@@ -5,6 +5,7 @@
 #include "app/InterfaceLanguage.h"
 #include "platform/grid/GridCore.h"
 #include "support/CutFormTexts.h"
+#include "ui/CWorkspaceBar.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,14 @@
 #include <QHash>
 #include <QLabel>
 #include <QSet>
+#include <QTabWidget>
 #include <QTabBar>
 
 #include <algorithm>
 
 // Every section form, switched to another interface language while it stands, shows the texts a
-// form made in that language shows, and cuts none of its captions.
+// form made in that language shows, and cuts none of its captions, buttons and list entries on
+// any of its pages, nor lays one over another control.
 
 namespace {
 
@@ -74,6 +77,12 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         CMainFrame::RegisterSectionViewClasses();
+        // Captions are drawn in the application's font, lists in the form's, and the places in the
+        // form's dialog units: a desktop's font, wider than the dialog units' one, must cut nothing.
+        platformFont = QApplication::font();
+        QFont wider = platformFont;
+        wider.setPointSizeF(platformFont.pointSizeF() * 1.25);
+        QApplication::setFont(wider);
         frame->resize(1600, 1000);
         frame->show();
         for (int code = 1; code <= SectionType::UvLamp; ++code) {
@@ -84,6 +93,7 @@ protected:
     void TearDown() override
     {
         UseLanguage(QStringLiteral("English"));
+        QApplication::setFont(platformFont);
         UnitFrameTest::TearDown();
     }
 
@@ -112,7 +122,35 @@ protected:
         return *frame->GetSectionViews().at(index);
     }
 
+    // The texts cut on the shown form, each of its pages shown in turn; a form that grows stays
+    // whole in the pane, which scrolls to it.
+    QStringList CutTextsOnEveryPage(QWidget& form) const
+    {
+        QStringList cut;
+        const auto check = [&] {
+            cut += CutFormTexts(form);
+            if (form.geometry().right() >= frame->GetSectionFormPane()->ClientArea()->width())
+                cut.append(QStringLiteral("the form past the pane"));
+        };
+        // the fitted form asks the pane for room in an event of its own
+        QApplication::processEvents();
+        check();
+        for (QTabWidget* tabs : form.findChildren<QTabWidget*>()) {
+            const int current = tabs->currentIndex();
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QApplication::processEvents();
+                QApplication::processEvents();
+                check();
+            }
+            tabs->setCurrentIndex(current);
+            QApplication::processEvents();
+        }
+        return cut;
+    }
+
     QList<int> codes;
+    QFont platformFont;
 };
 
 // The form stays shown while the language changes under it, as the options dialog leaves it.
@@ -134,7 +172,8 @@ TEST_F(SectionFormsLanguageTest, AFormSwitchedToALanguageShowsWhatAFormMadeInItS
             UseLanguage(language);
             frame->FollowLanguageChange();
             QApplication::processEvents();
-            EXPECT_EQ(CutFormTexts(form).join(u'|'), QString());
+            const QStringList cut = CutTextsOnEveryPage(form);
+            EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'|'));
             const QSet<QString> switched = FormTexts(form);
             const QStringList stale = (switched - made[language][i]).values();
             const QStringList missing = (made[language][i] - switched).values();

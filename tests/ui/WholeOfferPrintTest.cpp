@@ -323,16 +323,16 @@ TEST_P(WholeOfferPrint, EveryPrintedSumIsTheSumOfWhatItSumsAlsoWith20Units)
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
-// Each unit's price detail: the total before the discounts is the sum of the sections, the extra
-// lines and the transport, and the discounts of that total give the unit's price; no line twice.
+// Each unit's price detail, in the print language under the English interface: the total before
+// the discounts is the sum of the sections, the extra lines and the transport, and the discounts of
+// that total give the unit's price; no line twice.
 TEST_P(WholeOfferPrint, EachUnitsPriceDetailAddsUpToItsPrice)
 {
-    if (QString::fromLatin1(GetParam()) != u"English")
-        GTEST_SKIP() << "the price detail is written in the interface language";
     ASSERT_NO_FATAL_FAILURE(MakeOffer());
+    ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(GetParam())));
     ScopedDumpFolders folders;
     ASSERT_TRUE(folders.ready);
-    const QLocale locale = QLocale();
+    const QLocale locale = InterfaceLocale(QString::fromLatin1(GetParam()));
     for (qsizetype place = 0; place < units.size(); ++place) {
         SCOPED_TRACE(units[place].reference.toStdString());
         ASSERT_NO_FATAL_FAILURE(OpenUnit(Offer().Header().m_nIdOffer, Offer().Units().m_arrUnitRows[place].IDOFFERRIGHE));
@@ -340,7 +340,7 @@ TEST_P(WholeOfferPrint, EachUnitsPriceDetailAddsUpToItsPrice)
         QFile copy(QStringLiteral("dmp/") + DumpGrid::FileName(Offer(), true));
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(copy.readAll());
-        QFile kept(TestArtefactPath(QStringLiteral("whole-offer-detail-%1.txt").arg(place + 1)));
+        QFile kept(TestArtefactPath(QStringLiteral("whole-offer-detail-%1-%2.txt").arg(QLatin1String(GetParam())).arg(place + 1)));
         if (kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
             kept.write(text.toUtf8());
 
@@ -362,19 +362,19 @@ TEST_P(WholeOfferPrint, EachUnitsPriceDetailAddsUpToItsPrice)
             if (cells.first() == QStringLiteral("Crane"))
                 extras += amounts.last();
         }
-        const double sections = values.value(QStringLiteral("Sum of the section prices"));
-        const double transport = values.value(QStringLiteral("Transport"));
-        const double total = values.value(QStringLiteral("Total before discounts"));
+        const double sections = values.value(PrintText(70640));
+        const double transport = values.value(PrintText(70630).section(u',', 0, 0));
+        const double total = values.value(PrintText(79120));
         EXPECT_GT(sections, 0.0);
-        EXPECT_DOUBLE_EQ(values.value(QStringLiteral("Total of the extra lines")), extras);
+        EXPECT_DOUBLE_EQ(values.value(PrintText(70600)), extras);
         EXPECT_NEAR(transport, units[place].transport, 0.005);
         EXPECT_NEAR(total, sections + extras + transport, 0.005) << "the total holds what is listed above it";
         // each discount cut to cents, the price rounded up from five cents
         qint64 cents = std::llround(total * 100.0);
         cents = cents * qint64(100.0 - kDiscount) / 100;
         cents = cents * qint64(100.0 - kSecondDiscount) / 100;
-        EXPECT_EQ(values.value(QStringLiteral("Unit price")), double((cents + 45 + 50) / 100));
-        EXPECT_DOUBLE_EQ(values.value(QStringLiteral("Unit price")), units[place].price);
+        EXPECT_EQ(values.value(PrintText(70620)), double((cents + 45 + 50) / 100));
+        EXPECT_DOUBLE_EQ(values.value(PrintText(70620)), units[place].price);
     }
 }
 

@@ -2,7 +2,7 @@
 // work time per cycle, total price, attenuation bands) and the accessory price lines.
 #include "sections/base/CBaseSect.h"
 
-#include "app/CLanguage.h"
+#include "app/TextMarks.h"
 #include "offer/UnitRow.h"
 #include "platform/values/EuroPriceText.h"
 #include "platform/values/LocaleNumbers.h"
@@ -24,10 +24,15 @@ constexpr int kProductionLayout = 2;
 // the work cycle that takes the accessories' work time
 constexpr int kAccessoryCycle = 7;
 
-QString InterfaceText(int textNumber)
+// the detail's own words, in the print language as all of it
+constexpr int kOnTopText = 975800;
+constexpr int kPricedPieceText = 975801;
+constexpr int kSheetPieceText = 975802;
+
+// a figure of a piece's row: two decimals in the locale's mark, no group separators
+QString TwoDecimals(double value)
 {
-    QString text;
-    return g_Language.GetText(textNumber, text);
+    return LocalDecimalMarks(QString::number(value, 'f', 2));
 }
 
 // Inserts a row after row and answers its number.
@@ -52,7 +57,7 @@ void CBaseSect::FillGeneralDataGrid(CCoreGrid& grid)
 
     QString name;
     GetPrintNameText(name);
-    SectionUnit::FormatGridCell(grid, name, m_place.onTop ? QStringLiteral("Top") : QString(), true, first,
+    SectionUnit::FormatGridCell(grid, name, m_place.onTop ? PrintText(kOnTopText) : QString(), true, first,
                            kGeneralLayout);
     GridStyle titleStyle = positionStyle;
     titleStyle.font.underline = true;
@@ -81,9 +86,8 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
         if (!piece.priceCode.isEmpty()) {
             if (!piece.included)
                 continue;
-            const QString value = QStringLiteral("€ %1 - Qty %2 PRICECOD:%3 %4 kg")
-                                      .arg(FormatCurrency(piece.price), LocalDecimalMarks(QString::number(count, 'f', 2)),
-                                           piece.priceCode, LocalDecimalMarks(QString::number(piece.weight, 'f', 2)));
+            const QString value = PrintTextWith(kPricedPieceText, {FormatCurrency(piece.price), TwoDecimals(count),
+                                                                   piece.priceCode, TwoDecimals(piece.weight)});
             SectionUnit::FormatGridCell(grid, piece.description, value, false, AppendRowAfter(grid, row),
                                    kProductionLayout);
             continue;
@@ -97,8 +101,9 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
         const QString label = QStringLiteral("%1 %2x%3 mm")
                                   .arg(piece.description, ShortNumberText(piece.value3, 1),
                                        ShortNumberText(piece.value4, 1));
-        const QString value = LocalDecimalMarks(QString::asprintf("N°%.2f - mq %.2f Mat:%d Thick %.2f mm %.2f kg", count,
-                                                                  piece.quantity, material, thickness, piece.weight));
+        const QString value = PrintTextWith(kSheetPieceText, {TwoDecimals(count), TwoDecimals(piece.quantity),
+                                                              QString::number(material), TwoDecimals(thickness),
+                                                              TwoDecimals(piece.weight)});
         SectionUnit::FormatGridCell(grid, label, value, false, AppendRowAfter(grid, row), kProductionLayout);
     }
 
@@ -162,7 +167,7 @@ void CBaseSect::FillAccessoryGrid(CCoreGrid& grid)
     const auto writeChoice = [&](const CAccessorioInfo& choice, qsizetype index) {
         const auto text = m_accessories.texts.constFind(choice.value);
         if (text != m_accessories.texts.cend())
-            writeLine(InterfaceText(*text), line(index));
+            writeLine(PrintText(*text), line(index));
     };
 
     // the lines come in the order the accessory lines are built: plain codes, pieces, handles,
@@ -188,7 +193,7 @@ void CBaseSect::FillAccessoryGrid(CCoreGrid& grid)
     }
 
     const auto writeDoorHardware = [&](int textNumber, int count, qsizetype lineIndex) {
-        QString label = InterfaceText(textNumber);
+        QString label = PrintText(textNumber);
         label.replace(QStringLiteral("(V1)"), FormatNumber(count, 0));
         writeLine(label, line(lineIndex));
     };

@@ -1,6 +1,14 @@
 #include "sections/base/DetailRows.h"
 
+#include "app/TextMarks.h"
 #include "platform/grid/CCoreGrid.h"
+#include "platform/values/LocaleNumbers.h"
+
+namespace {
+
+constexpr int kDamperVelocityText = 975803;
+
+} // namespace
 
 namespace detail_rows {
 
@@ -21,6 +29,11 @@ int Append(CCoreGrid& grid, const QString& text)
 void Put(CCoreGrid& grid, int row, int column, const QString& text)
 {
     grid.SetValueRange(GridRange(row, column), text);
+}
+
+QString DamperVelocity(int count, double velocityMs)
+{
+    return u' ' + PrintTextWith(kDamperVelocityText, {QString::number(count), LocalDecimalMarks(QString::asprintf("%.2f", velocityMs))});
 }
 
 } // namespace detail_rows

@@ -16,5 +16,8 @@ int Append(CCoreGrid& grid);
 int Append(CCoreGrid& grid, const QString& text);
 // Writes a value into another column of a row.
 void Put(CCoreGrid& grid, int row, int column, const QString& text);
+// A damper row's value in the print language: the number of dampers and the air velocity through
+// them, m/s, after a blank.
+QString DamperVelocity(int count, double velocityMs);
 
 } // namespace detail_rows

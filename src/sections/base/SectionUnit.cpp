@@ -74,7 +74,7 @@ void SectionUnit::FormatGridLabelCell(GridCore& grid, int labelText, const QStri
                                  int row, int layout)
 {
     QString label;
-    g_Language.GetText(labelText, label);
+    g_PrintLanguage.GetText(labelText, label);
     FormatGridCell(grid, label, value, bold, row, layout);
 }
 

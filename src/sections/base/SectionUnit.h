@@ -181,7 +181,7 @@ public:
     // in column 18 for layout 2, else 13; bold cells get a bold 8-point font.
     static void FormatGridCell(GridCore& grid, const QString& label, const QString& value,
                                bool bold, int row, int layout);
-    // the same with the label as a text of the interface language
+    // the same with the label as a text of the print language
     static void FormatGridLabelCell(GridCore& grid, int labelText, const QString& value, bool bold,
                                     int row, int layout);
     static void FormatGridValueCell(GridCore& grid, int labelText, double value, bool bold,

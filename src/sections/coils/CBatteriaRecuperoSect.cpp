@@ -127,6 +127,11 @@ double CBatteriaRecuperoSect::GetRecoveryEfficiency()
     return efficiency * 100.0;
 }
 
+double CBatteriaRecuperoSect::GetDutyKw() const
+{
+    return pair.capacityKw > 0.0 ? pair.capacityKw : double(rating.capacity);
+}
+
 void CBatteriaRecuperoSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
     const bool outdoorAir = pairInputs.role == kOutdoorAirRole;
@@ -139,8 +144,8 @@ void CBatteriaRecuperoSect::GetTechnicalDescription(int start, const QString& ce
         text = QString::number(rating.rows);
         break;
     case 4:
-        // a recovery coil holds its capacity in kW
-        text = FormatNumber(rating.capacity, 1);
+        // the rated figure: the whole kW it keeps beside it would print 37.0 for 37.8
+        text = FormatNumber(GetDutyKw(), 1);
         break;
     case 5:
         text = FormatNumber(inputs.inletAirTempC, 1);

@@ -30,6 +30,9 @@ public:
     double GetCircuitValue(int circuit) override;
     // The pair's efficiency, %; before a pair rating the better of the two coils'.
     double GetRecoveryEfficiency() override;
+    // What the coil exchanges with its air, sensible and latent, kW: the loop's heat. Rows stored
+    // before the rating's own figure was kept have the whole kW of Potenza only.
+    double GetDutyKw() const override;
 
     // --- Data sheet ---------------------------------------------------------------------------------
     // The recovery coil's own "/v" codes: its role, capacity in kW, efficiencies and, in the exhaust

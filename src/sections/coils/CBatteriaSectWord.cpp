@@ -3,8 +3,10 @@
 
 #include "air/UnitFactors.h"
 #include "app/InterfaceText.h"
+#include "app/PrintedNumbers.h"
 #include "app/TextMarks.h"
 #include "offer/UnitRow.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -77,12 +79,14 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     const WordMarks replace(offer, *document);
 
     replace(kPreparedMark, options.providedForOnly != 0 ? PrintText(kPreparedOnlyText) : QString());
-    replace(kTubeMark, TubeText());
-    replace(kFinMark, FinText());
+    // the sizes in the data sheet's texts in the marks of the language written
+    const QLocale printLocale;
+    replace(kTubeMark, PrintedNumbers::WithLocaleMarks(TubeText(), printLocale));
+    replace(kFinMark, PrintedNumbers::WithLocaleMarks(FinText(), printLocale));
     QString pitch;
     for (double named : kNamedFinPitches) {
         if (options.finPitchMm == named)
-            pitch = QString::asprintf("%.1f mm", named);
+            pitch = ShownNumberText(named, 1, printLocale) + QStringLiteral(" mm");
     }
     replace(kFinPitchMark, pitch);
     replace(kGeometryMark, PrintTextOfCode(kGeometryTexts, options.geometry));
@@ -93,13 +97,15 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     const QString glycolName = glycol ? PrintTextOfCode(kGlycolTexts, inputs.glycolKind) : QString();
     replace(kGlycolMark, glycolName);
     replace(kGlycolSentenceMark,
-            glycol ? PrintTextWith(kGlycolSentenceText, {glycolName, FormatNumber(inputs.glycolPct, 1)}) : QString());
+            glycol ? PrintTextWith(kGlycolSentenceText,
+                                   {glycolName, PrintedNumbers::WithLocaleMarks(FormatNumber(inputs.glycolPct, 1), printLocale)})
+                   : QString());
     replace(kDrainPanMark, PrintTextOfCode(kDrainPanTexts, offer.Unit().m_nDrainPanMaterial));
     replace(kSeparatorMark, PrintTextOfCode(kSeparatorTexts, options.separatorKind));
     replace(kRefrigerantMark, PrintTextOfCode(kRefrigerantTexts, inputs.fluidCode));
 
-    // a run-around coil holds its capacity in kW already
-    const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? double(rating.capacity) : rating.capacity / kKcalhPerKw;
+    // a run-around coil answers its rated kW, not the whole kW it keeps
+    const double capacityKw = m_nTypeCode == SectionType::RunAroundCoil ? GetDutyKw() : rating.capacity / kKcalhPerKw;
     // numbers with the decimals the coil's form shows
     replace(kCapacityMark, capacityKw, 2);
     replace(kRowsMark, QString::number(int(rating.rows)));

@@ -115,7 +115,7 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
             {"Condensa", &W::rating, &CoilRating::condensateKgh},       {"RappST", &W::rating, &CoilRating::sensibleRatio},
             {"NBatt", &W::rating, &CoilRating::stackedCoils},             {"Spessore", &W::rating, &CoilRating::sectionLengthMm},
             {"Separatore", &W::options, &CoilOptions::separatorKind},   {"ATTACCHI", &W::rating, &CoilRating::connectionSize, 10},
-            {"NCircuiti", &W::rating, &CoilRating::circuits},     {"Superficie", &W::rating, &CoilRating::surfaceM2, 3},
+            {"NCircuiti", &W::rating, &CoilRating::circuits},     {"Superficie", &W::rating, &CoilRating::surfaceM2, kRatedResult},
             {"PORTATALIQKG", &W::rating, &CoilRating::fluidMassFlowKgh, 3}, {"safety", &W::inputs, &CoilInputs::safetyPct},
             {"TERMOSTATO", &W::options, &CoilOptions::thermostat},   {"UMGIN1", &W::rating, &CoilRating::inletRhPct},
             {"TLOUT1", &W::rating, &CoilRating::fluidOutletTempC, kRatedResult}, {"MATBAC", &W::options, &CoilOptions::drainPanMaterial},
@@ -160,7 +160,7 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
             {"NBatt", &C::rating, &CoilRating::stackedCoils},             {"TempCond", &C::refrigerantRating, &CondenserRating::condensingTempC, 5},
-            {"Superficie", &C::rating, &CoilRating::surfaceM2, 3}, {"NCircuiti", &C::rating, &CoilRating::circuits},
+            {"Superficie", &C::rating, &CoilRating::surfaceM2, kRatedResult}, {"NCircuiti", &C::rating, &CoilRating::circuits},
             {"Surrisc", &C::refrigerant, &CondenserInputs::superheatK},         {"Sottoraff", &C::refrigerant, &CondenserInputs::subcoolingK},
             {"Dpliqc", &C::refrigerantRating, &CondenserRating::refrigerantDropK},           {"Safety", &C::inputs, &CoilInputs::safetyPct},
             {"NCimp", &C::refrigerant, &CondenserInputs::imposedCircuits},             {"ATTACCHI", &C::rating, &CoilRating::connectionSize, 15},
@@ -192,7 +192,7 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
             {"PresCond", &E::refrigerantRating, &EvaporatorRating::condensingPressureBar},       {"PresEvap", &E::refrigerantRating, &EvaporatorRating::evaporatingPressureBar},
             {"Condensa", &E::rating, &CoilRating::condensateKgh},       {"RappST", &E::rating, &CoilRating::sensibleRatio},
             {"NBatt", &E::rating, &CoilRating::stackedCoils},             {"Separatore", &E::options, &CoilOptions::separatorKind},
-            {"Superficie", &E::rating, &CoilRating::surfaceM2, 3}, {"Ncircuiti", &E::rating, &CoilRating::circuits},
+            {"Superficie", &E::rating, &CoilRating::surfaceM2, kRatedResult}, {"Ncircuiti", &E::rating, &CoilRating::circuits},
             {"Surrisc", &E::refrigerant, &EvaporatorInputs::superheatK},         {"Sottoraff", &E::refrigerant, &EvaporatorInputs::subcoolingK},
             {"DiametroDistr", &E::refrigerantRating, &EvaporatorRating::distributorDiameterMm, 0}, {"DPLIQC", &E::refrigerantRating, &EvaporatorRating::refrigerantDropK},
             {"SAFETY", &E::inputs, &CoilInputs::safetyPct},           {"ATTACCHI2", &E::rating, &CoilRating::secondConnectionSize, 15},

@@ -345,6 +345,16 @@ bool ActOnCode(int code)
     return code == TargetNotReached;
 }
 
+// Each section of a pair of two shows its own coil: the figures of its second coil are the
+// partner's.
+void HoldSecondCoilInPartner(Recovery& section)
+{
+    section.pair.coilBOutletAirTempC = CBatteriaRecuperoSect::kHeldByPartner;
+    section.pair.coilBOutletRhPct = CBatteriaRecuperoSect::kHeldByPartner;
+    section.pair.coilBAirDropPa = CBatteriaRecuperoSect::kHeldByPartner;
+    section.pair.coilBCircuits = 0.0;
+}
+
 void StoreResults(Recovery& section, Recovery* partner, RecoveryPairForm& form, const PairRatingResult& out,
                   int ownIndex)
 {
@@ -364,17 +374,16 @@ void StoreResults(Recovery& section, Recovery* partner, RecoveryPairForm& form, 
     if (partner) {
         StoreCoil(*partner, out, secondIndex, true);
         partner->coilB.rows = section.rating.rows;
+        partner->coilB.finnedLengthMm = section.inputs.finnedLengthMm;
+        partner->coilB.finnedHeightMm = section.inputs.finnedHeightMm;
+        HoldSecondCoilInPartner(*partner);
         partner->rating.coilBFaceVelocityMs = FaceVelocity(section.inputs.airFlowM3h, section.inputs.finnedLengthMm, section.inputs.finnedHeightMm);
         partner->pair.partnerOutletAirTempC = section.rating.outletAirTempC;
         partner->pair.coilAEfficiencyFraction = second(PairCoilOut::CoilEfficiency);
         partner->pair.coilBEfficiencyFraction = section.pair.coilAEfficiencyFraction;
         partner->pair.efficiencyFraction = section.pair.efficiencyFraction;
-        // the partner shows its own coil: the figures of this section's second coil are there
         section.pair.coilBDesignation.clear();
-        section.pair.coilBOutletAirTempC = CBatteriaRecuperoSect::kHeldByPartner;
-        section.pair.coilBOutletRhPct = CBatteriaRecuperoSect::kHeldByPartner;
-        section.pair.coilBAirDropPa = CBatteriaRecuperoSect::kHeldByPartner;
-        section.pair.coilBCircuits = 0.0;
+        HoldSecondCoilInPartner(section);
         return;
     }
     section.pair.coilAEfficiencyFraction = second(PairCoilOut::CoilEfficiency);

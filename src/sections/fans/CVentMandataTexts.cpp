@@ -180,7 +180,7 @@ constexpr std::size_t kBands = 8;
 // the detail grid's rows and columns
 constexpr int kFansTechnologyText = 135700;
 constexpr int kFansText = 12440;
-constexpr int kOpeningText = 70200;         // interface text
+constexpr int kOpeningText = 70200;
 using detail_rows::kLabelColumn;
 constexpr int kPriceColumn = 18;
 constexpr int kPriceLabelColumn = 22;
@@ -619,13 +619,12 @@ void CVentMandata::FillDetailGrid(CCoreGrid& grid)
 
     if (GetAccessoryValue(kOutletKind) != kOutletOnFan) {
         const infoSerranda& opening = m_casing.dampers[0];
-        const int openingRow = insert(InterfaceText(kOpeningText) + kBlank + opening.text);
+        const int openingRow = insert(PrintText(kOpeningText) + kBlank + opening.text);
         // an opening without sizes has no velocity
         const bool sized = opening.sizeA > 0.0 && opening.sizeB > 0.0;
         const double velocity = sized ? selection.airFlowM3h / (opening.sizeA / 1000.0 * opening.sizeB / 1000.0) / kSecondsPerHour : 0.0;
         put(openingRow, kPriceColumn,
-            sized ? LocalDecimalMarks(QString::asprintf(" N°%d - vel %.2f m/s", opening.count, RoundToDecimals(velocity, 2)))
-                  : QString::asprintf(" N°%d", opening.count));
+            sized ? detail_rows::DamperVelocity(opening.count, RoundToDecimals(velocity, 2)) : QString::asprintf(" N°%d", opening.count));
     }
 
     const int fanRow = insert(SecondDesignation() + kBlank + QString::fromStdString(chosenFan.typeText));

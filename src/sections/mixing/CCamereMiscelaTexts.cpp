@@ -78,15 +78,12 @@ double DamperVelocity(double flowM3h, const infoSerranda& damper)
 void CCamereMiscela::FillDetailGrid(CCoreGrid& grid)
 {
     FillAccessoryGrid(grid);
-    const auto heading = [&grid](int text) { detail_rows::Append(grid, InterfaceText(text)); };
+    const auto heading = [&grid](int text) { detail_rows::Append(grid, PrintText(text)); };
     const auto damperRow = [this, &grid](int label, std::size_t record) {
         const infoSerranda& damper = catalogue.dampers.at(record);
-        const QString place = label != 0 ? InterfaceText(label) : QString();
+        const QString place = label != 0 ? PrintText(label) : QString();
         const int row = detail_rows::Append(grid, place + kBlank + damper.text);
-        detail_rows::Put(grid, row, kVelocityColumn,
-                         QStringLiteral(" N°%1 - vel %2 m/s")
-                             .arg(QString::number(damper.count),
-                                  LocalDecimalMarks(QString::asprintf("%.2f", DamperVelocity(airFlowM3h, damper)))));
+        detail_rows::Put(grid, row, kVelocityColumn, detail_rows::DamperVelocity(damper.count, DamperVelocity(airFlowM3h, damper)));
     };
     const int wall = GetAccessoryValue(kWallKind);
     int wallLabel = 0;

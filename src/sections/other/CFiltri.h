@@ -307,9 +307,8 @@ protected:
     // the frame materials' texts
     static constexpr int kStainlessSteelText = 98150;
     static constexpr int kGalvanisedSteelText = 98160;
-    // the first detail row of a frame prepared for filters only, in the words the program has
-    // always written there
-    static constexpr const char* kPreparedOnlyRow = "Solo predisposizione";
+    // the first detail row of a cell-and-bag or carbon frame prepared for filters only
+    static constexpr int kPreparedOnlyRowText = 975813;
     // A value of an option and the number of the text it gives.
     struct ValueTextNumber
     {

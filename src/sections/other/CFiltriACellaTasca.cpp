@@ -148,7 +148,7 @@ void CFiltriACellaTasca::FillDetailGrid(CCoreGrid& grid)
 {
     std::optional<QString> text;
     if (IsPreparedOnlyChoice()) {
-        text = QString::fromLatin1(kPreparedOnlyRow);
+        text = PrintText(kPreparedOnlyRowText);
     } else if (const int number = ChosenTextNumber(CellBagModelOption, {{kClassF6, 11193}, {kClassF7, 11194},
                                                                         {kClassF8, 11195}, {kClassF9, 11196}});
                number != 0) {

@@ -128,5 +128,5 @@ std::optional<QString> CFiltriCarboneAttivo::KindLine(int code)
 
 void CFiltriCarboneAttivo::FillDetailGrid(CCoreGrid& grid)
 {
-    FillKindDetailGrid(grid, IsPreparedOnlyChoice() ? QString::fromLatin1(kPreparedOnlyRow) : PrintText(11197));
+    FillKindDetailGrid(grid, PrintText(IsPreparedOnlyChoice() ? kPreparedOnlyRowText : 11197));
 }

@@ -269,7 +269,7 @@ void CFiltri::FillDetailGrid(CCoreGrid& grid)
     if (m_choices.preparedOnly || cells == 0)
         return;
 
-    QString bank = InterfaceText(kRowsColumnsText);
+    QString bank = PrintText(kRowsColumnsText);
     ReplaceFirst(QStringLiteral("(V1)"), bank, QString::number(m_arrangement.stages[0].rows));
     ReplaceFirst(QStringLiteral("(V2)"), bank, QString::number(m_arrangement.stages[0].columns));
     detail_rows::Append(grid, bank);

@@ -26,6 +26,15 @@ constexpr int kSpecialRotorText = 13322;
 constexpr int kPurgeSectorText = 93256;
 constexpr int kDescriptionText = 102380;
 constexpr int kChosenWheelText = 102385;
+// the price detail's rows
+constexpr int kModelDetailText = 167954;
+constexpr int kFactorKeText = 975804;
+constexpr int kFactorKcText = 975805;
+constexpr int kFactorKsText = 975806;
+constexpr int kHygroscopicDetailText = 975807;
+constexpr int kStandardRotorDetailText = 975808;
+constexpr int kWithRegulatorDetailText = 975809;
+constexpr int kWithoutRegulatorDetailText = 975810;
 
 // Rotor types of option 254: the hygroscopic ones, and the plain condensation rotors.
 constexpr std::initializer_list<int> kHygroscopicRotors = {737, 738, 740, 99999};
@@ -143,19 +152,19 @@ void CRecupRotativoSect::FillDetailGrid(CCoreGrid& grid)
         grid.SetValueRange(GridRange(row, column), value);
     };
     const Currency price = m_price.lines.isEmpty() ? Currency() : m_price.lines[0].price;
-    put(first, kLabelColumn, QStringLiteral("Model"));
+    put(first, kLabelColumn, PrintText(kModelDetailText));
     put(first, kModelColumn, m_wheel.chosen.modelName);
     put(first, kPriceColumn, QStringLiteral("Ke x Kc/Ks x pe = € ") + FormatCurrency(price));
-    put(first + 1, kLabelColumn, QStringLiteral("Factor Ke"));
+    put(first + 1, kLabelColumn, PrintText(kFactorKeText));
     put(first + 1, kPriceColumn, QStringLiteral(" ") + ShortNumberText(FactorKe(), 4));
     // the factor the wheel's price was computed with
     const int diameter = m_wheel.chosen.diameterMm;
-    put(first + 2, kLabelColumn, TakesFactorKc(diameter) ? QStringLiteral("Factor Kc") : QStringLiteral("Factor Ks"));
+    put(first + 2, kLabelColumn, PrintText(TakesFactorKc(diameter) ? kFactorKcText : kFactorKsText));
     put(first + 2, kPriceColumn, QStringLiteral(" ") + ShortNumberText(PriceFactor(diameter), 3));
     put(first + 3, kLabelColumn,
-        OneOf(GetAccessoryValue(kRotorTypeOption), kHygroscopicRotors) ? QStringLiteral("Hygroscopic")
-                                                                       : QStringLiteral("standard"));
+        PrintText(OneOf(GetAccessoryValue(kRotorTypeOption), kHygroscopicRotors) ? kHygroscopicDetailText
+                                                                                  : kStandardRotorDetailText));
     put(first + 4, kLabelColumn,
-        GetAccessoryValue(kSpeedControlOption) == kWithSpeedRegulator ? QStringLiteral("With speed regulator")
-                                                                      : QStringLiteral("Without speed regulator"));
+        PrintText(GetAccessoryValue(kSpeedControlOption) == kWithSpeedRegulator ? kWithRegulatorDetailText
+                                                                                : kWithoutRegulatorDetailText));
 }

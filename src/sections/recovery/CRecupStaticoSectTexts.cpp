@@ -206,12 +206,11 @@ void CRecupStaticoSect::FillDetailGrid(CCoreGrid& grid)
         return;
     const infoSerranda& damper = m_casing.dampers[0];
     const int label = bypass == kBypassWithDamper ? kBypassDamperLabel : kSecondBypassDamperLabel;
-    const int bypassRow = detail_rows::Append(grid, QStringLiteral("%1 %2").arg(InterfaceText(label), damper.text));
+    const int bypassRow = detail_rows::Append(grid, QStringLiteral("%1 %2").arg(PrintText(label), damper.text));
     // the velocity through the whole face of the dampers, the face the bypass drop takes
     const double faceM2 = BypassFaceM2();
     const double velocityMs = faceM2 > 0.0 ? RoundToDecimals(m_design.outdoorFlowM3s / faceM2, 2) : 0.0;
-    detail_rows::Put(grid, bypassRow, kVelocityColumn,
-                     QStringLiteral(" N°%1 - vel %2 m/s").arg(damper.count).arg(LocalDecimalMarks(Fixed("%.2f", velocityMs))));
+    detail_rows::Put(grid, bypassRow, kVelocityColumn, detail_rows::DamperVelocity(damper.count, velocityMs));
 }
 
 bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* document)

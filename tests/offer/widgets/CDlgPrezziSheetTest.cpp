@@ -16,6 +16,7 @@
 #include "platform/grid/widgets/CGenGridWnd.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
+#include "support/GridCellTyping.h"
 #include "support/ScopedAttenuationTable.h"
 #include "support/TestDatabases.h"
 
@@ -68,19 +69,6 @@ protected:
         sheet->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet.get()));
         return sheet;
-    }
-
-    // Types into a cell of the extra-price grid as a user does: the cell, F2, the text, Enter.
-    static void Type(CGenGridWnd& grid, int row, int col, const QString& text)
-    {
-        grid.setFocus();
-        grid.Grid().SetCurrentCell(row, col);
-        QTest::keyClick(&grid, Qt::Key_F2);
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, &grid) << "no cell editor opened";
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
     }
 
     std::unique_ptr<TestDatabases> databases;
@@ -154,11 +142,11 @@ TEST_P(PriceSheetTest, ExtraLinesRoundTripThroughSaveAndReopen)
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(add, Qt::LeftButton);
     ASSERT_EQ(grid.Grid().GetRowCount(), 3);
-    Type(grid, 1, 1, QStringLiteral("Commissioning"));
-    Type(grid, 1, 2, QStringLiteral("1250.5"));
-    Type(grid, 2, 1, QStringLiteral("Spare filters"));
-    Type(grid, 2, 2, QStringLiteral("99.99"));
-    Type(grid, 3, 1, QStringLiteral("to be removed"));
+    TypeIntoGridCell(grid, 1, 1, QStringLiteral("Commissioning"));
+    TypeIntoGridCell(grid, 1, 2, QStringLiteral("1250.5"));
+    TypeIntoGridCell(grid, 2, 1, QStringLiteral("Spare filters"));
+    TypeIntoGridCell(grid, 2, 2, QStringLiteral("99.99"));
+    TypeIntoGridCell(grid, 3, 1, QStringLiteral("to be removed"));
     grid.Grid().SetCurrentCell(3, 1);
     page.OnDeleteRow();
     // the header current removes nothing
@@ -187,7 +175,7 @@ TEST_P(PriceSheetTest, ExtraLinesRoundTripThroughSaveAndReopen)
     GridCore& cells = again->Page().Grid().Grid();
     ASSERT_EQ(cells.GetRowCount(), 2);
     EXPECT_EQ(cells.GetValueRowCol(2, 2), FormatCurrency(Currency(99, 9900)));
-    Type(again->Page().Grid(), 2, 2, QStringLiteral("120"));
+    TypeIntoGridCell(again->Page().Grid(), 2, 2, QStringLiteral("120"));
     QTest::mouseClick(&again->CancelButton(), Qt::LeftButton);
     EXPECT_EQ(Offer().Lines().m_arrExtraPrices[1].PREZZO, Currency(120, 0));
 }
@@ -229,8 +217,8 @@ TEST_P(PriceSheetTest, ItalianAmountsAndDiscountsAreReadWithTheDecimalComma)
     auto sheet = Open();
     CDlgPrezzi& page = sheet->Page();
     page.OnAddRow();
-    Type(page.Grid(), 1, 1, QStringLiteral("Collaudo"));
-    Type(page.Grid(), 1, 2, QStringLiteral("1234,56"));
+    TypeIntoGridCell(page.Grid(), 1, 1, QStringLiteral("Collaudo"));
+    TypeIntoGridCell(page.Grid(), 1, 2, QStringLiteral("1234,56"));
     page.Edit(CDlgPrezzi::Discount1).selectAll();
     QTest::keyClicks(&page.Edit(CDlgPrezzi::Discount1), QStringLiteral("10,5"));
     QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
@@ -316,7 +304,7 @@ TEST_P(PriceSheetTest, AnAmountThatDoesNotReadIsKeptAndSaidAndPricesNothing)
     Offer().EditLines().m_arrExtraPrices.append({QStringLiteral("Transport"), Currency(50, 0)});
     auto sheet = Open();
     CDlgPrezzi& page = sheet->Page();
-    Type(page.Grid(), 1, 2, QStringLiteral("12..5"));
+    TypeIntoGridCell(page.Grid(), 1, 2, QStringLiteral("12..5"));
     platform::MessageCapture capture;
     QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
     EXPECT_EQ(capture.messages().size(), 1);
@@ -334,8 +322,8 @@ TEST_P(PriceSheetTest, AUnitPriceBelowZeroIsRefusedAndNotSaved)
     auto sheet = Open();
     CDlgPrezzi& page = sheet->Page();
     page.OnAddRow();
-    Type(page.Grid(), 1, 1, QStringLiteral("Rebate"));
-    Type(page.Grid(), 1, 2, QStringLiteral("-4765"));
+    TypeIntoGridCell(page.Grid(), 1, 1, QStringLiteral("Rebate"));
+    TypeIntoGridCell(page.Grid(), 1, 2, QStringLiteral("-4765"));
     platform::MessageCapture capture;
     QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
     ASSERT_EQ(capture.messages().size(), 1);

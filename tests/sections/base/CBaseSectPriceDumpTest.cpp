@@ -14,7 +14,7 @@
 #include <QImage>
 
 // A section's blocks in a unit's price-detail dump, on the shipped "emptydmp.ogl" and with the
-// sample texts: English on screen, Italian in print.
+// sample texts: English on screen, Italian in print; the detail is a print, its words Italian.
 
 namespace {
 
@@ -112,8 +112,8 @@ protected:
 
 } // namespace
 
-// Seven rows at the end: position and printed name, then the five figures labelled in the
-// interface language, all bold; the seventh stays empty.
+// Seven rows at the end: position and printed name, then the five figures labelled in the print
+// language, all bold; the seventh stays empty.
 TEST_F(SectionPriceDump, GeneralDataFillsSixRowsAndLeavesTheSeventhEmpty)
 {
     section.m_price.workMinutes = 135.0;
@@ -122,13 +122,13 @@ TEST_F(SectionPriceDump, GeneralDataFillsSixRowsAndLeavesTheSeventhEmpty)
 
     ASSERT_EQ(grid.GetRowCount(), 7);
     const QList<QStringList> expected = {
-        {"3", "Giunzione tra due moduli di trasporto", "Top"},
-        {"", "Length (mm)", "1250"},
+        {"3", "Giunzione tra due moduli di trasporto", "Sopra"},
+        {"", "Lunghezza (mm)", "1250"},
         // the unit's width at position 99 (1099) plus the 100 mm panel, the section's height
-        {"", "Width x height (mm)", "1199.0 x 1450.0"},
-        {"", "Weight (kg)", "123.46"},
-        {"", "Work time (h)", "2.25"},
-        {"", "Pressure drop (Pa)", "87.5"},
+        {"", "Larghezza x altezza (mm)", "1199.0 x 1450.0"},
+        {"", "Peso (kg)", "123.46"},
+        {"", "Tempo di lavorazione (h)", "2.25"},
+        {"", "Perdita di carico (Pa)", "87.5"},
         {"", "", ""},
     };
     EXPECT_EQ(Rows(grid, {1, 3, 13}), expected);
@@ -142,7 +142,7 @@ TEST_F(SectionPriceDump, GeneralDataFillsSixRowsAndLeavesTheSeventhEmpty)
     EXPECT_EQ(grid.GetStyleRowCol(1, 1).font.size, 9.0);
     EXPECT_FALSE(Bold(7, 3));
 
-    // a second section's block follows, and a section below the top row prints no "Top"
+    // a second section's block follows, and a section below the top row prints no "Sopra"
     section.m_place.onTop = false;
     section.FillGeneralDataGrid(grid);
     EXPECT_EQ(grid.GetRowCount(), 14);
@@ -190,12 +190,12 @@ TEST_F(SectionPriceDump, ProductionBlockListsPiecesCyclesTotalAndBands)
 
     const QList<QStringList> expected = {
         {"before", ""},
-        {"Drip tray", QStringLiteral("€ %1 - Qty 2.00 PRICECOD:T-5 3.25 kg").arg(FormatCurrency(Currency(10, 0)))},
-        {"Cover 512.4x800 mm", "N°4.00 - mq 1.64 Mat:2 Thick 1.50 mm 6.64 kg"},
-        {"Cycle 1: cutting", "CC:1 - 12.00 min"},
-        {"Cycle 3: punching", "CC:3 - 7.50 min"},
-        {"Cycle 7: finishing and accessories", "CC:7 - 5.50 min"},
-        {"Section total price", Euros(321)},
+        {"Drip tray", QStringLiteral("€ %1 - Q.tà 2.00 Cod. prezzo:T-5 3.25 kg").arg(FormatCurrency(Currency(10, 0)))},
+        {"Cover 512.4x800 mm", "N°4.00 - mq 1.64 Mat:2 Spess. 1.50 mm 6.64 kg"},
+        {"Ciclo 1: taglio", "CC:1 - 12.00 min"},
+        {"Ciclo 3: punzonatura", "CC:3 - 7.50 min"},
+        {"Ciclo 7: finitura e accessori", "CC:7 - 5.50 min"},
+        {"Prezzo totale sezione", Euros(321)},
         {"Attenuazione per banda d'ottava (dB)", "1.0  2.5  3.5  4.0  5.0  6.0  7.0  0.0  "},
         {"", ""},
     };
@@ -210,7 +210,7 @@ TEST_F(SectionPriceDump, ProductionBlockOfABareSection)
     section.AddCycle(section.m_price.workCycles, 0, 9.0);
     section.FillProductionGrid(grid);
     EXPECT_EQ(Rows(grid, {3, 18}),
-              QList<QStringList>({{"Section total price", Euros(0)},
+              QList<QStringList>({{"Prezzo totale sezione", Euros(0)},
                                   {"Attenuazione per banda d'ottava (dB)", "0.0  0.0  0.0  0.0  0.0  0.0  0.0  0.0  "},
                                   {"", ""}}));
 }
@@ -234,24 +234,24 @@ TEST_F(SectionPriceDump, AccessoryRowsFollowTheLinesOrder)
          {{"T-1", 909500}, {"=1+1", 909501}, {"=2+2", 70720}},
          1, true, true,
          {"plain", "piece", "handle", "hinge", "formula 1", "formula 2"},
-         {{"Position in the unit", "plain"},
-          {"Construction", "formula 1"},
-          {"Dimensions", "formula 2"},
-          {"Door hinges: 3 pcs", "hinge"},
-          {"Door handles: 2 pcs", "handle"}}},
+         {{"Posizione nell'unità", "plain"},
+          {"Costruzione", "formula 1"},
+          {"Dimensioni", "formula 2"},
+          {"Cerniere porta: 3 pz", "hinge"},
+          {"Maniglie porta: 2 pz", "handle"}}},
         {"a code with '=' inside takes no line",
          {{"T-1", 909500}, {"A=B", 909501}, {"T-3", 70720}, {"=5", 90097}},
          0, false, true,
          {"first", "third", "hinge", "formula"},
-         {{"Position in the unit", "first"},
-          {"Dimensions", "third"},
-          {"Weight", "formula"},
-          {"Door hinges: 3 pcs", "hinge"}}},
+         {{"Posizione nell'unità", "first"},
+          {"Dimensioni", "third"},
+          {"Peso", "formula"},
+          {"Cerniere porta: 3 pz", "hinge"}}},
         {"'-1' and a value without text use up their lines",
          {{"-1", 909500}, {"T-2", 0}, {"T-3", 70720}},
          0, true, false,
          {"none", "untitled", "third", "handle"},
-         {{"Dimensions", "third"}, {"Door handles: 2 pcs", "handle"}}},
+         {{"Dimensioni", "third"}, {"Maniglie porta: 2 pz", "handle"}}},
     };
     for (const Case& c : cases) {
         DumpSection dumped;

@@ -122,7 +122,8 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
     water.inputs.inletHumidity = 80.0;
     water.rating.inletRhPct = 81.5;
     water.inputs.glycolPct = 20.0;
-    water.rating.surfaceM2 = 12.34567;
+    // shown with one decimal: three stored decimals made 49.2496 show 49.2 and then 49.3
+    water.rating.surfaceM2 = 49.2496;
     water.rating.fluidMassFlowKgh = 1.23456;
     water.options.chosenTube = (3 << 16) | 350;
     water.options.chosenFin = (2 << 16) | 115;
@@ -161,7 +162,7 @@ TEST_P(CoilStorageAppTest, RatedCoilsOpenAgainWithTheirInputsResultsAndPrice)
     EXPECT_EQ(water2.m_nIdSezOfferta, water.m_nIdSezOfferta);
     EXPECT_EQ(water2.inputs.inletAirTempC, -5.46) << "two decimals";
     EXPECT_EQ(water2.rating.inletRhPct, 81.5);
-    EXPECT_EQ(water2.rating.surfaceM2, 12.346) << "three decimals";
+    EXPECT_EQ(water2.rating.surfaceM2, 49.2496) << "as rated";
     EXPECT_EQ(water2.rating.fluidMassFlowKgh, 1.235);
     EXPECT_EQ(water2.options.chosenTube, (3 << 16) | 350);
     EXPECT_EQ(water2.options.chosenFin, (2 << 16) | 115);

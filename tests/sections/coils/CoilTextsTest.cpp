@@ -311,6 +311,7 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
         C{"exhaust-air coil", role(1), 1, "<98300>"},
         C{"the rows", [](auto& c) { c.rating.rows = 6; }, 2, "6"},
         C{"capacity held in kW", [](auto& c) { c.rating.capacity = 25; }, 4, "25"},
+        C{"the rated capacity, not its whole kW", [](auto& c) { c.rating.capacity = 37; c.pair.capacityKw = 37.8; }, 4, "37.8"},
         C{"inlet air", [](auto& c) { c.inputs.inletAirTempC = -12.5; }, 5, "-12.5"},
         C{"fluid flow in l/s", [](auto& c) { c.rating.fluidFlowLh = 3600.0; }, 14, "1.00"},
         C{"inlet humidity as given", [](auto& c) { c.inputs.inletHumidity = 80.0; c.rating.inletRhPct = 60.0; }, 21, "80"},
@@ -750,6 +751,7 @@ protected:
         recovery.inputs.inletAirTempC = -10.0;
         recovery.inputs.inletHumidity = 80.0;
         recovery.rating.outletAirTempC = 6.4;
+        recovery.rating.outletRhPct = 21.0;
         recovery.rating.faceVelocityMs = 2.06;
         recovery.rating.airDropPa = 118.0;
         recovery.rating.capacity = 44;

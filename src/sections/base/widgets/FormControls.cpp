@@ -1,6 +1,7 @@
 #include "sections/base/widgets/FormControls.h"
 
 #include "app/widgets/NumberField.h"
+#include "platform/uikit/DialogTextFit.h"
 #include "platform/uikit/DialogUnits.h"
 #include "platform/values/LocaleNumbers.h"
 
@@ -10,9 +11,8 @@
 void PlaceControl(QWidget& form, const platform::DialogUnits& units, QWidget& control, int id, QRect rect,
                   bool visible)
 {
-    control.setParent(&form);
     control.setObjectName(QString::number(id));
-    control.setGeometry(units.toPixels(rect.x(), rect.y(), rect.width(), rect.height()));
+    platform::DialogTextFit::Place(form, control, units.toPixels(rect.x(), rect.y(), rect.width(), rect.height()));
     control.setHidden(!visible);
 }
 

@@ -12,7 +12,8 @@ class DialogUnits;
 // The controls of a section form laid out as its dialog template gives them: each control is a
 // child of the form named by its control id.
 
-// Puts the control on the form at a rectangle in dialog units, shown or hidden.
+// Puts the control on the form at a rectangle in dialog units, shown or hidden; the form's texts
+// then get the room they need in their fonts (platform::DialogTextFit).
 void PlaceControl(QWidget& form, const platform::DialogUnits& units, QWidget& control, int id, QRect rect,
                   bool visible);
 // the form's control of that id, null when it has none

@@ -178,7 +178,11 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     Caption(IDC_MAKER_CAPTION, 165820, {400, 3, 40, 8});
     list(IDC_MAKER, {442, 1, 34, 12});
     CalculateButton(IDC_CALCULATE, 147090, {480, 0, 56, 13});
-    Label(IDC_STATUS, QString(), {540, 3, 50, 8});
+    // a refused pair's reason, wrapped in the room right of the geometry lists
+    Label(IDC_STATUS, QString(), {540, 1, 300, 36});
+    auto& status = *qobject_cast<QLabel*>(Control(IDC_STATUS));
+    status.setWordWrap(true);
+    status.setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // the geometry of both coils
     const int block1 = 16;
@@ -485,8 +489,9 @@ void CBatteriaRecuperoView::OnRecoveryRoleChanged()
     CBatteriaRecuperoSect* pair = Pair();
     if (!pair)
         return;
-    EnableInputs();
     pair->pairInputs.role = List(IDC_ROLE).GetCurItemData();
+    // what the new role lets the user edit
+    EnableInputs();
     pair->inputs.fluidLimit = CBatteriaRecuperoSect::kDefaultMaxFluidDropKpa;
     const int role = pair->pairInputs.role;
     Control(IDC_CALCULATE)->setEnabled(role != NoCalculation);
@@ -701,6 +706,11 @@ void CBatteriaRecuperoView::EnableInputs()
     const bool secondEditable = !partner || pair->pairInputs.role == NoCalculation;
     for (int id : kSecondRowInputs)
         Control(id)->setEnabled(secondEditable);
+    // a refill of a coil's lists shows them as their model has them
+    for (bool own : {true, false}) {
+        for (CoilList* list : {&Lists(own).geometry, &Lists(own).finPitch, &Lists(own).tube, &Lists(own).fin})
+            list->enabled = own || secondEditable;
+    }
     const bool limitsFromPartner = partner && pair->pairInputs.role == ExhaustAir;
     Control(IDC_SAFETY)->setEnabled(!limitsFromPartner);
     Control(IDC_MIN_EFFICIENCY)->setEnabled(!limitsFromPartner);
@@ -773,15 +783,22 @@ void CBatteriaRecuperoView::ShowStoredResults()
     CBatteriaRecuperoSect& pair = *Pair();
     ShowResults();
     // the second coil as rated, unless the partner section shows it
-    if (pair.pair.coilBOutletAirTempC != CBatteriaRecuperoSect::kHeldByPartner)
+    if (pair.pair.coilBOutletAirTempC != CBatteriaRecuperoSect::kHeldByPartner) {
         ShowSecondCoil(pair.pair.coilBCircuits, pair.pair.coilBOutletAirTempC, pair.pair.coilBOutletRhPct,
                        pair.pair.coilBAirDropPa);
+    } else {
+        for (int id : {IDC_SECOND_CIRCUITS_OUT, IDC_SECOND_OUTLET_TEMP, IDC_SECOND_OUTLET_HUMIDITY, IDC_SECOND_AIR_PRESSURE_DROP})
+            qobject_cast<QLabel*>(Control(id))->clear();
+    }
     MarkEfficiency(pair.GetRecoveryEfficiency() < RecoveryPairCalculation::kMinimumEfficiencyPercent);
 }
 
 void CBatteriaRecuperoView::ShowStatus(const QString& text)
 {
-    qobject_cast<QLabel*>(Control(IDC_STATUS))->setText(text);
+    auto& status = *qobject_cast<QLabel*>(Control(IDC_STATUS));
+    status.setText(text);
+    // read whole where the pane is narrower than the text
+    status.setToolTip(text);
 }
 
 void CBatteriaRecuperoView::MarkEfficiency(bool belowMinimum)
@@ -832,8 +849,11 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
             pair->inputs.function = pair->pairInputs.role == OutdoorAir ? kHeating : kCooling;
             ApplyRoleCaptions();
         }
-        if (pair->pair.rated)
+        if (pair->pair.rated) {
+            // a reopened pair: what its role and partner let the user edit
+            EnableInputs();
             break;
+        }
         pair->coilB.airFlowM3h = pair->inputs.airFlowM3h;
         qobject_cast<QLineEdit*>(Control(IDC_OWN_WIDTH))->setText(QString::number(pair->inputs.finnedLengthMm));
         qobject_cast<QLineEdit*>(Control(IDC_OWN_HEIGHT))->setText(QString::number(pair->inputs.finnedHeightMm));
@@ -855,6 +875,8 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
     case HintLanguageChanged:
         TranslateCaptions();
         ApplyRoleCaptions();
+        if (pair->pair.rated)
+            m_title.setText(RecoveryPairCalculation::OutcomeMessage(*pair));
         for (bool own : {true, false})
             Combos(own).Translate(Lists(own));
         break;
@@ -870,6 +892,8 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
     case HintPairRated:
         if (pair->pairInputs.role != ExhaustAir)
             break;
+        // a refusal this form said before is over
+        ShowStatus(QString());
         ShowResults();
         UpdateData(false);
         NotifySectionChanged();

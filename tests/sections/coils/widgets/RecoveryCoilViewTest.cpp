@@ -4,7 +4,10 @@
 #include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "offer/CZEFDoc.h"
+#include "app/CZEFApp.h"
 #include "platform/coillib/CoilCodes.h"
+#include "platform/coillib/CoilEngine.h"
+#include "platform/coillib/CoilFluids.h"
 #include "platform/coillib/CoilRecords.h"
 #include "platform/db/DatabaseSchema.h"
 #include "platform/messages/MessageBox.h"
@@ -21,6 +24,7 @@
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedSectionConfig.h"
 #include "support/SectionRow.h"
+#include "support/SourceTree.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +36,9 @@
 #include <QLabel>
 #include <QPalette>
 #include <QLineEdit>
+#include <QMap>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -387,6 +393,13 @@ TEST_F(RecoveryCoilViewTest, ARatedPairShowsItsResultsInNewFormsAndAMissedMinimu
         view->OnInitialUpdate();
         view->OnUpdate(nullptr, HintSectionsLoaded, nullptr);
         EXPECT_EQ(Text(*view, V::IDC_PAIR_EFFICIENCY), QStringLiteral("60.0"));
+        // made current, its form made while the unit loaded with the second row open: that row is
+        // the partner's coil, closed as the role has it
+        for (int id : {V::IDC_SECOND_ROWS, V::IDC_SECOND_GEOMETRY, V::IDC_SECOND_INLET_TEMP})
+            view->Control(id)->setEnabled(true);
+        view->OnUpdate(nullptr, HintRecompute, nullptr);
+        for (int id : {V::IDC_SECOND_ROWS, V::IDC_SECOND_GEOMETRY, V::IDC_SECOND_INLET_TEMP})
+            EXPECT_FALSE(view->Control(id)->isEnabled()) << id;
         if (i == 0) {
             QStringList again;
             for (int id : {V::IDC_PAIR_EFFICIENCY, V::IDC_OWN_DESIGNATION, V::IDC_CAPACITY, V::IDC_OWN_OUTLET_TEMP})
@@ -446,6 +459,9 @@ TEST_F(RecoveryCoilViewTest, APairBelowTheMinimumSaysSoInTheFormsLanguage)
 
     ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano")));
     const QString italian = InterfaceText(119956);
+    // the open form follows the change of language
+    View(0).OnUpdate(nullptr, HintLanguageChanged, nullptr);
+    EXPECT_EQ(Text(View(0), V::IDC_MESSAGE), italian);
     for (int i : {0, 1}) {
         SCOPED_TRACE(i);
         auto view = std::make_unique<V>(&document);
@@ -457,6 +473,116 @@ TEST_F(RecoveryCoilViewTest, APairBelowTheMinimumSaysSoInTheFormsLanguage)
     }
     ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
     EXPECT_NE(italian, InterfaceText(119956));
+}
+
+// A wet pair rated by the engine: the exhaust air condenses on its coil. Whatever the exhaust air
+// gives, sensible and latent, the loop carries and the outdoor air takes: one figure on both forms
+// and both data sheets. The exhaust form leaves the outdoor coil's air figures to the outdoor
+// form, its second row shows the rated coil, and a refusal it said before is gone.
+TEST_F(RecoveryCoilViewTest, AWetPairShowsOneBalanceOnBothFormsAndBothDataSheets)
+{
+    Unit(2);
+    ChooseRole(View(0), V::OutdoorAir);
+    ChooseRole(View(1), V::ExhaustAir);
+    const coillib::CoilEngine engine;
+    for (int i : {0, 1})
+        View(i).SetRateFunction([&engine](const coillib::PairRatingInput& in, coillib::PairRatingResult& out) {
+            return engine.ratePair(in, out);
+        });
+    // the exhaust side alone cannot pair yet: both coils in the exhaust air
+    Section(0).pairInputs.role = V::ExhaustAir;
+    qobject_cast<QAbstractButton*>(View(1).Control(V::IDC_CALCULATE))->click();
+    ASSERT_FALSE(Text(View(1), V::IDC_STATUS).isEmpty());
+    Section(0).pairInputs.role = V::OutdoorAir;
+    // a humid exhaust air, 22 °C and 60 %, typed into its form
+    qobject_cast<QLineEdit*>(View(1).Control(V::IDC_OWN_INLET_HUMIDITY))->setText(QStringLiteral("60"));
+    ASSERT_TRUE(View(1).UpdateData(true));
+
+    qobject_cast<QAbstractButton*>(View(0).Control(V::IDC_CALCULATE))->click();
+    Recovery& outdoor = Section(0);
+    Recovery& exhaust = Section(1);
+    ASSERT_TRUE(outdoor.pair.rated && exhaust.pair.rated) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_GT(exhaust.rating.condensateKgh, 0.0) << "a wet exhaust coil";
+    ASSERT_LT(exhaust.rating.sensibleRatio, 0.95);
+
+    // the loop's heat from its flow (l/h at the engine's 15 °C) and its two temperatures
+    const coillib::CoilLiquid liquid(engine.catalogue(),
+                                     outdoor.inputs.glycolKind <= 1 ? coillib::GlycolFamily::Propylene : coillib::GlycolFamily::Ethylene,
+                                     outdoor.inputs.glycolPct);
+    const double warmC = outdoor.inputs.fluidInletTempC;
+    const double coldC = outdoor.inputs.fluidSideValue;
+    const double loopKw = outdoor.rating.fluidFlowLh / 3.6e6 * liquid.at(15.0).density * liquid.at(0.5 * (warmC + coldC)).cp
+                          * (warmC - coldC) / 1000.0;
+    ASSERT_GT(loopKw, 10.0);
+    const auto sameHeat = [loopKw](double kw) { return std::abs(kw / loopKw - 1.0) <= 0.005; };
+
+    EXPECT_TRUE(Text(View(1), V::IDC_STATUS).isEmpty()) << qPrintable(Text(View(1), V::IDC_STATUS));
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        const double shownKw = ReadTypedNumber(Text(View(i), V::IDC_CAPACITY)).value_or(0.0);
+        EXPECT_TRUE(sameHeat(shownKw)) << shownKw << " kW against the loop's " << loopKw;
+        EXPECT_TRUE(sameHeat(Section(i).GetDutyKw()));
+    }
+    for (int id : {V::IDC_SECOND_OUTLET_TEMP, V::IDC_SECOND_OUTLET_HUMIDITY, V::IDC_SECOND_AIR_PRESSURE_DROP,
+                   V::IDC_SECOND_CIRCUITS_OUT})
+        EXPECT_EQ(Text(View(1), id), QString()) << id;
+    EXPECT_EQ(exhaust.coilB.finnedHeightMm, outdoor.inputs.finnedHeightMm);
+    EXPECT_EQ(ReadTypedNumber(Text(View(1), V::IDC_SECOND_HEIGHT)), double(outdoor.inputs.finnedHeightMm));
+
+    // the data sheets: each coil's capacity, and the air's state in and out
+    const QString previousReportPath = theApp.m_strReportPath;
+    theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
+    for (Recovery* coil : {&outdoor, &exhaust}) {
+        SCOPED_TRACE(coil == &outdoor ? "outdoor" : "exhaust");
+        ASSERT_TRUE(coil->LoadGridTemplate());
+        coil->ApplyGridCellCodes(nullptr);
+        QMap<QString, QStringList> rows;
+        const CCoreGrid& sheet = coil->m_gridDataSheet;
+        for (int row = 1; row <= sheet.GetRowCount(); ++row)
+            rows.insert(sheet.GetValueRowCol(row, 1), {sheet.GetValueRowCol(row, 18), sheet.GetValueRowCol(row, 31)});
+        const QStringList capacity = rows.value(QStringLiteral("Capacity (kW)"));
+        ASSERT_FALSE(capacity.isEmpty()) << qPrintable(QStringList(rows.keys()).join(u'|'));
+        EXPECT_TRUE(sameHeat(capacity[0].toDouble())) << qPrintable(capacity[0]) << " against the loop's " << loopKw;
+        const QStringList humidity = rows.value(QStringLiteral("Relative humidity (%)"));
+        ASSERT_EQ(humidity.size(), 2);
+        EXPECT_EQ(humidity[0], QString::asprintf("%.0f", coil->inputs.inletHumidity));
+        EXPECT_EQ(humidity[1], QString::asprintf("%.0f", coil->rating.outletRhPct));
+    }
+    theApp.m_strReportPath = previousReportPath;
+}
+
+// An air stream chosen on a form with a partner: the second row is the partner's coil, its
+// lists too stay closed after the role's list refills.
+TEST_F(RecoveryCoilViewTest, TheExhaustFormKeepsThePartnersListsClosed)
+{
+    Unit(2);
+    V& view = View(1);
+    view.OnUpdate(nullptr, HintRecompute, nullptr);
+    ChooseData(view, V::IDC_ROLE, V::ExhaustAir);
+    for (int id : {V::IDC_SECOND_GEOMETRY, V::IDC_SECOND_PITCH, V::IDC_SECOND_TUBE, V::IDC_SECOND_FIN, V::IDC_SECOND_ROWS})
+        EXPECT_FALSE(view.Control(id)->isEnabled()) << id;
+    for (int id : {V::IDC_OWN_GEOMETRY, V::IDC_OWN_PITCH, V::IDC_OWN_TUBE, V::IDC_OWN_FIN})
+        EXPECT_TRUE(view.Control(id)->isEnabled()) << id;
+    ChooseData(view, V::IDC_ROLE, V::NoCalculation);
+    EXPECT_TRUE(view.Control(V::IDC_SECOND_GEOMETRY)->isEnabled());
+}
+
+// A refused pair's reason reads whole beside the geometry lists, in every language.
+TEST_F(RecoveryCoilViewTest, ARefusedPairsReasonShowsWhole)
+{
+    Unit(2);
+    ChooseRole(View(0), V::ExhaustAir);
+    ChooseRole(View(1), V::ExhaustAir);
+    V& view = View(1);
+    view.show();
+    for (const char* language : {"Italiano", "Finnish", "English"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(g_Language.Open(QString::fromLatin1(language)));
+        qobject_cast<QAbstractButton*>(view.Control(V::IDC_CALCULATE))->click();
+        QApplication::processEvents();
+        ASSERT_EQ(Text(view, V::IDC_STATUS), InterfaceText(166980));
+        EXPECT_FALSE(CutFormTexts(view).contains(InterfaceText(166980)));
+    }
 }
 
 TEST_F(RecoveryCoilViewTest, EveryCaptionAndListEntryHasItsText)

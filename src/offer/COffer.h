@@ -282,6 +282,10 @@ public:
     double ComputeUnitLength();
     // Stores and returns the unit height, mm; 0 without a model.
     double ComputeUnitHeight();
+    // The unit's length, height and weight as its sections stand now: on a model the casing
+    // divides into modules anew (as far as the sections allow), and the joints of its modules
+    // lengthen the unit. While a unit loads only its height is known.
+    void ComputeUnitFigures();
     // Length of one part, mm, with its transport modules; -1 when a section has no length.
     double ComputePartLength(bool returnPart);
     QString BuildUnitCode(int index) const;

@@ -273,6 +273,16 @@ double COffer::ComputeUnitLength()
     return m_figures.m_dUnitLength;
 }
 
+void COffer::ComputeUnitFigures()
+{
+    ComputeUnitLength();
+    ComputeUnitHeight();
+    if (m_unit.m_nIdModel == -1)
+        return;
+    ComputeUnitWeight(true);
+    ComputeUnitLength();
+}
+
 double COffer::ComputeUnitHeight()
 {
     if (m_unit.m_nIdModel == -1)

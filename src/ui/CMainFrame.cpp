@@ -429,10 +429,17 @@ void CMainFrame::OnArchives()
 void CMainFrame::OnSectionChanged()
 {
     m_pMainView->update();
-    // a changed section has reset the unit's price, and may weigh more or be longer
+    COffer& offer = *m_document.GetOffer();
+    // a changed section has reset the unit's price, and may change the unit's size, weight and
+    // fan power, and the shown section's caption (a fan chosen or no longer fitting)
+    if (!offer.Session().m_bProductionMode) {
+        offer.ComputeUnitFigures();
+        UpdateUnitBar();
+        return;
+    }
+    // in production the casing stays as its data were last built
     ShowUnitPrice();
     ShowUnitLengthAndWeight();
-    // the shown section's length and weight follow its choices (a fan chosen or no longer fitting)
     m_sectionFormPane->RefreshCaption();
 }
 

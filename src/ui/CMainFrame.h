@@ -119,7 +119,8 @@ public:
     // The user chose another unit of the list: after a question, and the one about unsaved
     // changes, it is loaded.
     void OnUnitComboSelChange(int entry);
-    // A section changed: the unit drawing shows it, the unit bar its price, length and weight.
+    // A section changed: the unit drawing shows it; the unit's figures are computed again and the
+    // unit bar and the property pane show them (in production the built casing's).
     void OnSectionChanged() override;
 
     // What the start sheet asks of the frame: a new offer in place of the open one; a stored

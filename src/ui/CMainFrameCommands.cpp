@@ -200,7 +200,7 @@ void CMainFrame::ApplySelectedModel(int model)
         offer.UpdateViews(1, 0);
     offer.UpdateViews(0, 1);
     offer.EditDrawing().m_bReportPrinting = false;
-    // the sections have their lengths on the new model only now
-    offer.ComputeUnitLength();
+    // the sections have their lengths and weights on the new model only now
+    offer.ComputeUnitFigures();
     ShowCurrentUnit();
 }

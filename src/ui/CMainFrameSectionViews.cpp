@@ -301,14 +301,8 @@ void CMainFrame::RecomputeUnit()
         const CHintObj recompute(kRecomputeHintValue);
         m_document.UpdateAllViews(nullptr, HintRecompute, &recompute);
     }
-    offer.ComputeUnitLength();
-    offer.ComputeUnitHeight();
-    // a complete unit's casing divides into modules anew, so that the modules, the weight and the
-    // production data shown are of the unit as it stands; the joints of the modules lengthen it
-    if (hasModel && offer.AreAllSectionsReady()) {
-        offer.ComputeUnitWeight(true);
-        offer.ComputeUnitLength();
-    }
+    // the modules, the weight and the production data shown are of the unit as it stands
+    offer.ComputeUnitFigures();
     UpdateUnitBar();
     m_document.UpdateAllViews(nullptr, HintUnitRecomputed);
 }

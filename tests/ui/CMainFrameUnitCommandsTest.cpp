@@ -1,8 +1,12 @@
 #include "ui/SavingFrameFixture.h"
 
+#include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
+#include "offer/SampleTemplates.h"
 #include "offer/TreatmentDesign.h"
+#include "offer/widgets/CGXOfferWnd.h"
+#include "offer/widgets/CSelOfferDlg.h"
 #include "offer/widgets/CDlgTratPage1.h"
 #include "offer/widgets/CDlgTratSheet.h"
 #include "controls/CEditHNum.h"
@@ -27,16 +31,22 @@
 #include "sections/humidifiers/CUmidificatore.h"
 #include "support/GridChoice.h"
 #include "support/SampleModelUnit.h"
+#include "ui/CDlgStart.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CWorkspacePropsBar.h"
+#include "ui/CZEFView.h"
 #include "ui/ModuleCaptions.h"
 #include "ui/CommandIds.h"
 #include "ui/OptionsDialogAnswer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QTabWidget>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 // Commands of the main window on a unit whose sections the user added from the palette and whose
@@ -74,19 +84,80 @@ protected:
         return dynamic_cast<Section&>(*Offer().GetSection(index));
     }
 
-    // The coil's inlet air and outlet typed into its form, and "Calculate".
-    void TypeAndRate(int index, const char* inletTempC, const char* outletTempC)
+    // The coil's inlet air (with its relative humidity when given) and outlet typed into its
+    // form, and "Calculate". A cooling coil's form is the first tab of its view.
+    void TypeAndRate(int index, const char* inletTempC, const char* outletTempC, const char* inletRhPct = nullptr)
     {
         frame->OnShowSectionView(index);
-        auto& view = dynamic_cast<CBatteriaBaseView&>(*frame->GetSectionViews()[index]);
-        for (const auto& [id, text] : {std::pair{int(CBatteriaBaseView::IDC_INLET_AIR_TEMP), inletTempC},
-                                       std::pair{int(CBatteriaBaseView::IDC_DESIGN_VALUE), outletTempC}}) {
+        QWidget* shown = frame->GetSectionViews()[index];
+        if (auto* tabs = qobject_cast<QTabWidget*>(shown))
+            shown = tabs->widget(0);
+        auto& view = dynamic_cast<CBatteriaBaseView&>(*shown);
+        QList<std::pair<int, const char*>> typed{{CBatteriaBaseView::IDC_INLET_AIR_TEMP, inletTempC},
+                                                 {CBatteriaBaseView::IDC_DESIGN_VALUE, outletTempC}};
+        if (inletRhPct)
+            typed.append({CBatteriaBaseView::IDC_INLET_HUMIDITY, inletRhPct});
+        for (const auto& [id, text] : typed) {
             auto& edit = *qobject_cast<QLineEdit*>(view.Control(id));
             edit.selectAll();
             QTest::keyClicks(&edit, QString::fromLatin1(text));
         }
         qobject_cast<QAbstractButton*>(view.Control(CBatteriaBaseView::IDC_CALCULATE))->click();
         ASSERT_TRUE(At<CBatteriaSect>(index).IsComplete()) << index;
+    }
+
+    QString Bar(CMyDialogBar::Control control) const { return frame->GetUnitBar()->Text(control); }
+
+    // The sample template of that reference chosen in File > Open template's list, and OK.
+    void OpenTemplate(const QString& reference)
+    {
+        CRowset unit;
+        ASSERT_TRUE(appSessions().m_dbTemplate.query(
+            QStringLiteral("SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE Riferimento = ?"), {reference}, unit));
+        ASSERT_TRUE(unit.hasRow()) << qPrintable(reference);
+        const qint32 key = unit.toLong(1);
+        QTimer::singleShot(0, [key] {
+            auto* start = qobject_cast<CDlgStart*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(start);
+            CGXOfferWnd& units = start->OfferPage()->UnitList();
+            for (int row = 1; row <= units.Grid().GetRowCount(); ++row) {
+                if (units.GetRowKey(row) == key)
+                    units.Grid().SetCurrentCell(row, 1);
+            }
+            start->OkButton().click();
+        });
+        platform::MessageCapture capture;
+        // what the last template became is not kept
+        capture.answerNext(platform::MessageAnswer::No);
+        ASSERT_TRUE(Run(CommandId::OpenTemplate));
+        ASSERT_EQ(Offer().Units().m_nIdUnitRow, key);
+    }
+
+    // A complete unit: the unit bar gives a length no shorter than its sections in a row, and
+    // the length, height, weight and fan power of the unit priced as it stands, its length
+    // measured again (the price command places the junctions first, which may change the unit).
+    void ExpectThePricedFigures(const std::string& what)
+    {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(Offer().AreAllSectionsReady());
+        const QString dimensions = Bar(CMyDialogBar::Dimensions);
+        const QString weight = Bar(CMyDialogBar::Weight);
+        const QString fanPower = Bar(CMyDialogBar::SpecificFanPower);
+        EXPECT_FALSE(fanPower.isEmpty());
+        double sections = 0.0;
+        for (int i = 0; i < Offer().GetSectionCount(); ++i)
+            sections += Offer().GetSection(i)->GetLength();
+        const QRegularExpressionMatch length = QRegularExpression(QStringLiteral("^L(\\d+)x")).match(dimensions);
+        ASSERT_TRUE(length.hasMatch()) << qPrintable(dimensions);
+        EXPECT_GT(length.captured(1).toDouble(), sections) << qPrintable(dimensions);
+
+        ASSERT_TRUE(Offer().CheckSectionsComplete());
+        ASSERT_GE(Offer().CreateDetailDump(), Currency());
+        Offer().ComputeUnitLength();
+        frame->UpdateUnitBar();
+        EXPECT_EQ(dimensions.toStdString(), Bar(CMyDialogBar::Dimensions).toStdString());
+        EXPECT_EQ(weight.toStdString(), Bar(CMyDialogBar::Weight).toStdString());
+        EXPECT_EQ(fanPower.toStdString(), Bar(CMyDialogBar::SpecificFanPower).toStdString());
     }
 
     // the module rows of the property pane
@@ -349,6 +420,53 @@ TEST_P(UnitCommandsFrameTest, TheModulesAndTheLengthShownFollowAnAddedSection)
     EXPECT_NE(dimensions, dimensionsBefore);
     EXPECT_TRUE(dimensions.startsWith(QStringLiteral("L%1x").arg(FormatNumber(Offer().ComputeUnitLength(), 1))))
         << qPrintable(dimensions);
+}
+
+// The templates whose water coils a user rates in their forms: each rating passes the drop on to
+// the fan, which chooses its fan, and the unit bar follows the rating and the choice.
+TEST_P(UnitCommandsFrameTest, ATemplateRatedInItsCoilFormsShowsItsFigures)
+{
+    platform::MessageCapture capture;
+    ASSERT_TRUE(SampleTemplates::Add());
+    const QStringList references = SampleTemplates::References();
+    const struct
+    {
+        const char* reference;
+        int heatingCoil;
+        int coolingCoil;  // -1: none
+    } cases[] = {
+        {"Supply unit: three-damper mixing box, filter, heating coil, fan (sample)", 2, -1},
+        {"Supply unit: filter, heating and cooling water coils, fan (sample)", 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reference);
+        ASSERT_TRUE(references.contains(QString::fromLatin1(c.reference)));
+        ASSERT_NO_FATAL_FAILURE(OpenTemplate(QString::fromLatin1(c.reference)));
+        ASSERT_NO_FATAL_FAILURE(TypeAndRate(c.heatingCoil, "-5", "30"));
+        if (c.coolingCoil != -1)
+            ASSERT_NO_FATAL_FAILURE(TypeAndRate(c.coolingCoil, "28", "14", "50"));
+        ExpectThePricedFigures("rated");
+    }
+}
+
+// Sections added to and taken from a complete unit: the weight shown is the weight pricing gives,
+// the silencer's priced pieces and splitters included, before the unit is priced.
+TEST_P(UnitCommandsFrameTest, TheWeightShownFollowsAnAddedOrRemovedSectionBeforePricing)
+{
+    ASSERT_NO_FATAL_FAILURE(Build({kAddFilter, kAddFan}));
+    ASSERT_NO_FATAL_FAILURE(ExpectThePricedFigures("built"));
+    const QString before = Bar(CMyDialogBar::Weight);
+
+    ASSERT_TRUE(Run(kAddSilencer));
+    ASSERT_NO_FATAL_FAILURE(ExpectThePricedFigures("silencer added"));
+    const QString added = Bar(CMyDialogBar::Weight);
+    EXPECT_NE(added, before);
+
+    Offer().EditRow().m_nSelectedIndex = Offer().GetSectionCount() - 1;
+    ASSERT_EQ(Offer().GetSection(-1)->GetTypeCode(), SectionType::Silencer);
+    ASSERT_TRUE(Run(CZEFView::kDeleteSectionCommand));
+    ASSERT_NO_FATAL_FAILURE(ExpectThePricedFigures("silencer removed"));
+    EXPECT_NE(Bar(CMyDialogBar::Weight), added);
 }
 
 // A fan supplied as a component only, with its rain hood, saved and opened in a program started

@@ -180,9 +180,9 @@ TEST_P(UnitFiguresTest, TheSilencersLengthChoiceReachesTheUnitAndIsStored)
     EXPECT_EQ(reopened->GetLength(), length);
 }
 
-// The pane's caption gives the shown section's length and weight; pricing weighs the sections'
-// sheet-metal pieces, and the caption follows as the unit bar does.
-TEST_P(UnitFiguresTest, ThePanesCaptionShowsTheWeightThePriceGaveTheSection)
+// The pane's caption gives the shown section's length and weight; the silencer's priced pieces
+// weigh as their articles before pricing as after, and the caption follows as the unit bar does.
+TEST_P(UnitFiguresTest, ThePanesCaptionShowsTheSectionsWeightBeforeAndAfterPricing)
 {
     ASSERT_TRUE(Run(kAddPackHumidifier));
     ASSERT_TRUE(Run(kAddSilencer));
@@ -192,12 +192,15 @@ TEST_P(UnitFiguresTest, ThePanesCaptionShowsTheWeightThePriceGaveTheSection)
     ASSERT_EQ(Offer().GetSectionCount(), 4) << "junctions around the silencer";
     frame->OnShowSectionView(silencer);
     const double before = Offer().GetSection(silencer)->GetWeight();
+    EXPECT_GT(before, 0.0);
+    const QString shown = frame->GetSectionFormPane()->windowTitle();
+    EXPECT_TRUE(shown.contains(QStringLiteral(" %1 kg").arg(before, 0, 'f', 1))) << qPrintable(shown);
 
     Offer().CreateDetailDump();
     ASSERT_TRUE(Offer().HasPrice());
     frame->UpdateUnitBar();
     const double priced = Offer().GetSection(silencer)->GetWeight();
-    ASSERT_NE(priced, before) << "pricing weighs the silencer's pieces";
+    EXPECT_EQ(priced, before);
     const QString caption = frame->GetSectionFormPane()->windowTitle();
     EXPECT_TRUE(caption.contains(QStringLiteral(" %1 kg").arg(priced, 0, 'f', 1))) << qPrintable(caption);
 }

@@ -318,6 +318,8 @@ public:
                               infoPannelliSezione& module);
     virtual double GetWeight();
     virtual double GetCasingWeight();
+    // The pieces' weight: a piece of sheet by its developed area, a priced piece as its article
+    // weighs (VALOREA kg a piece), whether the section was priced yet or not.
     virtual double GetSheetMetalWeight();
     virtual double GetSheetMass(double area, int material, double thickness);
     virtual void DrawViewSymbol(CGXFanGraphControl* chart);
@@ -627,6 +629,10 @@ public:
     // Fills the lines of one list (the accessory lines, else the own lines) from the price table,
     // line i from code i, as far as both reach.
     void LookupPriceCodes(const QStringList& codes, bool accessoryLines);
+    // The article a priced piece is priced by (a code starting with "=" names a table condition),
+    // and the weight of the piece's count of it, kg: 0 for an article the price table lacks.
+    QString PieceArticleCode(const CQuotaLamiera& piece);
+    double PricedPieceWeight(const CQuotaLamiera& piece);
     virtual void GetFaceSize(std::array<int, 2>& size);
     // The bands of the attenuation row with that key: taken with add 0, else added to the bands.
     virtual void SetAttenuation(double key, double add);

@@ -33,7 +33,30 @@ bool AddLineAmounts(const QList<priceInfo>& lines, Currency& total)
     return true;
 }
 
+// kg of a piece counted quantity times, of an article weighing that much a piece
+double PieceWeightKg(double quantity, double articleKg)
+{
+    return articleKg > 0.0 ? quantity * articleKg : 0.0;
+}
+
 } // namespace
+
+QString CBaseSect::PieceArticleCode(const CQuotaLamiera& piece)
+{
+    if (!IsFormulaPriceCode(piece.priceCode))
+        return piece.priceCode;
+    QString code;
+    GetTableCondition(code, piece.priceCode.mid(1));
+    return code;
+}
+
+double CBaseSect::PricedPieceWeight(const CQuotaLamiera& piece)
+{
+    const QString code = PieceArticleCode(piece);
+    if (code == kNoArticle || code == kAutomaticPrice || theApp.m_pRsPrices.Seek(code) != hresult::S_OK)
+        return 0.0;
+    return PieceWeightKg(piece.quantity, theApp.m_accPrices.VALOREA);
+}
 
 void CBaseSect::AdjustPrice(Currency&)
 {
@@ -130,20 +153,14 @@ void CBaseSect::AddHinges()
     const qsizetype firstPieceLine = codes.size();
     bool anyPiece = false;
     for (CQuotaLamiera& piece : m_price.sheetMetal) {
-        if (piece.kind == 2)
+        if (piece.kind == CQuotaLamiera::kNeverPriced)
             continue;
         // a condition that cannot be evaluated (-999) counts the piece in
         piece.included = piece.condition.isEmpty() || EvaluateFormula(piece.condition) != 0.0;
         if (!piece.included)
             continue;
         anyPiece = true;
-        if (IsFormulaPriceCode(piece.priceCode)) {
-            QString code;
-            GetTableCondition(code, piece.priceCode.mid(1));
-            codes.append(code);
-        } else {
-            codes.append(piece.priceCode);
-        }
+        codes.append(PieceArticleCode(piece));
     }
     if (m_casing.door.hasHandles)
         codes.append(m_casing.door.handleCode);
@@ -158,13 +175,13 @@ void CBaseSect::AddHinges()
     if (anyPiece) {
         qsizetype line = firstPieceLine;
         for (CQuotaLamiera& piece : m_price.sheetMetal) {
-            if (piece.kind == 2 || !piece.included)
+            if (piece.kind == CQuotaLamiera::kNeverPriced || !piece.included)
                 continue;
             priceInfo& pieceLine = m_price.accessoryLines[line++];
             pieceLine.quantity = piece.quantity;
             piece.description = pieceLine.description;
             piece.price = ScaleCurrency(piece.quantity, pieceLine.price);
-            piece.weight = pieceLine.values[0] > 0.0 ? piece.quantity * pieceLine.values[0] : 0.0;
+            piece.weight = PieceWeightKg(piece.quantity, pieceLine.values[0]);
         }
     }
 

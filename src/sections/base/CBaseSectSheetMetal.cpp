@@ -125,13 +125,15 @@ double CBaseSect::GetSheetMetalWeight()
     for (CQuotaLamiera& piece : m_price.sheetMetal) {
         if (piece.values.isEmpty() || piece.Value(15) == 0.0)
             continue;
-        // a piece with a price code weighs what its price line gave it
         if (piece.priceCode.isEmpty()) {
             const int material = TruncateToInt32(EvaluateFormula(piece.materialFormula));
             const double thickness =
                 piece.thickness == -1.0 ? Offer().GetSheetThickness(material, 1) : piece.thickness;
             if (material != 0)
                 piece.weight = SheetMassKg(piece.quantity, material, thickness);
+        } else if (piece.kind != CQuotaLamiera::kNeverPriced) {
+            // a priced piece weighs as its article, before the section is priced as after
+            piece.weight = PricedPieceWeight(piece);
         }
         total += piece.weight;
     }

@@ -49,7 +49,8 @@ struct CQuotaLamiera
     QStringList formulas;           // dimension formulas, in the table's column order
     QString description;            // the price lines replace it with their own text
     qint32 descriptionText = 0;     // text number of the catalogue's description, 0 none
-    qint32 kind = 0;                // 2: never priced
+    static constexpr qint32 kNeverPriced = 2;
+    qint32 kind = 0;                // kNeverPriced, or another kind
     QList<double> values;           // the evaluated formulas
     bool included = false;          // the price lines priced the piece
     QString materialFormula;        // evaluates to the material code: 2 aluminium, else steel

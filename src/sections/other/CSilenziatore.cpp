@@ -101,7 +101,10 @@ void CSilenziatore::OnAccessoryChanged(int kind, int value)
 
 double CSilenziatore::GetWeight()
 {
-    return IsComplete() ? GetSheetMetalWeight() : 0.0;
+    if (!IsComplete())
+        return 0.0;
+    TakeSplitters();
+    return GetSheetMetalWeight();
 }
 
 void CSilenziatore::LoadMachineData(int idModel)
@@ -238,7 +241,7 @@ double CSilenziatore::GetExtraWeightB()
     return 0.0;
 }
 
-void CSilenziatore::AddHinges()
+void CSilenziatore::TakeSplitters()
 {
     if (m_pUnit) {
         const SectionUnit& offer = *m_pUnit;
@@ -246,6 +249,11 @@ void CSilenziatore::AddHinges()
                                              offer.GetAirFlow(m_nPosition));
     }
     ComputeSheetMetalArea();
+}
+
+void CSilenziatore::AddHinges()
+{
+    TakeSplitters();
     CBaseSectGrid::AddHinges();
 }
 

@@ -36,7 +36,7 @@ public:
     // --- Section contract ------------------------------------------------------------------------
     // A new splitter length becomes the stored length; nothing else, and nobody is told.
     void OnAccessoryChanged(int kind, int value) override;
-    // the sheet-metal pieces when complete, else 0
+    // the sheet-metal pieces for the unit part's splitters when complete, else 0
     double GetWeight() override;
     // Once per model: the sheet-metal pieces and the model's SILENZIATORI row; the section
     // counts as loaded also when the model has no row (the catalogue values stay as they were).
@@ -77,11 +77,13 @@ public:
     // The eight bands of the chosen length's attenuation row, replacing; nothing without a length.
     void SetAttenuation(double key, double add) override;
 
-    // Recomputed by AddHinges only; until then the defaults.
+    // Recomputed when the section is weighed or priced; until then the defaults.
     SilencerSplitters splitters;
     Catalogue catalogue;
 
 private:
+    // the splitters for the unit part's width, height and air flow, and the pieces they size
+    void TakeSplitters();
     // the chosen length's catalogue record: VAL1 the section length, VAL2 the drop coefficient
     const CValAccessorioInfo* LengthRecord() const;
     // the attenuation row of the chosen length in the application's table; null when none

@@ -179,7 +179,7 @@ TEST(CBaseSectSheetMetal, PricedPiecesCountAndConditionsLeavePiecesOut)
     FakeSection& section = unit.Add(3);
     section.m_state.loaded = true;
     CQuotaLamiera priced = Piece({{1, "1000"}, {2, "1000"}, {15, "4.5"}}, "1", 1.5, "FLANGIA9");
-    priced.weight = 1.25;  // as its price line left it
+    priced.weight = 1.25;  // as an earlier pricing left it
     CQuotaLamiera excluded = Piece({{1, "1000"}, {2, "1000"}, {15, "1"}}, "1", 1.0);
     excluded.condition = QStringLiteral("2-2");
     excluded.weight = 9.0;
@@ -192,9 +192,10 @@ TEST(CBaseSectSheetMetal, PricedPiecesCountAndConditionsLeavePiecesOut)
     EXPECT_EQ(section.m_price.sheetMetal[0].value3, 0.0);
     EXPECT_EQ(section.m_price.sheetMetal[1].Value(15), 0.0);
     EXPECT_EQ(section.m_price.sheetMetal[1].quantity, 0.0);
-    // the priced piece adds its stored weight, the excluded one nothing, the kept one 1 m² of 1 mm
-    EXPECT_NEAR(section.GetSheetMetalWeight(), 1.25 + 7.8, 1e-12);
-    EXPECT_EQ(section.m_price.sheetMetal[0].weight, 1.25);
+    // the priced piece weighs as its article, which a price table without it does not give; the
+    // excluded one adds nothing, the kept one 1 m² of 1 mm
+    EXPECT_NEAR(section.GetSheetMetalWeight(), 7.8, 1e-12);
+    EXPECT_EQ(section.m_price.sheetMetal[0].weight, 0.0);
 
     section.m_state.loaded = false;
     EXPECT_EQ(section.GetSheetMetalWeight(), 0.0);

@@ -209,7 +209,8 @@ TEST_F(SampleSheetMetalFigures, TheSampleWaterCoilHasItsAreaWeightCostAndHours)
 
     const double trayKg = tray * 1.5 * 7.8;   // 4.703 kg
     const double coverKg = cover * 1.0 * 7.8;  // 2.602 kg
-    EXPECT_NEAR(coil.GetSheetMetalWeight(), trayKg + coverKg, 1e-9);
+    const double flangesKg = 3.2 * 0.9;        // the sample flange article weighs 0.9 kg a metre
+    EXPECT_NEAR(coil.GetSheetMetalWeight(), trayKg + coverKg + flangesKg, 1e-9);
 
     // 4.703 kg at 7.90 = 37.15; 2.602 kg at 2.10 = 5.46
     EXPECT_EQ(coil.ComputeSheetMetalPrice(), Currency(42, 6100));

@@ -480,10 +480,12 @@ TEST(CVentMandataOwnFigures, TheWeightOfSheetMetalFansAndMotors)
     fan.fanWeightKg = 30.0;
     fan.motor.weightKg = 12.0;
     fan.impellerDiameter = 630;
+    // 1 m2 of 1 mm steel: 7.8 kg
     CQuotaLamiera piece = CQuotaLamiera::ForCatalogue();
     piece.Value(15) = 1.0;
-    piece.priceCode = QStringLiteral("LAM01");
-    piece.weight = 7.5;
+    piece.materialFormula = QStringLiteral("1");
+    piece.thickness = 1.0;
+    piece.quantity = 1.0;
     fan.m_price.sheetMetal = {piece};
     EXPECT_EQ(fan.GetWeight(), 0.0) << "incomplete";
 
@@ -498,10 +500,10 @@ TEST(CVentMandataOwnFigures, TheWeightOfSheetMetalFansAndMotors)
         double weight;
     };
     const Case cases[] = {
-        {"a COMEFRI fan", 1, 1, 7.5 + 60.0 + 24.0},
-        {"a ZIEHL-ABEGG EC fan", 3, 3, 7.5 + 60.0 + 24.0},
-        {"a ZIEHL-ABEGG basic motor: 630 / 125 in whole kg", 3, 1, 7.5 + 60.0 + 24.0 + 5.0},
-        {"a ZIEHL-ABEGG permanent-magnet motor", 3, 4, 7.5 + 60.0 + 24.0 + 5.0},
+        {"a COMEFRI fan", 1, 1, 7.8 + 60.0 + 24.0},
+        {"a ZIEHL-ABEGG EC fan", 3, 3, 7.8 + 60.0 + 24.0},
+        {"a ZIEHL-ABEGG basic motor: 630 / 125 in whole kg", 3, 1, 7.8 + 60.0 + 24.0 + 5.0},
+        {"a ZIEHL-ABEGG permanent-magnet motor", 3, 4, 7.8 + 60.0 + 24.0 + 5.0},
     };
     for (const Case& c : cases) {
         fan.selection.maker = c.maker;

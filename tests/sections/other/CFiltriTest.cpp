@@ -269,14 +269,16 @@ TEST(CFiltri, WeightIsTheSheetMetalAndTheAddition)
     COffer offer;
     CFiltri& filter = AddFilter(offer, 11);
     filter.m_state.loaded = true;
+    // 2 m2 of 1 mm steel: 15.6 kg
     CQuotaLamiera piece;
     piece.values.resize(16);
-    piece.Value(15) = 2.0;
-    piece.priceCode = QStringLiteral("FLANGIA9");
-    piece.weight = 3.5;
+    piece.Value(15) = 1.0;
+    piece.materialFormula = QStringLiteral("1");
+    piece.thickness = 1.0;
+    piece.quantity = 2.0;
     filter.m_price.sheetMetal.append(piece);
     filter.m_kind.weightAdditionKg = 1.25;
-    EXPECT_DOUBLE_EQ(filter.GetWeight(), 4.75);
+    EXPECT_DOUBLE_EQ(filter.GetWeight(), 15.6 + 1.25);
 }
 
 TEST(CFiltri, AFilterOnlyPreparedForHasNoPiecesAndNoWork)

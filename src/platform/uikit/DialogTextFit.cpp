@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyleOptionComboBox>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVariant>
 #include <QWidget>
 
@@ -57,15 +59,37 @@ bool IsFrame(const QWidget& control)
     return control.metaObject() == &QFrame::staticMetaObject || qobject_cast<const QGroupBox*>(&control);
 }
 
+// Whether the text wraps at that width between words only: a unit such as "(l/h)" may otherwise
+// break after its slash.
+bool WrapsBetweenWords(const QLabel& label, int textWidth)
+{
+    const QString text = label.text();
+    QTextLayout layout(text, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    bool betweenWords = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(textWidth);
+        const int end = line.textStart() + line.textLength();
+        if (end > 0 && end < text.size() && !text[end - 1].isSpace() && !text[end].isSpace())
+            betweenWords = false;
+    }
+    layout.endLayout();
+    return betweenWords;
+}
+
 // Whether a wrapping caption of that width shows its text whole: no line (no word) wider than the
-// caption, and no more lines than its height holds.
+// caption, no word broken, and no more lines than its height holds.
 bool WrappedLabelFits(const QLabel& label, int width, int height)
 {
     const QSize margins = label.size() - label.contentsRect().size() + 2 * QSize(label.margin(), label.margin());
     const int textWidth = width - margins.width();
     const QRect text = label.fontMetrics().boundingRect(QRect(0, 0, textWidth, QWIDGETSIZE_MAX),
                                                         Qt::TextWordWrap | label.alignment(), label.text());
-    return text.width() <= textWidth && text.height() <= height - margins.height();
+    return text.width() <= textWidth && text.height() <= height - margins.height()
+           && WrapsBetweenWords(label, textWidth);
 }
 
 // The least width at which a wrapping caption shows its text whole; the template's width where

@@ -116,6 +116,30 @@ TEST_F(DialogTextFitTest, AListTakesTheWidthOfItsWidestEntryAndItsFrameGrowsRoun
     EXPECT_EQ(CutFormTexts(form), QStringList());
 }
 
+// A wrapping caption breaks between words only: where its room would break a unit after its
+// slash, it takes the room its last words need on one line, and the field beside it moves.
+TEST_F(DialogTextFitTest, AWrappingCaptionBreaksBetweenWordsOnly)
+{
+    const QString text = QStringLiteral("Portata fluido (l/h)");
+    auto* wrapped = new QLabel(text);
+    wrapped->setWordWrap(true);
+    const QFontMetrics metrics(wrapped->font());
+    // room for all but "h)" on the first line, and for a second line
+    const int room = metrics.horizontalAdvance(QStringLiteral("Portata fluido (l/")) + 2;
+    Place(wrapped, {10, 130, room, 2 * metrics.height() + 4});
+    auto* beside = Place(new QLineEdit, {room + 20, 130, 50, 20});
+    wrapped->show();
+    beside->show();
+    Settle();
+    EXPECT_GE(wrapped->contentsRect().width(), metrics.horizontalAdvance(text)) << "the unit is not broken";
+    EXPECT_GT(beside->x(), wrapped->geometry().right());
+    EXPECT_EQ(CutFormTexts(form), QStringList());
+
+    wrapped->setText(QStringLiteral("Portata fluido"));
+    Settle();
+    EXPECT_EQ(wrapped->width(), room) << "words that break between them keep the template's room";
+}
+
 // A control that sizes itself past its template place (a grid to its columns) moves what lies
 // right of it, its template place being where it was put.
 TEST_F(DialogTextFitTest, AControlThatCannotBeNarrowerMovesWhatLiesRightOfIt)

@@ -1,6 +1,8 @@
 #include "reports/widgets/CDlgStampaTutti.h"
 
+#include "app/InputField.h"
 #include "app/InterfaceText.h"
+#include "app/widgets/NumberField.h"
 #include "controls/CEditHNum.h"
 #include "platform/messages/MessageBox.h"
 #include "reports/CompleteOfferChoices.h"
@@ -28,6 +30,8 @@ constexpr int kWordChecks[] = {CDlgStampaTutti::WordDocument, CDlgStampaTutti::W
 
 constexpr int kDiscountEdits[] = {CDlgStampaTutti::OfferDiscount1, CDlgStampaTutti::OfferDiscount2,
                                   CDlgStampaTutti::OfferDiscount3};
+// "Offer discounts": a share of each unit's price; the price counts one above the whole as none
+constexpr int kOfferDiscountsText = 27310;
 
 } // namespace
 
@@ -144,6 +148,11 @@ void CDlgStampaTutti::OnOK()
                                   platform::MessageIcon::Warning);
             edit.setFocus();
             edit.selectAll();
+            return;
+        }
+        if (!kPercentRange.Contains(*value)) {
+            // refused with the field and its range named, the discount held before shown again
+            UseNumberField(edit, m_choices.discounts[i], InputField{kOfferDiscountsText, kPercentRange});
             return;
         }
         discounts[i] = *value;

@@ -123,7 +123,7 @@ TEST_F(CompleteOfferDialogTest, TheDiscountsAndSummaryOnlyGoWithTheSummaryAndCan
     EXPECT_EQ(offer.Header().m_dOfferDiscount1, 4.0) << "Cancel writes nothing else";
 }
 
-TEST_F(CompleteOfferDialogTest, OkWritesTheChoicesAndADiscountThatIsNoNumberKeepsTheDialogOpen)
+TEST_F(CompleteOfferDialogTest, OkWritesTheChoicesAndADiscountThatIsNoNumberOrAboveTheWholeKeepsTheDialogOpen)
 {
     const auto dialog = Open(Mode::Print);
     // the document alone only with the document
@@ -152,6 +152,23 @@ TEST_F(CompleteOfferDialogTest, OkWritesTheChoicesAndADiscountThatIsNoNumberKeep
     }
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(offer.Header().m_dOfferDiscount1, 0.0);
+    // a discount above the whole price, which the price would count as none, is refused by name
+    dialog->Discount(Dlg::OfferDiscount2).setText(QStringLiteral("150"));
+    {
+        platform::MessageCapture capture;
+        ClickBox(dialog->OkButton());
+        ASSERT_EQ(capture.texts().size(), 1);
+        EXPECT_TRUE(capture.texts().first().contains(QStringLiteral("Offer discounts"))) << qPrintable(capture.texts().first());
+        EXPECT_TRUE(capture.texts().first().contains(QStringLiteral("100"))) << qPrintable(capture.texts().first());
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->Discount(Dlg::OfferDiscount2).text(), u"0") << "the discount held before";
+    EXPECT_EQ(offer.Header().m_dOfferDiscount2, 0.0);
+    dialog->Discount(Dlg::OfferDiscount2).setText(QStringLiteral("100"));
+    ClickBox(dialog->OkButton());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(offer.Header().m_dOfferDiscount2, 100.0) << "the whole price is the last it takes";
+    dialog->show();
     dialog->Discount(Dlg::OfferDiscount2).clear();
     ClickBox(dialog->OkButton());
     EXPECT_FALSE(dialog->isVisible());

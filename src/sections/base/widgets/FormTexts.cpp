@@ -2,11 +2,13 @@
 
 #include "app/InterfaceText.h"
 #include "platform/values/LocaleNumbers.h"
+#include "platform/grid/GridCore.h"
 #include "sections/base/widgets/CSectionGrid.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,5 +107,16 @@ void ShowNumbersInLocale(QWidget& window, const QLocale& previous)
             continue;
         if (const std::optional<QString> text = NumberTextInLocale(edit->text(), previous, now, !edit->isReadOnly()))
             edit->setText(*text);
+    }
+    // the cells of grids: a fan's selection rows, result tables
+    for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        auto* grid = qobject_cast<GridCore*>(view->model());
+        for (int row = 1; grid && row <= grid->GetRowCount(); ++row) {
+            for (int col = 1; col <= grid->GetColCount(); ++col) {
+                const QString value = grid->GetValueRowCol(row, col);
+                if (const std::optional<QString> text = NumberTextInLocale(value, previous, now, false); text && *text != value)
+                    grid->SetValueRange(GridRange(row, col), *text);
+            }
+        }
     }
 }

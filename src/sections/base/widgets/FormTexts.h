@@ -33,7 +33,7 @@ Control& MakeTextControl(int textNumber)
 // accessory grid's header and lists, in the interface language; choices and values stay.
 void TranslateForm(QWidget& form);
 
-// Every number a label or an edit of the window shows (at any depth), written as the previous
+// Every number a label, an edit or a grid's cell of the window shows (at any depth), written as the previous
 // interface language writes it, in the marks of the interface language now: the same digits, so
 // that no value changes. A text that is not one number stays as it is.
 void ShowNumbersInLocale(QWidget& window, const QLocale& previous);

@@ -108,12 +108,15 @@ TEST_F(SampleDatabasesTest, PricesAreSampleDataAndTheFixedTablesHaveTheirRow)
 {
     CDBCmdBase& prices = session("prezzi");
     CRowset rows;
-    ASSERT_TRUE(prices.query(QStringLiteral("SELECT CODINTERNO, DESCRIZIONE, PREZZO FROM PREZZI ORDER BY CODINTERNO"), {}, rows));
+    ASSERT_TRUE(prices.query(
+        QStringLiteral("SELECT CODINTERNO, DESCRIZIONE, PREZZO, IDDESCRDB FROM PREZZI ORDER BY CODINTERNO"), {}, rows));
     QStringList codes;
     for (bool row = rows.moveFirst(); row; row = rows.moveNext()) {
         codes.append(rows.text(1));
         EXPECT_TRUE(rows.text(2).contains(u"(sample)")) << qPrintable(rows.text(1));
         EXPECT_GT(rows.toCurrency(3), Currency());
+        // its description prints in the print language
+        EXPECT_GE(rows.toLong(4), 1) << qPrintable(rows.text(1));
     }
     for (const char* code : {"LAMZN", "LAMAL", "LAMINOX", "LAMPREPLAST", "LAMPREV"})
         EXPECT_TRUE(codes.contains(QString::fromLatin1(code))) << code;
@@ -125,8 +128,8 @@ TEST_F(SampleDatabasesTest, PricesAreSampleDataAndTheFixedTablesHaveTheirRow)
     EXPECT_GT(rows.toDouble(8), 0.0);
 }
 
-// Every text number that the program's code names, and every text number of the catalogue, has
-// an English, an Italian and a Finnish text.
+// Every text number that the program's code names, and every text number of the catalogue and
+// the price table, has an English, an Italian and a Finnish text.
 TEST_F(SampleDatabasesTest, EveryTextNumberInUseHasEnglishAndItalianTexts)
 {
     QSet<qint32> numbers;
@@ -143,6 +146,7 @@ TEST_F(SampleDatabasesTest, EveryTextNumberInUseHasEnglishAndItalianTexts)
     numbers.remove(0);  // SetCalcError(0) clears an error; it names no text
     ASSERT_FALSE(numbers.isEmpty());
     numbers.unite(column(session("macchine"), QStringLiteral("SELECT IDDESCR FROM ACCESSORI ORDER BY IDDESCR")));
+    numbers.unite(column(session("prezzi"), QStringLiteral("SELECT IDDESCRDB FROM PREZZI WHERE IDDESCRDB >= 1")));
 
     QTemporaryDir profileFolder;
     platform::useProfileFile(profileFolder.filePath(QStringLiteral("ZEF.ini")));

@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
-// The panel filter and the plenum of a sample unit weigh what the sample catalogue gives them, and
-// the unit's weight counts them: the filter its guide rails and its cells with their frames, the
-// plenum its floor and diffuser plates while it is there.
+// The filters, the plenum and the empty section of a sample unit weigh what the sample catalogue
+// gives them, and the unit's weight counts them: the panel filter its guide rails and its cells
+// with their frames, the other filters the holding frame of their cells (and the carbon filter's
+// shelves, the absolute filter's clamping bars), the plenum its floor and diffuser plates while it
+// is there, the empty section its floor.
 
 namespace {
 
@@ -102,6 +104,67 @@ TEST_F(SampleSectionWeights, APlenumWithoutLengthWeighsNothing)
     EXPECT_GT(plenum->m_dLength, 0.0) << "the stored length stays";
     EXPECT_EQ(plenum->GetWeight(), 0.0);
     EXPECT_EQ(plenum->ComputeWorkHours(), 0.0);
+}
+
+// The filters that clamp their cells into a holding frame weigh its rails (one more than the rows
+// of cells) and uprights, with their two 20 mm flanges folded off, besides their cells; the empty
+// section its floor over its length. Steel of 7.8 kg per m² and mm.
+TEST_F(SampleSectionWeights, HoldingFrameFiltersAndTheEmptySectionWeighTheirPieces)
+{
+    const auto sheetKg = [](double widthMm, double lengthMm, double count, double thicknessMm) {
+        // two flanges, each folded off with twice the thickness
+        return (widthMm + 40.0 - 4.0 * thicknessMm) * lengthMm * count / 1e6 * thicknessMm * 7.8;
+    };
+    for (const int type : {ActivatedCarbonFilter, BagFilter, PanelBagFilter, AbsoluteFilter}) {
+        offer.ClearSections();
+        ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(offer, {{type}, {Fan}, {EmptySection}}));
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            offer.GetSection(i)->LoadAccessoryCatalogue(theApp.m_pRsAccessories, -1);
+        filter = dynamic_cast<CFiltri*>(offer.GetSection(0));
+        auto* empty = dynamic_cast<CPlenum*>(offer.GetSection(2));
+        ASSERT_TRUE(filter && empty) << type;
+        ASSERT_TRUE(filter->CanChangeTo(true)) << type << qPrintable(capture.texts().join(u'\n'));
+        empty->SetAccessoryValue(CPlenum::kLengthKind, CPlenum::kLength700);
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            offer.GetSection(i)->GetLength();
+        offer.ComputeUnitWeight(false);
+
+        const double rows = filter->GetFormulaVariable(QStringLiteral("RFILTRI"));
+        const double width = filter->GetFormulaVariable(QStringLiteral("BASE1"));
+        const double height = filter->GetFormulaVariable(QStringLiteral("ALT1"));
+        ASSERT_GT(rows, 0.0) << type;
+        const double frame = type == AbsoluteFilter ? 2.0 : 1.5;
+        double expected = sheetKg(60, width, rows + 1, frame) + sheetKg(60, height, 2, frame);
+        if (type == ActivatedCarbonFilter)
+            expected += sheetKg(filter->GetFormulaVariable(QStringLiteral("SPESFILTRI")), width, rows, 1.5);
+        if (type == AbsoluteFilter)
+            expected += sheetKg(40, width, rows + 1, 1.5);
+        EXPECT_NEAR(filter->GetSheetMetalWeight(), expected, 1e-9) << type;
+        EXPECT_GT(expected, 3.0) << type;
+        EXPECT_LT(expected, 40.0) << type;
+        const double cells = CatalogueCellsWeight();
+        EXPECT_GT(cells, 0.0) << type;
+        EXPECT_NEAR(filter->GetWeight(), expected + cells, 1e-9) << type;
+        EXPECT_GT(filter->ComputeWorkHours(), 0.0) << type << ": the pieces' work times";
+
+        ASSERT_GT(empty->m_dLength, 0.0);
+        const double floor = sheetKg(empty->GetFormulaVariable(QStringLiteral("BASE1")), empty->m_dLength, 1, 1.5);
+        EXPECT_NEAR(empty->GetWeight(), floor, 1e-9);
+
+        double sum = 0.0;
+        for (int i = 0; i < offer.GetSectionCount(); ++i)
+            sum += offer.GetSection(i)->GetWeight();
+        EXPECT_NEAR(offer.Figures().m_dSectionsWeight, sum, 1e-9) << type;
+    }
+
+    // an empty section without length (the default, 607; less the profile when it closes its
+    // module) has no floor
+    CPlenum* empty = dynamic_cast<CPlenum*>(offer.GetSection(2));
+    empty->SetAccessoryValue(CPlenum::kLengthKind, 607);
+    offer.ComputeUnitWeight(false);
+    EXPECT_LE(empty->GetLength(), 0.0);
+    EXPECT_EQ(empty->GetWeight(), 0.0);
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
 } // namespace

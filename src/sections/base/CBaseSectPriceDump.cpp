@@ -99,7 +99,8 @@ void CBaseSect::FillProductionGrid(CCoreGrid& grid)
         const double thickness =
             piece.thickness == -1.0 ? Offer().GetSheetThickness(material, 1) : piece.thickness;
         const QString label = QStringLiteral("%1 %2x%3 mm")
-                                  .arg(piece.description, ShortNumberText(piece.value3, 1),
+                                  .arg(PrintTextOr(piece.descriptionText, piece.description),
+                                       ShortNumberText(piece.value3, 1),
                                        ShortNumberText(piece.value4, 1));
         const QString value = PrintTextWith(kSheetPieceText, {TwoDecimals(count), TwoDecimals(piece.quantity),
                                                               QString::number(material), TwoDecimals(thickness),

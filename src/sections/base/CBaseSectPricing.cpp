@@ -3,6 +3,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include "app/CZEFApp.h"
+#include "app/InterfaceText.h"
 #include "offer/UnitRow.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/values/NumberHelpers.h"
@@ -67,7 +68,7 @@ void CBaseSect::LookupPriceCodes(const QStringList& codes, bool accessoryLines)
             AdjustPrice(price);
             line.price = price;
             line.values = {article.VALOREA, article.VALOREB, article.VALOREC};
-            line.description = article.DESCRIZIONE;
+            line.description = PrintTextOr(article.IDDESCRDB, article.DESCRIZIONE);
             if (article.IDDESCRDB < 1) {
                 line.textFlag = -1;
                 line.descriptionText = -1;

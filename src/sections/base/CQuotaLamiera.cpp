@@ -16,6 +16,7 @@ struct SheetMetalColumns
     int sectionType = 0;
     int kind = 0;
     int description = 0;
+    int descriptionText = 0;
     std::array<int, CQuotaLamiera::kFormulaCount> formulas{};
     int material = 0;
     int thickness = 0;
@@ -36,6 +37,7 @@ const SheetMetalColumns& Columns()
         c.sectionType = table->ordinalOf(QStringLiteral("IDSEZIONE"));
         c.kind = table->ordinalOf(QStringLiteral("TIPO"));
         c.description = table->ordinalOf(QStringLiteral("DESCRIZIONE"));
+        c.descriptionText = table->ordinalOf(QStringLiteral("IDDESCRDB"));
         for (int i = 0; i < CQuotaLamiera::kFormulaCount; ++i)
             c.formulas[size_t(i)] = table->ordinalOf(QStringLiteral("F%1").arg(i + 1));
         c.material = table->ordinalOf(QStringLiteral("MATERIALE"));
@@ -85,7 +87,10 @@ void CQuotaLamiera::ReadCatalogueRow(const CRowset& row)
 {
     const SheetMetalColumns& columns = Columns();
     kind = row.toLong(columns.kind);
-    TakeText(row, columns.description, description);
+    if (!row.isNull(columns.description)) {
+        description = row.text(columns.description);
+        descriptionText = columns.descriptionText > 0 ? row.toLong(columns.descriptionText) : 0;
+    }
     catalogueDescription = description;
     for (int i = 0; i < kFormulaCount && i < formulas.size(); ++i)
         TakeText(row, columns.formulas[size_t(i)], formulas[i]);

@@ -30,7 +30,9 @@ struct CQuotaLamiera
     static CQuotaLamiera ForCatalogue();
 
     // Copies a LAMIERATI row into the piece. A NULL text leaves the piece's text as it was; the
-    // kind, the material, the thickness, NUMERO1 and CODICE2 are always taken. Formulas are taken
+    // kind, the material, the thickness, NUMERO1 and CODICE2 are always taken. The description's
+    // text number goes with the description: a row's own description brings its own number (none
+    // when NULL), a NULL description keeps the number with the text. Formulas are taken
     // up to the piece's own number of formulas.
     void ReadCatalogueRow(const CRowset& row);
     // IDSEZIONE of a LAMIERATI row: the section type, 99 every type
@@ -46,6 +48,7 @@ struct CQuotaLamiera
 
     QStringList formulas;           // dimension formulas, in the table's column order
     QString description;            // the price lines replace it with their own text
+    qint32 descriptionText = 0;     // text number of the catalogue's description, 0 none
     qint32 kind = 0;                // 2: never priced
     QList<double> values;           // the evaluated formulas
     bool included = false;          // the price lines priced the piece

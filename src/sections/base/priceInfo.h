@@ -17,7 +17,7 @@ struct priceInfo
     explicit priceInfo(Currency linePrice) : price(linePrice), descriptionText(-1) {}
 
     Currency price;                     // unit price; negative: the code has no price
-    QString description;                // from the price table
+    QString description;                // from the price table, in the print language
     QString text2;                      // further text of the section kinds
     double quantity = 1.0;
     std::array<double, 3> values{};     // the article's VALOREA to VALOREC; VALOREA is kg a piece

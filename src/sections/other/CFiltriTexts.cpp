@@ -3,7 +3,9 @@
 #include "sections/other/CFiltri.h"
 
 #include "air/UnitFactors.h"
+#include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
+#include "platform/db/ResultCodes.h"
 #include "platform/values/EuroPriceText.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
@@ -65,6 +67,18 @@ constexpr int kEachColumn = 28;
 constexpr int kStages = 4;
 
 const QString kBlank = QStringLiteral(" ");
+
+// A stage's cells as the print language describes them: the catalogue describes a cell as the
+// price table describes its article, whose text number then gives the description; a cell the
+// catalogue describes otherwise keeps the catalogue's text.
+QString CellDescription(const FilterStage& stage)
+{
+    if (stage.priceCode.isEmpty() || theApp.m_pRsPrices.Seek(stage.priceCode) != hresult::S_OK)
+        return stage.description;
+    const CPrezziAccessor& article = theApp.m_accPrices;
+    return article.DESCRIZIONE == stage.description ? PrintTextOr(article.IDDESCRDB, stage.description)
+                                                    : stage.description;
+}
 
 } // namespace
 
@@ -183,7 +197,7 @@ QString CFiltri::CompositionText(int templateText, bool withClass, StageListForm
                 part = QStringLiteral("%1 x %2/").arg(count, size);
             else
                 part = QStringLiteral(" %1 x %2/").arg(count, size);
-            part += typed ? m_typed.pockets : stage.description;
+            part += typed ? m_typed.pockets : CellDescription(stage);
         }
         if (packedCells) {
             part.remove(u'/');

@@ -142,9 +142,10 @@ TEST_P(DatabaseSchemaTest, TheOfferTablesKeepTheirColumnOrder)
         EXPECT_EQ(offer->ordinalOf(QStringLiteral("IDAGENZIA")), 12);
     }
     // tables read by position elsewhere
-    // the 34 columns read by position, then the pieces' own code
-    EXPECT_EQ(description.table(QStringLiteral("macchine"), QStringLiteral("LAMIERATI"))->columns.size(), 35);
+    // the 34 columns read by position, then the pieces' own code and their description's text
+    EXPECT_EQ(description.table(QStringLiteral("macchine"), QStringLiteral("LAMIERATI"))->columns.size(), 36);
     EXPECT_EQ(description.table(QStringLiteral("macchine"), QStringLiteral("LAMIERATI"))->ordinalOf(QStringLiteral("CODICE")), 35);
+    EXPECT_EQ(description.table(QStringLiteral("macchine"), QStringLiteral("LAMIERATI"))->ordinalOf(QStringLiteral("IDDESCRDB")), 36);
     EXPECT_EQ(description.table(QStringLiteral("prezzi"), QStringLiteral("SCONTI"))->columns.size(), 33);
     EXPECT_EQ(description.table(QStringLiteral("prezzi"), QStringLiteral("TEMPI_FISSI"))->columns.size(), 10);
     EXPECT_EQ(description.table(QStringLiteral("offerte"), QStringLiteral("SEZIONE_VENTILATORI"))->columns.size(), 67);

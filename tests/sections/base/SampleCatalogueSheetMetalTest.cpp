@@ -93,6 +93,15 @@ TEST_P(SampleSheetMetal, LoadingTakesTheRowsOfTheFilterInCatalogueOrder)
          {"Motor base (sample)", "Motor guard (sample)", "Lifting lug (sample)"}, 2},
         {21, 7, {"Motor base (sample)", "Lifting lug (sample)"}, {"Motor base (sample)", "Lifting lug (sample)"}, 1},
         {10, 7, {"Filter guide rail (sample)"}, {"Filter guide rail (sample)"}, 1},
+        {9, 7, {"Filter frame rail (sample)", "Filter frame upright (sample)", "Carbon filter shelf (sample)"},
+         {"Filter frame rail (sample)", "Filter frame upright (sample)", "Carbon filter shelf (sample)"}, 3},
+        {11, 7, {"Filter frame rail (sample)", "Filter frame upright (sample)"},
+         {"Filter frame rail (sample)", "Filter frame upright (sample)"}, 2},
+        {12, 7, {"Filter frame rail (sample)", "Filter frame upright (sample)"},
+         {"Filter frame rail (sample)", "Filter frame upright (sample)"}, 2},
+        {13, 7, {"Filter frame rail (sample)", "Filter frame upright (sample)", "Filter clamping bar (sample)"},
+         {"Filter frame rail (sample)", "Filter frame upright (sample)", "Filter clamping bar (sample)"}, 3},
+        {16, 7, {"Empty section floor (sample)"}, {"Empty section floor (sample)"}, 1},
     };
     for (const auto& c : cases) {
         CBaseSect& section = Unit(c.type, c.model, 1000, 800, 900, 700);
@@ -112,17 +121,18 @@ TEST_P(SampleSheetMetal, LoadingTakesTheRowsOfTheFilterInCatalogueOrder)
 }
 
 // The fields come from their columns; a NULL text takes the text of the row before it in the
-// section's loader, and is empty in the production loader. A row of every type for every model
-// is never taken.
+// section's loader, and is empty in the production loader; the description's text number goes
+// with the description. A row of every type for every model is never taken.
 TEST_P(SampleSheetMetal, RowsAreCopiedByColumnAndNullTextsKeepThePreviousRowsText)
 {
     CDBCmdBase& catalogue = theApp.m_dbMacchine;
     ASSERT_TRUE(catalogue.ExecuteSQL(QStringLiteral(
         "INSERT INTO LAMIERATI (IDSEZIONE, TIPO, DESCRIZIONE, IDMACCHINA, F1, F2, F15, F16, F19, MATERIALE, SPESSORE, "
-        "CODPREZZO, NUMERO1, CODICE2, CONDIZIONE, \"ORDER\") VALUES "
-        "(26, 2, 'First', 99, 'A1', 'A2', 'A15', 'A16', 'A19', '2', 1.25, '', 7, 'C2', 'A>0', 1), "
-        "(26, 2, NULL, 99, NULL, 'B2', NULL, NULL, 'B19', NULL, 0.8, NULL, 8, NULL, NULL, 2), "
-        "(99, 2, 'Never', 99, 'X', '', '1', '', '', '1', 1.0, '', 0, '', '', 3)")));
+        "CODPREZZO, NUMERO1, CODICE2, CONDIZIONE, \"ORDER\", IDDESCRDB) VALUES "
+        "(26, 2, 'First', 99, 'A1', 'A2', 'A15', 'A16', 'A19', '2', 1.25, '', 7, 'C2', 'A>0', 1, 4242), "
+        "(26, 2, NULL, 99, NULL, 'B2', NULL, NULL, 'B19', NULL, 0.8, NULL, 8, NULL, NULL, 2, NULL), "
+        "(26, 2, 'Third', 99, '', '', '', '', '', '1', 1.0, '', 0, '', '', 3, NULL), "
+        "(99, 2, 'Never', 99, 'X', '', '1', '', '', '1', 1.0, '', 0, '', '', 4, 1)")));
     theApp.m_pRsSheetMetal.Close();
     ASSERT_TRUE(theApp.m_pRsSheetMetal.Open(
         catalogue, QStringLiteral("SELECT * FROM LAMIERATI ORDER BY IDSEZIONE, \"ORDER\", 1")));
@@ -130,10 +140,11 @@ TEST_P(SampleSheetMetal, RowsAreCopiedByColumnAndNullTextsKeepThePreviousRowsTex
 
     CBaseSect& section = Unit(26, 5, 1000, 800, 900, 700);
     section.LoadSheetMetalPieces();
-    ASSERT_EQ(section.m_price.sheetMetal.size(), 2);
+    ASSERT_EQ(section.m_price.sheetMetal.size(), 3);
     const CQuotaLamiera& first = section.m_price.sheetMetal[0];
     EXPECT_EQ(first.kind, 2);
     EXPECT_EQ(first.description, u"First");
+    EXPECT_EQ(first.descriptionText, 4242);
     EXPECT_EQ(first.catalogueDescription, u"First");
     EXPECT_EQ(first.formulas.size(), 19);
     EXPECT_EQ(first.formulas[0], u"A1");
@@ -149,6 +160,7 @@ TEST_P(SampleSheetMetal, RowsAreCopiedByColumnAndNullTextsKeepThePreviousRowsTex
 
     const CQuotaLamiera& second = section.m_price.sheetMetal[1];
     EXPECT_EQ(second.description, u"First");
+    EXPECT_EQ(second.descriptionText, 4242) << "with the text it keeps";
     EXPECT_EQ(second.formulas[0], u"A1");
     EXPECT_EQ(second.formulas[1], u"B2");
     EXPECT_EQ(second.formulas[14], u"A15");
@@ -159,10 +171,14 @@ TEST_P(SampleSheetMetal, RowsAreCopiedByColumnAndNullTextsKeepThePreviousRowsTex
     EXPECT_EQ(second.thickness, 0.8);
     EXPECT_EQ(second.number1, 8);
     EXPECT_EQ(second.code2, u"");
+    const CQuotaLamiera& third = section.m_price.sheetMetal[2];
+    EXPECT_EQ(third.description, u"Third");
+    EXPECT_EQ(third.descriptionText, 0) << "its own text has no number";
 
     offer.LoadPanelDrawings(&section, -1, true, QString());
-    ASSERT_EQ(section.m_price.sheetMetal.size(), 2);
+    ASSERT_EQ(section.m_price.sheetMetal.size(), 3);
     EXPECT_EQ(section.m_price.sheetMetal[1].description, u"");
+    EXPECT_EQ(section.m_price.sheetMetal[1].descriptionText, 0);
     EXPECT_EQ(section.m_price.sheetMetal[1].formulas[0], u"");
     EXPECT_EQ(section.m_price.sheetMetal[1].formulas[1], u"B2");
 }

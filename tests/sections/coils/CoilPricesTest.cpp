@@ -102,7 +102,11 @@ TEST_F(CoilPrices, TheFlangeArticleFollowsGlycolAndTheConnectionSize)
             EXPECT_EQ(flange.code, code);
             EXPECT_EQ(flange.price, code.isEmpty() ? Currency() : SamplePrice(code));
             EXPECT_EQ(flange.quantity, 1.0);
-            EXPECT_EQ(flange.descriptionText, code.isEmpty() ? 0 : -1) << "a grown line, or an article without text";
+            if (code.isEmpty()) {
+                EXPECT_EQ(flange.descriptionText, 0) << "a grown line";
+            } else {
+                EXPECT_GE(flange.descriptionText, 1) << "the article's text";
+            }
         }
         const priceInfo& own = coil.m_price.lines.last();
         EXPECT_EQ(own.price, Currency::fromString(QStringLiteral("1234.50"))) << "neutral sample factors";

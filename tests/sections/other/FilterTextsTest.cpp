@@ -783,3 +783,33 @@ TEST_F(FilterTextsBase, TheDetailsFrameRowNamesNoOtherMaterialThanTheDataSheet)
         }
     }
 }
+
+// A catalogue cell described as its article of the price table prints the article's text in the
+// print language; a cell the catalogue describes otherwise keeps the catalogue's text.
+TEST_F(FilterTextsBase, CatalogueCellsAreDescribedInThePrintLanguage)
+{
+    const struct
+    {
+        const char* language;
+        const char* description;
+        const char* printed;
+    } cases[] = {
+        {"Italiano", "G4 cell 592x592x48 (sample)", "Cella G4 592x592x48 (esempio)"},
+        {"Finnish", "G4 cell 592x592x48 (sample)", "G4-kenno 592x592x48 (esimerkki)"},
+        {"English", "G4 cell 592x592x48 (sample)", "G4 cell 592x592x48 (sample)"},
+        {"Italiano", "G4 cell of our own", "G4 cell of our own"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromUtf8(c.language)));
+        CFiltri& filter = Add(CFiltri::CellFilter);
+        FilterStage& stage = filter.m_arrangement.stages[0];
+        stage.cellCount = 2;
+        stage.sizeText = QStringLiteral("592 x 592 x 48");
+        stage.priceCode = QStringLiteral("FIL001");
+        stage.description = QString::fromUtf8(c.description);
+        QString text;
+        filter.GetTechnicalDescription(0, QStringLiteral("/v1"), text);
+        EXPECT_TRUE(text.contains(u'/' + QString::fromUtf8(c.printed)))
+            << c.language << ": " << qPrintable(text);
+    }
+}

@@ -1,11 +1,15 @@
+#include "app/AppGlobals.h"
 #include "offer/SampleTemplates.h"
 #include "platform/print/OutputFiles.h"
 #include "platform/print/PrinterDevice.h"
+#include "reports/CPrnGridView.h"
 #include "reports/PdfProbe.h"
+#include "reports/UnitReport.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "support/CompletedSections.h"
 #include "support/PriceDetailTesting.h"
 #include "support/SampleTemplateUnit.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <QFile>
@@ -185,8 +189,9 @@ TEST_P(PriceDetailNumbers, NoSampleUnitPrintsAFigureInTheOtherMark)
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
-// The interface in one language, the print in another: the printed detail is the one a user of
-// the print language prints, word for word and figure for figure, for every sample unit.
+// The interface in one language, the print in another: the printed detail, and the unit's report
+// with its price summary, are those a user of the print language prints, word for word and figure
+// for figure, for every sample unit.
 struct LanguagePair
 {
     const char* interfaceLanguage;
@@ -199,7 +204,7 @@ void PrintTo(const LanguagePair& pair, std::ostream* out)
     *out << pair.interfaceLanguage << " interface, " << pair.printLanguage << " print";
 }
 
-class PriceDetailPrintLanguage : public testing::TestWithParam<LanguagePair>
+class PrintLanguageBesideInterface : public testing::TestWithParam<LanguagePair>
 {
 protected:
     void SetUp() override
@@ -207,6 +212,7 @@ protected:
         if (!PdfProbe::Available())
             GTEST_SKIP() << "poppler-utils are not installed";
         ZEF_REQUIRE_DATABASES(folder);
+        m_savedUser = g_UserName;
         ASSERT_NO_FATAL_FAILURE(Start(QString::fromLatin1(GetParam().interfaceLanguage), true));
         m_previousPrompt = platform::print::setPrinterPrompt([this](platform::print::PrinterDevice& device) {
             device.pdfFile = pdf;
@@ -220,6 +226,7 @@ protected:
             return;
         platform::print::setPrinterPrompt(m_previousPrompt);
         frame.reset();
+        g_UserName = m_savedUser;
         theApp.ExitInstance();
     }
 
@@ -231,6 +238,10 @@ protected:
         if (addTemplates) {
             ASSERT_TRUE(SampleTemplates::Add()) << qPrintable(capture.texts().join(u'\n'));
         }
+        platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("Installation"), folder.path());
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
+        theApp.m_strBmpPath = DataPath(QStringLiteral("/bmp/"));
+        g_UserName = QStringLiteral("Sales");
         document = std::make_unique<CZEFDoc>();
         document->OnNewDocument();
         frame = std::make_unique<CMainFrame>(*document);
@@ -266,6 +277,39 @@ protected:
         return texts;
     }
 
+    // Every sample unit made into an offer of its own and printed as its report with the price
+    // summary, the pages' text of each.
+    QStringList PrintEveryReport(const QStringList& references)
+    {
+        EXPECT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(GetParam().printLanguage)));
+        QStringList texts;
+        for (const QString& reference : references) {
+            SCOPED_TRACE(reference.toStdString());
+            COffer& offer = *document->GetOffer();
+            EXPECT_NO_FATAL_FAILURE(OpenSampleTemplate(offer, *frame, reference));
+            EXPECT_EQ(CompleteSections(offer), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
+            offer.EditSession().m_bTemplateMode = false;
+            offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-101");
+            offer.EditHeader().m_dtOffer = QDateTime(QDate(2026, 12, 15), QTime(9, 0));
+            offer.EditUnit().m_nUnitPos = 1;
+            offer.EditUnit().m_dDiscount = 10.0;
+            offer.ComputeUnitLength();
+            offer.PriceLoadedUnit();
+            offer.EditLines().m_arrPriceLines.clear();
+            CPrnGridView report;
+            report.SetOutput(CPrnGridView::Output::Pdf);
+            BuildReport(offer, report, 0, nullptr, nullptr);
+            report.AddPriceSummaryPages();
+            EXPECT_TRUE(report.Print()) << qPrintable(capture.texts().join(u'\n'));
+            const QString written = report.LastWrittenFile();
+            QString text;
+            for (int page = 1; page <= PdfProbe::PageSizes(written).size(); ++page)
+                text += PdfProbe::PageText(written, page);
+            texts.append(text);
+        }
+        return texts;
+    }
+
     platform::MessageCapture capture;
     TestWorkingFolder folder;
     std::unique_ptr<CZEFDoc> document;
@@ -276,6 +320,7 @@ protected:
 
 private:
     platform::print::PrinterPrompt m_previousPrompt;
+    QString m_savedUser;
 };
 
 // The first line where two texts differ, with the line of each.
@@ -292,7 +337,7 @@ QString FirstDifference(const QString& expected, const QString& printed)
     return QString();
 }
 
-TEST_P(PriceDetailPrintLanguage, PrintsWhatAUserOfThePrintLanguagePrints)
+TEST_P(PrintLanguageBesideInterface, PrintsWhatAUserOfThePrintLanguagePrints)
 {
     const LanguagePair pair = GetParam();
     const QStringList references = SampleTemplates::References();
@@ -327,7 +372,29 @@ TEST_P(PriceDetailPrintLanguage, PrintsWhatAUserOfThePrintLanguagePrints)
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PriceDetailPrintLanguage,
+TEST_P(PrintLanguageBesideInterface, TheUnitReportAndPriceSummaryAreWhatAUserOfThePrintLanguagePrints)
+{
+    const LanguagePair pair = GetParam();
+    const QStringList references = SampleTemplates::References();
+    const QStringList underOtherInterface = PrintEveryReport(references);
+    ASSERT_FALSE(HasFailure());
+    QFile kept(TestArtefactPath(QStringLiteral("unit-report-%1-printed-%2.txt")
+                                    .arg(QLatin1String(pair.interfaceLanguage), QLatin1String(pair.printLanguage))));
+    if (kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        kept.write(underOtherInterface.join(QStringLiteral("\f")).toUtf8());
+
+    ASSERT_NO_FATAL_FAILURE(Restart(QString::fromLatin1(pair.printLanguage)));
+    const QStringList underOwnInterface = PrintEveryReport(references);
+    ASSERT_EQ(underOtherInterface.size(), underOwnInterface.size());
+    for (qsizetype i = 0; i < references.size(); ++i) {
+        SCOPED_TRACE(references[i].toStdString());
+        const QString difference = FirstDifference(underOwnInterface[i], underOtherInterface[i]);
+        EXPECT_TRUE(difference.isEmpty()) << qPrintable(difference);
+    }
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PrintLanguageBesideInterface,
                          testing::Values(LanguagePair{"English", "Italiano", u','}, LanguagePair{"Italiano", "English", u'.'},
                                          LanguagePair{"English", "Finnish", u','}, LanguagePair{"Finnish", "Italiano", u','}),
                          [](const testing::TestParamInfo<LanguagePair>& info) {

@@ -109,6 +109,20 @@ CFiltri::CFiltri(int typeCode)
 
 QString CFiltri::GetVariantText()
 {
+    const int text = VariantTextNumber();
+    const QString name = text == kNoVariantText ? QString() : InterfaceText(text);
+    return u' ' + name + u' ';
+}
+
+QString CFiltri::GetPrintedVariantText()
+{
+    const int text = VariantTextNumber();
+    const QString name = text == kNoVariantText ? QString() : PrintText(text);
+    return u' ' + name + u' ';
+}
+
+int CFiltri::VariantTextNumber()
+{
     int text = kNoVariantText;
     switch (GetTypeCode()) {
     case BagFilter: {
@@ -137,8 +151,7 @@ QString CFiltri::GetVariantText()
     default:
         break;
     }
-    const QString name = text == kNoVariantText ? QString() : InterfaceText(text);
-    return u' ' + name + u' ';
+    return text;
 }
 
 Currency CFiltri::GetPriceTotal()

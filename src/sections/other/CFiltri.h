@@ -79,6 +79,8 @@ public:
     // The filter variant's name from the accessory options, as " %s "; two blanks when the
     // options name no variant.
     virtual QString GetVariantText();
+    // the same in the print language, for the data sheet
+    QString GetPrintedVariantText();
     // The list price of one filter set: the price lines built again, then price x quantity of
     // those of the first four lines that have a quantity.
     virtual Currency GetPriceTotal();
@@ -237,6 +239,8 @@ protected:
     // What the kind selects: its catalogue type, the indexes of its four size templates (-1 none)
     // and its first efficiency code.
     void SetCellSelection(qint16 tipo, std::array<qint16, 4> templateIndexes, qint32 efficiency);
+    // the number of the variant's text, 0 when the options name no variant
+    int VariantTextNumber();
 
     // --- What the kinds' option rules share (CFiltriKindRules.cpp) --------------------------------
     // the pressure-drop table that stands for the drops typed by hand

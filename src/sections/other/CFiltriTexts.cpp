@@ -142,7 +142,7 @@ void CFiltri::GetTechnicalDescription(int start, const QString& cellText, QStrin
         text = IsSpecialFilter() && type != CellFilter ? PrintText(kTypedEnergyClassText) + kBlank + m_typed.energyClass
                                                        : PrintText(kEnergyClassText);
         const bool named = type == BagFilter || type == CellBagFilter || type == CarbonFilter;
-        text += named ? GetVariantText() : QStringLiteral(" - ");
+        text += named ? GetPrintedVariantText() : QStringLiteral(" - ");
         break;
     }
     default:

@@ -11,6 +11,18 @@
 CLanguage g_Language;
 CLanguage g_PrintLanguage;
 
+// the tables' hashes are shared, not copied
+PrintTextsInInterfaceLanguage::PrintTextsInInterfaceLanguage()
+    : m_printLanguage(g_PrintLanguage)
+{
+    g_PrintLanguage = g_Language;
+}
+
+PrintTextsInInterfaceLanguage::~PrintTextsInInterfaceLanguage()
+{
+    g_PrintLanguage = m_printLanguage;
+}
+
 bool CLanguage::Open(const QString& name, int)
 {
     if (name == m_name)

@@ -52,6 +52,20 @@ private:
 extern CLanguage g_Language;        // the interface language
 extern CLanguage g_PrintLanguage;   // the language of printed documents
 
+// While it lives, the print language's texts are those of the interface language: a form shows
+// lines a section writes for its data sheet in the language of the window.
+class PrintTextsInInterfaceLanguage
+{
+public:
+    PrintTextsInInterfaceLanguage();
+    ~PrintTextsInInterfaceLanguage();
+    PrintTextsInInterfaceLanguage(const PrintTextsInInterfaceLanguage&) = delete;
+    PrintTextsInInterfaceLanguage& operator=(const PrintTextsInInterfaceLanguage&) = delete;
+
+private:
+    CLanguage m_printLanguage;
+};
+
 // Whether the language database of the session has the text table of that language (the name as
 // spelt). A language names a table: its name is checked so before it reaches a statement. When
 // there is no such table the user is told and the answer is false.

@@ -34,6 +34,7 @@
 #include "ui/CommandIds.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -385,21 +386,25 @@ void CMainFrame::CyclePaneFocus(int step)
 void CMainFrame::OnOptions()
 {
     const QString language = g_LanguageName;
+    const QLocale locale;
     CConfigDlg dialog(ConfigTargets::Program(), this);
     dialog.exec();
     if (g_LanguageName != language)
-        FollowLanguageChange();
+        FollowLanguageChange(locale);
 }
 
-void CMainFrame::FollowLanguageChange()
+void CMainFrame::FollowLanguageChange(const QLocale& previousLocale)
 {
     COffer& offer = *m_document.GetOffer();
     for (int i = 0; i < offer.GetSectionCount(); ++i)
         offer.GetSection(i)->TranslateName();
-    // what every form shows of its text numbers first: a form's own texts may then change them
+    // the figures first, while they are in the marks they were written in; then what every form
+    // shows of its text numbers: a form's own texts may then change them
     for (QWidget* view : std::as_const(m_arrSectionViews)) {
-        if (view)
+        if (view) {
+            ShowNumbersInLocale(*view, previousLocale);
             TranslateForm(*view);
+        }
     }
     m_document.UpdateAllViews(nullptr, HintLanguageChanged);
     m_sectionFormPane->RefreshCaption();
@@ -407,7 +412,8 @@ void CMainFrame::FollowLanguageChange()
     OnUpdateFrameTitle();
     UpdateUnitBar();
     if (m_pTratSheet) {
-        // opened again in the new language; closing keeps what was typed
+        // opened again in the new language; closing keeps what was typed, read in its marks
+        ShowNumbersInLocale(*m_pTratSheet, previousLocale);
         m_pTratSheet->close();
         m_pTratSheet = nullptr;
         OnAirTreatment();

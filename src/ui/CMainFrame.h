@@ -21,6 +21,7 @@
 class CBaseSect;
 class CVentMandata;
 class CDlgTratSheet;
+class QLocale;
 class CWaitDialog;
 class CompleteOfferChoices;
 class CompleteOfferPrompt;
@@ -164,8 +165,9 @@ public:
 
     // The options dialog; a changed interface language retranslates the windows.
     void OnOptions();
-    // The interface language changed: the menus, the bars, every form and the open sheets in it.
-    void FollowLanguageChange();
+    // The interface language changed from the one of that locale: the menus, the bars, every form
+    // and the open sheets in it, their figures in its marks.
+    void FollowLanguageChange(const QLocale& previousLocale);
     void OnArchives();
 
     // The current offer to a transfer file in the export folder, named after the user and the

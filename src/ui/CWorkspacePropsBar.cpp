@@ -38,6 +38,11 @@ QString Pascal(double value)
     return TwoDecimals(value) + QStringLiteral(" Pa");
 }
 
+QString Kilowatt(double value)
+{
+    return TwoDecimals(value) + QStringLiteral(" kW");
+}
+
 QString Joined(int first, int second)
 {
     return InterfaceText(first) + QStringLiteral(" - ") + InterfaceText(second);
@@ -72,60 +77,68 @@ void CWorkspacePropsBar::FillUnitProperties()
     const ShownUnit unit{offer->Header().m_nIdOffer, offer->Units().m_nIdUnitRow};
     if (!offer->AreAllSectionsReady()) {
         if (unit != m_shownUnit)
-            m_pList->RemoveGroupsFrom(ModuleGroup);
-        m_pList->viewport()->update();
-        return;
+            m_unitGroups.clear();
+    } else {
+        m_shownUnit = unit;
+        m_unitGroups = {BuildModuleRows(), BuildEcodesignRows()};
     }
-    m_shownUnit = unit;
-    const auto wasExpanded = [this](int group) {
-        return group >= m_pList->GetGroupCount() || m_pList->IsGroupExpanded(group);
-    };
-    const bool modulesExpanded = wasExpanded(ModuleGroup);
-    const bool ecodesignExpanded = wasExpanded(EcodesignGroup);
-    m_pList->RemoveGroupsFrom(ModuleGroup);
-    AddModuleGroup();
-    m_pList->SetGroupExpanded(ModuleGroup, modulesExpanded);
-    AddEcodesignGroup();
-    m_pList->SetGroupExpanded(EcodesignGroup, ecodesignExpanded);
+    ShowUnitGroups();
     m_pList->viewport()->update();
+}
+
+void CWorkspacePropsBar::ShowUnitGroups()
+{
+    QList<bool> expanded;
+    for (int group = ModuleGroup; group < ModuleGroup + int(m_unitGroups.size()); ++group)
+        expanded.append(group >= m_pList->GetGroupCount() || m_pList->IsGroupExpanded(group));
+    m_pList->RemoveGroupsFrom(ModuleGroup);
+    for (qsizetype i = 0; i < m_unitGroups.size(); ++i) {
+        const int group = m_pList->AddGroup(InterfaceText(m_unitGroups[i].captionText));
+        for (const ShownRow& row : std::as_const(m_unitGroups[i].rows))
+            m_pList->AddProperty(group, row.caption(), row.value(), row.editable);
+        m_pList->SetGroupExpanded(group, expanded[i]);
+    }
 }
 
 void CWorkspacePropsBar::FillModuleRows()
 {
     const COffer* offer = m_document.GetOffer();
-    if (!offer || !offer->AreAllSectionsReady() || m_pList->GetGroupCount() <= ModuleGroup)
+    if (!offer || !offer->AreAllSectionsReady() || m_unitGroups.isEmpty())
         return;
-    const QList<infoPannelliSezione>& modules = offer->UnitCasing().m_arrModulePanels;
-    const int rows = m_pList->GetPropertyCount(ModuleGroup);
-    int row = 0;
-    for (qsizetype i = 0; i < modules.size(); ++i) {
-        if (!modules[i].listed)
-            continue;
-        if (row < rows) {
-            m_pList->SetPropertyCaption(ModuleGroup, row, ModuleCaptions::Heading(*offer, int(i + 1)));
-            m_pList->SetPropertyValue(ModuleGroup, row, ModuleCaptions::SizeText(*offer, modules[i]));
-        }
-        ++row;
-    }
-    if (row != rows)
+    ShownGroup modules = BuildModuleRows();
+    if (modules.rows.size() != m_unitGroups.first().rows.size()) {
         FillUnitProperties();
+        return;
+    }
+    m_unitGroups.first() = std::move(modules);
+    const QList<ShownRow>& rows = m_unitGroups.first().rows;
+    for (int row = 0; row < int(rows.size()); ++row) {
+        m_pList->SetPropertyCaption(ModuleGroup, row, rows[row].caption());
+        m_pList->SetPropertyValue(ModuleGroup, row, rows[row].value());
+    }
 }
 
 // Modules count from 1 whether the pane lists them or not.
-void CWorkspacePropsBar::AddModuleGroup()
+CWorkspacePropsBar::ShownGroup CWorkspacePropsBar::BuildModuleRows() const
 {
     const COffer& offer = *m_document.GetOffer();
-    const int group = m_pList->AddGroup(InterfaceText(kModulesCaption));
+    ShownGroup group{kModulesCaption, {}};
     const QList<infoPannelliSezione>& modules = offer.UnitCasing().m_arrModulePanels;
     for (qsizetype i = 0; i < modules.size(); ++i) {
         const infoPannelliSezione& module = modules[i];
         if (!module.listed)
             continue;
-        m_pList->AddProperty(group, ModuleCaptions::Heading(offer, int(i + 1)), ModuleCaptions::SizeText(offer, module));
+        const int number = int(i + 1);
+        const bool compartment = ModuleCaptions::IsTechnicalCompartment(offer, number);
+        const double lengthMm = ModuleCaptions::OuterLengthMm(offer, module);
+        const bool labelled = ModuleCaptions::IsLabelled(module);
+        group.rows.append({[=] { return ModuleCaptions::Heading(number, compartment); },
+                           [=] { return ModuleCaptions::SizeText(lengthMm, labelled); }});
     }
+    return group;
 }
 
-void CWorkspacePropsBar::AddEcodesignGroup()
+CWorkspacePropsBar::ShownGroup CWorkspacePropsBar::BuildEcodesignRows()
 {
     COffer& offer = *m_document.GetOffer();
     // the limits first: they also store the heat recovery's thermal efficiency
@@ -134,26 +147,33 @@ void CWorkspacePropsBar::AddEcodesignGroup()
     const bool recovery = offer.HasHeatRecovery();
     const double sfpInt = offer.ComputeEcodesignValues();
 
-    const int group = m_pList->AddGroup(InterfaceText(kEcodesignCaption));
-    const auto row = [this, group](const QString& caption, const QString& value, bool editable = false) {
-        m_pList->AddProperty(group, caption, value, editable);
+    ShownGroup group{kEcodesignCaption, {}};
+    using Text = std::function<QString()>;
+    const auto row = [&group](Text caption, Text value, bool editable = false) {
+        group.rows.append({std::move(caption), std::move(value), editable});
     };
-    row(InterfaceText(911082), QStringLiteral("%1;%2").arg(InterfaceText(911101), InterfaceText(recovery ? 911103 : 911102)));
-    if (recovery && offer.Ecodesign().m_dRecoveryEfficiency > 0.0)
-        row(InterfaceText(911116), Percent(offer.Ecodesign().m_dRecoveryEfficiency));
-    if (offer.Ecodesign().m_dSfpLimitTier1 > 0.0)
-        row(InterfaceText(911117), SpecificFanPower(offer.Ecodesign().m_dSfpLimitTier1), true);
-    if (offer.Ecodesign().m_dSfpLimitTier2 > 0.0)
-        row(InterfaceText(911118), SpecificFanPower(offer.Ecodesign().m_dSfpLimitTier2));
-    row(InterfaceText(911119), sfpInt > 0.0 ? SpecificFanPower(sfpInt) : QStringLiteral("- W/(m³/s)"));
-    if (offer.Ecodesign().m_dFanPowerSupply > 0.0)
-        row(Joined(102302, 44000), TwoDecimals(offer.Ecodesign().m_dFanPowerSupply) + QStringLiteral(" kW"));
-    if (recovery && offer.Ecodesign().m_dFanPowerReturn > 0.0)
-        row(Joined(102302, 44010), TwoDecimals(offer.Ecodesign().m_dFanPowerReturn) + QStringLiteral(" kW"));
-    if (offer.Ecodesign().m_dFanEffSupply > 0.0)
-        row(Joined(911093, 44000), Percent(100.0 * offer.Ecodesign().m_dFanEffSupply));
-    if (recovery && offer.Ecodesign().m_dFanEffReturn > 0.0)
-        row(Joined(911093, 44010), Percent(100.0 * offer.Ecodesign().m_dFanEffReturn));
+    const auto text = [](int number) { return [number] { return InterfaceText(number); }; };
+    const auto joined = [](int first, int second) { return [first, second] { return Joined(first, second); }; };
+    const auto shown = [](QString (*write)(double), double value) { return [write, value] { return write(value); }; };
+    const EcodesignFigures& figures = offer.Ecodesign();
+    row(text(911082), [recovery] {
+        return QStringLiteral("%1;%2").arg(InterfaceText(911101), InterfaceText(recovery ? 911103 : 911102));
+    });
+    if (recovery && figures.m_dRecoveryEfficiency > 0.0)
+        row(text(911116), shown(Percent, figures.m_dRecoveryEfficiency));
+    if (figures.m_dSfpLimitTier1 > 0.0)
+        row(text(911117), shown(SpecificFanPower, figures.m_dSfpLimitTier1), true);
+    if (figures.m_dSfpLimitTier2 > 0.0)
+        row(text(911118), shown(SpecificFanPower, figures.m_dSfpLimitTier2));
+    row(text(911119), sfpInt > 0.0 ? shown(SpecificFanPower, sfpInt) : Text([] { return QStringLiteral("- W/(m³/s)"); }));
+    if (figures.m_dFanPowerSupply > 0.0)
+        row(joined(102302, 44000), shown(Kilowatt, figures.m_dFanPowerSupply));
+    if (recovery && figures.m_dFanPowerReturn > 0.0)
+        row(joined(102302, 44010), shown(Kilowatt, figures.m_dFanPowerReturn));
+    if (figures.m_dFanEffSupply > 0.0)
+        row(joined(911093, 44000), shown(Percent, 100.0 * figures.m_dFanEffSupply));
+    if (recovery && figures.m_dFanEffReturn > 0.0)
+        row(joined(911093, 44010), shown(Percent, 100.0 * figures.m_dFanEffReturn));
     // the minimum fan efficiencies of the first complete fan; without one the stored figures
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
         auto* fan = dynamic_cast<CVentMandata*>(offer.GetSection(i));
@@ -162,18 +182,19 @@ void CWorkspacePropsBar::AddEcodesignGroup()
             break;
         }
     }
-    if (!recovery && offer.Ecodesign().m_dLastFanEff > 0.0) {
-        if (offer.Ecodesign().m_dMinFanEffTier1 > 0.0)
-            row(InterfaceText(911125), Percent(offer.Ecodesign().m_dMinFanEffTier1));
-        if (offer.Ecodesign().m_dMinFanEffTier2 > 0.0)
-            row(InterfaceText(911126), Percent(offer.Ecodesign().m_dMinFanEffTier2));
+    if (!recovery && figures.m_dLastFanEff > 0.0) {
+        if (figures.m_dMinFanEffTier1 > 0.0)
+            row(text(911125), shown(Percent, figures.m_dMinFanEffTier1));
+        if (figures.m_dMinFanEffTier2 > 0.0)
+            row(text(911126), shown(Percent, figures.m_dMinFanEffTier2));
     }
-    const bool supplyAlone = offer.Unit().m_nSplitIndex == -1 && offer.Unit().m_bSwapParts != 0;
-    row(InterfaceText(14630) + (supplyAlone ? QStringLiteral(" F5") : QStringLiteral(" F7")),
-        Pascal(offer.GetSupplyInternalPressureDrop()));
+    const QString filter = offer.Unit().m_nSplitIndex == -1 && offer.Unit().m_bSwapParts != 0 ? QStringLiteral(" F5")
+                                                                                                 : QStringLiteral(" F7");
+    row([filter] { return InterfaceText(14630) + filter; }, shown(Pascal, offer.GetSupplyInternalPressureDrop()));
     if (recovery)
-        row(InterfaceText(14630) + QStringLiteral(" M5"), Pascal(offer.GetReturnInternalPressureDrop()));
-    row(QStringLiteral("PDint"), Pascal(offer.Ecodesign().m_dInternalDropSupply));
+        row([] { return InterfaceText(14630) + QStringLiteral(" M5"); }, shown(Pascal, offer.GetReturnInternalPressureDrop()));
+    row([] { return QStringLiteral("PDint"); }, shown(Pascal, figures.m_dInternalDropSupply));
     if (recovery)
-        row(QStringLiteral("PDint-rip"), Pascal(offer.Ecodesign().m_dInternalDropReturn));
+        row([] { return QStringLiteral("PDint-rip"); }, shown(Pascal, figures.m_dInternalDropReturn));
+    return group;
 }

@@ -2,7 +2,11 @@
 
 #include "platform/uikit/DockPane.h"
 
+#include <QList>
+#include <QString>
 #include <QtGlobal>
+
+#include <functional>
 
 class CZEFDoc;
 
@@ -12,7 +16,9 @@ class PropertyList;
 
 // The unit property pane: read-only figures of the current unit in three groups, the offer's
 // customer, the casing modules with their lengths and the unit's ecodesign figures. The main
-// window fills it again whenever it refreshes its unit bar.
+// window fills it again whenever it refreshes its unit bar. The pane keeps the figures it shows
+// with the texts they are written with, so that figures kept for an incomplete unit show in the
+// interface language of the moment.
 class CWorkspacePropsBar : public platform::DockPane
 {
     Q_OBJECT
@@ -25,9 +31,9 @@ public:
     platform::PropertyList* GetPropertyList() const { return m_pList; }
 
     // The offer's customer, and the module and ecodesign groups built again from the offer, each
-    // open or shut as before. While a section of the unit is incomplete the groups stay as they
-    // are for the unit they were built for; another unit loaded shows none of them until its
-    // sections are complete.
+    // open or shut as before. While a section of the unit is incomplete the groups keep their
+    // figures for the unit they were built for, written anew in the interface language; another
+    // unit loaded shows none of them until its sections are complete.
     void FillUnitProperties();
     // The module group's rows written again from the offer's modules, the other groups left as
     // they are (a rebuilt casing changes no ecodesign figure); the whole pane again when the
@@ -35,8 +41,23 @@ public:
     void FillModuleRows();
 
 private:
-    void AddModuleGroup();
-    void AddEcodesignGroup();
+    // a row as shown: its caption and value written when shown, from figures taken when built
+    struct ShownRow
+    {
+        std::function<QString()> caption;
+        std::function<QString()> value;
+        bool editable = false;
+    };
+    struct ShownGroup
+    {
+        int captionText = 0;
+        QList<ShownRow> rows;
+    };
+
+    ShownGroup BuildModuleRows() const;
+    ShownGroup BuildEcodesignRows();
+    // the kept groups into the list after the offer's group, each open or shut as before
+    void ShowUnitGroups();
 
     // the offer and unit row of the figures shown (IDOFFER, IDOFFERRIGHE)
     struct ShownUnit
@@ -50,4 +71,6 @@ private:
     CZEFDoc& m_document;
     platform::PropertyList* m_pList;
     ShownUnit m_shownUnit;
+    // the module and the ecodesign group, in that order, once a complete unit built them
+    QList<ShownGroup> m_unitGroups;
 };

@@ -103,4 +103,42 @@ TEST(LocaleNumbers, ListEntryFiguresTakeTheLanguagesMarkAndOtherDotsStay)
         EXPECT_EQ(LocalDecimalMarks(QString::fromLatin1(c.text), c.locale), QString::fromLatin1(c.expected)) << c.text;
 }
 
+// A figure shown in one language is written in another's marks digit for digit; what is not one
+// number of the first language's form (a mark typed by habit, a code, a half-typed text) stays.
+TEST(LocaleNumbers, AFigureTakesTheOtherLanguagesMarksWithTheSameDigits)
+{
+    struct Case
+    {
+        const char* what;
+        const QLocale& from;
+        const QLocale& to;
+        QString text;
+        bool forTyping;
+        std::optional<QString> expected;
+    };
+    const QString finnishMinus = kFinnish.negativeSign();
+    const QString finnishGroup = kFinnish.groupSeparator();
+    for (const Case& c : {
+             Case{"a result", kEnglish, kItalian, "-26.0", false, "-26,0"},
+             Case{"grouped", kEnglish, kItalian, "5,988.25", false, "5.988,25"},
+             Case{"back", kItalian, kEnglish, "5.988,25", false, "5,988.25"},
+             Case{"three decimals stay three decimals", kItalian, kEnglish, "12,345", true, "12.345"},
+             Case{"Finnish result", kFinnish, kEnglish, finnishMinus + "1" + finnishGroup + "234,5", false, "-1,234.5"},
+             Case{"into Finnish, shown", kEnglish, kFinnish, "-1,234.5", false, finnishMinus + "1" + finnishGroup + "234,5"},
+             Case{"into Finnish, for typing", kEnglish, kFinnish, "-26.5", true, "-26,5"},
+             Case{"whole", kEnglish, kItalian, "60", true, "60"},
+             Case{"blanks around", kEnglish, kItalian, " 2.5 ", true, "2,5"},
+             Case{"the other mark typed by habit", kEnglish, kItalian, "22,5", true, std::nullopt},
+             Case{"a group of two", kEnglish, kItalian, "1,23", true, std::nullopt},
+             Case{"a group of four", kEnglish, kItalian, "1,2345", true, std::nullopt},
+             Case{"two decimal marks", kEnglish, kItalian, "1.2.3", true, std::nullopt},
+             Case{"half typed", kEnglish, kItalian, "2.", true, std::nullopt},
+             Case{"a minus alone", kEnglish, kItalian, "-", true, std::nullopt},
+             Case{"empty", kEnglish, kItalian, "", true, std::nullopt},
+             Case{"with its unit", kEnglish, kItalian, "2.5 kW", false, std::nullopt},
+             Case{"an exponent", kEnglish, kItalian, "1e3", true, std::nullopt},
+         })
+        EXPECT_EQ(NumberTextInLocale(c.text, c.from, c.to, c.forTyping), c.expected) << c.what;
+}
+
 } // namespace

@@ -25,6 +25,7 @@
 #include "ui/CSplashWnd.h"
 #include "ui/CZEFView.h"
 #include "ui/CommandIds.h"
+#include "ui/OptionsDialogAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -568,25 +569,6 @@ public:
     void OnUpdate(DocumentView*, int hint, const UpdateHint*) override { hints.append(hint); }
     QList<int> hints;
 };
-
-// answers the options dialog once it is open: the fields named, set to the texts given (a list
-// to its item of that text)
-void AnswerOptionsDialog(const QList<std::pair<const char*, QString>>& fields)
-{
-    QTimer::singleShot(0, [fields] {
-        QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        for (const auto& [name, text] : fields) {
-            if (auto* combo = dialog->findChild<QComboBox*>(QLatin1String(name)))
-                combo->setCurrentIndex(combo->findText(text));
-            else if (auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(name)))
-                edit->setText(text);
-            else
-                ADD_FAILURE() << name;
-        }
-        dialog->accept();
-    });
-}
 
 } // namespace
 

@@ -1,8 +1,11 @@
 #include "ui/SavingFrameFixture.h"
 
+#include "app/AppGlobals.h"
 #include "offer/COffer.h"
+#include "offer/TreatmentDesign.h"
 #include "offer/widgets/CDlgTratPage1.h"
 #include "offer/widgets/CDlgTratSheet.h"
+#include "controls/CEditHNum.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/PropertyList.h"
@@ -12,6 +15,8 @@
 #include "production/infoPannelliSezione.h"
 #include "sections/base/widgets/CSectionGrid.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/other/CFiltri.h"
+#include "sections/other/widgets/CFiltriView.h"
 #include "sections/fans/CVentMandata.h"
 #include "sections/fans/FanAccessoryCodes.h"
 #include "sections/fans/widgets/CVentilView.h"
@@ -23,8 +28,10 @@
 #include "ui/CWorkspacePropsBar.h"
 #include "ui/ModuleCaptions.h"
 #include "ui/CommandIds.h"
+#include "ui/OptionsDialogAnswer.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -104,6 +111,24 @@ protected:
         return rows;
     }
 
+    // the interface language chosen in the options dialog
+    void SwitchLanguage(const QString& language)
+    {
+        AnswerOptionsDialog({{"Language", language}});
+        ASSERT_TRUE(Run(CommandId::Options));
+        ASSERT_EQ(g_LanguageName, language);
+    }
+
+    // the rows of a group of the property pane, "caption: value"
+    QStringList ShownRows(int group) const
+    {
+        const platform::PropertyList& list = *frame->GetPropertiesPane()->GetPropertyList();
+        QStringList rows;
+        for (int row = 0; group < list.GetGroupCount() && row < list.GetPropertyCount(group); ++row)
+            rows.append(list.GetPropertyCaption(group, row) + QStringLiteral(": ") + list.GetPropertyValue(group, row));
+        return rows;
+    }
+
     void CalculateWinterTreatment()
     {
         ASSERT_TRUE(Run(CommandId::AirTreatment));
@@ -112,6 +137,35 @@ protected:
         QTest::mouseClick(sheet->Winter().Button(1082), Qt::LeftButton);
     }
 };
+
+// Figures written in the other decimal and group marks, "1.234,5" for "1,234.5": what an Italian
+// figure is in English.
+QString OtherMarks(QString text)
+{
+    for (QChar& c : text) {
+        if (c == u'.')
+            c = u',';
+        else if (c == u',')
+            c = u'.';
+    }
+    return text;
+}
+
+// The figures a form shows in its labels and edits: texts of digits and marks.
+QStringList FormFigures(const QWidget& form)
+{
+    QStringList figures;
+    const auto add = [&figures](const QWidget* control, const QString& text) {
+        if (!text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || QStringLiteral("-.,").contains(c); })
+            && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+            figures.append(control->objectName() + u'=' + text);
+    };
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        add(label, label->text());
+    for (const QLineEdit* edit : form.findChildren<QLineEdit*>())
+        add(edit, edit->text());
+    return figures;
+}
 
 } // namespace
 
@@ -153,6 +207,122 @@ TEST_P(UnitCommandsFrameTest, TheChainCarriesTheAirThroughCoilsAndSprayNozzles)
     const QString weight = frame->GetUnitBar()->Text(CMyDialogBar::Weight);
     EXPECT_NE(weight, weightBefore);
     EXPECT_EQ(weight, QString::number(Offer().Figures().m_dUnitWeight, 'f', 0) + QStringLiteral("kg"));
+}
+
+// A unit calculated in Italian, switched to English with the coil's form and the treatment sheet
+// open: the form and the sheet, opened again, show the figures they showed in English marks at
+// once, and no value of the coil or of the treatment changes, nor when another form is shown.
+TEST_P(UnitCommandsFrameTest, AChangedLanguageShowsTheSameFiguresInItsMarks)
+{
+    ASSERT_NO_FATAL_FAILURE(Build({kAddFilter, kAddHeatingCoil, kAddFan}));
+    ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QStringLiteral("Italiano")));
+    ASSERT_NO_FATAL_FAILURE(TypeAndRate(1, "10,5", "30,5"));
+    platform::MessageCapture capture;
+    ASSERT_NO_FATAL_FAILURE(CalculateWinterTreatment());
+    auto& coil = At<CBatteriaSect>(1);
+    ASSERT_TRUE(coil.IsComplete());
+    const QWidget& form = *frame->GetSectionViews()[1];
+    const QStringList italianFigures = FormFigures(form);
+    ASSERT_TRUE(italianFigures.join(u'|').contains(u',')) << qPrintable(italianFigures.join(u'|'));
+    ASSERT_NE(frame->GetAirTreatmentSheet()->Winter().Edit(1011)->text(), QStringLiteral("0")) << "the coil's outlet";
+    // a power typed to the watt, which English would read as thousands of kilowatts
+    CEditHNum& power = *frame->GetAirTreatmentSheet()->Winter().Edit(1014);
+    power.selectAll();
+    QTest::keyClicks(&power, QStringLiteral("136,775"));
+    ASSERT_EQ(Offer().Treatment().m_dTreatmentValues[TreatmentDesign::HeatingCoilPower], 136.775);
+    const QList<int> sheetFields{1021, 1011, 1014, 1030, 1031};
+    QStringList italianSheet;
+    for (const int id : sheetFields)
+        italianSheet.append(frame->GetAirTreatmentSheet()->Winter().Edit(id)->text());
+    const auto treatment = Offer().Treatment().m_dTreatmentValues;
+    const auto inputs = coil.inputs;
+    const double outletC = coil.rating.outletAirTempC;
+    const qsizetype told = capture.texts().size();
+    // the options are the main window's menu: the sheet is at the back, as it went with what was typed
+    frame->activateWindow();
+    QApplication::processEvents();
+
+    ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QStringLiteral("English")));
+
+    QStringList expected;
+    for (const QString& figure : italianFigures)
+        expected.append(OtherMarks(figure));
+    EXPECT_EQ(FormFigures(form).join(u'|').toStdString(), expected.join(u'|').toStdString());
+    ASSERT_NE(frame->GetAirTreatmentSheet(), nullptr) << "the sheet opens again";
+    for (qsizetype i = 0; i < sheetFields.size(); ++i)
+        EXPECT_EQ(frame->GetAirTreatmentSheet()->Winter().Edit(sheetFields[i])->text().toStdString(),
+                  OtherMarks(italianSheet[i]).toStdString())
+            << sheetFields[i];
+    frame->OnShowSectionView(0);
+    frame->OnShowSectionView(1);
+    EXPECT_EQ(Offer().Treatment().m_dTreatmentValues, treatment);
+    EXPECT_EQ(coil.inputs.inletAirTempC, inputs.inletAirTempC);
+    EXPECT_EQ(coil.inputs.inletHumidity, inputs.inletHumidity);
+    EXPECT_EQ(coil.inputs.dutyValue, inputs.dutyValue);
+    EXPECT_EQ(coil.inputs.fluidInletTempC, inputs.fluidInletTempC);
+    EXPECT_EQ(coil.inputs.fluidSideValue, inputs.fluidSideValue);
+    EXPECT_EQ(coil.rating.outletAirTempC, outletC);
+    EXPECT_TRUE(coil.IsComplete());
+    EXPECT_EQ(FormFigures(form).join(u'|').toStdString(), expected.join(u'|').toStdString());
+    EXPECT_EQ(capture.texts().size(), told) << qPrintable(capture.texts().join(u'|'));
+}
+
+// The property pane keeps the figures of a complete unit while a section is being edited; a change
+// of language writes them anew in its texts and marks.
+TEST_P(UnitCommandsFrameTest, TheFiguresKeptForAnIncompleteUnitFollowAChangedLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(Build({kAddFilter, kAddSilencer}));
+    ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QStringLiteral("Italiano")));
+    ASSERT_TRUE(Offer().AreAllSectionsReady());
+    frame->UpdateUnitBar();
+    const QStringList modules = ShownRows(CWorkspacePropsBar::ModuleGroup);
+    const QStringList ecodesign = ShownRows(CWorkspacePropsBar::EcodesignGroup);
+    ASSERT_FALSE(modules.isEmpty());
+    ASSERT_TRUE(modules.first().startsWith(QStringLiteral("Modulo 1: Lunghezza "))) << qPrintable(modules.first());
+    ASSERT_TRUE(ecodesign.join(u'|').contains(QStringLiteral("Limite SFPint, livello 1: 250,00 W/(m³/s)")))
+        << qPrintable(ecodesign.join(u'|'));
+    ASSERT_TRUE(Run(kAddHeatingCoil));
+    ASSERT_FALSE(Offer().AreAllSectionsReady());
+
+    ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QStringLiteral("English")));
+
+    const platform::PropertyList& list = *frame->GetPropertiesPane()->GetPropertyList();
+    ASSERT_EQ(list.GetGroupCount(), 3);
+    EXPECT_EQ(list.GetGroupCaption(CWorkspacePropsBar::ModuleGroup), QStringLiteral("Modules"));
+    QStringList expected;
+    for (const QString& row : modules)
+        expected.append(OtherMarks(row).replace(QStringLiteral("Modulo"), QStringLiteral("Module")).replace(QStringLiteral("Lunghezza"), QStringLiteral("Length")));
+    EXPECT_EQ(ShownRows(CWorkspacePropsBar::ModuleGroup).join(u'|').toStdString(), expected.join(u'|').toStdString());
+    const QStringList english = ShownRows(CWorkspacePropsBar::EcodesignGroup);
+    ASSERT_EQ(english.size(), ecodesign.size());
+    EXPECT_EQ(english.first(), QStringLiteral("Type of ventilation unit: NRVU;UVU"));
+    EXPECT_TRUE(english.contains(QStringLiteral("SFPint limit, tier 1: 250.00 W/(m³/s)"))) << qPrintable(english.join(u'|'));
+    for (qsizetype i = 1; i < english.size(); ++i)
+        EXPECT_EQ(english[i].section(QStringLiteral(": "), 1).toStdString(),
+                  OtherMarks(ecodesign[i].section(QStringLiteral(": "), 1)).toStdString())
+            << qPrintable(english[i]);
+}
+
+// The filter's form in an Italian window whose reports print in English: its drop and class lines,
+// which the data sheet prints, are in Italian with the clean filter's drop; the data sheet keeps
+// its language.
+TEST_P(UnitCommandsFrameTest, TheFilterFormsLinesAreInTheWindowsLanguage)
+{
+    ASSERT_NO_FATAL_FAILURE(Build({kAddFilter, kAddSilencer}));
+    AnswerOptionsDialog({{"Language", QStringLiteral("Italiano")}, {"PrintLanguage", QStringLiteral("English")}});
+    ASSERT_TRUE(Run(CommandId::Options));
+    frame->OnShowSectionView(0);
+    auto& filter = At<CFiltri>(0);
+    // the clean filter's drop: two thirds of the mean drop the unit counts
+    const long cleanDropPa = std::lround(filter.GetPressureDrop() / 1.5);
+    ASSERT_GT(cleanDropPa, 0);
+    const auto& view = dynamic_cast<const CFiltriView&>(*frame->GetSectionViews()[0]);
+    const QStringList lines = view.m_title.text().split(u'\n');
+    EXPECT_EQ(lines.value(0).toStdString(), QStringLiteral("Perdita di carico a filtro pulito: %1 Pa").arg(cleanDropPa).toStdString());
+    EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("Classe di filtrazione "))) << qPrintable(lines.value(1));
+    QString printed;
+    filter.GetTechnicalDescription(0, QStringLiteral("/v4"), printed);
+    EXPECT_EQ(printed.toStdString(), QStringLiteral("Pressure drop, clean filter: %1 Pa").arg(cleanDropPa).toStdString());
 }
 
 // A section added to a unit whose sections are complete: the property pane lists the modules its

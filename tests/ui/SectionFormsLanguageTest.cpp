@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLocale>
 #include <QSet>
 #include <QTabWidget>
 #include <QTabBar>
@@ -169,8 +170,9 @@ TEST_F(SectionFormsLanguageTest, AFormSwitchedToALanguageShowsWhatAFormMadeInItS
         QWidget& form = Show(i);
         for (const QString& language : languages) {
             SCOPED_TRACE(testing::Message() << "kind " << codes[i] << " in " << qPrintable(language));
+            const QLocale previous;
             UseLanguage(language);
-            frame->FollowLanguageChange();
+            frame->FollowLanguageChange(previous);
             QApplication::processEvents();
             const QStringList cut = CutTextsOnEveryPage(form);
             EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'|'));

@@ -185,10 +185,12 @@ void TreatmentPage::ReadControls()
 {
     // while typing: what does not read yet, or lies outside the range, leaves the value as it was
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        if (m_readOnly.value(it.key()))
+        if (m_readOnly.value(it.key()) || it.value()->text() == m_takenTexts.value(it.key()))
             continue;
-        if (const std::optional<double> typed = TypedFieldValue(*it.value(), Range(it.key())))
+        if (const std::optional<double> typed = TypedFieldValue(*it.value(), Range(it.key()))) {
             Value(it.key()) = *typed;
+            m_takenTexts.insert(it.key(), it.value()->text());
+        }
     }
     for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it) {
         const Flag flag = CheckFlag(it.key());
@@ -199,7 +201,7 @@ void TreatmentPage::ReadControls()
 bool TreatmentPage::TakeControls()
 {
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        if (m_readOnly.value(it.key()) || !it.value()->isEnabled())
+        if (m_readOnly.value(it.key()) || !it.value()->isEnabled() || it.value()->text() == m_takenTexts.value(it.key()))
             continue;
         // the value the field showed before the user typed into it
         const double shown = m_shownValues.value(it.key(), Value(it.key()));
@@ -209,6 +211,7 @@ bool TreatmentPage::TakeControls()
             return false;
         }
         Value(it.key()) = *typed;
+        m_takenTexts.insert(it.key(), it.value()->text());
     }
     ReadControls();
     return true;
@@ -224,6 +227,7 @@ void TreatmentPage::ShowControls(const QWidget* typedInto)
             else
                 it.value()->SetValue(Value(it.key()));
             m_shownValues.insert(it.key(), Value(it.key()));
+            m_takenTexts.insert(it.key(), it.value()->text());
         }
     }
     for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it) {

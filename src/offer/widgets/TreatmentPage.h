@@ -37,7 +37,8 @@ public:
     QPushButton* Button(int id) const { return m_buttons.value(id); }
 
     // the controls into the offer while the user types (read-only fields are the offer's results
-    // and stay); a text that does not read, or a value outside its range, is not taken
+    // and stay); a text that does not read, or a value outside its range, is not taken, nor a
+    // text the offer's value was shown or taken with
     void ReadControls();
     // The controls into the offer when the values are used (Calculate, leaving the page): the
     // first field that does not read or lies outside its range is refused with a message and
@@ -117,6 +118,10 @@ private:
     QHash<int, NumberRange> m_ranges;
     // what each field was last given to show: a refused value goes back to it
     QHash<int, double> m_shownValues;
+    // the text of each field whose value the offer holds, as shown or as taken: a field still
+    // showing it is not read again (a figure read again could come out otherwise, in another
+    // language's marks)
+    QHash<int, QString> m_takenTexts;
     QHash<int, QLabel*> m_units;
     QHash<int, CLabel*> m_captions;
     QHash<int, QCheckBox*> m_checks;

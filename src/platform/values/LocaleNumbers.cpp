@@ -23,6 +23,12 @@ std::optional<double> FiniteNumber(const QLocale& locale, const QString& text)
     return value;
 }
 
+// The minus a text starts with, in any of the forms the locales write.
+bool StartsWithMinus(const QString& text, const QLocale& locale)
+{
+    return text.startsWith(u'-') || text.startsWith(QChar(0x2212)) || text.startsWith(locale.negativeSign());
+}
+
 } // namespace
 
 std::optional<double> ReadTypedNumber(const QString& text, const QLocale& locale)
@@ -67,6 +73,44 @@ QString ShortNumberText(double value, int maxDecimals, const QLocale& locale)
     QString text = FormatNumber(value, maxDecimals);
     text.replace(u'.', locale.decimalPoint());
     return text;
+}
+
+std::optional<QString> NumberTextInLocale(const QString& text, const QLocale& from, const QLocale& to, bool forTyping)
+{
+    const QString trimmed = text.trimmed();
+    const bool negative = StartsWithMinus(trimmed, from);
+    const QChar group = from.groupSeparator().front();
+    const QChar point = from.decimalPoint().front();
+    QString written;
+    if (negative)
+        written = trimmed.front() == u'-' && forTyping ? QStringLiteral("-") : to.negativeSign();
+    // whole digits in groups of three after a group mark, then at most one decimal mark
+    int run = 0;
+    bool grouped = false;
+    bool decimal = false;
+    for (qsizetype i = negative ? 1 : 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed[i];
+        const bool groupComplete = run > 0 && (grouped ? run == 3 : run <= 3);
+        if (c >= u'0' && c <= u'9') {
+            ++run;
+            if (grouped && !decimal && run > 3)
+                return std::nullopt;
+            written += c;
+        } else if (c == group && !decimal && groupComplete) {
+            grouped = true;
+            run = 0;
+            written += to.groupSeparator();
+        } else if (c == point && !decimal && run > 0 && (!grouped || run == 3)) {
+            decimal = true;
+            run = 0;
+            written += to.decimalPoint();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (run == 0 || (grouped && !decimal && run != 3))
+        return std::nullopt;
+    return written;
 }
 
 QString LocalDecimalMarks(QString text, const QLocale& locale)

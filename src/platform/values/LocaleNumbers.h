@@ -26,6 +26,12 @@ QString ShownNumberText(double value, int decimals, const QLocale& locale = QLoc
 // locale's decimal mark and without group separators: figures inside a sentence ("2,2kW").
 QString ShortNumberText(double value, int maxDecimals, const QLocale& locale = QLocale());
 
+// A number as `from` writes it ("-1,234.5" in English, typed or shown), written with the marks of
+// `to` ("-1.234,5" in Italian): the same digits, so the value it stands for stays exactly as it
+// was. A text for typing keeps an ASCII minus, as TypedNumberText writes; any other takes `to`'s
+// minus, as ShownNumberText writes. nullopt when the text is not one number in `from`'s form.
+std::optional<QString> NumberTextInLocale(const QString& text, const QLocale& from, const QLocale& to, bool forTyping);
+
 // A list entry's text with each decimal figure ("2.5 mm", "Copper tubes 0.35 mm") in the locale's
 // decimal mark; other text is kept.
 QString LocalDecimalMarks(QString text, const QLocale& locale = QLocale());

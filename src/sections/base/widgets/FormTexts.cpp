@@ -1,12 +1,18 @@
 #include "sections/base/widgets/FormTexts.h"
 
 #include "app/InterfaceText.h"
+#include "platform/values/LocaleNumbers.h"
+#include "platform/grid/GridCore.h"
 #include "sections/base/widgets/CSectionGrid.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QTabWidget>
 #include <QVariant>
 
@@ -83,4 +89,34 @@ void TranslateForm(QWidget& form)
     TranslateControl(form);
     for (QWidget* control : form.findChildren<QWidget*>())
         TranslateControl(*control);
+}
+
+void ShowNumbersInLocale(QWidget& window, const QLocale& previous)
+{
+    const QLocale now;
+    if (previous.decimalPoint() == now.decimalPoint() && previous.groupSeparator() == now.groupSeparator()
+        && previous.negativeSign() == now.negativeSign())
+        return;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (const std::optional<QString> text = NumberTextInLocale(label->text(), previous, now, false))
+            label->setText(*text);
+    }
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        // a list's or a spin box's own edit shows their entry, not a number of the form
+        if (qobject_cast<QComboBox*>(edit->parentWidget()) || qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+            continue;
+        if (const std::optional<QString> text = NumberTextInLocale(edit->text(), previous, now, !edit->isReadOnly()))
+            edit->setText(*text);
+    }
+    // the cells of grids: a fan's selection rows, result tables
+    for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        auto* grid = qobject_cast<GridCore*>(view->model());
+        for (int row = 1; grid && row <= grid->GetRowCount(); ++row) {
+            for (int col = 1; col <= grid->GetColCount(); ++col) {
+                const QString value = grid->GetValueRowCol(row, col);
+                if (const std::optional<QString> text = NumberTextInLocale(value, previous, now, false); text && *text != value)
+                    grid->SetValueRange(GridRange(row, col), *text);
+            }
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <QList>
 
 class QComboBox;
+class QLocale;
 class QWidget;
 
 // The texts of a section form that follow the interface language: a control keeps the text number
@@ -31,3 +32,8 @@ Control& MakeTextControl(int textNumber)
 // Every control, list and tab of the form (at any depth) that keeps its text numbers, and every
 // accessory grid's header and lists, in the interface language; choices and values stay.
 void TranslateForm(QWidget& form);
+
+// Every number a label, an edit or a grid's cell of the window shows (at any depth), written as the previous
+// interface language writes it, in the marks of the interface language now: the same digits, so
+// that no value changes. A text that is not one number stays as it is.
+void ShowNumbersInLocale(QWidget& window, const QLocale& previous);

@@ -374,10 +374,14 @@ void CFiltriView::UpdateFilterSummary()
         return;
     const bool manual = filter->IsSpecialFilter();
     QStringList lines;
-    for (const char* code : {"/v4", "/v2"}) {
-        QString description;
-        filter->GetTechnicalDescription(0, QString::fromLatin1(code), description);
-        lines.append(description);
+    {
+        // the data sheet's drop and class lines, in the window's language
+        const PrintTextsInInterfaceLanguage windowTexts;
+        for (const char* code : {"/v4", "/v2"}) {
+            QString description;
+            filter->GetTechnicalDescription(0, QString::fromLatin1(code), description);
+            lines.append(description);
+        }
     }
 
     const auto& stages = filter->m_arrangement.stages;

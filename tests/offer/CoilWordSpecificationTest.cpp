@@ -111,12 +111,16 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
          {{125, "The section is prepared for the coil; the coil itself is not supplied."}}},
         {"not prepared", HeatingWaterCoil, [](auto&) {}, {{125, ""}}},
         {"glycol kind 1", HeatingWaterCoil, [](auto& c) { c.inputs.glycolKind = 1; c.inputs.glycolPct = 25.0; },
-         {{131, "ethylene glycol"}, {311, "25.0"}, {148, "Glycol in the water: ethylene glycol, 25 %."}}},
+         {{131, "ethylene glycol"}, {311, "25.0"}, {148, "Glycol in the water: ethylene glycol, 25 % by volume."}}},
         {"glycol kind 4 names no glycol", HeatingWaterCoil, [](auto& c) { c.inputs.glycolKind = 4; }, {{131, ""}}},
         {"plain water names no glycol", CoolingWaterCoil, [](auto& c) { c.inputs.glycolKind = 1; c.inputs.glycolPct = 0.0; },
          {{131, ""}, {148, ""}, {311, "0.0"}}},
         {"a run-around loop of 32.5 % glycol", RunAroundCoil, [](auto& c) { c.inputs.glycolKind = 0; c.inputs.glycolPct = 32.5; },
-         {{131, "propylene glycol"}, {148, "Glycol in the water: propylene glycol, 32.5 %."}}},
+         {{131, "propylene glycol"}, {148, "Glycol in the water: propylene glycol, 32.5 % by volume."}}},
+        {"a run-around loop's kind 1 is propylene glycol mixed with water", RunAroundCoil,
+         [](auto& c) { c.inputs.glycolKind = 1; c.inputs.glycolPct = 30.0; }, {{131, "propylene glycol"}}},
+        {"and its kind 2 ethylene glycol", RunAroundCoil, [](auto& c) { c.inputs.glycolKind = 2; c.inputs.glycolPct = 30.0; },
+         {{131, "ethylene glycol"}}},
         {"an evaporator's refrigerant", DirectExpansionCoil, [](auto& c) { c.inputs.fluidCode = 4; c.inputs.fluidInletTempC = 5.5; },
          {{147, "refrigerant R134a"}, {309, "5.5"}, {314, "5.5"}}},
         {"water is no refrigerant", CoolingWaterCoil, [](auto&) {}, {{147, ""}}},
@@ -258,29 +262,36 @@ TEST_F(CoilWordSpecification, TheUnitsCoilsWriteTheirParagraphsInEveryLanguage)
 }
 
 // A coil of plain water names no glycol in any language; a coil with glycol names it once, with
-// its share.
-TEST_F(CoilWordSpecification, PlainWaterNamesNoGlycolInAnyLanguage)
+// its share by volume; a run-around loop names the glycol its pair is rated with.
+TEST_F(CoilWordSpecification, EachCoilNamesItsFluidInEveryLanguage)
 {
     const struct
     {
         const char* language;
-        const char* unusedGlycol;  // the plain-water coil's glycol kind, left in its form
-        const char* sentence;
+        const char* ethylene;  // the name's stem, which only the ethylene coil's sentence holds
+        const char* ethyleneSentence;
+        const char* propyleneSentence;
     } languages[] = {
-        {"English", "propylene", "Glycol in the water: inhibited ethylene glycol, 30 %."},
-        {"Italiano", "propilenico", "Glicole nell'acqua: glicole etilenico inibito, 30 %."},
-        {"Finnish", "propyleeni", "Glykoli vedessä: inhiboitu etyleeniglykoli, 30 %."},
+        {"English", "ethylene", "Glycol in the water: ethylene glycol, 25 % by volume.",
+         "Glycol in the water: propylene glycol, 35 % by volume."},
+        {"Italiano", "etilenico", "Glicole nell'acqua: glicole etilenico, 25 % in volume.",
+         "Glicole nell'acqua: glicole propilenico, 35 % in volume."},
+        {"Finnish", "etyleeni", "Glykoli vedessä: etyleeniglykoli, 25 tilavuus-%.",
+         "Glykoli vedessä: propyleeniglykoli, 35 tilavuus-%."},
     };
     for (const auto& l : languages) {
         SCOPED_TRACE(l.language);
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(l.language)));
         offer.ClearSections();
         CBatteriaSect& water = Add(HeatingWaterCoil);
-        water.inputs.glycolKind = 0;
+        water.inputs.glycolKind = 1;  // left in its form's list
         water.inputs.glycolPct = 0.0;
-        CBatteriaSect& glycol = Add(CoolingWaterCoil);
-        glycol.inputs.glycolKind = 2;
-        glycol.inputs.glycolPct = 30.0;
+        CBatteriaSect& ethylene = Add(CoolingWaterCoil);
+        ethylene.inputs.glycolKind = 1;
+        ethylene.inputs.glycolPct = 25.0;
+        CBatteriaSect& loop = Add(RunAroundCoil);
+        loop.inputs.glycolKind = 1;  // "Water and propylene glycol"
+        loop.inputs.glycolPct = 35.0;
         offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-193");
         offer.EditUnit().m_strReference = QStringLiteral("AHU Glycol %1").arg(QString::fromLatin1(l.language));
         ASSERT_TRUE(offer.CreateWordDocument(0));
@@ -290,9 +301,10 @@ TEST_F(CoilWordSpecification, PlainWaterNamesNoGlycolInAnyLanguage)
             WordDocument::open(QDir(offer.Documents().m_strWordFolder).filePath(offer.Documents().m_strWordFileName));
         ASSERT_TRUE(document.has_value());
         const QString text = document->plainText();
-        EXPECT_FALSE(text.contains(QString::fromUtf8(l.unusedGlycol))) << qPrintable(text);
-        EXPECT_FALSE(text.contains(QStringLiteral(", 0 %"))) << qPrintable(text);
-        EXPECT_EQ(text.count(QString::fromUtf8(l.sentence)), 1) << qPrintable(text);
+        EXPECT_EQ(text.count(QString::fromUtf8(l.ethylene)), 1) << qPrintable(text);
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral(", 0 (%|tilavuus)")))) << qPrintable(text);
+        EXPECT_EQ(text.count(QString::fromUtf8(l.ethyleneSentence)), 1) << qPrintable(text);
+        EXPECT_EQ(text.count(QString::fromUtf8(l.propyleneSentence)), 1) << qPrintable(text);
     }
 }
 

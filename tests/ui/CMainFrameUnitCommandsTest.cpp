@@ -14,7 +14,10 @@
 #include "production/CasingModel.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/widgets/CSectionGrid.h"
+#include "sections/base/SectionTypeCodes.h"
+#include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/widgets/CBatteriaElettricaView.h"
 #include "sections/other/CFiltri.h"
 #include "sections/other/widgets/CFiltriView.h"
 #include "sections/fans/CVentMandata.h"
@@ -56,7 +59,7 @@ protected:
     bool Run(int command) { return frame->Commands().execute(command); }
 
     // A sample unit of the palette's sections, on its model.
-    void Build(std::initializer_list<int> commands)
+    void Build(const QList<int>& commands)
     {
         ASSERT_TRUE(Run(CommandId::NewOffer));
         ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(Offer(), {}));
@@ -405,6 +408,43 @@ TEST_P(UnitCommandsFrameTest, AReopenedFanKeepsItsSupplyChoices)
         EXPECT_FALSE(reopened.GetOffer()->HasUnsavedChanges()) << "opening and looking change nothing";
         frame.reset();
     }
+}
+
+// Every kind of the palette, added and its form shown, then left for another section without a
+// key typed: nothing is refused, nothing said. A power typed out of the electric heater's range is
+// still refused on leaving, and the heater keeps waiting for its calculation.
+TEST_P(UnitCommandsFrameTest, AFormLeftUntouchedRefusesNothing)
+{
+    const QList<int> paletteCommands = {31003, 31004, 31005, 31006, 31007, 31018, 31019, 31039,
+                                        31009, 31010, 31011, 31012, 31013, 31014, 31032, 31031,
+                                        31024, 31025, 31027, 31033, 31015, 31020, 31021, 31023};
+    ASSERT_NO_FATAL_FAILURE(Build(paletteCommands));
+    platform::MessageCapture capture;
+    int heaterIndex = -1;
+    for (int index = 1; index < Offer().GetSectionCount(); ++index) {
+        const CBaseSect& section = *Offer().GetSection(index);
+        SCOPED_TRACE(section.GetTypeCode());
+        if (section.GetTypeCode() == SectionType::ElectricHeater)
+            heaterIndex = index;
+        frame->OnShowSectionView(index);
+        frame->OnShowSectionView(0);
+        EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'|'));
+        capture.clear();
+    }
+    ASSERT_GT(heaterIndex, 0);
+    auto& heater = At<CBatteriaElettricaSect>(heaterIndex);
+    EXPECT_FALSE(heater.IsComplete()) << "a power not yet given is no calculation";
+
+    frame->OnShowSectionView(heaterIndex);
+    auto& view = dynamic_cast<CBatteriaElettricaView&>(*frame->GetSectionViews()[heaterIndex]);
+    auto& power = *qobject_cast<QLineEdit*>(view.Control(CBatteriaElettricaView::IDC_POWER));
+    power.selectAll();
+    QTest::keyClicks(&power, QStringLiteral("100"));
+    frame->OnShowSectionView(0);
+    ASSERT_EQ(capture.texts().size(), 1);
+    EXPECT_TRUE(capture.texts().first().contains(QStringLiteral("100"))) << qPrintable(capture.texts().first());
+    EXPECT_EQ(heater.heater.powerKw, 0.0);
+    EXPECT_FALSE(heater.IsComplete());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UnitCommandsFrameTest, testing::Values(DbEngine::SQLite), EngineName);

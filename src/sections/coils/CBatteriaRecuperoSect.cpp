@@ -24,7 +24,8 @@ constexpr qint32 kExhaustAirRole = 1;
 constexpr int kOutdoorAirCoilText = 98290;
 constexpr int kExhaustAirCoilText = 98300;
 constexpr int kCoilEfficiencyText = 14551;
-constexpr int kPairEfficiencyText = 147892;
+// the pair's efficiency on the sheet: the form's caption without its "(%)", the value printing its sign
+constexpr int kPairEfficiencyText = 147893;
 constexpr int kTitle = 98005;
 // the coil's role in the Word paragraph
 constexpr int kRoleMark = 156;

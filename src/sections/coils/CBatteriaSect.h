@@ -268,6 +268,11 @@ protected:
     // thickness) of the coil library's coils.
     QString TubeText() const;
     QString FinText() const;
+    // The glycol of the fluid as the printed sentences name it ("propylene glycol"), empty for
+    // plain water; a run-around coil's kinds name the glycol its pair is rated with.
+    QString GlycolName() const;
+    // The fluid line of the sheet: water, or water with its glycol and share by volume.
+    QString FluidText() const;
     // A sheet title: the text, and the component-only remark for a coil supplied loose.
     QString SheetTitle(int textNumber) const;
     // The codes a refrigerant coil answers alike: 14 its refrigerant flow as the rating gives it,

@@ -5,6 +5,7 @@
 #include "air/UnitFactors.h"
 #include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
+#include "app/TextMarks.h"
 #include "offer/TreatmentDesign.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/values/LocaleNumbers.h"
@@ -65,10 +66,14 @@ constexpr int kFlangesText = 102760;
 constexpr int kCopperTubeText = 102761;
 constexpr int kSteelTubeText = 102762;
 
-// the fluid: water, and the glycol's name by its kind; recovery coils name two kinds apart
+// the fluid: water, or water with "(V1)" its glycol and "(V2)" the glycol's share by volume
 constexpr int kWaterText = 47340;
-constexpr std::array<CodedText, 5> kGlycolNames{{{0, 47300}, {1, 47320}, {2, 47323}, {3, 47330}, {4, 47323}}};
-constexpr std::array<CodedText, 5> kRecoveryGlycolNames{{{0, 47300}, {1, 47310}, {2, 47320}, {3, 47330}, {4, 47323}}};
+constexpr int kWaterWithGlycolText = 47345;
+// the glycol's printed name by its kind; the run-around coil's list gives each glycol alone and
+// mixed with water, so two of its kinds name one glycol; an unlisted kind is named glycol alone
+constexpr std::array<CodedText, 5> kGlycolNames{{{0, 103620}, {1, 103630}, {2, 103640}, {3, 103650}, {4, 103640}}};
+constexpr std::array<CodedText, 5> kRecoveryGlycolNames{{{0, 103620}, {1, 103620}, {2, 103630}, {3, 103630}, {4, 103640}}};
+constexpr int kAnyGlycolText = 103625;
 
 // droplet separator: one section or AuxChoice of them, and its material by separator kind
 constexpr int kOneSeparatorText = 100810;
@@ -182,6 +187,21 @@ QString CBatteriaSect::FinText() const
     return Replaced(PrintTextOfCode(kFinMaterials, MaterialOf(options.chosenFin)), "(V1)", Format("%.2f", rating.finThicknessMm));
 }
 
+QString CBatteriaSect::GlycolName() const
+{
+    if (inputs.glycolPct <= 0.0)
+        return {};
+    const QString name = PrintTextOfCode(m_nTypeCode == SectionType::RunAroundCoil ? kRecoveryGlycolNames : kGlycolNames,
+                                         inputs.glycolKind);
+    return name.isEmpty() ? PrintText(kAnyGlycolText) : name;
+}
+
+QString CBatteriaSect::FluidText() const
+{
+    const QString glycol = GlycolName();
+    return glycol.isEmpty() ? PrintText(kWaterText) : PrintTextWith(kWaterWithGlycolText, {glycol, FormatNumber(inputs.glycolPct, 1)});
+}
+
 QString CBatteriaSect::SheetTitle(int textNumber) const
 {
     QString title = PrintText(textNumber);
@@ -228,7 +248,6 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
     // the check's codes stay empty until the check found the coil sufficient
     if (code >= kFirstCheckCode && code <= kLastCheckCode && !checkResult.met)
         return;
-    const bool recovery = m_nTypeCode == SectionType::RunAroundCoil;
     switch (code) {
     case 1:
         text = GeometryName(options.geometry);
@@ -322,11 +341,7 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
         text = FormatNumber(rating.fluidDropKpa, 2);
         break;
     case 33:
-        text = PrintText(kWaterText);
-        if (inputs.glycolPct != 0.0) {
-            const QString glycol = PrintTextOfCode(recovery ? kRecoveryGlycolNames : kGlycolNames, inputs.glycolKind);
-            text += QStringLiteral(" + %1 %2%").arg(glycol, Format("%.0f", inputs.glycolPct));
-        }
+        text = FluidText();
         break;
     case 34:
         text = FormatNumber(inputs.airFlowM3h / kSecondsPerHour, 2);
@@ -357,9 +372,10 @@ void CBatteriaSect::GetTechnicalDescription(int start, const QString& cellText, 
                                     : QString();
             text = QStringLiteral("Cu / ") + fin;
         } else {
+            // the fin pitch after its label, its unit after the figure as everywhere on the sheet
             text = PrintText(kTubeText) + QStringLiteral(" / ") + PrintText(kFinText) + QStringLiteral(":   ") + TubeText()
-                   + u'/' + FinText() + QStringLiteral("   ") + PrintText(kFinPitchText) + QStringLiteral(": mm ")
-                   + Format("%.2f", options.finPitchMm);
+                   + QStringLiteral(" / ") + FinText() + QStringLiteral("   ") + PrintText(kFinPitchText) + QStringLiteral(": ")
+                   + Format("%.2f", options.finPitchMm) + QStringLiteral(" mm");
         }
         break;
     case 104:

@@ -28,9 +28,6 @@ constexpr std::array<CodedText, 3> kGeometryTexts{{{1, 103580}, {2, 103570}, {13
 // the unit's execution: 1 and 2 are hygienic
 constexpr int kStandardExecutionText = 103600;
 constexpr int kHygienicExecutionText = 103610;
-// glycol by kind (10 × (10362 + kind)); the numbers of kind 4 on are the unit-material texts of
-// the drain pan, so those kinds name no glycol
-constexpr std::array<CodedText, 4> kGlycolTexts{{{0, 103620}, {1, 103630}, {2, 103640}, {3, 103650}}};
 // the glycol's sentence: "(V1)" its name, "(V2)" its percentage
 constexpr int kGlycolSentenceText = 103770;
 // the unit's drain-pan material
@@ -93,13 +90,12 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
     const bool hygienic = offer.Unit().m_nExecution == 1 || offer.Unit().m_nExecution == 2;
     replace(kExecutionMark, PrintText(hygienic ? kHygienicExecutionText : kStandardExecutionText));
     // plain water names no glycol, whatever kind the form's list still shows
-    const bool glycol = inputs.glycolPct > 0.0;
-    const QString glycolName = glycol ? PrintTextOfCode(kGlycolTexts, inputs.glycolKind) : QString();
+    const QString glycolName = GlycolName();
     replace(kGlycolMark, glycolName);
     replace(kGlycolSentenceMark,
-            glycol ? PrintTextWith(kGlycolSentenceText,
-                                   {glycolName, PrintedNumbers::WithLocaleMarks(FormatNumber(inputs.glycolPct, 1), printLocale)})
-                   : QString());
+            glycolName.isEmpty() ? QString()
+                                 : PrintTextWith(kGlycolSentenceText,
+                                                 {glycolName, PrintedNumbers::WithLocaleMarks(FormatNumber(inputs.glycolPct, 1), printLocale)}));
     replace(kDrainPanMark, PrintTextOfCode(kDrainPanTexts, offer.Unit().m_nDrainPanMaterial));
     replace(kSeparatorMark, PrintTextOfCode(kSeparatorTexts, options.separatorKind));
     replace(kRefrigerantMark, PrintTextOfCode(kRefrigerantTexts, inputs.fluidCode));

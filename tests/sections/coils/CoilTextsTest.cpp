@@ -7,6 +7,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/values/NumberHelpers.h"
 #include "reports/CPrnGridView.h"
+#include "reports/PdfProbe.h"
 #include "sections/base/RecordingDataSheetRows.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaCondSect.h"
@@ -50,15 +51,16 @@ using namespace SectionType;
 const QList<std::pair<int, QString>> kTexts = [] {
     QList<std::pair<int, QString>> texts;
     for (int number : {102140, 102145, 102150, 102155, 102160, 102165, 102170, 102175, 102180, 102185, 102190,
-                       102195, 98140, 97130, 100510, 100190, 100520, 47340, 47300, 47310, 47320, 47323, 47330,
+                       102195, 98140, 97130, 100510, 100190, 100520, 47340, 103620, 103625, 103630, 103640, 103650,
                        90890, 103151, 103152, 103153, 103154, 103155, 47010, 47020, 47030, 47298, 47221, 47222,
                        47223, 47224, 92310, 92320, 92330, 92060, 92190, 92050, 92070, 92200, 92140, 98000, 98005,
-                       98010, 98014, 167480, 98290, 98300, 14551, 147892, 166780, 166790, 166830, 166840,
+                       98010, 98014, 167480, 98290, 98300, 14551, 147893, 166780, 166790, 166830, 166840,
                        166850, 166860, 10210, 103150})
         texts.append({number, QStringLiteral("<%1>").arg(number)});
     for (int number : {102400, 100910, 47165, 47166, 47167, 47168})
         texts.append({number, QStringLiteral("<%1 (V1)>").arg(number)});
     texts.append({100810, QStringLiteral("<100810 (V10)>")});
+    texts.append({47345, QStringLiteral("<47345 (V1) (V2)>")});
     texts.append({100811, QStringLiteral("<100811 (V10) (V1)>")});
     texts.append({98150, QStringLiteral("stainless")});
     texts.append({98160, QStringLiteral("galvanised")});
@@ -170,9 +172,12 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
         C{"fluid flow in l/s", [](auto& c) { c.rating.fluidFlowLh = 7236.0; }, 14, "2.01"},
         C{"no glycol", [](auto&) {}, 15, ""},
         C{"water alone", [](auto&) {}, 33, "<47340>"},
-        C{"30 % of glycol kind 0", [](auto& c) { c.inputs.glycolPct = 30.0; c.inputs.glycolKind = 0; }, 33, "<47340> + <47300> 30%"},
-        C{"glycol kind 1", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 1; }, 33, "<47340> + <47320> 20%"},
-        C{"an unlisted glycol kind", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 9; }, 33, "<47340> +  20%"},
+        C{"water alone, whatever glycol the list still shows", [](auto& c) { c.inputs.glycolKind = 1; }, 33, "<47340>"},
+        C{"30 % of glycol kind 0", [](auto& c) { c.inputs.glycolPct = 30.0; c.inputs.glycolKind = 0; }, 33, "<47345 <103620> 30>"},
+        C{"glycol kind 1", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 1; }, 33, "<47345 <103630> 20>"},
+        C{"glycol kind 2", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 2; }, 33, "<47345 <103640> 20>"},
+        C{"a share with a decimal keeps it", [](auto& c) { c.inputs.glycolPct = 32.5; c.inputs.glycolKind = 0; }, 33, "<47345 <103620> 32.5>"},
+        C{"an unlisted glycol kind", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 9; }, 33, "<47345 <103625> 20>"},
         C{"a coil without size has no finned face", [](auto& c) { c.inputs.airFlowM3h = 8640.0; c.inputs.finnedLengthMm = 0; c.inputs.finnedHeightMm = 800; }, 25, ""},
         C{"face velocity on the finned face", [](auto& c) { c.inputs.airFlowM3h = 8640.0; c.inputs.finnedLengthMm = 1000; c.inputs.finnedHeightMm = 800; }, 25, "3.00"},
         C{"internal volume in dm³", [](auto& c) { c.rating.internalVolumeM3 = 0.0123; }, 28, "12.3"},
@@ -184,17 +189,17 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
         C{"a thermostat", [](auto& c) { c.options.thermostat = 1; }, 101, "<90890>"},
         C{"a galvanised drain pan", [](auto& c) { c.options.drainPanMaterial = 1; }, 102, "<100910 galvanised>"},
         C{"a drain pan of no known material", [](auto& c) { c.options.drainPanMaterial = 5; }, 102, "<100910 >"},
-        C{"copper tubes of material 0", tubes(0), 103, "<47020> / <47030>:   <103154> 12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
-        C{"tinned copper tubes", tubes(1), 103, "<47020> / <47030>:   <103151> 12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
-        C{"AISI 304 tubes", tubes(2), 103, "<47020> / <47030>:   <103152> 12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
-        C{"AISI 316L tubes", tubes(3), 103, "<47020> / <47030>:   <103153> 12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
-        C{"carbon steel tubes", tubes(4), 103, "<47020> / <47030>:   <103155> 12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
-        C{"a tube of no known material", tubes(5), 103, "<47020> / <47030>:    12.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
+        C{"copper tubes of material 0", tubes(0), 103, "<47020> / <47030>:   <103154> 12.45 x 0.40 mm / <47165 0.12>   <47010>: 2.50 mm"},
+        C{"tinned copper tubes", tubes(1), 103, "<47020> / <47030>:   <103151> 12.45 x 0.40 mm / <47165 0.12>   <47010>: 2.50 mm"},
+        C{"AISI 304 tubes", tubes(2), 103, "<47020> / <47030>:   <103152> 12.45 x 0.40 mm / <47165 0.12>   <47010>: 2.50 mm"},
+        C{"AISI 316L tubes", tubes(3), 103, "<47020> / <47030>:   <103153> 12.45 x 0.40 mm / <47165 0.12>   <47010>: 2.50 mm"},
+        C{"carbon steel tubes", tubes(4), 103, "<47020> / <47030>:   <103155> 12.45 x 0.40 mm / <47165 0.12>   <47010>: 2.50 mm"},
+        C{"a tube of no known material", tubes(5), 103, "<47020> / <47030>:    12.45 x 0.40 mm / <47165 0.12>   <47010>: 2.50 mm"},
         C{"P25 tubes and tinned copper fins",
           [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 113; c.options.chosenFin = CoilItem(4, 100); c.rating.finThicknessMm = 0.1; },
-          103, "<47020> / <47030>:   <103154> 9.90 x 0.40 mm/<47168 0.10>   <47010>: mm 2.50"},
+          103, "<47020> / <47030>:   <103154> 9.90 x 0.40 mm / <47168 0.10>   <47010>: 2.50 mm"},
         C{"P40 tubes", [&tubes](auto& c) { tubes(0)(c); c.options.geometry = 94; }, 103,
-          "<47020> / <47030>:   <103154> 16.45 x 0.40 mm/<47165 0.12>   <47010>: mm 2.50"},
+          "<47020> / <47030>:   <103154> 16.45 x 0.40 mm / <47165 0.12>   <47010>: 2.50 mm"},
         C{"the second maker names copper and the fin", [](auto& c) { c.options.maker = 2; c.options.finKind = 1; }, 103, "Cu / AlPr"},
         C{"the second maker's fins from 4 on repeat", [](auto& c) { c.options.maker = 2; c.options.finKind = 7; }, 103, "Cu / CuSn"},
         C{"frame kind 2", [](auto& c) { c.options.frameKind = 2; }, 104, "<47298>:   <47223>"},
@@ -321,7 +326,7 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
         C{"no label for the exhaust coil", role(1), 37, ""},
         C{"no pair efficiency", role(0), 38, ""},
         C{"no pair efficiency", role(0), 39, ""},
-        C{"the pair's label", [](auto& c) { c.pair.efficiencyFraction = 0.25; }, 38, "<147892>"},
+        C{"the pair's label", [](auto& c) { c.pair.efficiencyFraction = 0.25; }, 38, "<147893>"},
         C{"the pair's efficiency", [](auto& c) { c.pair.efficiencyFraction = 0.25; }, 39, "25 %"},
         C{"an efficiency just below the minimum keeps its tenth", [](auto& c) { c.pair.efficiencyFraction = 0.676; }, 39,
           "67.6 %"},
@@ -331,8 +336,9 @@ TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
         C{"the given fluid-side value", [](auto& c) { c.inputs.fluidSideValue = 5.5; c.rating.fluidOutletTempC = 9.0; }, 132, "5.5"},
         C{"prepared only, as the water coil", [](auto& c) { c.options.providedForOnly = 1; }, 180, "<102165>"},
         C{"its title", [](auto&) {}, 98005, "<98005>"},
-        C{"a recovery coil names glycol kind 1 apart", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 1; }, 33, "<47340> + <47310> 20%"},
-        C{"and kind 2", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 2; }, 33, "<47340> + <47320> 20%"},
+        C{"a recovery coil's kind 1 is propylene glycol mixed with water", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 1; }, 33, "<47345 <103620> 20>"},
+        C{"its kind 2 ethylene glycol", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 2; }, 33, "<47345 <103630> 20>"},
+        C{"and kind 3 ethylene glycol mixed with water", [](auto& c) { c.inputs.glycolPct = 20.0; c.inputs.glycolKind = 3; }, 33, "<47345 <103630> 20>"},
         C{"the water coil's codes", [](auto& c) { c.rating.faceVelocityMs = 2.35; }, 7, "2.35"},
         C{"an unlisted code", [](auto&) {}, 999, ""},
     });
@@ -783,6 +789,21 @@ protected:
         return left;
     }
 
+    // The first page of the coil's sheets printed as a report prints them, read back line by line.
+    QStringList PrintedLines(CBatteriaSect& coil)
+    {
+        CPrnGridView report;
+        report.SetOffer(&offer.Offer());
+        coil.PrintDataGrid(&report);
+        const QString pdf = TestArtefactPath(QStringLiteral("coil-sheet-read-back.pdf"));
+        QString error;
+        EXPECT_TRUE(GridPrinter(report.GetGrid()).PrintToPdf(pdf, &error)) << qPrintable(error);
+        QStringList lines;
+        for (const QString& line : PdfProbe::PageText(pdf, 1).split(u'\n'))
+            lines.append(line.simplified());
+        return lines;
+    }
+
     QString previousReportPath;
 };
 
@@ -828,6 +849,73 @@ TEST_F(CoilDocuments, EachKindFillsAndPrintsItsDataSheet)
             ASSERT_FALSE(page.isNull());
             EXPECT_TRUE(page.save(TestArtefactPath(stem + QStringLiteral(".png"))));
         }
+    }
+}
+
+// The fluid line of a printed sheet reads as a sentence in the print language: water, or water with
+// its glycol and the glycol's share by volume; a run-around loop names the glycol it is rated with.
+TEST_F(CoilDocuments, TheFluidLineReadsAsASentenceOnThePrintedSheet)
+{
+    if (!PdfProbe::Available())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    const struct
+    {
+        const char* what;
+        int type;
+        qint16 glycolKind;
+        double glycolPct;
+        const char* english;
+        const char* italian;
+    } cases[] = {
+        {"plain water", HeatingWaterCoil, 1, 0.0, "Fluid Water", "Fluido Acqua"},
+        {"propylene glycol", HeatingWaterCoil, 0, 30.0, "Fluid Water + propylene glycol 30 % by volume",
+         "Fluido Acqua + glicole propilenico 30 % in volume"},
+        {"ethylene glycol", CoolingWaterCoil, 1, 25.0, "Fluid Water + ethylene glycol 25 % by volume",
+         "Fluido Acqua + glicole etilenico 25 % in volume"},
+        {"a run-around loop of propylene glycol mixed with water", RunAroundCoil, 1, 35.0,
+         "Fluid Water + propylene glycol 35 % by volume", "Fluido Acqua + glicole propilenico 35 % in volume"},
+        {"a run-around loop of ethylene glycol", RunAroundCoil, 2, 40.0, "Fluid Water + ethylene glycol 40 % by volume",
+         "Fluido Acqua + glicole etilenico 40 % in volume"},
+    };
+    for (const char* language : {"English", "Italiano"}) {
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << language << " " << c.what);
+            offer.ClearSections();
+            CBatteriaSect& coil = Add(c.type);
+            coil.inputs.glycolKind = c.glycolKind;
+            coil.inputs.glycolPct = c.glycolPct;
+            ASSERT_TRUE(coil.LoadGridTemplate());
+            coil.ApplyGridCellCodes(nullptr);
+            const QStringList lines = PrintedLines(coil);
+            const QString expected = QString::fromUtf8(QLatin1String(language) == QLatin1String("English") ? c.english : c.italian);
+            EXPECT_TRUE(lines.contains(expected)) << qPrintable(lines.join(u'\n'));
+        }
+    }
+}
+
+// The check sheet gives the air's temperature and humidity in and out under the data sheet's own
+// labels and its columns' heads, each label whole in its column.
+TEST_F(CoilDocuments, TheCheckSheetsAirReadsUnderItsInletAndOutletHeads)
+{
+    if (!PdfProbe::Available())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    for (const char* language : {"English", "Italiano"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
+        CBatteriaSect& cooling = *RatedUnit().at(0);
+        ASSERT_TRUE(cooling.LoadGridTemplate());
+        cooling.ApplyGridCellCodes(nullptr);
+        const QStringList lines = PrintedLines(cooling);
+        const qsizetype check = lines.indexOf(PrintText(92310));
+        ASSERT_GE(check, 0) << qPrintable(lines.join(u'\n'));
+        const QStringList sheet = lines.mid(check);
+        const QString heads = PrintText(993100) + u' ' + PrintText(993101);
+        const QString temperatures = QStringList{PrintText(993104), FormatNumber(cooling.checkInputs.inletAirTempC, 2),
+                                                 FormatNumber(cooling.checkResult.outletAirTempC, 2)}.join(u' ');
+        const QString humidities = QStringList{PrintText(100510), QString::asprintf("%.0f", cooling.checkInputs.inletRhPct),
+                                               FormatNumber(cooling.checkResult.outletRhPct, 2)}.join(u' ');
+        EXPECT_EQ(sheet.mid(1, 3).join(u'\n'), QStringList({heads, temperatures, humidities}).join(u'\n'));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "sections/coils/widgets/CBatteriaElettricaView.h"
 
+#include "app/InputField.h"
 #include "app/InterfaceText.h"
 #include "offer/OfferSession.h"
 #include "offer/OfferUnitList.h"
@@ -57,7 +58,8 @@ bool CBatteriaElettricaView::UpdateData(bool save)
     if (!heater)
         return true;
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
-    return CoilFormFields::ExchangeField(*field(IDC_POWER), heater->heater.powerKw, save, heater->PowerField())
+    // a power nobody typed is not yet given: leaving the form keeps it, Calcola refuses it
+    return CoilFormFields::ExchangeRangedField(*field(IDC_POWER), heater->heater.powerKw, save, heater->PowerField())
            && CoilFormFields::ExchangeField(*field(IDC_STAGES), heater->heater.stages, save);
 }
 
@@ -94,7 +96,7 @@ void CBatteriaElettricaView::OnCalcola()
 {
     CBatteriaElettricaSect* heater = Heater();
     // a refused field has said why: the heater stays as it was
-    if (!heater || !UpdateData(true))
+    if (!heater || !UpdateData(true) || !AcceptInput(heater->PowerField(), heater->heater.powerKw))
         return;
     heater->heaterResult.calculated = true;
     heater->UpdateAirStates();

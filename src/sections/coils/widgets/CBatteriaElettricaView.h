@@ -31,15 +31,17 @@ public:
     // The section's values into the controls.
     void OnInitialUpdate() override;
     // The power and the stages from the section (false) or into it (true); false when the power
-    // field holds a value outside the power range of the heater's model (a message names it).
+    // typed lies outside the power range of the heater's model (a message names it). A power shown
+    // and left as it is stays, also one not yet given.
     bool UpdateData(bool save) override;
     // Hint 4: the calculate button is enabled, and a heater being opened with its unit is
     // calculated first; nothing while the production data are edited. Hint 5 shows the section's
     // values, hint 1045 takes the controls into it.
     void OnUpdate(DocumentView* sender, int hint, const UpdateHint* object) override;
 
-    // "Calcola": the controls into the heater, which counts as calculated; the unit's price no
-    // longer holds and the rest of the program learns of the change.
+    // "Calcola": the controls into the heater, which counts as calculated once its power lies in
+    // the model's range; the unit's price no longer holds and the rest of the program learns of
+    // the change.
     void OnCalcola();
     // The user typed in a field: the heater waits for its calculation again.
     void OnInputChanged();

@@ -195,6 +195,21 @@ TEST_F(ElectricHeaterViewTest, APowerOutsideTheModelsRangeIsRefusedInWords)
     EXPECT_EQ(heater->heater.powerKw, 68.0);
 }
 
+// A new heater's power is not yet given: the form written back as shown stores nothing and says
+// nothing, and Calcola refuses the power as if typed.
+TEST_F(ElectricHeaterViewTest, APowerNotYetGivenIsRefusedOnlyByCalcola)
+{
+    auto view = Open();
+    view->OnUpdate(nullptr, HintRecompute, nullptr);
+    EXPECT_TRUE(view->UpdateData(true));
+    EXPECT_TRUE(capture.texts().isEmpty());
+
+    QTest::mouseClick(&Button(*view), Qt::LeftButton);
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Power (kW) must lie between 6 and 68; 0 cannot be taken.")});
+    EXPECT_FALSE(heater->heaterResult.calculated);
+    EXPECT_EQ(sectionChanged, 0);
+}
+
 TEST_F(ElectricHeaterViewTest, EnterMovesTheFocusOnAndDoesNotCalculate)
 {
     auto view = Open();

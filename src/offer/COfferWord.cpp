@@ -7,6 +7,7 @@
 #include "app/PrintedNumbers.h"
 #include "platform/messages/WaitIndicator.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/print/OutputFiles.h"
 #include "platform/settings/Profile.h"
 #include "platform/values/FileNames.h"
 #include "platform/values/LocaleNumbers.h"
@@ -67,6 +68,9 @@ bool COffer::CreateWordDocument(int mode)
     name = platform::FitFileName(name, QStringLiteral(".docx"));
 
     const QDir folder(WordDocFolder());
+    // the unit's reference, or none, may name another unit's specification
+    if (!platform::print::askReplaceFile(folder.filePath(name)))
+        return false;
     auto document = std::make_unique<WordDocument>(WordDocument::createBlank());
     QString error = QStringLiteral("the folder cannot be made");
     if (!folder.mkpath(QStringLiteral(".")) || !document->save(folder.filePath(name), &error)) {

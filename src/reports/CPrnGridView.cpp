@@ -238,11 +238,6 @@ QString CPrnGridView::GetOutputFileName()
     return QString();
 }
 
-bool CPrnGridView::AsksBeforeReplacing() const
-{
-    return false;
-}
-
 void CPrnGridView::FillFanChart(CGXFanGraphControl&)
 {
 }

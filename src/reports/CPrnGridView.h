@@ -102,8 +102,6 @@ public:
     // The hooks a special report replaces.
     // The output file name to use; empty for the default name.
     virtual QString GetOutputFileName();
-    // Whether a file of that name that exists is replaced only when the user says so.
-    virtual bool AsksBeforeReplacing() const;
     // Fills a fan chart cell's chart, its curves cleared; a picture name left in the chart
     // makes the cell show that picture.
     virtual void FillFanChart(CGXFanGraphControl& chart);

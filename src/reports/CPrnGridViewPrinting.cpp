@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kTextUnableToPrint = 993300;
 constexpr int kTextUnableToWrite = 993301;
-constexpr int kTextReplaceFile = 993318;
 
 bool AskForName()
 {
@@ -95,11 +94,8 @@ bool CPrnGridView::PrintToFile(ReportPagePrinter& pages)
         if (!chosen || chosen->isEmpty())
             return false;
         path = *chosen;
-    } else if (AsksBeforeReplacing() && QFileInfo::exists(path)
-               && platform::showMessage(platform::uiText(kTextReplaceFile, QStringLiteral("The file %1 exists already. Replace it?"))
-                                            .arg(QDir::toNativeSeparators(path)),
-                                        QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
-                      != platform::MessageAnswer::Yes) {
+    } else if (!platform::print::askReplaceFile(path)) {
+        // the name holds the unit's letters, which a deleted unit hands on to the next one
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -34,11 +34,6 @@ QString CStampaVentGraphRpt::GetOutputFileName()
     return name.Build(QStringLiteral("PDF"));
 }
 
-bool CStampaVentGraphRpt::AsksBeforeReplacing() const
-{
-    return true;
-}
-
 void CStampaVentGraphRpt::FillFanChart(CGXFanGraphControl& chart)
 {
     m_fan.DrawViewSymbol(&chart);

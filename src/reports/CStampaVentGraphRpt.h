@@ -18,8 +18,6 @@ public:
     // "<user><offer><unit letters>VENT1.PDF" for a supply fan, "...dVENT2.PDF" for a return
     // fan; the output folder comes before it.
     QString GetOutputFileName() override;
-    // a sheet written before, of this unit or of another, is replaced only when the user says so
-    bool AsksBeforeReplacing() const override;
     // the fan's curves, or the name of its chart picture
     void FillFanChart(CGXFanGraphControl& chart) override;
     // Below 1000 the offer's value; from 1000 on the fan's value code n - 1000.

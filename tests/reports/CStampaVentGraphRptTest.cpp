@@ -162,8 +162,9 @@ TEST_F(FanSheet, EachUnitsSheetHasItsOwnFileAndOneThatExistsIsReplacedOnlyOnYes)
     QFile::resize(d, 10);
     capture.answerNext(platform::MessageAnswer::No);
     EXPECT_EQ(print(4), QString());
-    const QString question = QStringLiteral("The file %1 exists already. Replace it?").arg(QDir::toNativeSeparators(d));
-    EXPECT_EQ(capture.texts(), QStringList{question});
+    const QString shown = QDir::toNativeSeparators(d);
+    const QString question = QStringLiteral("The file %1 exists already. Replace it?").arg(shown);
+    EXPECT_EQ(capture.texts(), (QStringList{question, QStringLiteral("Nothing was printed: the file %1 is kept as it was.").arg(shown)}));
     EXPECT_EQ(QFileInfo(d).size(), 10) << "not written";
     capture.clear();
     capture.answerNext(platform::MessageAnswer::Yes);

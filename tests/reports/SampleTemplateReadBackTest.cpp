@@ -168,9 +168,12 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
         EXPECT_TRUE(report.MissingTemplates().isEmpty()) << qPrintable(report.MissingTemplates().join(u' '));
         ASSERT_TRUE(report.Print()) << qPrintable(capture.texts().join(u'\n'));
         const QString pdf = PdfText(report.LastWrittenFile());
+        // the next template prints under the same name, which a print asks before replacing
+        QFile::remove(report.LastWrittenFile());
         report.SetOutput(CPrnGridView::Output::Rtf);
         ASSERT_TRUE(report.Print()) << qPrintable(capture.texts().join(u'\n'));
         const QString rtf = RtfText(report.LastWrittenFile());
+        QFile::remove(report.LastWrittenFile());
         EXPECT_EQ(offer.Figures().m_curUnitPrice.toDouble(), price) << "printing leaves the price as it was";
 
         for (const auto& [output, text] : {std::pair{"PDF", pdf}, std::pair{"RTF", rtf}}) {

@@ -26,8 +26,11 @@
 #include "support/SourceTree.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <utility>
@@ -469,6 +472,96 @@ protected:
     Currency ownPriceOfC;
 };
 
+// A unit deleted hands its letter on to the next unit, whose print then names the deleted unit's
+// file; the units share a reference and so the name of their Word specification. A print's file
+// that exists is replaced only on Yes; No keeps it and says that nothing was printed.
+TEST_P(CompleteOfferFrameTest, AFileThatExistsIsReplacedOnlyOnYesAlsoWhenADeletedUnitsLetterMovedOn)
+{
+    sheet.choice = OfferInfoChoices::SaveChoice::ChangeUnit;
+    print.pdf = true;
+    const auto printUnit = [this] {
+        frame->SetSavePrompts(&print, &number);
+        const bool ran = Run(CommandId::Print);
+        frame->SetSavePrompts(&sheet, &number);
+        return ran;
+    };
+    QComboBox& units = *frame->GetUnitCombo();
+    MessageCapture capture;
+    const auto load = [&](int index) {
+        if (units.itemData(index).toInt() == Offer().Units().m_nIdUnitRow)
+            return;
+        capture.answerNext(platform::MessageAnswer::Yes);
+        units.setCurrentIndex(index);
+        emit units.activated(index);
+    };
+    for (const int index : {2, 1, 0}) {
+        load(index);
+        ASSERT_TRUE(printUnit());
+        ASSERT_TRUE(Run(CommandId::SaveOffer));
+    }
+    const qint32 unitC = Offer().Units().m_arrUnitRows[2].IDOFFERRIGHE;
+    ASSERT_EQ(Files("PDF"), (QStringList{QStringLiteral("Sales2026-42A.PDF"), QStringLiteral("Sales2026-42B.PDF"),
+                                         QStringLiteral("Sales2026-42C.PDF")}));
+
+    load(1);
+    capture.answerNext(platform::MessageAnswer::Yes);
+    ASSERT_TRUE(Run(CommandId::DeleteUnit));
+    ASSERT_EQ(units.count(), 2);
+    load(1);
+    ASSERT_EQ(Offer().Units().m_nIdUnitRow, unitC);
+    ASSERT_EQ(Offer().Unit().m_nUnitPos, 2) << "unit C is now unit B";
+
+    const QString b = FilePath("PDF", "Sales2026-42B.PDF");
+    const QString shown = QDir::toNativeSeparators(b);
+    const QStringList askedAndKept{QStringLiteral("The file %1 exists already. Replace it?").arg(shown),
+                                   QStringLiteral("Nothing was printed: the file %1 is kept as it was.").arg(shown)};
+    QFile::resize(b, 10);
+    capture.clear();
+    frame->GetStatusBar()->setPaneText(0, QString());
+    capture.answerNext(platform::MessageAnswer::No);
+    ASSERT_TRUE(printUnit());
+    EXPECT_EQ(capture.texts(), askedAndKept);
+    EXPECT_EQ(QFileInfo(b).size(), 10) << "not written";
+    EXPECT_TRUE(StatusPrompt().isEmpty());
+
+    capture.clear();
+    capture.answerNext(platform::MessageAnswer::Yes);
+    ASSERT_TRUE(printUnit());
+    EXPECT_EQ(capture.texts(), QStringList{askedAndKept[0]});
+    EXPECT_GT(QFileInfo(b).size(), 10);
+    EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + b);
+
+    // the Word specification of the unit, named as the unit printed before named its own
+    print.word = true;
+    print.doNotPrint = true;
+    const QString docx = QDir(QStringLiteral("WordDoc")).absoluteFilePath(QStringLiteral("2026-42 AHU 1 Offices.docx"));
+    ASSERT_TRUE(printUnit());
+    ASSERT_TRUE(QFile::exists(docx));
+    QFile::resize(docx, 10);
+    capture.clear();
+    capture.answerNext(platform::MessageAnswer::No);
+    ASSERT_TRUE(printUnit());
+    const QString shownDocx = QDir::toNativeSeparators(docx);
+    EXPECT_EQ(capture.texts(), (QStringList{QStringLiteral("The file %1 exists already. Replace it?").arg(shownDocx),
+                                            QStringLiteral("Nothing was printed: the file %1 is kept as it was.").arg(shownDocx)}));
+    EXPECT_EQ(QFileInfo(docx).size(), 10) << "not written";
+
+    // the complete offer's file
+    print.word = false;
+    print.doNotPrint = false;
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    const QString offerPdf = FilePath("PDF", "Sales2026-42.PDF");
+    ASSERT_TRUE(QFile::exists(offerPdf));
+    QFile::resize(offerPdf, 10);
+    capture.clear();
+    capture.answerNext(platform::MessageAnswer::No);
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_TRUE(capture.texts().contains(
+        QStringLiteral("The file %1 exists already. Replace it?").arg(QDir::toNativeSeparators(offerPdf))))
+        << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(QFileInfo(offerPdf).size(), 10) << "not written";
+}
+
 TEST_P(CompleteOfferFrameTest, PrintsEveryUnitAfterThePriceSummaryIntoOnePdfAndStoresTheOfferDiscounts)
 {
     // unit C is the one loaded: the print starts from the offer's first
@@ -603,6 +696,7 @@ TEST_P(CompleteOfferFrameTest, AnEditNotSavedIsAskedForFirst)
 
     // nothing to save: no question
     capture.clear();
+    QFile::remove(FilePath("PDF", "Sales2026-42.PDF"));
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     const Currency storedTotal = Offer().m_reportValues.offerTotal;
@@ -612,6 +706,7 @@ TEST_P(CompleteOfferFrameTest, AnEditNotSavedIsAskedForFirst)
     ASSERT_EQ(Offer().Units().m_nIdUnitRow, Offer().Units().m_arrUnitRows[0].IDOFFERRIGHE);
     giveDiscount(30.0);
     capture.clear();
+    QFile::remove(FilePath("PDF", "Sales2026-42.PDF"));
     capture.answerNext(platform::MessageAnswer::No);
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
     EXPECT_EQ(capture.texts(), QStringList{question});

@@ -1,14 +1,20 @@
 #include "platform/print/OutputFiles.h"
 
+#include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/settings/Profile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <utility>
 
 namespace platform::print {
 
 namespace {
+
+constexpr int kTextReplaceFile = 993318;
+constexpr int kTextFileKept = 993319;
 
 SaveFilePrompt& saveFilePrompt()
 {
@@ -68,6 +74,20 @@ bool askPrinter(PrinterDevice& device)
     if (const PrinterPrompt& prompt = printerPrompt())
         return prompt(device);
     return !device.printerName.isEmpty() || !device.pdfFile.isEmpty();
+}
+
+bool askReplaceFile(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const QString shown = QDir::toNativeSeparators(path);
+    if (showMessage(uiText(kTextReplaceFile, QStringLiteral("The file %1 exists already. Replace it?")).arg(shown), QString(),
+                    MessageButtons::YesNo, MessageIcon::Question)
+        == MessageAnswer::Yes)
+        return true;
+    showMessage(uiText(kTextFileKept, QStringLiteral("Nothing was printed: the file %1 is kept as it was.")).arg(shown), QString(),
+                MessageButtons::Ok, MessageIcon::Information);
+    return false;
 }
 
 } // namespace platform::print

@@ -36,4 +36,8 @@ PrinterPrompt setPrinterPrompt(PrinterPrompt prompt);
 // Without a prompt installed: the device as it is, when it names a printer or a PDF file.
 bool askPrinter(PrinterDevice& device);
 
+// Whether a print may write the file: true when none exists at the path or the user says Yes to
+// replacing it; on No the user is told that nothing was printed and the file is left as it is.
+bool askReplaceFile(const QString& path);
+
 } // namespace platform::print

@@ -306,6 +306,8 @@ protected:
             for (int page = 1; page <= PdfProbe::PageSizes(written).size(); ++page)
                 text += PdfProbe::PageText(written, page);
             texts.append(text);
+            // every sample prints under the same file name; a file left would be asked about
+            QFile::remove(written);
         }
         return texts;
     }

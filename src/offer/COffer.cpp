@@ -101,6 +101,7 @@ void COffer::SetDefaults(bool fullReset)
     m_session.m_bProductionMode = false;
     m_bUnitLoadPending = false;
     m_bUnsavedChanges = false;
+    ++m_nUnitGeneration;
     g_bPrintScaledPrn = true;
     g_bDrawXScaledPrn = false;
     g_dRatioYX = 1.0;

@@ -132,6 +132,10 @@ public:
     // windows mark every edit; what happens while a unit loads is no edit. A save, a load and a
     // new offer or unit clear the mark.
     bool HasUnsavedChanges() const { return m_bUnsavedChanges; }
+    // Moves on whenever another unit takes the loaded unit's place (a load, a new offer or unit);
+    // a save or an edit keeps it. Stored keys cannot tell: the templates and the offers number
+    // their rows apart, and units not saved have none.
+    quint64 UnitGeneration() const { return m_nUnitGeneration; }
     void MarkChanged();
     // Runs work whose effects are no edits (a form filling itself as it is shown): the mark is left
     // as it was before.
@@ -698,6 +702,7 @@ private:
     OfferViews* m_pViews = nullptr;
     bool m_bUnitLoadPending = false;    // see CanSaveUnit
     bool m_bUnsavedChanges = false;     // see HasUnsavedChanges
+    quint64 m_nUnitGeneration = 0;      // see UnitGeneration
     QList<int> m_arrSectionsWithoutOwnPrice;
     // the specification document being written, open from CreateWordDocument to SaveWordDocument
     std::unique_ptr<platform::word::WordDocument> m_pWordDocument;

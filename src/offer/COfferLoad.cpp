@@ -95,6 +95,7 @@ void COffer::DiscardUnit()
     m_units.m_nIdUnitRow = -1;
     m_bUnitLoadPending = true;
     m_bUnsavedChanges = false;
+    ++m_nUnitGeneration;
 }
 
 bool COffer::LoadOffer(int idOffer, int idUnitRow)

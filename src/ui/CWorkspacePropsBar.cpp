@@ -74,7 +74,7 @@ void CWorkspacePropsBar::FillUnitProperties()
     m_pList->SetPropertyValue(OfferGroup, 0, offer->Header().m_strCustomer);
     // the modules and the ecodesign figures are those of a unit whose sections are all complete;
     // a unit being edited keeps those it had, another unit shows none of the unit before
-    const ShownUnit unit{offer->Header().m_nIdOffer, offer->Units().m_nIdUnitRow};
+    const quint64 unit = offer->UnitGeneration();
     if (!offer->AreAllSectionsReady()) {
         if (unit != m_shownUnit)
             m_unitGroups.clear();

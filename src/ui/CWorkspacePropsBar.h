@@ -59,18 +59,10 @@ private:
     // the kept groups into the list after the offer's group, each open or shut as before
     void ShowUnitGroups();
 
-    // the offer and unit row of the figures shown (IDOFFER, IDOFFERRIGHE)
-    struct ShownUnit
-    {
-        qint32 idOffer = -1;
-        qint32 idUnitRow = -1;
-
-        friend bool operator==(const ShownUnit&, const ShownUnit&) = default;
-    };
-
     CZEFDoc& m_document;
     platform::PropertyList* m_pList;
-    ShownUnit m_shownUnit;
+    // the offer's unit generation that the kept groups are of
+    quint64 m_shownUnit = 0;
     // the module and the ecodesign group, in that order, once a complete unit built them
     QList<ShownGroup> m_unitGroups;
 };

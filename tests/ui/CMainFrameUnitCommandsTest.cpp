@@ -32,6 +32,9 @@
 #include "support/GridChoice.h"
 #include "support/SampleModelUnit.h"
 #include "ui/CDlgStart.h"
+#include "ui/CDlgStartPage2.h"
+#include "controls/CGrid1.h"
+#include "offer/widgets/CTemplateTree.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CWorkspacePropsBar.h"
 #include "ui/CZEFView.h"
@@ -40,6 +43,8 @@
 #include "ui/OptionsDialogAnswer.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QTreeWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QTabWidget>
@@ -563,6 +568,155 @@ TEST_P(UnitCommandsFrameTest, AFormLeftUntouchedRefusesNothing)
     EXPECT_TRUE(capture.texts().first().contains(QStringLiteral("100"))) << qPrintable(capture.texts().first());
     EXPECT_EQ(heater.heater.powerKw, 0.0);
     EXPECT_FALSE(heater.IsComplete());
+}
+
+// Every command that puts another unit in the loaded one's place, after an Italian unit of a filter
+// alone was shown: the property pane lists the modules the loaded unit's casing divides into and
+// its own ecodesign figures (a pane that never showed another unit shows the same), or none of
+// them while a section of it is incomplete; the unit bar gives the loaded unit's own figures and
+// the price command follows the loaded unit.
+TEST_P(UnitCommandsFrameTest, EveryCommandThatLoadsAnotherUnitShowsThatUnitsOwnFigures)
+{
+    platform::MessageCapture capture;
+    ASSERT_TRUE(SampleTemplates::Add());
+    // the references stored, in the language the templates were added in
+    const QString firstTemplate = SampleTemplates::References().first();
+    const QString samples = SampleTemplates::OfferName();
+    ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QStringLiteral("Italiano")));
+    qint32 idOffer = -1;
+    qint32 filterAlone = -1;
+    qint32 filterAndSilencers = -1;
+    // a saved unit of a filter alone, loaded and shown, and a filter with two silencers saved after
+    // it in the same offer
+    const auto showFilterAlone = [&] {
+        ASSERT_NO_FATAL_FAILURE(Build({kAddFilter}));
+        sheet.choice.reset();
+        ASSERT_GE(Offer().CreateDetailDump(), Currency());
+        ASSERT_TRUE(Run(CommandId::SaveOffer)) << qPrintable(capture.texts().join(u'|'));
+        idOffer = Offer().Header().m_nIdOffer;
+        filterAlone = Offer().Units().m_nIdUnitRow;
+        ASSERT_TRUE(Run(CommandId::NewUnit));
+        ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(Offer(), {}));
+        for (const int command : {kAddFilter, kAddSilencer, kAddSilencer})
+            ASSERT_TRUE(Run(command));
+        frame->ApplySelectedModel(Offer().Unit().m_nIdModel);
+        sheet.choice = OfferInfoChoices::SaveChoice::NewUnit;
+        ASSERT_GE(Offer().CreateDetailDump(), Currency());
+        ASSERT_TRUE(Run(CommandId::SaveOffer)) << qPrintable(capture.texts().join(u'|'));
+        filterAndSilencers = Offer().Units().m_nIdUnitRow;
+        ASSERT_TRUE(frame->OnOpenOfferById(idOffer));
+        ASSERT_EQ(Offer().Units().m_nIdUnitRow, filterAlone);
+        ASSERT_EQ(ShownModules().size(), 1);
+        ASSERT_TRUE(ShownModules().first().startsWith(QStringLiteral("Modulo 1 Lunghezza "))) << qPrintable(ShownModules().first());
+    };
+    // the same filter as a new unit of the offer, not saved
+    const auto showNewFilter = [&] {
+        ASSERT_NO_FATAL_FAILURE(showFilterAlone());
+        ASSERT_TRUE(Run(CommandId::NewUnit));
+        ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(Offer(), {}));
+        ASSERT_TRUE(Run(kAddFilter));
+        frame->ApplySelectedModel(Offer().Unit().m_nIdModel);
+        ASSERT_EQ(ShownModules().size(), 1);
+    };
+    const auto chooseInOpenSheet = [&](int command, qint32 key) {
+        QTimer::singleShot(0, [key] {
+            auto* start = qobject_cast<CDlgStart*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(start);
+            CGXOfferWnd& units = start->OfferPage()->UnitList();
+            for (int row = 1; row <= units.Grid().GetRowCount(); ++row) {
+                if (units.GetRowKey(row) == key)
+                    units.Grid().SetCurrentCell(row, 1);
+            }
+            start->OkButton().click();
+        });
+        ASSERT_TRUE(Run(command));
+        ASSERT_EQ(Offer().Units().m_nIdUnitRow, key);
+    };
+    const struct
+    {
+        const char* command;
+        std::function<void()> before;
+        std::function<void()> run;
+    } cases[] = {
+        {"File > Open template, the first sample", showFilterAlone,
+         [&] { ASSERT_NO_FATAL_FAILURE(OpenTemplate(firstTemplate)); }},
+        {"File > Open, the offer's other unit", showFilterAlone,
+         [&] { ASSERT_NO_FATAL_FAILURE(chooseInOpenSheet(CommandId::OpenOffer, filterAndSilencers)); }},
+        {"the unit list, the offer's other unit", showFilterAlone,
+         [&] {
+             QComboBox& units = *frame->GetUnitCombo();
+             const int entry = units.findData(filterAndSilencers);
+             capture.answerNext(platform::MessageAnswer::Yes);
+             units.setCurrentIndex(entry);
+             emit units.activated(entry);
+             ASSERT_EQ(Offer().Units().m_nIdUnitRow, filterAndSilencers);
+         }},
+        {"New unit", showFilterAlone, [&] { ASSERT_TRUE(Run(CommandId::NewUnit)); }},
+        {"New offer", showFilterAlone, [&] { ASSERT_TRUE(Run(CommandId::NewOffer)); }},
+        {"Delete unit", showFilterAlone,
+         [&] {
+             capture.answerNext(platform::MessageAnswer::Yes);
+             ASSERT_TRUE(Run(CommandId::DeleteUnit));
+         }},
+        {"the start sheet's template into the open offer", showNewFilter,
+         [&] {
+             QTimer::singleShot(0, [&samples] {
+                 auto* start = qobject_cast<CDlgStart*>(QApplication::activeModalWidget());
+                 ASSERT_TRUE(start);
+                 start->SetActivePage(1);
+                 CDlgStartPage2& page = *start->NewUnitPage();
+                 page.Edit(1009)->setText(QStringLiteral("8000"));
+                 page.SelectButton().click();
+                 CGrid1& grid = page.ModelGrid();
+                 QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(1, 0)).center());
+                 QTreeWidgetItem* templates = page.TemplateTree().topLevelItem(1);
+                 for (int i = 0; templates && i < templates->childCount(); ++i) {
+                     if (templates->child(i)->text(0) == samples)
+                         page.TemplateTree().setCurrentItem(templates->child(i)->child(2));
+                 }
+                 start->OkButton().click();
+             });
+             // what the new filter became is not kept
+             capture.answerNext(platform::MessageAnswer::No);
+             ASSERT_TRUE(Run(CommandId::StartSheet));
+             ASSERT_EQ(Offer().Header().m_nIdOffer, idOffer);
+             ASSERT_GT(Offer().GetSectionCount(), 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        ASSERT_NO_FATAL_FAILURE(c.run());
+
+        const bool complete = Offer().AreAllSectionsReady();
+        const QStringList modules = ShownModules();
+        const QStringList ecodesign = ShownRows(CWorkspacePropsBar::EcodesignGroup);
+        const int groups = frame->GetPropertiesPane()->GetPropertyList()->GetGroupCount();
+        QStringList bar;
+        for (const auto control : {CMyDialogBar::Dimensions, CMyDialogBar::Weight, CMyDialogBar::SpecificFanPower, CMyDialogBar::Price})
+            bar.append(Bar(control));
+        frame->Commands().updateCommands();
+        EXPECT_EQ(frame->Commands().state(CommandId::PriceCalculation).enabled, complete && Offer().GetSectionCount() > 0);
+
+        CWorkspacePropsBar fresh(document);
+        fresh.FillUnitProperties();
+        const platform::PropertyList& freshList = *fresh.GetPropertyList();
+        EXPECT_EQ(groups, freshList.GetGroupCount());
+        if (complete) {
+            QStringList freshEcodesign;
+            for (int row = 0; row < freshList.GetPropertyCount(CWorkspacePropsBar::EcodesignGroup); ++row)
+                freshEcodesign.append(freshList.GetPropertyCaption(CWorkspacePropsBar::EcodesignGroup, row) + QStringLiteral(": ")
+                                      + freshList.GetPropertyValue(CWorkspacePropsBar::EcodesignGroup, row));
+            EXPECT_EQ(ecodesign.join(u'|').toStdString(), freshEcodesign.join(u'|').toStdString());
+            EXPECT_EQ(modules.join(u'|').toStdString(), DividedModules().join(u'|').toStdString());
+        }
+        Offer().ComputeUnitFigures();
+        frame->UpdateUnitBar();
+        QStringList figures;
+        for (const auto control : {CMyDialogBar::Dimensions, CMyDialogBar::Weight, CMyDialogBar::SpecificFanPower, CMyDialogBar::Price})
+            figures.append(Bar(control));
+        EXPECT_EQ(bar.join(u'|').toStdString(), figures.join(u'|').toStdString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UnitCommandsFrameTest, testing::Values(DbEngine::SQLite), EngineName);

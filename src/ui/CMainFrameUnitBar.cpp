@@ -119,7 +119,8 @@ void CMainFrame::UpdateUnitBar()
                                                                                 : offer.BuildUnitCode(kSupplyPart));
     const bool model = offer.Unit().m_nIdModel > 0;
     m_unitBar->SetText(CMyDialogBar::Dimensions, model ? DimensionsText(offer) : QString());
-    m_unitBar->SetText(CMyDialogBar::Weight, model ? WeightText(offer) : QString());
+    // the weight of the sections known so far is not the unit's
+    m_unitBar->SetText(CMyDialogBar::Weight, model && offer.AreAllSectionsReady() ? WeightText(offer) : QString());
     m_unitBar->SetText(CMyDialogBar::SpecificFanPower, model ? SpecificFanPowerText(offer) : QString());
     m_unitBar->SetText(CMyDialogBar::Price, PriceText(offer));
 

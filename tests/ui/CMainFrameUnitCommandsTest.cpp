@@ -199,9 +199,9 @@ protected:
     }
 
     // the rows of a group of the property pane, "caption: value"
-    QStringList ShownRows(int group) const
+    QStringList ShownRows(int group) const { return RowsOf(*frame->GetPropertiesPane()->GetPropertyList(), group); }
+    static QStringList RowsOf(const platform::PropertyList& list, int group)
     {
-        const platform::PropertyList& list = *frame->GetPropertiesPane()->GetPropertyList();
         QStringList rows;
         for (int row = 0; group < list.GetGroupCount() && row < list.GetPropertyCount(group); ++row)
             rows.append(list.GetPropertyCaption(group, row) + QStringLiteral(": ") + list.GetPropertyValue(group, row));
@@ -688,7 +688,10 @@ TEST_P(UnitCommandsFrameTest, EveryCommandThatLoadsAnotherUnitShowsThatUnitsOwnF
         ASSERT_NO_FATAL_FAILURE(c.before());
         ASSERT_NO_FATAL_FAILURE(c.run());
 
-        const bool complete = Offer().AreAllSectionsReady();
+        // a unit without sections has no figures yet, nor one with an incomplete section
+        const bool hasFigures = Offer().GetSectionCount() > 0 && Offer().AreAllSectionsReady();
+        if (!Offer().AreAllSectionsReady())
+            EXPECT_TRUE(Bar(CMyDialogBar::Weight).isEmpty()) << qPrintable(Bar(CMyDialogBar::Weight));
         const QStringList modules = ShownModules();
         const QStringList ecodesign = ShownRows(CWorkspacePropsBar::EcodesignGroup);
         const int groups = frame->GetPropertiesPane()->GetPropertyList()->GetGroupCount();
@@ -696,18 +699,15 @@ TEST_P(UnitCommandsFrameTest, EveryCommandThatLoadsAnotherUnitShowsThatUnitsOwnF
         for (const auto control : {CMyDialogBar::Dimensions, CMyDialogBar::Weight, CMyDialogBar::SpecificFanPower, CMyDialogBar::Price})
             bar.append(Bar(control));
         frame->Commands().updateCommands();
-        EXPECT_EQ(frame->Commands().state(CommandId::PriceCalculation).enabled, complete && Offer().GetSectionCount() > 0);
+        EXPECT_EQ(frame->Commands().state(CommandId::PriceCalculation).enabled, hasFigures);
 
         CWorkspacePropsBar fresh(document);
         fresh.FillUnitProperties();
         const platform::PropertyList& freshList = *fresh.GetPropertyList();
+        EXPECT_EQ(groups, hasFigures ? 3 : 1);
         EXPECT_EQ(groups, freshList.GetGroupCount());
-        if (complete) {
-            QStringList freshEcodesign;
-            for (int row = 0; row < freshList.GetPropertyCount(CWorkspacePropsBar::EcodesignGroup); ++row)
-                freshEcodesign.append(freshList.GetPropertyCaption(CWorkspacePropsBar::EcodesignGroup, row) + QStringLiteral(": ")
-                                      + freshList.GetPropertyValue(CWorkspacePropsBar::EcodesignGroup, row));
-            EXPECT_EQ(ecodesign.join(u'|').toStdString(), freshEcodesign.join(u'|').toStdString());
+        if (hasFigures) {
+            EXPECT_EQ(ecodesign.join(u'|').toStdString(), RowsOf(freshList, CWorkspacePropsBar::EcodesignGroup).join(u'|').toStdString());
             EXPECT_EQ(modules.join(u'|').toStdString(), DividedModules().join(u'|').toStdString());
         }
         Offer().ComputeUnitFigures();

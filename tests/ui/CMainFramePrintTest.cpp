@@ -20,7 +20,10 @@
 #include "reports/widgets/ReportPreviewWindow.h"
 #include "support/PythonDocx.h"
 #include "support/TestWorkingFolder.h"
+#include "platform/uikit/PropertyList.h"
+#include "ui/CMyDialogBar.h"
 #include "ui/CWorkspaceBar.h"
+#include "ui/CWorkspacePropsBar.h"
 #include "ui/CZEFView.h"
 #include "ui/CommandIds.h"
 #include "support/SourceTree.h"
@@ -620,6 +623,44 @@ TEST_P(CompleteOfferFrameTest, TheSummaryAloneHasAFileOfItsOwnAndCancelPrintsNot
     EXPECT_TRUE(view.hints.isEmpty()) << "no report was built";
     EXPECT_TRUE(Previews().isEmpty());
     EXPECT_EQ(StoredOfferDiscounts(), before);
+}
+
+// The complete offer printed from unit A while the last unit, C, has a silencer more: the window
+// goes back to A and shows A's own modules, ecodesign figures and size, as a pane that never
+// showed C shows them, not those of the last unit printed.
+TEST_P(CompleteOfferFrameTest, ThePrintGoesBackToTheUsersUnitWithItsOwnFigures)
+{
+    constexpr int kAddSilencer = 31020;
+    MessageCapture capture;
+    ASSERT_TRUE(Run(kAddSilencer));
+    ASSERT_GE(Offer().CreateDetailDump(), Currency());
+    sheet.choice = OfferInfoChoices::SaveChoice::ChangeUnit;
+    ASSERT_TRUE(Run(CommandId::SaveOffer));
+    const auto paneRows = [](const platform::PropertyList& list) {
+        QStringList rows;
+        for (int group = 0; group < list.GetGroupCount(); ++group)
+            for (int row = 0; row < list.GetPropertyCount(group); ++row)
+                rows.append(list.GetPropertyCaption(group, row) + QStringLiteral(": ") + list.GetPropertyValue(group, row));
+        return rows;
+    };
+    const QStringList lastUnitsRows = paneRows(*frame->GetPropertiesPane()->GetPropertyList());
+    QComboBox& units = *frame->GetUnitCombo();
+    capture.answerNext(platform::MessageAnswer::Yes);
+    units.setCurrentIndex(0);
+    emit units.activated(0);
+    ASSERT_EQ(Offer().Units().m_nIdUnitRow, Offer().Units().m_arrUnitRows[0].IDOFFERRIGHE);
+    const QStringList rowsOfA = paneRows(*frame->GetPropertiesPane()->GetPropertyList());
+    ASSERT_NE(rowsOfA, lastUnitsRows);
+    const QString sizeOfA = frame->GetUnitBar()->Text(CMyDialogBar::Dimensions);
+
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+
+    ExpectLoadedUnitsOwnDiscounts(0);
+    EXPECT_EQ(paneRows(*frame->GetPropertiesPane()->GetPropertyList()).join(u'|').toStdString(), rowsOfA.join(u'|').toStdString());
+    CWorkspacePropsBar fresh(document);
+    fresh.FillUnitProperties();
+    EXPECT_EQ(paneRows(*fresh.GetPropertyList()).join(u'|').toStdString(), rowsOfA.join(u'|').toStdString());
+    EXPECT_EQ(frame->GetUnitBar()->Text(CMyDialogBar::Dimensions), sizeOfA);
 }
 
 TEST_P(CompleteOfferFrameTest, ACancelOrAUnitThatDoesNotLoadEndsWithoutPrintingAndTheUnitKeepsItsDiscounts)

@@ -9,6 +9,7 @@
 #include "reports/CCustGridView.h"
 #include "reports/CPrnGridView.h"
 #include "reports/PdfProbe.h"
+#include "reports/PrintedPageFaults.h"
 #include "reports/UnitReport.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
@@ -191,8 +192,9 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
 }
 
 // The price detail as printed holds every text of its text copy, the words a cell holds in the
-// order it holds them: no value is cut off by a column too narrow for it.
-TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopy)
+// order it holds them, and shows each word whole and apart from the others: no value is cut off
+// by a column too narrow for it or by the page's edge.
+TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopyWholeAndApart)
 {
     const ScopedLocale english("en_US");
     ScopedDumpFolders folders;
@@ -217,7 +219,8 @@ TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopy)
         ASSERT_TRUE(view.LoadLayout(QStringLiteral("dmp/") + DumpGrid::FileName(offer, false)));
         view.InitializeForPrint();
         ASSERT_TRUE(view.Print());
-        const QString shown = PdfText(pdfPath).simplified();
+        // in the order the page draws its texts, so that a cell's wrapped lines follow each other
+        const QString shown = PdfProbe::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdfPath, QStringLiteral("-")}).simplified();
         const QStringList lines = text.split(u'\n');
         for (qsizetype row = 0; row < lines.size(); ++row) {
             const QStringList cells = lines[row].split(u'\t');
@@ -228,6 +231,12 @@ TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopy)
                 }
             }
         }
+        const QStringList faults = PrintedPageFaults::Of(pdfPath);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+        // the pages kept for a look
+        const QString kept = TestArtefactPath(QStringLiteral("price-detail-%1-%2.pdf").arg(QString::fromLatin1(GetParam())).arg(unit + 1));
+        QFile::remove(kept);
+        QFile::copy(pdfPath, kept);
     }
     platform::print::setPrinterPrompt(previous);
 }

@@ -31,6 +31,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // Each sample unit template made into a discounted offer the way a user makes it (completed in
 // its forms, priced), printed with its price summary to PDF and to RTF, and read back by outside
 // readers (pdftotext, unrtf): the figures the unit holds stand in both files as it holds them.
@@ -141,6 +143,34 @@ protected:
         return figures;
     }
 
+    // Each section's weight in the price detail's text copy: what the unit counts of it, and more
+    // than nothing for a section that is there (has a length).
+    void ExpectSectionWeights(COffer& offer, const QString& text) const
+    {
+        const QLocale print = InterfaceLocale(QString::fromLatin1(GetParam()));
+        const QStringList lines = text.split(u'\n');
+        double printed = 0.0;
+        for (int i = 0; i < offer.GetSectionCount(); ++i) {
+            CBaseSect* section = offer.GetSection(i);
+            QString name;
+            section->GetPrintNameText(name);
+            // the section's first row holds its position in the first column, its weight three rows lower
+            const auto first = std::find_if(lines.cbegin(), lines.cend(), [i](const QString& line) {
+                return line.section(u'\t', 0, 0) == QString::number(i + 1);
+            });
+            ASSERT_NE(first, lines.cend()) << qPrintable(name);
+            ASSERT_LT(first - lines.cbegin() + 3, lines.size());
+            bool read = false;
+            const double weight = print.toDouble((first + 3)->section(u'\t', 12, 12).trimmed(), &read);
+            ASSERT_TRUE(read) << qPrintable(name) << ": " << qPrintable(*(first + 3));
+            EXPECT_NEAR(weight, section->GetWeight(), 0.005) << qPrintable(name);
+            if (section->GetLength() > 0.0)
+                EXPECT_GT(weight, 0.0) << qPrintable(name);
+            printed += weight;
+        }
+        EXPECT_NEAR(printed, offer.Figures().m_dSectionsWeight, 0.005 * offer.GetSectionCount());
+    }
+
     platform::MessageCapture capture;
     TestWorkingFolder folder;
     CZEFDoc document;
@@ -193,7 +223,8 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
 
 // The price detail as printed holds every text of its text copy, the words a cell holds in the
 // order it holds them, and shows each word whole and apart from the others: no value is cut off
-// by a column too narrow for it or by the page's edge.
+// by a column too narrow for it or by the page's edge. Each section weighs there what the unit
+// counts of it.
 TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopyWholeAndApart)
 {
     const ScopedLocale english("en_US");
@@ -215,6 +246,7 @@ TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopyWholeAn
         QFile copy(QStringLiteral("dmp/") + DumpGrid::FileName(offer, true));
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(copy.readAll());
+        ASSERT_NO_FATAL_FAILURE(ExpectSectionWeights(offer, text));
         CCustGridView view;
         ASSERT_TRUE(view.LoadLayout(QStringLiteral("dmp/") + DumpGrid::FileName(offer, false)));
         view.InitializeForPrint();

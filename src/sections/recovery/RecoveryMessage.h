@@ -9,6 +9,10 @@
 class RecoveryMessage
 {
 public:
+    RecoveryMessage() = default;
+    // the message of one line (AddLine)
+    explicit RecoveryMessage(int textNumber, const QList<double>& figures = {}) { AddLine(textNumber, figures); }
+
     // a line of the text number, each %n taking the figure as typed in the interface marks
     void AddLine(int textNumber, const QList<double>& figures = {});
     void Clear() { m_lines.clear(); }

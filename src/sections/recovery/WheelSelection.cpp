@@ -77,16 +77,9 @@ double EntryOf(const OptionEntry (&table)[N], int value)
     return it == std::end(table) ? 0.0 : it->entry;
 }
 
-RecoveryMessage RefusalLine(int textNumber, const QList<double>& figures = {})
-{
-    RecoveryMessage message;
-    message.AddLine(textNumber, figures);
-    return message;
-}
-
 RecoveryMessage NoWheelMeets(const CRecupRotativoSect& s)
 {
-    return RefusalLine(kNoWheelMeetsText, {s.m_design.minEfficiencyPct, s.m_design.maxPressureDropPa});
+    return RecoveryMessage(kNoWheelMeetsText, {s.m_design.minEfficiencyPct, s.m_design.maxPressureDropPa});
 }
 
 double Flag(bool on)
@@ -235,7 +228,7 @@ bool WheelSelection::Calculate()
     }
     if (m_rows.isEmpty()) {
         Clear();
-        m_refusal = s.m_wheel.diametersMm[0] == 0 ? RefusalLine(kNoCandidateText) : NoWheelMeets(s);
+        m_refusal = s.m_wheel.diametersMm[0] == 0 ? RecoveryMessage(kNoCandidateText) : NoWheelMeets(s);
         NotifySectionChanged();
         return false;
     }
@@ -276,7 +269,7 @@ void WheelSelection::SortByPrice()
 RecoveryMessage WheelSelection::RefusalOf(const CRecupRotativoSect& s)
 {
     if (s.m_design.outdoorFlowM3s <= 0.0 || s.m_design.exhaustFlowM3s <= 0.0)
-        return RefusalLine(kNoFlowText);
+        return RecoveryMessage(kNoFlowText);
     if (s.m_design.maxPressureDropPa < 0.0)
         return NoWheelMeets(s);
     return {};

@@ -244,9 +244,6 @@ public:
     // Plate or rotary exchanger, or exactly two run-around coils (counted in m_nRunAroundCoils).
     bool HasHeatRecovery();
     bool AreAllSectionsReady() const;
-    // A unit with sections, every one complete: its weight, modules and ecodesign figures are
-    // known, and it can be priced.
-    bool HasCompleteSections() const;
     // What a section lacks to be complete, and so the unit to be priced.
     enum class SectionLack { Nothing, UnitModel, CatalogueData, Calculation };
     struct IncompleteSection

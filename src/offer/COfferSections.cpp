@@ -542,11 +542,6 @@ bool COffer::AreAllSectionsReady() const
                        [](const auto& section) { return section->IsComplete(); });
 }
 
-bool COffer::HasCompleteSections() const
-{
-    return !m_arrSections.empty() && AreAllSectionsReady();
-}
-
 COffer::IncompleteSection COffer::FirstIncompleteSection() const
 {
     for (std::size_t i = 0; i < m_arrSections.size(); ++i) {

@@ -51,7 +51,8 @@ int CZEFDoc::PrintPriceDetail(int mode)
 void CZEFDoc::OnUpdatePriceCalculation(platform::CommandState& state) const
 {
     // a unit without sections has nothing to price
-    state.Enable(m_pOffer && m_pOffer->HasCompleteSections() && !m_pOffer->Session().m_bProductionMode);
+    state.Enable(m_pOffer && m_pOffer->GetSectionCount() > 0 && m_pOffer->AreAllSectionsReady()
+                 && !m_pOffer->Session().m_bProductionMode);
 }
 
 void CZEFDoc::OnUpdatePrint(platform::CommandState& state) const

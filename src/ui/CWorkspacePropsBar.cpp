@@ -73,11 +73,10 @@ void CWorkspacePropsBar::FillUnitProperties()
     m_pList->SetPropertyCaption(OfferGroup, 0, InterfaceText(kFirstPropertyCaption));
     m_pList->SetPropertyValue(OfferGroup, 0, offer->Header().m_strCustomer);
     // the modules and the ecodesign figures are those of a unit whose sections are all complete;
-    // a unit being edited keeps those it had, another unit shows none of the unit before, and a
-    // unit without sections has no figures yet
+    // a unit being edited keeps those it had, another unit shows none of the unit before
     const quint64 unit = offer->UnitGeneration();
-    if (!offer->HasCompleteSections()) {
-        if (unit != m_shownUnit || offer->GetSectionCount() == 0)
+    if (!offer->AreAllSectionsReady()) {
+        if (unit != m_shownUnit)
             m_unitGroups.clear();
     } else {
         m_shownUnit = unit;

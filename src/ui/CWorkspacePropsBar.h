@@ -33,7 +33,7 @@ public:
     // The offer's customer, and the module and ecodesign groups built again from the offer, each
     // open or shut as before. While a section of the unit is incomplete the groups keep their
     // figures for the unit they were built for, written anew in the interface language; another
-    // unit loaded shows none of them until its sections are complete, a unit without sections none.
+    // unit loaded shows none of them until its sections are complete.
     void FillUnitProperties();
     // The module group's rows written again from the offer's modules, the other groups left as
     // they are (a rebuilt casing changes no ecodesign figure); the whole pane again when the

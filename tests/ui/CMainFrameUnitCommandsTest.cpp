@@ -113,14 +113,10 @@ protected:
 
     QString Bar(CMyDialogBar::Control control) const { return frame->GetUnitBar()->Text(control); }
 
-    // The sample template of that reference chosen in File > Open template's list, and OK.
-    void OpenTemplate(const QString& reference)
+    // The unit of that key chosen in the list of the command's open sheet (File > Open, File > Open
+    // template), and OK.
+    void ChooseInOpenSheet(int command, qint32 key)
     {
-        CRowset unit;
-        ASSERT_TRUE(appSessions().m_dbTemplate.query(
-            QStringLiteral("SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE Riferimento = ?"), {reference}, unit));
-        ASSERT_TRUE(unit.hasRow()) << qPrintable(reference);
-        const qint32 key = unit.toLong(1);
         QTimer::singleShot(0, [key] {
             auto* start = qobject_cast<CDlgStart*>(QApplication::activeModalWidget());
             ASSERT_TRUE(start);
@@ -131,11 +127,21 @@ protected:
             }
             start->OkButton().click();
         });
+        ASSERT_TRUE(Run(command));
+        ASSERT_EQ(Offer().Units().m_nIdUnitRow, key);
+    }
+
+    // The sample template of that reference chosen in File > Open template's list, and OK.
+    void OpenTemplate(const QString& reference)
+    {
+        CRowset unit;
+        ASSERT_TRUE(appSessions().m_dbTemplate.query(
+            QStringLiteral("SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE Riferimento = ?"), {reference}, unit));
+        ASSERT_TRUE(unit.hasRow()) << qPrintable(reference);
         platform::MessageCapture capture;
         // what the last template became is not kept
         capture.answerNext(platform::MessageAnswer::No);
-        ASSERT_TRUE(Run(CommandId::OpenTemplate));
-        ASSERT_EQ(Offer().Units().m_nIdUnitRow, key);
+        ASSERT_NO_FATAL_FAILURE(ChooseInOpenSheet(CommandId::OpenTemplate, unit.toLong(1)));
     }
 
     // A complete unit: the unit bar gives a length no shorter than its sections in a row, and
@@ -618,20 +624,6 @@ TEST_P(UnitCommandsFrameTest, EveryCommandThatLoadsAnotherUnitShowsThatUnitsOwnF
         frame->ApplySelectedModel(Offer().Unit().m_nIdModel);
         ASSERT_EQ(ShownModules().size(), 1);
     };
-    const auto chooseInOpenSheet = [&](int command, qint32 key) {
-        QTimer::singleShot(0, [key] {
-            auto* start = qobject_cast<CDlgStart*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(start);
-            CGXOfferWnd& units = start->OfferPage()->UnitList();
-            for (int row = 1; row <= units.Grid().GetRowCount(); ++row) {
-                if (units.GetRowKey(row) == key)
-                    units.Grid().SetCurrentCell(row, 1);
-            }
-            start->OkButton().click();
-        });
-        ASSERT_TRUE(Run(command));
-        ASSERT_EQ(Offer().Units().m_nIdUnitRow, key);
-    };
     const struct
     {
         const char* command;
@@ -641,7 +633,7 @@ TEST_P(UnitCommandsFrameTest, EveryCommandThatLoadsAnotherUnitShowsThatUnitsOwnF
         {"File > Open template, the first sample", showFilterAlone,
          [&] { ASSERT_NO_FATAL_FAILURE(OpenTemplate(firstTemplate)); }},
         {"File > Open, the offer's other unit", showFilterAlone,
-         [&] { ASSERT_NO_FATAL_FAILURE(chooseInOpenSheet(CommandId::OpenOffer, filterAndSilencers)); }},
+         [&] { ASSERT_NO_FATAL_FAILURE(ChooseInOpenSheet(CommandId::OpenOffer, filterAndSilencers)); }},
         {"the unit list, the offer's other unit", showFilterAlone,
          [&] {
              QComboBox& units = *frame->GetUnitCombo();
@@ -688,9 +680,9 @@ TEST_P(UnitCommandsFrameTest, EveryCommandThatLoadsAnotherUnitShowsThatUnitsOwnF
         ASSERT_NO_FATAL_FAILURE(c.before());
         ASSERT_NO_FATAL_FAILURE(c.run());
 
-        // a unit without sections has no figures yet, nor one with an incomplete section
-        const bool hasFigures = Offer().GetSectionCount() > 0 && Offer().AreAllSectionsReady();
-        if (!Offer().AreAllSectionsReady())
+        // a unit with an incomplete section has no figures yet
+        const bool hasFigures = Offer().AreAllSectionsReady();
+        if (!hasFigures)
             EXPECT_TRUE(Bar(CMyDialogBar::Weight).isEmpty()) << qPrintable(Bar(CMyDialogBar::Weight));
         const QStringList modules = ShownModules();
         const QStringList ecodesign = ShownRows(CWorkspacePropsBar::EcodesignGroup);
@@ -699,7 +691,7 @@ TEST_P(UnitCommandsFrameTest, EveryCommandThatLoadsAnotherUnitShowsThatUnitsOwnF
         for (const auto control : {CMyDialogBar::Dimensions, CMyDialogBar::Weight, CMyDialogBar::SpecificFanPower, CMyDialogBar::Price})
             bar.append(Bar(control));
         frame->Commands().updateCommands();
-        EXPECT_EQ(frame->Commands().state(CommandId::PriceCalculation).enabled, hasFigures);
+        EXPECT_EQ(frame->Commands().state(CommandId::PriceCalculation).enabled, hasFigures && Offer().GetSectionCount() > 0);
 
         CWorkspacePropsBar fresh(document);
         fresh.FillUnitProperties();

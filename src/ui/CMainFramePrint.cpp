@@ -264,13 +264,14 @@ void CMainFrame::PrintCompleteOffer(bool preview)
         else
             platform::showMessage(platform::uiText(kTextNoPreview,
                                                    QStringLiteral("Unable to print. Check for existence of default printer")));
-    } else if (!choices.DoNotPrint() && report->Print()) {
-        printed = true;
-        if (!report->LastWrittenFile().isEmpty())
-            m_statusBar->showWrittenFile(report->LastWrittenFile());
+    } else if (!choices.DoNotPrint()) {
+        printed = report->Print();
     }
     print.Finish();
     showLoadedUnit();
+    // named once the unit the print began from is back, whose loading clears the status bar
+    if (printed && !report->LastWrittenFile().isEmpty())
+        m_statusBar->showWrittenFile(report->LastWrittenFile());
     // the drawing pages go beside an RTF that was written, not beside one the user kept
     if (printed && output == CPrnGridView::Output::Rtf && offer.Header().m_bPrintCadSheet) {
         QList<qint32> unitRows;

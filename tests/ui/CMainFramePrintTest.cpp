@@ -846,8 +846,9 @@ TEST_P(CompleteOfferFrameTest, RtfWithTheCadSheetPutsAPdfOfTheDrawingPagesBeside
 }
 
 // Units of one reference each have a Word specification of their own. A specification the user
-// keeps leaves the rest of the print to go on, as the message says, for a unit and for the offer;
-// with the specification alone nothing was printed.
+// keeps leaves the rest of the print to go on, as the message says, for a unit and for the offer
+// (whose status bar names the report also when the print began from another unit); with the
+// specification alone nothing was printed.
 TEST_P(CompleteOfferFrameTest, EachUnitHasAWordSpecificationOfItsOwnAndOneKeptLetsThePrintGoOn)
 {
     sheet.choice = OfferInfoChoices::SaveChoice::ChangeUnit;
@@ -866,18 +867,20 @@ TEST_P(CompleteOfferFrameTest, EachUnitHasAWordSpecificationOfItsOwnAndOneKeptLe
         EXPECT_FALSE(text.startsWith(u"The file ")) << qPrintable(text);
 
     const QString keptGoesOn = QStringLiteral("The Word document %1 is kept as it was; the rest of the print goes on.");
+    const auto keepWordPrintReport = [&](const QString& docx, const QString& pdf, int command) {
+        ASSERT_TRUE(QFile::resize(docx, 10));
+        ASSERT_TRUE(QFile::resize(pdf, 10));
+        capture.clear();
+        capture.answerNext(platform::MessageAnswer::No);
+        ASSERT_TRUE(command == CommandId::Print ? PrintUnit() : Run(command));
+        EXPECT_EQ(capture.texts(), (QStringList{ReplaceQuestion(docx), keptGoesOn.arg(QDir::toNativeSeparators(docx)),
+                                                ReplaceQuestion(pdf)}));
+        EXPECT_EQ(QFileInfo(docx).size(), 10) << "kept";
+        EXPECT_GT(QFileInfo(pdf).size(), 10) << "printed";
+        EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + pdf);
+    };
     const QString docx = wordDoc.absoluteFilePath(QStringLiteral("2026-42B AHU 1 Offices.docx"));
-    const QString pdf = FilePath("PDF", "Sales2026-42B.PDF");
-    ASSERT_TRUE(QFile::resize(docx, 10));
-    ASSERT_TRUE(QFile::resize(pdf, 10));
-    capture.clear();
-    capture.answerNext(platform::MessageAnswer::No);
-    ASSERT_TRUE(PrintUnit());
-    EXPECT_EQ(capture.texts(), (QStringList{ReplaceQuestion(docx), keptGoesOn.arg(QDir::toNativeSeparators(docx)),
-                                            ReplaceQuestion(pdf)}));
-    EXPECT_EQ(QFileInfo(docx).size(), 10) << "kept";
-    EXPECT_GT(QFileInfo(pdf).size(), 10) << "printed";
-    EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + pdf);
+    keepWordPrintReport(docx, FilePath("PDF", "Sales2026-42B.PDF"), CommandId::Print);
     capture.clear();
     ASSERT_TRUE(PrintUnit());
     EXPECT_GT(QFileInfo(docx).size(), 10) << "replaced on Yes";
@@ -887,16 +890,7 @@ TEST_P(CompleteOfferFrameTest, EachUnitHasAWordSpecificationOfItsOwnAndOneKeptLe
     dialog.word = true;
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
     const QString offerDocx = wordDoc.absoluteFilePath(QStringLiteral("2026-42.docx"));
-    const QString offerPdf = FilePath("PDF", "Sales2026-42.PDF");
-    ASSERT_TRUE(QFile::resize(offerDocx, 10));
-    ASSERT_TRUE(QFile::resize(offerPdf, 10));
-    capture.clear();
-    capture.answerNext(platform::MessageAnswer::No);
-    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
-    EXPECT_EQ(capture.texts(), (QStringList{ReplaceQuestion(offerDocx), keptGoesOn.arg(QDir::toNativeSeparators(offerDocx)),
-                                            ReplaceQuestion(offerPdf)}));
-    EXPECT_EQ(QFileInfo(offerDocx).size(), 10) << "kept";
-    EXPECT_GT(QFileInfo(offerPdf).size(), 10) << "printed";
+    keepWordPrintReport(offerDocx, FilePath("PDF", "Sales2026-42.PDF"), CommandId::PrintCompleteOffer);
 
     dialog.wordOnly = true;
     capture.clear();

@@ -37,6 +37,9 @@ TEST(NumberHelpers, FormatNumber)
         {0.26, 0, "0"}, {62.7, 0, "63"}, {-7.6, 0, "-8"}, {1234.56, -1, "1235"},
         // whole numbers beyond a 32-bit integer are whole too
         {4.0e9, 2, "4000000000"}, {-3.0e12, 4, "-3000000000000"}, {4.0e9 + 0.5, 2, "4000000000.5"},
+        // a computed value a hair off a shorter one prints as that one, not with its zeros
+        {40.0 - 1e-9, 2, "40"}, {12.0 + 1e-9, 2, "12"}, {0.1 + 0.2, 4, "0.3"}, {7.0499999999, 2, "7.05"},
+        {2.999, 2, "3"}, {-1.4999999, 1, "-1.5"}, {-0.001, 2, "0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatNumber(c.x, c.maxDecimals), QLatin1String(c.expected)) << c.x;

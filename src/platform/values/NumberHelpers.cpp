@@ -151,14 +151,16 @@ QString FormatNumber(double x, int maxDecimals)
     // a whole number of any size, and any number asked for no decimals, prints without them
     if (x == std::trunc(x) || maxDecimals <= 0)
         return cnumbers::formatFixed(x, 0);
-    int p = 1;
-    for (;;) {
-        const double product = x * powerOfTen(p);
-        if (product == std::trunc(product) || p >= maxDecimals)
-            break;
-        ++p;
-    }
-    return cnumbers::formatFixed(x, p);
+    // the decimals that the value shows at the most decimals: 39.9999999 from a computation
+    // prints as 40, beside a given 60, not as 40.00
+    QString text = cnumbers::formatFixed(x, maxDecimals);
+    if (!text.contains(u'.'))
+        return text;
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 QString FormatCurrency(Currency amount)

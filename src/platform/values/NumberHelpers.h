@@ -10,7 +10,8 @@
 // decimal point; currency texts from the user's locale have their first "," turned into ".".
 
 double RoundToDecimals(double x, int decimals);
-// x with the fewest decimals, from 1 up to maxDecimals, that show it; whole numbers get none
+// x with the fewest decimals, from 1 up to maxDecimals, that show it as it reads at maxDecimals;
+// whole numbers, and those that read whole at maxDecimals, get none
 QString FormatNumber(double x, int maxDecimals);
 // two decimals and thousand separators in the user's locale, no currency symbol
 QString FormatCurrency(Currency amount);

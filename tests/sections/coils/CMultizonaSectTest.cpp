@@ -37,6 +37,18 @@ private:
     std::array<double, 33> m_kept;
 };
 
+// the value beside the label of that print-language text; "-" when no row has the label
+QString ValueBeside(const CCoreGrid& sheet, int labelText)
+{
+    QString label;
+    g_PrintLanguage.GetText(labelText, label);
+    for (int row = 1; row <= sheet.GetRowCount(); ++row) {
+        if (sheet.GetValueRowCol(row, 1) == label)
+            return sheet.GetValueRowCol(row, 18);
+    }
+    return QStringLiteral("-");
+}
+
 // whether a row of the sheet shows the designation in its value column
 bool HasRowOf(const CCoreGrid& sheet, const QString& designation)
 {
@@ -284,6 +296,11 @@ TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
         }
         EXPECT_TRUE(HasRowOf(section.ReportGrid(0), section.HeatingCoil().rating.designation)) << "the heating coil's sheet";
         EXPECT_TRUE(HasRowOf(section.ReportGrid(1), section.CoolingCoil().rating.designation)) << "the cooling coil's sheet";
+        // both coils give their fluid flow in l/s (5540 l/h) and their fluid drop alike
+        for (const CCoreGrid* sheet : {&section.ReportGrid(0), &section.ReportGrid(1)}) {
+            EXPECT_EQ(ValueBeside(*sheet, 993109), QStringLiteral("1.54"));
+            EXPECT_EQ(ValueBeside(*sheet, 993111), QStringLiteral("21.5"));
+        }
 
         RecordingDataSheetRows recorded;
         section.PrintDataGrid(&recorded);

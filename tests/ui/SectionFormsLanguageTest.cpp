@@ -3,8 +3,14 @@
 #include "app/AppGlobals.h"
 #include "app/CLanguage.h"
 #include "app/InterfaceLanguage.h"
+#include "app/InterfaceText.h"
+#include "app/widgets/CAboutDlg.h"
+#include "controls/CWaitDialog.h"
+#include "offer/widgets/CDlgNumeroOfferta.h"
 #include "platform/grid/GridCore.h"
+#include "reports/widgets/CDlgVentGraph.h"
 #include "support/CutFormTexts.h"
+#include "ui/CMyDialogBar.h"
 #include "ui/CWorkspaceBar.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -22,10 +29,12 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <functional>
 
 // Every section form, switched to another interface language while it stands, shows the texts a
 // form made in that language shows, and cuts none of its captions, buttons and list entries on
-// any of its pages, nor lays one over another control.
+// any of its pages, nor lays one over another control. The program's other dialogs and the unit
+// bar cut none of theirs in any language either.
 
 namespace {
 
@@ -181,6 +190,75 @@ TEST_F(SectionFormsLanguageTest, AFormSwitchedToALanguageShowsWhatAFormMadeInItS
             const QStringList missing = (made[language][i] - switched).values();
             EXPECT_TRUE(stale.isEmpty() && missing.isEmpty())
                 << "keeps: " << qPrintable(stale.join(u'|')) << "\n lacks: " << qPrintable(missing.join(u'|'));
+        }
+    }
+}
+
+// Each made in the language, in a font wider than its dialog units' where it draws in the
+// application's font: no text cut, no control past the window's edge.
+TEST_F(SectionFormsLanguageTest, TheDialogsAndTheUnitBarCutNoTextInAnyLanguage)
+{
+    Offer().EditUnit().m_nIdModel = 4;
+    Offer().EditUnit().m_nAirFlow = 3600;
+    Build({SectionType::PanelFilter, SectionType::Fan});
+    LoadAll();
+    frame->RecomputeUnit();
+    // a fan of 1.8 kW behind a filter: the bar shows its specific fan power, weighted
+    auto& fan = dynamic_cast<CVentMandata&>(*Offer().GetSection(1));
+    fan.m_dTotalPressure = 600.0;
+    fan.m_dDynamicPressure = 100.0;
+    fan.m_dFanInputPower = 1.8;
+
+    const auto cutOn = [](QWidget& window) {
+        window.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QStringList cut = CutFormTexts(window);
+        for (const QWidget* control : window.findChildren<QWidget*>()) {
+            if (control->isVisibleTo(&window) && !control->isWindow()
+                && !window.rect().contains(QRect(control->mapTo(&window, QPoint()), control->size())))
+                cut.append(control->metaObject()->className() + QStringLiteral(" past the window's edge"));
+        }
+        return cut;
+    };
+    const QList<std::pair<const char*, std::function<QStringList()>>> dialogs{
+        {"offer number",
+         [&] {
+             CDlgNumeroOfferta dialog;
+             dialog.OnInitDialog();
+             return cutOn(dialog);
+         }},
+        {"about",
+         [&] {
+             CAboutDlg dialog;
+             return cutOn(dialog);
+         }},
+        {"wait",
+         [&] {
+             bool proceed = true;
+             CWaitDialog wait(&proceed);
+             wait.SetMessageText(QString(), InterfaceText(12700));
+             return cutOn(*wait.window());
+         }},
+        {"fan graph",
+         [&] {
+             CDlgVentGraph dialog(fan, Offer());
+             dialog.OnInitDialog();
+             return cutOn(dialog);
+         }},
+        {"unit bar",
+         [&] {
+             frame->UpdateUnitBar();
+             EXPECT_FALSE(frame->GetUnitBar()->Text(CMyDialogBar::SpecificFanPower).isEmpty());
+             return cutOn(*frame->GetUnitBar());
+         }},
+    };
+    for (const QString& language : {QStringLiteral("English"), QStringLiteral("Italiano"), QStringLiteral("Finnish")}) {
+        UseLanguage(language);
+        for (const auto& [name, cutTexts] : dialogs) {
+            SCOPED_TRACE(testing::Message() << name << " in " << qPrintable(language));
+            const QStringList cut = cutTexts();
+            EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'|'));
         }
     }
 }

@@ -22,10 +22,11 @@ CDlgNumeroOfferta::CDlgNumeroOfferta(QWidget* parent)
 {
     setFont(QFont(QStringLiteral("Verdana"), 8));
     const platform::DialogUnits units(font());
-    setFixedSize(units.toPixels(0, 0, 186, 68).size());
     m_edit->setFixedWidth(units.toPixels(0, 0, 40, 12).width());
 
     auto* frame = new QGroupBox(this);
+    // at least as large as the template's frame, wider where the caption needs it
+    frame->setMinimumSize(units.toPixels(0, 0, 172, 36).size());
     auto* row = new QHBoxLayout(frame);
     row->addWidget(m_label, 1);
     row->addWidget(m_edit);
@@ -36,6 +37,7 @@ CDlgNumeroOfferta::CDlgNumeroOfferta(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addWidget(buttons, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 bool CDlgNumeroOfferta::OnInitDialog()

@@ -5,11 +5,14 @@
 #include "controls/CEditH.h"
 #include "platform/db/DatabaseSchema.h"
 #include "platform/messages/MessageBox.h"
+#include "support/CutFormTexts.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -63,6 +66,28 @@ TEST(CDlgNumeroOfferta, EscapeCancelsAndKeepsTheCallersNumber)
         QTest::keyClick(&dialog.NumberEdit(), Qt::Key_Escape);
     }));
     EXPECT_EQ(number, QStringLiteral("7"));
+}
+
+// A caption longer than the template's room, as another translation may make it, shows whole with
+// the number beside it: the dialog grows to hold it.
+TEST(CDlgNumeroOfferta, ALongerCaptionWidensTheDialogWithTheNumberBesideIt)
+{
+    CDlgNumeroOfferta dialog;
+    ASSERT_TRUE(dialog.OnInitDialog());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const int templateWidth = dialog.width();
+    auto* caption = dialog.findChild<QLabel*>();
+    ASSERT_NE(caption, nullptr);
+    caption->setText(QStringLiteral("Numero progressivo dell'offerta nuova da salvare"));
+    // the frame's layout, then the dialog's
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GT(dialog.width(), templateWidth);
+    EXPECT_EQ(CutFormTexts(dialog), QStringList());
+    const QRect edit(dialog.NumberEdit().mapTo(&dialog, QPoint()), dialog.NumberEdit().size());
+    EXPECT_GT(edit.left(), caption->mapTo(&dialog, QPoint()).x() + caption->fontMetrics().horizontalAdvance(caption->text()));
+    EXPECT_TRUE(dialog.rect().contains(edit));
 }
 
 // Two users who type the same number: the second is warned, and may keep it or type another.

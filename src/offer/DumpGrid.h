@@ -16,6 +16,11 @@ public:
     // The empty grid with the firm's name in bold at the page header's left and the title beside
     // it; null when the template cannot be read.
     static std::unique_ptr<CCoreGrid> Start(const QString& firm, const QString& title);
+    // Makes every text of the grid print whole: a text wider than its cell spreads over the
+    // empty cells to its right as far as it needs; one that still does not fit (at the grid's
+    // last column, or before a cell that holds a text) wraps at blanks in a row as tall as its
+    // lines. Centred and right-aligned cells keep their place.
+    static void FitTexts(GridCore& grid);
     // False when either file could not be written (the text file says so).
     static bool Write(const COffer& offer, const CCoreGrid& grid);
     // where Write puts the layout, relative to the working folder

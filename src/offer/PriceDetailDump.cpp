@@ -189,5 +189,6 @@ void PriceDetailDump::AddProductionList()
 
 bool PriceDetailDump::Write()
 {
+    DumpGrid::FitTexts(*m_grid);
     return DumpGrid::Write(m_offer, *m_grid);
 }

@@ -594,7 +594,7 @@ TEST(COfferQueries, ReportCells)
     grid.SetColCount(20);
     const QString label = QString(45, u'L');
     COffer::FormatGridCell(grid, label, QStringLiteral("12.5"), false, 2, 1);
-    EXPECT_EQ(grid.GetValueRowCol(2, 3), QString(40, u'L'));
+    EXPECT_EQ(grid.GetValueRowCol(2, 3), label) << "whole, not cut at a fixed length";
     EXPECT_EQ(grid.GetValueRowCol(2, 13), u"12.5");
     EXPECT_FALSE(grid.GetStyleRowCol(2, 13).font.bold.value_or(false));
 

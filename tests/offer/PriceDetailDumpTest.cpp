@@ -1,9 +1,11 @@
 #include "app/CatalogueTables.h"
 #include "offer/COffer.h"
+#include "offer/DumpGrid.h"
 #include "offer/OfferFakes.h"
 #include "offer/PriceDetailDump.h"
 #include "offer/RecordingCasing.h"
 #include "platform/grid/CCoreGrid.h"
+#include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/settings/Profile.h"
 #include "platform/values/NumberHelpers.h"
@@ -350,6 +352,48 @@ TEST_F(PriceDetail, TheWrittenLayoutReloadsAsTheGridWasBuilt)
     const std::unique_ptr<GridParam> written = GridLayoutFile::Read(QStringLiteral("dmp/offerdmp.ogl"));
     ASSERT_TRUE(written);
     EXPECT_TRUE(*written == detail.Grid().GetParam());
+}
+
+// A text wider than its cell runs over the empty cells on its right, as far as it needs and no
+// further; where a text or the grid's last column stops it, it wraps in a taller row.
+TEST(DumpGridTexts, ATextTooWideForItsCellSpreadsOverFreeCellsOrWraps)
+{
+    CCoreGrid grid;
+    grid.SetRowCount(4);
+    grid.SetColCount(6);
+    grid.SetColWidth(1, 6, 40);
+    const QString model = QStringLiteral("NPA630-S4 long model");
+    const QString description = QStringLiteral("Fan inlet diaphragm for measuring the air flow");
+    grid.SetValueRange(GridRange(1, 1), model);
+    grid.SetValueRange(GridRange(2, 1), model);
+    grid.SetValueRange(GridRange(2, 3), QStringLiteral("x"));
+    grid.SetValueRange(GridRange(3, 5), description);
+    grid.SetValueRange(GridRange(4, 1), QStringLiteral("fits"));
+    GridStyle right;
+    right.horizontalAlignment = GridHAlign::Right;
+    grid.SetStyleRange(GridRange(4, 4), right);
+    grid.SetValueRange(GridRange(4, 4), model);
+    const int rowHeight = grid.GetRowHeight(1);
+
+    DumpGrid::FitTexts(grid);
+
+    const double needed = GridPrintedTextSize(grid.GetStyleRowCol(1, 1), model).width();
+    const std::optional<GridRange> spread = grid.GetCoveredCellsRowCol(1, 1);
+    ASSERT_TRUE(spread);
+    EXPECT_GE((spread->right - spread->left + 1) * 40, needed);
+    EXPECT_LT((spread->right - spread->left) * 40, needed) << "no further than it needs";
+    EXPECT_EQ(grid.GetRowHeight(1), rowHeight);
+
+    EXPECT_EQ(grid.GetCoveredCellsRowCol(2, 1), GridRange(2, 1, 2, 2)) << "up to the next text";
+    EXPECT_EQ(grid.GetStyleRowCol(2, 1).wrapText, true);
+    EXPECT_GT(grid.GetRowHeight(2), rowHeight) << "its lines one below the other";
+
+    EXPECT_EQ(grid.GetCoveredCellsRowCol(3, 5), GridRange(3, 5, 3, 6)) << "up to the last column";
+    EXPECT_GT(grid.GetRowHeight(3), rowHeight);
+
+    EXPECT_FALSE(grid.GetCoveredCellsRowCol(4, 1)) << "a text that fits stays in its cell";
+    EXPECT_FALSE(grid.GetCoveredCellsRowCol(4, 4)) << "a right-aligned text keeps its place";
+    EXPECT_NE(grid.GetStyleRowCol(4, 4).wrapText, true);
 }
 
 TEST_F(PriceDetail, TheProductionListComesFromTheOffersCasing)

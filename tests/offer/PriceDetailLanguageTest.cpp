@@ -92,8 +92,7 @@ TEST_F(PriceDetailLanguage, ArticlesAndPiecesPrintInThePrintLanguage)
     for (const auto& c : cases) {
         const QStringList labels = PrintedLabels(c.language);
         for (const QString& article : c.articles) {
-            // the label column holds 40 characters
-            EXPECT_TRUE(labels.contains(article.left(40))) << c.language << ": " << qPrintable(article);
+            EXPECT_TRUE(labels.contains(article)) << c.language << ": " << qPrintable(article);
         }
         // the rail's label goes on with its developed size
         const auto rail = std::find_if(labels.cbegin(), labels.cend(),
@@ -121,7 +120,7 @@ TEST_F(PriceDetailLanguage, WithoutTextInTheLanguageTheStoredDescriptionPrints)
     }
     const QStringList labels = PrintedLabels("Italiano");
     EXPECT_TRUE(labels.contains(article.text(2))) << "the stored description";
-    EXPECT_TRUE(labels.contains(QStringLiteral("Riempimento del silenziatore, al m (esempio)").left(40)))
+    EXPECT_TRUE(labels.contains(QStringLiteral("Riempimento del silenziatore, al m (esempio)")))
         << "the other article keeps its text";
     EXPECT_TRUE(std::any_of(labels.cbegin(), labels.cend(),
                             [&piece](const QString& label) { return label.startsWith(piece.text(2) + u' '); }))

@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-// The filters, the plenum and the empty section of a sample unit weigh what the sample catalogue
+// The filters, the plenum, the empty section and the electric heater of a sample unit weigh what the sample catalogue
 // gives them, and the unit's weight counts them: the panel filter its guide rails and its cells
 // with their frames, the other filters the holding frame of their cells (and the carbon filter's
 // shelves, the absolute filter's clamping bars), the plenum its floor and diffuser plates while it
-// is there, the empty section its floor.
+// is there, the empty section its floor, the heater the frame of its elements and its terminal box.
 
 namespace {
 
@@ -164,6 +164,27 @@ TEST_F(SampleSectionWeights, HoldingFrameFiltersAndTheEmptySectionWeighTheirPiec
     offer.ComputeUnitWeight(false);
     EXPECT_LE(empty->GetLength(), 0.0);
     EXPECT_EQ(empty->GetWeight(), 0.0);
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+// The electric heater weighs its sheet metal alone: the frame of its elements, 150 mm deep, a rail
+// above and below and an upright at each side with two 20 mm flanges, and a terminal box of
+// 300 x 400 mm with two 60 mm flanges, all of 1.5 mm steel (7.8 kg per m² and mm, each flange
+// folded off with twice the thickness); the unit counts it.
+TEST_F(SampleSectionWeights, TheElectricHeaterWeighsItsFrameAndTerminalBox)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(offer, {{ElectricHeater}, {Fan}}));
+    CBaseSect* heater = offer.GetSection(0);
+    offer.ComputeUnitWeight(false);
+    const double width = heater->GetFormulaVariable(QStringLiteral("BASE1"));
+    const double height = heater->GetFormulaVariable(QStringLiteral("ALT1"));
+    ASSERT_GT(width, 0.0);
+    ASSERT_GT(height, 0.0);
+    const double kgPerMm2 = 1.5 * 7.8 / 1e6;
+    const double frame = (150.0 + 40.0 - 6.0) * (2 * width + 2 * height) * kgPerMm2;
+    const double box = (300.0 + 120.0 - 6.0) * 400.0 * kgPerMm2;
+    EXPECT_NEAR(heater->GetWeight(), frame + box, 1e-9);
+    EXPECT_NEAR(offer.Figures().m_dSectionsWeight, heater->GetWeight() + offer.GetSection(1)->GetWeight(), 1e-9);
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 

@@ -9,6 +9,7 @@
 #include "reports/CCustGridView.h"
 #include "reports/CPrnGridView.h"
 #include "reports/PdfProbe.h"
+#include "reports/PrintedPageFaults.h"
 #include "reports/UnitReport.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
@@ -29,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // Each sample unit template made into a discounted offer the way a user makes it (completed in
 // its forms, priced), printed with its price summary to PDF and to RTF, and read back by outside
@@ -140,6 +143,34 @@ protected:
         return figures;
     }
 
+    // Each section's weight in the price detail's text copy: what the unit counts of it, and more
+    // than nothing for a section that is there (has a length).
+    void ExpectSectionWeights(COffer& offer, const QString& text) const
+    {
+        const QLocale print = InterfaceLocale(QString::fromLatin1(GetParam()));
+        const QStringList lines = text.split(u'\n');
+        double printed = 0.0;
+        for (int i = 0; i < offer.GetSectionCount(); ++i) {
+            CBaseSect* section = offer.GetSection(i);
+            QString name;
+            section->GetPrintNameText(name);
+            // the section's first row holds its position in the first column, its weight three rows lower
+            const auto first = std::find_if(lines.cbegin(), lines.cend(), [i](const QString& line) {
+                return line.section(u'\t', 0, 0) == QString::number(i + 1);
+            });
+            ASSERT_NE(first, lines.cend()) << qPrintable(name);
+            ASSERT_LT(first - lines.cbegin() + 3, lines.size());
+            bool read = false;
+            const double weight = print.toDouble((first + 3)->section(u'\t', 12, 12).trimmed(), &read);
+            ASSERT_TRUE(read) << qPrintable(name) << ": " << qPrintable(*(first + 3));
+            EXPECT_NEAR(weight, section->GetWeight(), 0.005) << qPrintable(name);
+            if (section->GetLength() > 0.0)
+                EXPECT_GT(weight, 0.0) << qPrintable(name);
+            printed += weight;
+        }
+        EXPECT_NEAR(printed, offer.Figures().m_dSectionsWeight, 0.005 * offer.GetSectionCount());
+    }
+
     platform::MessageCapture capture;
     TestWorkingFolder folder;
     CZEFDoc document;
@@ -191,8 +222,10 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
 }
 
 // The price detail as printed holds every text of its text copy, the words a cell holds in the
-// order it holds them: no value is cut off by a column too narrow for it.
-TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopy)
+// order it holds them, and shows each word whole and apart from the others: no value is cut off
+// by a column too narrow for it or by the page's edge. Each section weighs there what the unit
+// counts of it.
+TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopyWholeAndApart)
 {
     const ScopedLocale english("en_US");
     ScopedDumpFolders folders;
@@ -213,11 +246,13 @@ TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopy)
         QFile copy(QStringLiteral("dmp/") + DumpGrid::FileName(offer, true));
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(copy.readAll());
+        ASSERT_NO_FATAL_FAILURE(ExpectSectionWeights(offer, text));
         CCustGridView view;
         ASSERT_TRUE(view.LoadLayout(QStringLiteral("dmp/") + DumpGrid::FileName(offer, false)));
         view.InitializeForPrint();
         ASSERT_TRUE(view.Print());
-        const QString shown = PdfText(pdfPath).simplified();
+        // in the order the page draws its texts, so that a cell's wrapped lines follow each other
+        const QString shown = PdfProbe::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdfPath, QStringLiteral("-")}).simplified();
         const QStringList lines = text.split(u'\n');
         for (qsizetype row = 0; row < lines.size(); ++row) {
             const QStringList cells = lines[row].split(u'\t');
@@ -228,6 +263,12 @@ TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopy)
                 }
             }
         }
+        const QStringList faults = PrintedPageFaults::Of(pdfPath);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+        // the pages kept for a look
+        const QString kept = TestArtefactPath(QStringLiteral("price-detail-%1-%2.pdf").arg(QString::fromLatin1(GetParam())).arg(unit + 1));
+        QFile::remove(kept);
+        QFile::copy(pdfPath, kept);
     }
     platform::print::setPrinterPrompt(previous);
 }

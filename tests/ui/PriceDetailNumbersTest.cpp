@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <array>
+
 // The price detail of the sample units printed to PDF by a user of each language: every figure of
 // the printed pages in the language's decimal mark, the amounts as much as sizes, weights,
 // velocities, powers, discounts and sound levels.
@@ -65,17 +67,21 @@ QString FigureInTheOtherMark(const QString& text, QChar decimalMark)
     return wrong.hasMatch() ? text.mid(std::max<qsizetype>(0, wrong.capturedStart() - 60), 120) : QString();
 }
 
-class PriceDetailNumbers : public testing::TestWithParam<DetailLanguage>
+// The program started in an interface language with the sample templates, as a user starts it
+// after choosing that language, printing price details into one PDF file.
+class PrintedPriceDetail : public testing::Test
 {
 protected:
+    // the interface language the program starts in
+    virtual QString InterfaceLanguage() const = 0;
+
     void SetUp() override
     {
         if (!PdfProbe::Available())
             GTEST_SKIP() << "poppler-utils are not installed";
         ZEF_REQUIRE_DATABASES(folder);
-        ASSERT_NO_FATAL_FAILURE(StartWithSampleTemplates(capture, QString::fromLatin1(GetParam().name)));
-        document.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(document);
+        m_savedUser = g_UserName;
+        ASSERT_NO_FATAL_FAILURE(Start(InterfaceLanguage(), true));
         m_previousPrompt = platform::print::setPrinterPrompt([this](platform::print::PrinterDevice& device) {
             device.pdfFile = pdf;
             return true;
@@ -88,32 +94,52 @@ protected:
             return;
         platform::print::setPrinterPrompt(m_previousPrompt);
         frame.reset();
+        g_UserName = m_savedUser;
         theApp.ExitInstance();
     }
 
-    // The unit of that sample template, completed, printed as the price detail; the printed
-    // pages' text.
-    QString PrintSample(const QString& reference, double discount, double discount1, double discount2)
+    void Start(const QString& interfaceLanguage, bool addTemplates)
     {
-        COffer& offer = *document.GetOffer();
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), interfaceLanguage);
+        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
+        if (addTemplates) {
+            ASSERT_TRUE(SampleTemplates::Add()) << qPrintable(capture.texts().join(u'\n'));
+        }
+        platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("Installation"), folder.path());
+        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
+        theApp.m_strBmpPath = DataPath(QStringLiteral("/bmp/"));
+        g_UserName = QStringLiteral("Sales");
+        document = std::make_unique<CZEFDoc>();
+        document->OnNewDocument();
+        frame = std::make_unique<CMainFrame>(*document);
+    }
+    // the program closed and started again in that interface language
+    void Restart(const QString& interfaceLanguage)
+    {
+        frame.reset();
+        theApp.ExitInstance();
+        Start(interfaceLanguage, false);
+    }
+
+    // The unit of that sample template, completed (and given the three discounts, when there
+    // are), printed as its price detail; the printed pages' text, one page after the other.
+    QString PrintDetail(const QString& reference, const std::array<double, 3>* discounts = nullptr)
+    {
+        COffer& offer = *document->GetOffer();
         EXPECT_NO_FATAL_FAILURE(OpenSampleTemplate(offer, *frame, reference));
         EXPECT_EQ(CompleteSections(offer), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
-        offer.EditUnit().m_dDiscount = discount;
-        offer.EditUnit().m_dDiscount1 = discount1;
-        offer.EditUnit().m_dDiscount2 = discount2;
+        if (discounts) {
+            offer.EditUnit().m_dDiscount = (*discounts)[0];
+            offer.EditUnit().m_dDiscount1 = (*discounts)[1];
+            offer.EditUnit().m_dDiscount2 = (*discounts)[2];
+        }
         offer.ComputeUnitLength();
         frame->ArrangeJunctions();
         ScopedDumpFolders folders;
         EXPECT_TRUE(folders.ready);
         QFile::remove(pdf);
-        EXPECT_EQ(document.PrintPriceDetail(0), 1) << qPrintable(capture.texts().join(u'\n'));
+        EXPECT_EQ(document->PrintPriceDetail(0), 1) << qPrintable(capture.texts().join(u'\n'));
         EXPECT_TRUE(QFile::exists(pdf)) << qPrintable(reference);
-        return PrintedText();
-    }
-
-    // The printed pages' text, one page after the other.
-    QString PrintedText() const
-    {
         QString text;
         for (int page = 1; page <= PdfProbe::PageSizes(pdf).size(); ++page)
             text += PdfProbe::PageText(pdf, page);
@@ -122,7 +148,7 @@ protected:
 
     platform::MessageCapture capture;
     TestWorkingFolder folder;
-    CZEFDoc document;
+    std::unique_ptr<CZEFDoc> document;
     std::unique_ptr<CMainFrame> frame;
     QTemporaryDir printed;
     QString pdf = printed.filePath(QStringLiteral("detail.pdf"));
@@ -130,13 +156,21 @@ protected:
 
 private:
     platform::print::PrinterPrompt m_previousPrompt;
+    QString m_savedUser;
+};
+
+class PriceDetailNumbers : public PrintedPriceDetail, public testing::WithParamInterface<DetailLanguage>
+{
+protected:
+    QString InterfaceLanguage() const override { return QString::fromLatin1(GetParam().name); }
 };
 
 TEST_P(PriceDetailNumbers, EveryPrintedFigureTakesTheLanguagesDecimalMark)
 {
     const DetailLanguage language = GetParam();
     // mixing box, filters, direct-expansion coil, electric heater, fan
-    const QString text = PrintSample(SampleTemplates::References().at(1), 10.0, 5.0, 2.5);
+    const std::array<double, 3> discounts{10.0, 5.0, 2.5};
+    const QString text = PrintDetail(SampleTemplates::References().at(1), &discounts);
     ASSERT_FALSE(HasFailure());
     // the pages and their text kept for a look
     const QString artefact = TestArtefactPath(QStringLiteral("price-detail-%1").arg(QLatin1String(language.name)));
@@ -171,7 +205,7 @@ TEST_P(PriceDetailNumbers, EveryPrintedFigureTakesTheLanguagesDecimalMark)
         EXPECT_TRUE(text.contains(QRegularExpression(pattern))) << figure.what << ": " << qPrintable(pattern);
     }
 
-    const QString wrong = FigureInTheOtherMark(WithoutCatalogueNames(text, *document.GetOffer()), language.decimalMark);
+    const QString wrong = FigureInTheOtherMark(WithoutCatalogueNames(text, *document->GetOffer()), language.decimalMark);
     EXPECT_TRUE(wrong.isEmpty()) << "a figure in the other mark: " << qPrintable(wrong);
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
@@ -182,8 +216,9 @@ TEST_P(PriceDetailNumbers, NoSampleUnitPrintsAFigureInTheOtherMark)
 {
     for (const QString& reference : SampleTemplates::References()) {
         SCOPED_TRACE(reference.toStdString());
-        const QString text = PrintSample(reference, 0.0, 0.0, 0.0);
-        const QString wrong = FigureInTheOtherMark(WithoutCatalogueNames(text, *document.GetOffer()), GetParam().decimalMark);
+        const std::array<double, 3> noDiscounts{0.0, 0.0, 0.0};
+        const QString text = PrintDetail(reference, &noDiscounts);
+        const QString wrong = FigureInTheOtherMark(WithoutCatalogueNames(text, *document->GetOffer()), GetParam().decimalMark);
         EXPECT_TRUE(wrong.isEmpty()) << "a figure in the other mark: " << qPrintable(wrong);
     }
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
@@ -204,54 +239,10 @@ void PrintTo(const LanguagePair& pair, std::ostream* out)
     *out << pair.interfaceLanguage << " interface, " << pair.printLanguage << " print";
 }
 
-class PrintLanguageBesideInterface : public testing::TestWithParam<LanguagePair>
+class PrintLanguageBesideInterface : public PrintedPriceDetail, public testing::WithParamInterface<LanguagePair>
 {
 protected:
-    void SetUp() override
-    {
-        if (!PdfProbe::Available())
-            GTEST_SKIP() << "poppler-utils are not installed";
-        ZEF_REQUIRE_DATABASES(folder);
-        m_savedUser = g_UserName;
-        ASSERT_NO_FATAL_FAILURE(Start(QString::fromLatin1(GetParam().interfaceLanguage), true));
-        m_previousPrompt = platform::print::setPrinterPrompt([this](platform::print::PrinterDevice& device) {
-            device.pdfFile = pdf;
-            return true;
-        });
-        started = true;
-    }
-    void TearDown() override
-    {
-        if (!started)
-            return;
-        platform::print::setPrinterPrompt(m_previousPrompt);
-        frame.reset();
-        g_UserName = m_savedUser;
-        theApp.ExitInstance();
-    }
-
-    // The program started in that interface language, as a user starts it after choosing it.
-    void Start(const QString& interfaceLanguage, bool addTemplates)
-    {
-        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("Language"), interfaceLanguage);
-        ASSERT_TRUE(theApp.InitInstance()) << qPrintable(capture.texts().join(u'\n'));
-        if (addTemplates) {
-            ASSERT_TRUE(SampleTemplates::Add()) << qPrintable(capture.texts().join(u'\n'));
-        }
-        platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("Installation"), folder.path());
-        theApp.m_strReportPath = DataPath(QStringLiteral("/rpt/"));
-        theApp.m_strBmpPath = DataPath(QStringLiteral("/bmp/"));
-        g_UserName = QStringLiteral("Sales");
-        document = std::make_unique<CZEFDoc>();
-        document->OnNewDocument();
-        frame = std::make_unique<CMainFrame>(*document);
-    }
-    void Restart(const QString& interfaceLanguage)
-    {
-        frame.reset();
-        theApp.ExitInstance();
-        Start(interfaceLanguage, false);
-    }
+    QString InterfaceLanguage() const override { return QString::fromLatin1(GetParam().interfaceLanguage); }
 
     // Every sample unit's price detail printed in the print language, the pages' text of each.
     QStringList PrintEverySample(const QStringList& references)
@@ -260,19 +251,8 @@ protected:
         QStringList texts;
         for (const QString& reference : references) {
             SCOPED_TRACE(reference.toStdString());
-            COffer& offer = *document->GetOffer();
-            EXPECT_NO_FATAL_FAILURE(OpenSampleTemplate(offer, *frame, reference));
-            EXPECT_EQ(CompleteSections(offer), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
-            offer.ComputeUnitLength();
-            frame->ArrangeJunctions();
-            ScopedDumpFolders folders;
-            EXPECT_TRUE(folders.ready);
-            QFile::remove(pdf);
-            EXPECT_EQ(document->PrintPriceDetail(0), 1) << qPrintable(capture.texts().join(u'\n'));
-            QString text;
-            for (int page = 1; page <= PdfProbe::PageSizes(pdf).size(); ++page)
-                text += PdfProbe::PageText(pdf, page);
-            texts.append(WithoutCatalogueNames(text, offer));
+            const QString text = PrintDetail(reference);
+            texts.append(WithoutCatalogueNames(text, *document->GetOffer()));
         }
         return texts;
     }
@@ -311,18 +291,6 @@ protected:
         }
         return texts;
     }
-
-    platform::MessageCapture capture;
-    TestWorkingFolder folder;
-    std::unique_ptr<CZEFDoc> document;
-    std::unique_ptr<CMainFrame> frame;
-    QTemporaryDir printed;
-    QString pdf = printed.filePath(QStringLiteral("detail.pdf"));
-    bool started = false;
-
-private:
-    platform::print::PrinterPrompt m_previousPrompt;
-    QString m_savedUser;
 };
 
 // The first line where two texts differ, with the line of each.

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -52,6 +53,23 @@ int GridCellTextWidth(const QPaintDevice* device, const GridStyle& style, const 
 {
     const QFontMetricsF metrics(QFont(style.font.ToQFont(), device));
     return int(std::ceil(metrics.horizontalAdvance(text) + 2 * kTextMargin * GridDeviceScale(device)));
+}
+
+QSizeF GridPrintedTextSize(const GridStyle& style, const QString& text, double wrapWidth)
+{
+    // a 1200-dpi device, as the printed pages are
+    static const QImage printer = [] {
+        constexpr int kDotsPerMetre = 47244;
+        QImage image(1, 1, QImage::Format_Mono);
+        image.setDotsPerMeterX(kDotsPerMetre);
+        image.setDotsPerMeterY(kDotsPerMetre);
+        return image;
+    }();
+    const double scale = GridDeviceScale(&printer);
+    const QFontMetricsF metrics(QFont(style.font.ToQFont(), &printer));
+    const QRectF room(0, 0, wrapWidth > 0.0 ? (wrapWidth - 2 * kTextMargin) * scale : 1e9, 1e9);
+    const QRectF needed = metrics.boundingRect(room, wrapWidth > 0.0 ? Qt::TextWordWrap : 0, text);
+    return QSizeF(needed.width() / scale + 2 * kTextMargin, needed.height() / scale);
 }
 
 void GridCellControl::Draw(QPainter& painter, const QRectF& rect, int, int,

@@ -7,6 +7,7 @@
 class QPaintDevice;
 class QPainter;
 class QRectF;
+class QSizeF;
 
 // Cell controls decide how a cell shows its value, and how the grid window lets the user change
 // it. A cell names its control by id in its style; a grid knows the built-in controls below and
@@ -86,6 +87,10 @@ double GridDeviceScale(const QPaintDevice* device);
 // The width in device pixels a cell needs to show the text whole in the style's font, with the
 // margins a static cell's text keeps.
 int GridCellTextWidth(const QPaintDevice* device, const GridStyle& style, const QString& text);
+// The size in grid pixels a cell needs to print the text whole in the style's font (measured at a
+// printer's resolution, where letters are not widened to whole screen pixels), with the margins
+// a cell's text keeps: on one line, or wrapped at blanks within wrapWidth when that is above 0.
+QSizeF GridPrintedTextSize(const GridStyle& style, const QString& text, double wrapWidth = 0.0);
 
 // Paints one cell's interior and the control's content.
 void PaintGridCell(QPainter& painter, const QRectF& rect, int row, int col,

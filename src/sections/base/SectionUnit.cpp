@@ -59,7 +59,8 @@ void SectionUnit::FormatGridCell(GridCore& grid, const QString& label, const QSt
                             int row, int layout)
 {
     const int valueColumn = layout == 2 ? 18 : 13;
-    grid.SetValueRange(GridRange(row, 3), label.left(40));
+    // whole: a label cut at a fixed length printed sizes as "184x1010 m"; the dump fits its texts
+    grid.SetValueRange(GridRange(row, 3), label);
     grid.SetValueRange(GridRange(row, valueColumn), value);
     if (!bold)
         return;

@@ -177,7 +177,7 @@ public:
 
     // --- Price detail cells -------------------------------------------------------------------------
     static constexpr Currency kInvalidPrice{-1, -1};     // an incomplete or unpriceable unit
-    // One labelled row of a report grid: the label (at most 40 characters) in column 3, the value
+    // One labelled row of a report grid: the label (whole) in column 3, the value
     // in column 18 for layout 2, else 13; bold cells get a bold 8-point font.
     static void FormatGridCell(GridCore& grid, const QString& label, const QString& value,
                                bool bold, int row, int layout);

@@ -353,6 +353,14 @@ void FanSelection::ShowMotorText()
     m_host.SetControlText(kMotorTextControl, MotorText());
 }
 
+void FanSelection::ShowChoiceTexts()
+{
+    if (m_fan.selection.selectedRow == -1)
+        return;
+    ShowMotorText();
+    m_host.SetControlText(kArrayInputTextControl, ArrayInputText());
+}
+
 QString FanSelection::MotorText() const
 {
     const infoMotore& motor = m_fan.motor;

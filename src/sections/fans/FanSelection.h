@@ -161,6 +161,10 @@ public:
     // The motor line: the chosen fan's motor by designation and rated output (and the fan's
     // name but for the first library's); empty while no motor is chosen.
     QString MotorText() const;
+    // The chosen fan's lines that put words and figures together (the motor line, the fan
+    // array's input) written again from the section in the interface language; nothing while no
+    // fan is chosen.
+    void ShowChoiceTexts();
     // The chosen first-library fan's electrical input with the motor it has now, into the
     // section, its grid row and the fan array's text; nothing for the second library's fans,
     // which bring their own.

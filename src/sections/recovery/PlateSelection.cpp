@@ -9,7 +9,6 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/recoverylib/RecoveryCatalogue.h"
 #include "platform/uikit/WaitCursor.h"
-#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -311,9 +310,9 @@ bool PlateSelection::Calculate()
         s.m_plate.chosenIndex = -1;
         ZeroRows();
     }
-    m_refusal.clear();
+    m_refusal.Clear();
     if (s.m_design.exhaustFlowM3s <= 0.0 || s.m_design.outdoorFlowM3s <= 0.0)
-        m_refusal = InterfaceText(kNoFlowText);
+        m_refusal.AddLine(kNoFlowText);
     const bool ready = s.m_state.loaded && s.m_pUnit && s.CheckReady() && CheckDesignData();
     if (!ready) {
         ZeroRows();
@@ -340,8 +339,7 @@ bool PlateSelection::Calculate()
     else if (!m_shown.isEmpty())
         Choose(m_shown.front());
     if (m_shown.isEmpty()) {
-        m_refusal = InterfaceText(kNoPackMeetsText)
-                        .arg(TypedNumberText(s.m_design.minEfficiencyPct), TypedNumberText(s.m_design.maxPressureDropPa));
+        m_refusal.AddLine(kNoPackMeetsText, {s.m_design.minEfficiencyPct, s.m_design.maxPressureDropPa});
     }
     NotifySectionChanged();
     return !m_shown.isEmpty();
@@ -394,13 +392,10 @@ void PlateSelection::ResizeFilter()
 void PlateSelection::UpdateWarning()
 {
     const SRecuResult& chosen = m_section.m_plate.chosen;
-    QStringList lines;
+    m_warning.Clear();
     if (chosen.messageCode == qint16(RecOut::FrostRisk))
-        lines.append(InterfaceText(kFrostWarningText));
-    if (const QString efficiency = RecoverySelectionRules::EfficiencyWarning(chosen.dryEfficiencyPct);
-        !efficiency.isEmpty())
-        lines.append(efficiency);
-    m_warning = lines.join(u'\n');
+        m_warning.AddLine(kFrostWarningText);
+    RecoverySelectionRules::AddEfficiencyWarning(chosen.dryEfficiencyPct, m_warning);
 }
 
 bool PlateSelection::OnAccessoryChanged(int kind, int value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/recoverylib/RecoveryRecords.h"
+#include "sections/recovery/RecoveryMessage.h"
 #include "sections/recovery/SRecuResult.h"
 
 #include <QList>
@@ -70,10 +71,12 @@ public:
     // efficiencies keep the request order.
     const QList<int>& ShownRows() const { return m_shown; }
     // The form's warning lines after the last choice; empty without warning.
-    const QString& WarningText() const { return m_warning; }
+    const RecoveryMessage& Warning() const { return m_warning; }
+    QString WarningText() const { return m_warning.Text(); }
     // Why the last selection chose nothing, when no design-data message said it: no air on a
     // side, or no pack that meets the efficiency within the pressure drop. Empty otherwise.
-    const QString& RefusalText() const { return m_refusal; }
+    const RecoveryMessage& Refusal() const { return m_refusal; }
+    QString RefusalText() const { return m_refusal.Text(); }
 
 private:
     // The checks before a request, with their messages; false at the first that fails.
@@ -90,7 +93,7 @@ private:
     // four empty rows until the first selection
     QList<SRecuResult> m_rows{4};
     QList<int> m_shown;
-    QString m_warning;
-    QString m_refusal;
+    RecoveryMessage m_warning;
+    RecoveryMessage m_refusal;
     bool m_keepChoice = false;
 };

@@ -1,11 +1,11 @@
 #include "sections/recovery/RecoverySelectionRules.h"
 
 #include "air/UnitFactors.h"
-#include "app/InterfaceText.h"
 #include "offer/TreatmentDesign.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/RecoveryMessage.h"
 
 #include <algorithm>
 #include <array>
@@ -49,9 +49,10 @@ bool IsBelowEcodesignEfficiency(double dryEfficiencyPct)
     return dryEfficiencyPct < kEcodesignMinimumPct;
 }
 
-QString EfficiencyWarning(double dryEfficiencyPct)
+void AddEfficiencyWarning(double dryEfficiencyPct, RecoveryMessage& message)
 {
-    return IsBelowEcodesignEfficiency(dryEfficiencyPct) ? InterfaceText(kEfficiencyWarningText) : QString();
+    if (IsBelowEcodesignEfficiency(dryEfficiencyPct))
+        message.AddLine(kEfficiencyWarningText);
 }
 
 void WriteTreatmentAir(SectionUnit& offer, const CRecuperatoreSect& section)

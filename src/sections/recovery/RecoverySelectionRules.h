@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <optional>
 
+class RecoveryMessage;
 class SectionUnit;
 class CRecuperatoreSect;
 
@@ -26,8 +25,8 @@ void ApplyPreset(CRecuperatoreSect& section, int index);
 int EfficiencyBonus(double dryEfficiencyPct);
 // Below the 73 % thermal efficiency that the same regulation asks of such a recovery.
 bool IsBelowEcodesignEfficiency(double dryEfficiencyPct);
-// The form's warning line for a chosen exchanger: the interface text, or empty.
-QString EfficiencyWarning(double dryEfficiencyPct);
+// The form's warning line for a chosen exchanger below that efficiency, added to the message.
+void AddEfficiencyWarning(double dryEfficiencyPct, RecoveryMessage& message);
 
 // The unit's air treatment takes the section's design air: the winter outdoor state and the
 // exhaust (recirculated) state, and in both seasons the outdoor flow and the rest of the supply

@@ -2,8 +2,6 @@
 
 #include "air/CGas.h"
 #include "air/UnitFactors.h"
-#include "app/InterfaceText.h"
-#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionUnit.h"
@@ -79,10 +77,9 @@ double EntryOf(const OptionEntry (&table)[N], int value)
     return it == std::end(table) ? 0.0 : it->entry;
 }
 
-QString NoWheelMeets(const CRecupRotativoSect& s)
+RecoveryMessage NoWheelMeets(const CRecupRotativoSect& s)
 {
-    return InterfaceText(kNoWheelMeetsText)
-        .arg(TypedNumberText(s.m_design.minEfficiencyPct), TypedNumberText(s.m_design.maxPressureDropPa));
+    return RecoveryMessage(kNoWheelMeetsText, {s.m_design.minEfficiencyPct, s.m_design.maxPressureDropPa});
 }
 
 double Flag(bool on)
@@ -215,7 +212,7 @@ bool WheelSelection::Calculate()
     CRecupRotativoSect& s = m_section;
     s.m_state.loaded = false;
     m_refusal = RefusalOf(s);
-    if (!s.m_pUnit || !m_refusal.isEmpty())
+    if (!s.m_pUnit || !m_refusal.IsEmpty())
         return false;
     Clear();
     for (const int diameter : s.m_wheel.diametersMm) {
@@ -231,7 +228,7 @@ bool WheelSelection::Calculate()
     }
     if (m_rows.isEmpty()) {
         Clear();
-        m_refusal = s.m_wheel.diametersMm[0] == 0 ? InterfaceText(kNoCandidateText) : NoWheelMeets(s);
+        m_refusal = s.m_wheel.diametersMm[0] == 0 ? RecoveryMessage(kNoCandidateText) : NoWheelMeets(s);
         NotifySectionChanged();
         return false;
     }
@@ -255,8 +252,9 @@ bool WheelSelection::ShowRestoredRows()
     m_rows = std::move(*restored);
     restored.reset();
     SortByPrice();
-    m_refusal.clear();
-    m_warning = RecoverySelectionRules::EfficiencyWarning(m_section.m_wheel.chosen.dryEfficiencyPct);
+    m_refusal.Clear();
+    m_warning.Clear();
+    RecoverySelectionRules::AddEfficiencyWarning(m_section.m_wheel.chosen.dryEfficiencyPct, m_warning);
     return true;
 }
 
@@ -268,10 +266,10 @@ void WheelSelection::SortByPrice()
                      [this](int a, int b) { return m_rows[a].wheelPrice < m_rows[b].wheelPrice; });
 }
 
-QString WheelSelection::RefusalOf(const CRecupRotativoSect& s)
+RecoveryMessage WheelSelection::RefusalOf(const CRecupRotativoSect& s)
 {
     if (s.m_design.outdoorFlowM3s <= 0.0 || s.m_design.exhaustFlowM3s <= 0.0)
-        return InterfaceText(kNoFlowText);
+        return RecoveryMessage(kNoFlowText);
     if (s.m_design.maxPressureDropPa < 0.0)
         return NoWheelMeets(s);
     return {};
@@ -309,7 +307,8 @@ void WheelSelection::Choose(int index)
         s.m_pUnit->UpdateViews(0, 0);
     }
     NotifySectionChanged();
-    m_warning = RecoverySelectionRules::EfficiencyWarning(s.m_wheel.chosen.dryEfficiencyPct);
+    m_warning.Clear();
+    RecoverySelectionRules::AddEfficiencyWarning(s.m_wheel.chosen.dryEfficiencyPct, m_warning);
 }
 
 void WheelSelection::ApplyPreset(int index)

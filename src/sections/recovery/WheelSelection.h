@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/recoverylib/RecoveryRecords.h"
+#include "sections/recovery/RecoveryMessage.h"
 #include "sections/recovery/sRecup.h"
 
 #include <QList>
@@ -52,13 +53,15 @@ public:
     // Indexes of Rows() by wheel price, cheapest first; equal prices keep the candidate order.
     const QList<int>& PriceOrder() const { return m_priceOrder; }
     // The form's warning line after the last choice; empty without warning.
-    const QString& WarningText() const { return m_warning; }
+    const RecoveryMessage& Warning() const { return m_warning; }
+    QString WarningText() const { return m_warning.Text(); }
     // Why the last Calculate chose no wheel, in words; empty when it chose one.
-    const QString& RefusalText() const { return m_refusal; }
+    const RecoveryMessage& Refusal() const { return m_refusal; }
+    QString RefusalText() const { return m_refusal.Text(); }
 
 private:
     // Why the section's design allows no request; empty when it does.
-    static QString RefusalOf(const CRecupRotativoSect& section);
+    static RecoveryMessage RefusalOf(const CRecupRotativoSect& section);
     // m_priceOrder for the rows
     void SortByPrice();
 
@@ -66,6 +69,6 @@ private:
     RecoveryEngine& m_engine;
     QList<sRecup> m_rows;
     QList<int> m_priceOrder;
-    QString m_warning;
-    QString m_refusal;
+    RecoveryMessage m_warning;
+    RecoveryMessage m_refusal;
 };

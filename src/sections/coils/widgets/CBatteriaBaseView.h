@@ -82,7 +82,7 @@ public:
     // coil's figure of the new kind or is cleared.
     void OnFluidSideKindChanged();
     // The rated results into the labels.
-    void ShowResults();
+    void ShowResults() override;
 
 private:
     void Rate() override;

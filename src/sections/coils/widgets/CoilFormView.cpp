@@ -115,6 +115,9 @@ void CoilFormView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
     case HintLanguageChanged:
         TranslateCaptions();
         m_combos.Translate(m_lists);
+        // the results that put words and figures together ("NR 3 (4.6%)") in the new language
+        if (coil->m_pUnit)
+            ShowResults();
         break;
     case HintSectionsLoaded:
         ShowSectionValues();

@@ -89,6 +89,8 @@ protected:
     void ExchangeLists(bool save);
     virtual void Rate() = 0;
     virtual void OnRecompute() = 0;
+    // the rated results into their labels
+    virtual void ShowResults() = 0;
     // the maker the fin rules are applied for (CoilListModel::ApplyFinRules)
     virtual int FinRulesMaker() const = 0;
 

@@ -51,7 +51,7 @@ public:
     virtual void OnFluidChanged() = 0;
     // A duty input changed: a rated coil is rated no longer.
     void OnInputChanged();
-    virtual void ShowResults();
+    void ShowResults() override;
 
 protected:
     // The ids that differ between the two forms' dialogs.

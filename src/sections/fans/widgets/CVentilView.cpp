@@ -730,6 +730,7 @@ void CVentilView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
         break;
     case HintLanguageChanged:
         TranslateCaptions();
+        m_selection->ShowChoiceTexts();
         break;
     case HintSectionsLoaded:
         state.fanCountRefill = true;

@@ -138,7 +138,7 @@ void CRecupRotativoView::ShowResults()
     }
     Results().SetRows(cells);
     Results().TickResult(Wheel()->m_wheel.chosenIndex);
-    MessageLine().setText(m_selection->WarningText());
+    ShowWarning(m_selection->Warning());
 }
 
 void CRecupRotativoView::OnCalculate()
@@ -154,7 +154,7 @@ void CRecupRotativoView::OnCalculate()
     ShowResults();
     UpdateData(false);
     if (!chosen)
-        TellRefusal(m_selection->RefusalText());
+        TellRefusal(m_selection->Refusal());
 }
 
 void CRecupRotativoView::OnZoneChosen(int index)
@@ -173,7 +173,7 @@ void CRecupRotativoView::OnModelChosen(int index)
         return;
     m_selection->Choose(index);
     UpdateData(false);
-    MessageLine().setText(m_selection->WarningText());
+    ShowWarning(m_selection->Warning());
 }
 
 void CRecupRotativoView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
@@ -184,6 +184,7 @@ void CRecupRotativoView::OnUpdate(DocumentView*, int hint, const UpdateHint* obj
     switch (hint) {
     case HintLanguageChanged:
         Results().SetHeaders(ResultHeaders());
+        ShowMessageLineAgain();
         break;
     case HintRecompute: {
         CalculateButton().setEnabled(true);

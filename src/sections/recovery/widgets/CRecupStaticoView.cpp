@@ -159,9 +159,9 @@ void CRecupStaticoView::OnCalculate()
     ShowResults();
     UpdateData(false);
     if (!chosen)
-        TellRefusal(m_selection->RefusalText());
+        TellRefusal(m_selection->Refusal());
     else if (!m_selection->KeepChoice())
-        MessageLine().setText(m_selection->WarningText());
+        ShowWarning(m_selection->Warning());
 }
 
 void CRecupStaticoView::OnZoneChosen(int index)
@@ -172,7 +172,7 @@ void CRecupStaticoView::OnZoneChosen(int index)
     m_selection->ApplyZone(index);
     ShowResults();
     UpdateData(false);
-    MessageLine().setText(m_selection->WarningText());
+    ShowWarning(m_selection->Warning());
 }
 
 void CRecupStaticoView::OnModelChosen(int index)
@@ -181,7 +181,7 @@ void CRecupStaticoView::OnModelChosen(int index)
         return;
     m_selection->Choose(index);
     UpdateData(false);
-    MessageLine().setText(m_selection->WarningText());
+    ShowWarning(m_selection->Warning());
 }
 
 void CRecupStaticoView::DeriveArrangement()
@@ -199,8 +199,8 @@ void CRecupStaticoView::ChooseStoredPlate()
             ShowResults();
             UpdateData(false);
             // the line keeps what it shows
-            if (const QString& warning = m_selection->WarningText(); !warning.isEmpty())
-                MessageLine().setText(warning);
+            if (!m_selection->Warning().IsEmpty())
+                ShowWarning(m_selection->Warning());
         }
     } else {
         // stored without a chosen pack (a template, or a unit saved before its plate was
@@ -221,6 +221,7 @@ void CRecupStaticoView::OnUpdate(DocumentView*, int hint, const UpdateHint* obje
     switch (hint) {
     case HintLanguageChanged:
         Results().SetHeaders(ResultHeaders());
+        ShowMessageLineAgain();
         break;
     case HintSectionsLoaded:
         m_selection->SetKeepChoice(true);
@@ -266,7 +267,7 @@ void CRecupStaticoView::OnGridValueChanged(int row, int)
         Grid().LoadAccessoryValues();
     ShowResults();
     UpdateData(false);
-    MessageLine().setText(m_selection->WarningText());
+    ShowWarning(m_selection->Warning());
     if (kind == CRecupStaticoSect::kOptionalPartOption)
         FollowCompanionChoice(value, kCompanionsOn, kCompanionsOff);
     if (secondBypass)

@@ -219,11 +219,17 @@ bool RecoveryFormView::ExchangeAir(bool save, int outdoorRhId, int exhaustRhId)
 // --- Behaviour -------------------------------------------------------------------------------------
 
 
-void RecoveryFormView::TellRefusal(const QString& reason)
+void RecoveryFormView::TellRefusal(const RecoveryMessage& reason)
 {
-    m_message.setText(reason);
-    if (m_bCalculateClicked && !reason.isEmpty())
-        platform::showMessage(reason);
+    ShowWarning(reason);
+    if (m_bCalculateClicked && !reason.IsEmpty())
+        platform::showMessage(reason.Text());
+}
+
+void RecoveryFormView::ShowWarning(const RecoveryMessage& warning)
+{
+    m_shownMessage = warning;
+    m_message.setText(warning.Text());
 }
 
 void RecoveryFormView::AddCompanions()

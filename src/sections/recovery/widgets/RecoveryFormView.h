@@ -4,6 +4,7 @@
 #include "sections/base/widgets/CBaseView.h"
 #include "sections/base/widgets/CSectionGrid.h"
 #include "sections/recovery/CRecuperatoreSect.h"
+#include "sections/recovery/RecoveryMessage.h"
 #include "sections/recovery/widgets/CGXGridWndRec.h"
 
 #include <QRect>
@@ -106,7 +107,11 @@ protected:
     // --- Behaviour -------------------------------------------------------------------------------
     // Why the selection chose nothing, on the warning line; in a message too when the user asked
     // for the calculation with the button.
-    void TellRefusal(const QString& reason);
+    void TellRefusal(const RecoveryMessage& reason);
+    // The selection's warning on the warning line; an empty one clears it.
+    void ShowWarning(const RecoveryMessage& warning);
+    // What the warning line says, written again in the interface language.
+    void ShowMessageLineAgain() { m_message.setText(m_shownMessage.Text()); }
     // The option asked for the companions (or no longer): they go in or out of the unit and the
     // views load their values again.
     void AddCompanions();
@@ -129,6 +134,8 @@ protected:
 private:
     // while "Calcola" is answered
     bool m_bCalculateClicked = false;
+    // what the warning line says
+    RecoveryMessage m_shownMessage;
     void ConnectShared();
 
     CZEFDoc* m_pDocument;

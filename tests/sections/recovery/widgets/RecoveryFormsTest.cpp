@@ -3,7 +3,9 @@
 #include "sections/recovery/widgets/RecoveryFormsFixture.h"
 
 #include "app/CHintObj.h"
+#include "app/CLanguage.h"
 #include "app/CZEFApp.h"
+#include "app/DocumentHint.h"
 #include "app/InterfaceText.h"
 #include "controls/CDAOCombo.h"
 #include "platform/grid/GridCore.h"
@@ -215,6 +217,35 @@ TEST_F(RecoveryFormsTest, TheWheelsResultsAreWrittenInTheInterfaceLanguage)
         EXPECT_EQ(results.Grid().GetStyleRowCol(1, 13).textColor, c.colour);
         QLocale::setDefault(previous);
     }
+}
+
+// Why the wheel's form rated nothing stays on its line in the language the user switches to,
+// with the figures the form asked for.
+TEST_F(RecoveryFormsTest, TheWheelsRefusalFollowsAChangedLanguage)
+{
+    CRecupRotativoSect& wheel = AddWheel();
+    wheel.m_design.minEfficiencyPct = 85.0;
+    wheel.m_design.maxPressureDropPa = 120.0;
+    ScriptedEngine engine;
+    // every diameter refused
+    engine.result = [](const RecSelInput&, RecRecord& out) { out[RecOut::Status] = 1.0; };
+    RecoveryEngine::ReplaceProgram(&engine);
+    auto view = Open<CRecupRotativoView>(wheel);
+    Recompute(*view);
+    view->CalculateButton().click();
+    ASSERT_EQ(view->MessageLine().text().toStdString(),
+              "No wheel of this model gives at least 85 % dry efficiency with at most 120 Pa on each side: "
+              "lower the efficiency or allow more pressure drop.");
+    // the inputs change after the refusal: the line still says what was asked
+    wheel.m_design.minEfficiencyPct = 60.0;
+
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("Italiano")));
+    view->OnUpdate(nullptr, HintLanguageChanged, nullptr);
+
+    EXPECT_EQ(view->MessageLine().text().toStdString(),
+              "Nessun rotore di questo modello dà almeno il 85 % di efficienza secca con al massimo 120 Pa "
+              "per lato: ridurre l'efficienza o ammettere più perdita di carico.");
+    ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
 }
 
 // A plate exchanger without air on one of its sides cannot be rated: Calcola says why, as the

@@ -338,6 +338,8 @@ public:
     void RefreshProduction() override;
     // In production mode: the editor's layer switch reaches the production drawing.
     void ForwardToDrawing(int layerSelector, int options) override;
+    // The prompt pane of the status bar says it.
+    void ShowStatusText(const QString& text) override;
     // A report's drawing cell: the file read as the production drawing view's preview drawing and
     // printed into the cell as its active drawing would be; the view's own drawing stays. False,
     // nothing drawn, when the file cannot be read.

@@ -8,6 +8,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/uikit/CommandRouter.h"
+#include "platform/uikit/StatusBar.h"
 #include "platform/uikit/ToolBar.h"
 #include "ui/CFolderListBar.h"
 #include "ui/CWorkspaceBar.h"
@@ -81,6 +82,11 @@ void CMainFrame::ForwardToDrawing(int layerSelector, int options)
 {
     if (m_bProductionMode)
         platform::reportExceptions([&] { m_pDrawingView->ToggleLayers(layerSelector, options); });
+}
+
+void CMainFrame::ShowStatusText(const QString& text)
+{
+    m_statusBar->setPaneText(0, text);
 }
 
 bool CMainFrame::DrawCadCell(QPainter& painter, const QRectF& cell, const QString& file)

@@ -14,6 +14,7 @@
 #include "production/CasingModel.h"
 #include "sections/base/CBaseSect.h"
 #include "platform/uikit/PropertyList.h"
+#include "platform/uikit/StatusBar.h"
 #include "ui/CMainFrame.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CWorkspaceBar.h"
@@ -112,6 +113,7 @@ protected:
         return rows.toLong(1);
     }
     int StoredSections() const { return StoredRows("OFFERTE_ESECUTIVO"); }
+    QString StatusText() const { return dynamic_cast<platform::StatusBar&>(*frame->statusBar()).paneText(0); }
     // the stored section lengths, ascending
     QList<double> StoredLengths() const
     {
@@ -165,9 +167,13 @@ TEST_P(ExecutiveDataEditor, TheButtonsSaveTheEditsAndLoadThemBack)
     ASSERT_EQ(Offer().UnitCasing().m_arrModulePanels[0].length, 2200.0);
     EXPECT_FALSE(view->IsSaved());
 
+    Offer().EditUnit().m_strReference = QStringLiteral("AHU 3 Offices");
     Click(CProduzioneInfoView::IDC_SAVE_EXECUTIVE);
     EXPECT_TRUE(view->IsSaved());
     EXPECT_EQ(StoredSections(), 4);
+    // the status bar says what was saved
+    EXPECT_EQ(StatusText(), QStringLiteral("Executive data of unit AHU 3 Offices saved (offer %1).")
+                                .arg(Offer().Header().m_strOfferNumber));
     EXPECT_GT(StoredRows("\"OFFERTE RIGHE - MODULI ESECUTIVO\""), edited.size());
 
     // back to the computed lengths and omegas
@@ -311,6 +317,7 @@ TEST_P(ExecutiveDataEditor, AUnitNeverStoredOrWithoutSavedDataIsToldAndNothingCh
     Click(CProduzioneInfoView::IDC_SAVE_EXECUTIVE);
     EXPECT_EQ(capture.texts(), (QStringList{QStringLiteral("Save the offer before saving the executive data."),
                                             QStringLiteral("No information saved.\nOperation cancelled")}));
+    EXPECT_TRUE(StatusText().isEmpty()) << qPrintable(StatusText());
     EXPECT_FALSE(view->IsSaved());
     capture.clear();
     Click(CProduzioneInfoView::IDC_LOAD_EXECUTIVE);
@@ -385,6 +392,7 @@ TEST_P(ExecutiveDataEditor, ASaveTheDatabaseRefusesIsToldAndKeepsTheRowsSavedBef
     EXPECT_EQ(capture.texts().last(),
               QStringLiteral("The executive data could not be saved; the data saved before stay as they were."));
     EXPECT_EQ(capture.messages().last().icon, platform::MessageIcon::Error);
+    EXPECT_TRUE(StatusText().isEmpty()) << "the first save's word goes: " << qPrintable(StatusText());
     EXPECT_FALSE(view->IsSaved());
     EXPECT_EQ(StoredSections(), 4);
     EXPECT_EQ(StoredLengths(), (QList<double>{0.0, 200.0, 400.0, 1600.0}));

@@ -47,6 +47,7 @@ class RecordingHost : public ProductionHost
 public:
     void RefreshProduction() override { ++refreshes; }
     void ForwardToDrawing(int layerSelector, int options) override { forwards.append({layerSelector, options}); }
+    void ShowStatusText(const QString&) override {}
 
     int refreshes = 0;
     QList<std::pair<int, int>> forwards;

@@ -226,8 +226,8 @@ TEST_P(SwitchedFormTexts, EveryFormShowsWhatAFormMadeInTheNewLanguageShows)
     QList<TableUnit> units;
     for (const QString& reference : SampleTemplates::References())
         units.append({"a sample template", reference, {}});
-    // the carbon, panel-and-bag, absolute and roll filters, a two-damper chamber, an empty section
-    units.append({"filters and dampers", QString(), {31009, 31012, 31013, 31014, 31019, 31021}});
+    // an empty section, the carbon, panel-and-bag, absolute and roll filters, a two-damper chamber
+    units.append({"filters and dampers", QString(), {31021, 31009, 31012, 31013, 31014, 31019}});
     // the three humidifiers, a silencer, an electric heater and twin fans
     units.append({"humidifiers and twin fans", QString(), {31006, 31007, 31005, 31020, 31024, 31015}, true});
     for (const TableUnit& unit : std::as_const(units)) {
@@ -253,7 +253,8 @@ TEST_P(SwitchedFormTexts, EveryFormShowsWhatAFormMadeInTheNewLanguageShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SwitchedFormTexts,
-                         testing::Values(LanguageSwitch{"English", "Italiano"}, LanguageSwitch{"Italiano", "English"}),
+                         testing::Values(LanguageSwitch{"English", "Italiano"}, LanguageSwitch{"Italiano", "English"},
+                                         LanguageSwitch{"English", "Finnish"}),
                          [](const testing::TestParamInfo<LanguageSwitch>& info) {
                              return std::string(info.param.from) + "To" + info.param.to;
                          });

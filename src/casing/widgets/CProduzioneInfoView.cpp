@@ -21,6 +21,7 @@
 #include "controls/CEditHNum.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
+#include "offer/UnitLetters.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/UiTexts.h"
 #include "platform/uikit/WaitCursor.h"
@@ -75,6 +76,7 @@ constexpr int kTextNothingSaved = 996602;
 constexpr int kTextLoadOfferFirst = 996603;
 constexpr int kTextLoadStored = 996604;
 constexpr int kTextNotSaved = 996605;
+constexpr int kTextSaved = 996606;
 
 // The drawing's switchable layers, as the drawing numbers them.
 constexpr int kOmegaLayer = 0;
@@ -792,6 +794,9 @@ void CProduzioneInfoView::CreateExecutiveButtons(QGridLayout& options, int colum
 void CProduzioneInfoView::OnSaveExecutive()
 {
     COffer& offer = Offer();
+    // a word left by an earlier save says nothing of this one
+    if (m_pHost)
+        m_pHost->ShowStatusText(QString());
     if (offer.Units().m_nIdUnitRow == ExecutiveData::kUnstoredUnit) {
         platform::showMessage(
             platform::uiText(kTextSaveOfferFirst, QStringLiteral("Save the offer before saving the executive data.")));
@@ -809,6 +814,12 @@ void CProduzioneInfoView::OnSaveExecutive()
         return;
     }
     m_bSaved = true;
+    if (m_pHost) {
+        const QString unit = offer.Unit().m_strReference.trimmed();
+        m_pHost->ShowStatusText(platform::uiText(kTextSaved, QStringLiteral("Executive data of unit %1 saved (offer %2)."))
+                                    .arg(unit.isEmpty() ? UnitLetters(offer.Unit().m_nUnitPos) : unit,
+                                         offer.Header().m_strOfferNumber));
+    }
 }
 
 void CProduzioneInfoView::OnLoadExecutive()

@@ -291,6 +291,7 @@ class CountingHost : public ProductionHost
 public:
     void RefreshProduction() override { ++refreshes; }
     void ForwardToDrawing(int, int) override {}
+    void ShowStatusText(const QString&) override {}
 
     int refreshes = 0;
 };

@@ -865,7 +865,7 @@ void CBatteriaRecuperoView::OnUpdate(DocumentView*, int hint, const UpdateHint* 
         UpdateOtherUnitSize();
         ApplyRoleCaptions();
         UpdateData(false);
-        pair->inputs.fluidLimit = CBatteriaRecuperoSect::kDefaultMaxFluidDropKpa;
+        // the maximum fluid drop stays the user's: it takes its default with the role and the rows
         EnableInputs();
         pair->options.selectionKind = List(IDC_SELECTION_MODE).GetCurItemData();
         ShowGeometryInputs(pair->options.selectionKind != 0);

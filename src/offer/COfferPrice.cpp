@@ -176,6 +176,9 @@ Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress, WaitIn
     for (qsizetype i = 0; i + 1 < UnitCasing().m_arrCasingWeights.size(); ++i)
         UnitCasing().m_arrCasingWeights[i] = 0.0;
     ComputeUnitWeight(true);
+    // the fans' blocks print their sound and the unit's spectra: worked out before, so that the
+    // first detail of a unit shows them as a later one does
+    ComputeUnitSoundSpectrum();
     if (detail) {
         for (int i = 0; i < GetSectionCount(); ++i)
             detail->AddSection(*At(i));
@@ -219,6 +222,5 @@ Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress, WaitIn
         detail->AddProductionList();
         detail->Write();
     }
-    ComputeUnitSoundSpectrum();
     return m_figures.m_curUnitPrice;
 }

@@ -307,6 +307,26 @@ QString FirstDifference(const QString& expected, const QString& printed)
     return QString();
 }
 
+// The detail printed first after the unit is opened shows what pricing works out as the detail
+// printed again does: the fan's sound and the unit's spectra among it.
+TEST_P(PriceDetailNumbers, TheFirstDetailOfAUnitIsTheOnePrintedAgain)
+{
+    const QString reference = SampleTemplates::References().at(1);
+    const QString first = PrintDetail(reference);
+    ASSERT_FALSE(HasFailure());
+    COffer& offer = *document->GetOffer();
+    ScopedDumpFolders folders;
+    ASSERT_TRUE(folders.ready);
+    QFile::remove(pdf);
+    ASSERT_EQ(document->PrintPriceDetail(0), 1) << qPrintable(capture.texts().join(u'\n'));
+    QString again;
+    for (int page = 1; page <= PdfProbe::PageSizes(pdf).size(); ++page)
+        again += PdfProbe::PageText(pdf, page);
+    EXPECT_EQ(first, again) << qPrintable(FirstDifference(first, again));
+    EXPECT_GT(*std::max_element(offer.Figures().m_dSoundSpectrum.cbegin(), offer.Figures().m_dSoundSpectrum.cend()), 0.0)
+        << "the fan's sound is in the unit's spectra";
+}
+
 TEST_P(PrintLanguageBesideInterface, PrintsWhatAUserOfThePrintLanguagePrints)
 {
     const LanguagePair pair = GetParam();

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kTextNotWritten = 993301;
+constexpr int kTextDrawingKept = 993324;
+constexpr int kTextCopyKept = 993325;
 
 // The drawing pages name the unit of the offer's unit key while they are added.
 class DrawnUnitKey
@@ -37,6 +39,9 @@ void PrintDrawingPagesBesideRtf(COffer& offer, const QList<qint32>& unitRows)
     CPrnGridView drawing;
     drawing.SetOffer(&offer);
     drawing.SetOutput(CPrnGridView::Output::Pdf);
+    // the report itself is written by now
+    drawing.SetKeptFileText(platform::uiText(
+        kTextDrawingKept, QStringLiteral("The report was written without its drawing pages: the file %1 is kept as it was.")));
     drawing.ClearReport();
     {
         DrawnUnitKey unitKey(offer);
@@ -55,6 +60,11 @@ void PrintDrawingPagesBesideRtf(COffer& offer, const QList<qint32>& unitRows)
     const QString copy = folder.filePath(QFileInfo(pdf).fileName());
     // one folder for both outputs holds the file already
     if (QFileInfo(copy) == QFileInfo(pdf))
+        return;
+    if (!platform::print::askReplaceFile(
+            copy, platform::uiText(kTextCopyKept,
+                                   QStringLiteral("The drawing pages were written to %1; the file %2 beside the report is kept as it was."))
+                      .arg(QDir::toNativeSeparators(pdf), QDir::toNativeSeparators(copy))))
         return;
     QFile::remove(copy);
     if (!folder.mkpath(QStringLiteral(".")) || !QFile::copy(pdf, copy))

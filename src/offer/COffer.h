@@ -566,9 +566,12 @@ public:
     // (its file never changes); pasting appends the held paragraph to the specification.
     //
     // The specification document of the offer, named for the offer (mode 1) or for the current
-    // unit (mode 0), saved empty in the WordDoc folder; it replaces an earlier one. False, after
-    // the failure has been shown, when it cannot be saved there.
-    bool CreateWordDocument(int mode);
+    // unit (mode 0: the offer number with the unit's letters, then its reference), saved empty in
+    // the WordDoc folder. An earlier document of that name is replaced only when the user says so;
+    // on No the user is told that it is kept, and that the print goes on when a report follows, or
+    // else that nothing was printed. False when the user kept the earlier document, or, after the
+    // failure has been shown, when it cannot be saved there.
+    bool CreateWordDocument(int mode, bool reportFollows = false);
     // Writes the current unit's specification at the end of the offer's specification document
     // and saves it, with a wait window whose Cancel stops the sections. False when there is no
     // document, or after a failure has been shown (the document is then closed).

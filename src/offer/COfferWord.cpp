@@ -5,8 +5,10 @@
 #include "app/CZEFApp.h"
 #include "app/InterfaceText.h"
 #include "app/PrintedNumbers.h"
+#include "offer/UnitLetters.h"
 #include "platform/messages/WaitIndicator.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
 #include "platform/print/OutputFiles.h"
 #include "platform/settings/Profile.h"
 #include "platform/values/FileNames.h"
@@ -22,6 +24,8 @@
 using platform::word::WordDocument;
 
 namespace {
+
+constexpr int kTextWordDocumentKept = 993326;
 
 // The print-language text that a table gives a value; empty for a value it does not list.
 QString PrintTextOf(int value, std::initializer_list<std::pair<int, int>> textsByValue)
@@ -51,30 +55,39 @@ void ShowError(const QString& text)
 
 } // namespace
 
-bool COffer::CreateWordDocument(int mode)
+bool COffer::CreateWordDocument(int mode, bool reportFollows)
 {
     m_pWordDocument.reset();
     m_pWordClipboard.reset();
 
-    QStringList parts;
-    if (!m_header.m_strOfferNumber.isEmpty())
-        parts.append(m_header.m_strOfferNumber);
-    if (mode == 0 && !m_unit.m_strReference.isEmpty())
+    // a unit's document has its letters after the offer number, as the unit's report files have
+    // them, so that units of one reference, or of none, keep their own documents
+    const QString letters = mode == 0 ? UnitLetters(m_unit.m_nUnitPos) : QString();
+    QStringList parts{m_header.m_strOfferNumber + letters};
+    if (mode == 0)
         parts.append(m_unit.m_strReference);
-    if (parts.isEmpty())
+    if (m_header.m_strOfferNumber.isEmpty() && (mode != 0 || m_unit.m_strReference.isEmpty()))
         parts.append(BuildUnitCode(99));
+    parts.removeAll(QString());
     QString name = parts.join(QStringLiteral(" "));
     MakeValidFileName(name);
     name = platform::FitFileName(name, QStringLiteral(".docx"));
 
     const QDir folder(WordDocFolder());
-    // the unit's reference, or none, may name another unit's specification
-    if (!platform::print::askReplaceFile(folder.filePath(name)))
+    const QString path = folder.filePath(name);
+    const bool replace =
+        reportFollows
+            ? platform::print::askReplaceFile(
+                  path, platform::uiText(kTextWordDocumentKept,
+                                         QStringLiteral("The Word document %1 is kept as it was; the rest of the print goes on."))
+                        .arg(QDir::toNativeSeparators(path)))
+            : platform::print::askReplaceFile(path);
+    if (!replace)
         return false;
     auto document = std::make_unique<WordDocument>(WordDocument::createBlank());
     QString error = QStringLiteral("the folder cannot be made");
-    if (!folder.mkpath(QStringLiteral(".")) || !document->save(folder.filePath(name), &error)) {
-        ShowError(QStringLiteral("The Word document %1 cannot be saved: %2").arg(folder.filePath(name), error));
+    if (!folder.mkpath(QStringLiteral(".")) || !document->save(path, &error)) {
+        ShowError(QStringLiteral("The Word document %1 cannot be saved: %2").arg(path, error));
         return false;
     }
     m_documents.m_strWordFolder = folder.absolutePath();

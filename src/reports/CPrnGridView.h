@@ -56,6 +56,9 @@ public:
     // the report shows the prices alone, which its file name tells
     void SetPricesOnly(bool pricesOnly) { m_bPricesOnly = pricesOnly; }
     bool PricesOnly() const { return m_bPricesOnly; }
+    // What a No to replacing the report's file tells, %1 the file; empty: that nothing was printed.
+    // A report printed after another one of the same print says what of the print was written.
+    void SetKeptFileText(const QString& text) { m_strKeptFileText = text; }
     const CCoreGrid& GetGrid() const { return *m_grid; }
 
     int GetPageRows() const override;
@@ -90,6 +93,8 @@ public:
     // say so). True when a print job or a file was written; a failure has been told to the user,
     // a cancel is silent.
     bool Print();
+    // Writes the pages as a PDF file at the path, asking nothing; false with why when it cannot.
+    bool WritePdf(const QString& path, QString* error);
     // the file the last Print wrote; empty when it wrote none
     const QString& LastWrittenFile() const { return m_strLastFile; }
     // The pages as they print on A4 paper, for the preview: how many, and one (0-based) at that
@@ -151,6 +156,7 @@ private:
     Output m_output = Output::Printer;
     QString m_strPrinter;
     bool m_bPricesOnly = false;
+    QString m_strKeptFileText;
     QString m_strLastFile;
     int m_nPageRows = 0;
     // rows the price summary put before the report's first page

@@ -94,7 +94,9 @@ bool CPrnGridView::PrintToFile(ReportPagePrinter& pages)
         if (!chosen || chosen->isEmpty())
             return false;
         path = *chosen;
-    } else if (!platform::print::askReplaceFile(path)) {
+    } else if (!(m_strKeptFileText.isEmpty()
+                     ? platform::print::askReplaceFile(path)
+                     : platform::print::askReplaceFile(path, m_strKeptFileText.arg(QDir::toNativeSeparators(path))))) {
         // the name holds the unit's letters, which a deleted unit hands on to the next one
         return false;
     }
@@ -109,6 +111,14 @@ bool CPrnGridView::PrintToFile(ReportPagePrinter& pages)
     }
     m_strLastFile = path;
     return true;
+}
+
+bool CPrnGridView::WritePdf(const QString& path, QString* error)
+{
+    const PrintLocaleScope printLocale(g_PrintLanguage.Name());
+    const ReportPagePrinter pages(*this);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return pages.Printer().PrintToPdf(path, error);
 }
 
 int CPrnGridView::PageCount()

@@ -61,9 +61,10 @@ std::unique_ptr<CPrnGridView> CompleteOfferPrint::Build(const CompleteOfferChoic
                       : choices.pdf ? CPrnGridView::Output::Pdf
                                     : CPrnGridView::Output::Printer);
     report->SetPricesOnly(m_offer.Header().m_bPrintSummaryOnly);
-    // one document for every unit; a failure is told and the print goes on without it
+    // one document for every unit; a failure, or a document the user keeps, is told and the
+    // print goes on without it
     if (choices.WordDocument())
-        m_offer.CreateWordDocument(1);
+        m_offer.CreateWordDocument(1, !choices.DoNotPrint());
 
     report->ClearReport();
     report->m_strFooterTemplate.clear();

@@ -153,8 +153,9 @@ void CMainFrame::PrintCurrentUnit(bool preview)
         return;
     }
     if (choices.WordDocument()) {
-        // each step tells its own failure, and one without a document does nothing
-        offer.CreateWordDocument(0);
+        // each step tells its own failure, and one without a document does nothing; a document
+        // the user keeps leaves the rest of the print to go on
+        offer.CreateWordDocument(0, !choices.DoNotPrint());
         offer.ExportWordSpecification();
         offer.SaveWordDocument();
         if (choices.DoNotPrint())
@@ -195,7 +196,7 @@ void CMainFrame::PrintUnitReport(int mode, int, CPrnGridView::Output output)
     if (!report->Print())
         return;
     if (output == CPrnGridView::Output::Rtf && offer.Header().m_bPrintCadSheet)
-        PrintDrawingPagesBesideRtf(offer, {offer.Units().m_nIdUnitRow});
+        PrintDrawingPagesBesideRtf(offer, {offer.Units().m_nIdUnitRow}, report->LastWrittenFile());
     if (!report->LastWrittenFile().isEmpty())
         m_statusBar->showWrittenFile(report->LastWrittenFile());
 }
@@ -256,21 +257,26 @@ void CMainFrame::PrintCompleteOffer(bool preview)
         return;
     }
     const CPrnGridView::Output output = report->GetOutput();
+    bool printed = false;
     if (preview) {
         if (ShowPreview(std::move(report), [this] { OnFilePrint(); }, this))
             m_lastPreview.SetPreviewed(PreviewKind::CompleteOffer);
         else
             platform::showMessage(platform::uiText(kTextNoPreview,
                                                    QStringLiteral("Unable to print. Check for existence of default printer")));
-    } else if (!choices.DoNotPrint() && report->Print() && !report->LastWrittenFile().isEmpty()) {
-        m_statusBar->showWrittenFile(report->LastWrittenFile());
+    } else if (!choices.DoNotPrint()) {
+        printed = report->Print();
     }
     print.Finish();
     showLoadedUnit();
-    if (!preview && !choices.DoNotPrint() && output == CPrnGridView::Output::Rtf && offer.Header().m_bPrintCadSheet) {
+    // named once the unit the print began from is back, whose loading clears the status bar
+    if (printed && !report->LastWrittenFile().isEmpty())
+        m_statusBar->showWrittenFile(report->LastWrittenFile());
+    // the drawing pages go beside an RTF that was written, not beside one the user kept
+    if (printed && output == CPrnGridView::Output::Rtf && offer.Header().m_bPrintCadSheet) {
         QList<qint32> unitRows;
         for (const RigheOffertaS& unit : offer.Units().m_arrUnitRows)
             unitRows.append(unit.IDOFFERRIGHE);
-        PrintDrawingPagesBesideRtf(offer, unitRows);
+        PrintDrawingPagesBesideRtf(offer, unitRows, report->LastWrittenFile());
     }
 }

@@ -154,10 +154,10 @@ protected:
         if (!offer.CreateWordDocument(0) || !offer.ExportWordSpecification())
             return {};
         offer.SaveWordDocument();
-        EXPECT_EQ(offer.Documents().m_strWordFileName, u"2026-17 AHU 1 Offices.docx");
+        EXPECT_EQ(offer.Documents().m_strWordFileName, u"2026-17A AHU 1 Offices.docx");
         EXPECT_EQ(offer.Documents().m_strWordFolder, QDir(WordDocPath(QString())).absolutePath());
         // the message is the window's, in the interface language whatever the document's
-        EXPECT_EQ(capture.texts(), QStringList(QStringLiteral("File '2026-17 AHU 1 Offices.docx' saved in '%1'")
+        EXPECT_EQ(capture.texts(), QStringList(QStringLiteral("File '2026-17A AHU 1 Offices.docx' saved in '%1'")
                                                    .arg(offer.Documents().m_strWordFolder)));
         return DocumentPath(offer);
     }
@@ -519,23 +519,43 @@ TEST_F(WordSpecificationTest, AParagraphDocumentThatCannotBeReadIsAnError)
 
 // --- The whole specification -----------------------------------------------------------------------
 
+// A unit's document has the unit's letters after the offer number, so that units of one
+// reference, or of none, each have their own; the complete offer's has the offer number alone.
 TEST_F(WordSpecificationTest, TheDocumentIsNamedForTheUnitOrTheOffer)
 {
+    struct NameCase
+    {
+        const char* offerNumber;
+        QString reference;
+        int unitPos;
+        int mode;
+        QString name;
+    };
+    const QString longReference(300, u'x');
+    const NameCase cases[] = {
+        {"2026-17", QStringLiteral("AHU 2/B: roof"), 1, 1, QStringLiteral("2026-17.docx")},
+        {"2026-17", QStringLiteral("AHU 2/B: roof"), 1, 0, QStringLiteral("2026-17A AHU 2-B roof.docx")},
+        {"2026-17", QStringLiteral("AHU 2/B: roof"), 2, 0, QStringLiteral("2026-17B AHU 2-B roof.docx")},
+        {"2026-17", QString(), 2, 0, QStringLiteral("2026-17B.docx")},
+        {"2026-17", QString(), 27, 0, QStringLiteral("2026-17AA.docx")},
+        {"", QStringLiteral("AHU 2"), 3, 0, QStringLiteral("C AHU 2.docx")},
+        {"", QString(), 1, 0, QStringLiteral("A KS-SAMPLE 05.docx")},
+        {"", QString(), 1, 1, QStringLiteral("KS-SAMPLE 05.docx")},
+        // the reference is cut where the name would not fit a file system, the letters stay
+        {"2026-17", longReference, 2, 0, QStringLiteral("2026-17B ") + QString(241, u'x') + QStringLiteral(".docx")},
+    };
     MessageCapture capture;
     MakeSampleUnit();
-    ASSERT_TRUE(offer.CreateWordDocument(1));
-    EXPECT_EQ(offer.Documents().m_strWordFileName, u"2026-17.docx");
-    EXPECT_TRUE(QFile::exists(DocumentPath(offer))) << "saved when created";
-
-    offer.EditUnit().m_strReference = QStringLiteral("AHU 2/B: roof");
-    ASSERT_TRUE(offer.CreateWordDocument(0));
-    EXPECT_EQ(offer.Documents().m_strWordFileName, u"2026-17 AHU 2-B roof.docx");
-
-    offer.EditHeader().m_strOfferNumber.clear();
-    offer.EditUnit().m_strReference.clear();
-    ASSERT_TRUE(offer.CreateWordDocument(0));
-    EXPECT_EQ(offer.Documents().m_strWordFileName, u"KS-SAMPLE 05.docx");
-    EXPECT_TRUE(capture.messages().isEmpty());
+    for (const NameCase& name : cases) {
+        SCOPED_TRACE(name.name.left(20).toStdString());
+        offer.EditHeader().m_strOfferNumber = QString::fromLatin1(name.offerNumber);
+        offer.EditUnit().m_strReference = name.reference;
+        offer.EditUnit().m_nUnitPos = name.unitPos;
+        ASSERT_TRUE(offer.CreateWordDocument(name.mode));
+        EXPECT_EQ(offer.Documents().m_strWordFileName, name.name);
+        EXPECT_TRUE(QFile::exists(DocumentPath(offer))) << "saved when created";
+    }
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
 
 TEST_F(WordSpecificationTest, AFolderThatCannotTakeTheDocumentIsReported)

@@ -8,7 +8,6 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/other/CFiltri.h"
 #include "support/PriceDetailTesting.h"
-#include "support/SampleModelUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +25,12 @@ using namespace SectionType;
 
 constexpr int kLabel = 3;
 
-class PriceDetailLanguage : public SampleModelUnitTest
+class PriceDetailLanguage : public SampleUnitPriceDetailTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(SampleModelUnitTest::SetUp());
-        // after the start, which reads the report folder of the settings
-        folders.emplace();
-        ASSERT_TRUE(folders->ready);
+        ASSERT_NO_FATAL_FAILURE(SampleUnitPriceDetailTest::SetUp());
         ASSERT_NO_FATAL_FAILURE(MakeSampleModelUnit(offer, {{PanelFilter}, {Silencer}}));
         // the choices of the sections' forms: the silencer's splitter length
         for (int i = 0; i < offer.GetSectionCount(); ++i)
@@ -47,9 +43,8 @@ protected:
     }
     void TearDown() override
     {
-        folders.reset();
         g_PrintLanguage = savedPrintLanguage;
-        SampleModelUnitTest::TearDown();
+        SampleUnitPriceDetailTest::TearDown();
     }
 
     // the labels of the price detail printed in that language
@@ -70,7 +65,6 @@ protected:
     }
 
     const CLanguage savedPrintLanguage = g_PrintLanguage;
-    std::optional<ScopedDumpFolders> folders;
 };
 
 TEST_F(PriceDetailLanguage, ArticlesAndPiecesPrintInThePrintLanguage)

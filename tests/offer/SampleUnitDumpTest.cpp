@@ -5,7 +5,6 @@
 #include "platform/grid/GridLayoutFile.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/PriceDetailTesting.h"
-#include "support/SampleModelUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +18,7 @@ using namespace SectionType;
 constexpr int kDetailLabelColumn = 3;
 constexpr int kDetailValueColumn = 18;
 
-class SampleUnitDump : public SampleModelUnitTest
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(SampleModelUnitTest::SetUp());
-        // after the start, which reads the report folder of the settings
-        folders.emplace();
-        ASSERT_TRUE(folders->ready);
-    }
-    void TearDown() override
-    {
-        folders.reset();
-        SampleModelUnitTest::TearDown();
-    }
-
-    std::optional<ScopedDumpFolders> folders;
-};
+using SampleUnitDump = SampleUnitPriceDetailTest;
 
 TEST_F(SampleUnitDump, ASectionThatCannotBePricedLeavesItsBlocksInTheDump)
 {

@@ -2,12 +2,15 @@
 
 #include "app/CZEFApp.h"
 #include "reports/widgets/ReportPreviewWindow.h"
+#include "support/SampleModelUnit.h"
 #include "support/SourceTree.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QDir>
 #include <QString>
+
+#include <optional>
 
 // The shipped report folder (with "emptydmp.ogl") and an empty dump folder "dmp" in the current
 // folder, for a unit's price detail; the report folder is put back afterwards.
@@ -28,6 +31,27 @@ public:
 
 private:
     QString m_reportPath;
+};
+
+// A test of a sample model unit's price detail: the program started on the sample databases, with
+// the shipped report folder and an empty dump folder (set after the start, which reads the report
+// folder of the settings).
+class SampleUnitPriceDetailTest : public SampleModelUnitTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(SampleModelUnitTest::SetUp());
+        folders.emplace();
+        ASSERT_TRUE(folders->ready);
+    }
+    void TearDown() override
+    {
+        folders.reset();
+        SampleModelUnitTest::TearDown();
+    }
+
+    std::optional<ScopedDumpFolders> folders;
 };
 
 // The print preview window on screen; null when none is shown.

@@ -11,6 +11,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/print/OutputFiles.h"
 #include "platform/print/PrinterDevice.h"
+#include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/StatusBar.h"
 #include "production/CasingModel.h"
@@ -154,6 +155,29 @@ protected:
         return QDir(QString::fromLatin1(folder)).absoluteFilePath(QString::fromLatin1(name));
     }
     QString StatusPrompt() const { return frame->GetStatusBar()->paneText(0); }
+    static QString ReplaceQuestion(const QString& path)
+    {
+        return QStringLiteral("The file %1 exists already. Replace it?").arg(QDir::toNativeSeparators(path));
+    }
+    static QString NothingPrinted(const QString& path)
+    {
+        return QStringLiteral("Nothing was printed: the file %1 is kept as it was.").arg(QDir::toNativeSeparators(path));
+    }
+    static QString DrawingPagesQuestion(const QString& path)
+    {
+        return QStringLiteral("The file %1 exists already. Replace it with the drawing pages of the report?")
+            .arg(QDir::toNativeSeparators(path));
+    }
+    static QString DrawingPagesKept(const QString& path)
+    {
+        return QStringLiteral("The report was written without its drawing pages: the file %1 is kept as it was.")
+            .arg(QDir::toNativeSeparators(path));
+    }
+    static QByteArray Contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     static QList<ReportPreviewWindow*> Previews()
     {
         QList<ReportPreviewWindow*> previews;
@@ -330,6 +354,109 @@ TEST_P(PrintFrameTest, TheCadSheetNeedsAProductionDrawingAndBesideAnRtfGoesIntoA
     EXPECT_TRUE(PdfProbe::IsLandscape(pages[0]));
 }
 
+// Printed again, the report and the drawing pages beside it are each replaced only on Yes; a No
+// says what of the print was written and what was kept. Nothing goes into the PDF folder.
+TEST_P(PrintFrameTest, ASecondRtfWithTheCadSheetAsksBeforeReplacingTheDrawingPagesBesideIt)
+{
+    PreparedDrawings drawings;
+    frame->SetProductionDrawingsForPrint(&drawings);
+    print.rtf = true;
+    print.cadSheet = true;
+    ASSERT_TRUE(Run(CommandId::Print));
+    const QString rtf = FilePath("RTF", "Sales2026-42A.RTF");
+    const QString beside = FilePath("RTF", "Sales2026-42A.PDF");
+    ASSERT_TRUE(QFile::exists(beside));
+    EXPECT_TRUE(Files("PDF").isEmpty());
+    struct Case
+    {
+        QList<platform::MessageAnswer> answers;
+        QStringList told;
+        bool rtfWritten;
+        bool besideWritten;
+    };
+    using platform::MessageAnswer;
+    const Case cases[] = {
+        {{MessageAnswer::Yes, MessageAnswer::No}, {ReplaceQuestion(rtf), DrawingPagesQuestion(beside), DrawingPagesKept(beside)}, true, false},
+        {{MessageAnswer::No}, {ReplaceQuestion(rtf), NothingPrinted(rtf)}, false, false},
+        {{MessageAnswer::Yes, MessageAnswer::Yes}, {ReplaceQuestion(rtf), DrawingPagesQuestion(beside)}, true, true},
+    };
+    for (const Case& answered : cases) {
+        SCOPED_TRACE(answered.told.last().toStdString());
+        for (const QString& file : {rtf, beside})
+            ASSERT_TRUE(QFile::resize(file, 10));
+        frame->GetStatusBar()->setPaneText(0, QString());
+        MessageCapture capture;
+        for (const MessageAnswer answer : answered.answers)
+            capture.answerNext(answer);
+        ASSERT_TRUE(Run(CommandId::Print));
+        EXPECT_EQ(capture.texts(), answered.told);
+        EXPECT_EQ(QFileInfo(rtf).size() > 10, answered.rtfWritten);
+        EXPECT_EQ(QFileInfo(beside).size() > 10, answered.besideWritten);
+        EXPECT_EQ(StatusPrompt(), answered.rtfWritten ? QStringLiteral("Written: ") + rtf : QString());
+        EXPECT_TRUE(Files("PDF").isEmpty());
+    }
+
+    // drawing pages that cannot be written leave what stands there and say so
+    ASSERT_TRUE(QFile::remove(beside));
+    ASSERT_TRUE(QDir().mkpath(beside));
+    ASSERT_TRUE(QFile::resize(rtf, 10));
+    MessageCapture capture;
+    capture.answerNext(MessageAnswer::Yes);
+    capture.answerNext(MessageAnswer::Yes);
+    ASSERT_TRUE(Run(CommandId::Print));
+    ASSERT_EQ(capture.texts().size(), 3) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(capture.texts()[1], DrawingPagesQuestion(beside));
+    EXPECT_TRUE(capture.texts()[2].startsWith(QStringLiteral("The report was written without its drawing pages, which could not be written: ")))
+        << qPrintable(capture.texts()[2]);
+    EXPECT_GT(QFileInfo(rtf).size(), 10);
+    EXPECT_TRUE(QFileInfo(beside).isDir());
+    frame->SetProductionDrawingsForPrint(nullptr);
+}
+
+// The unit's PDF report is never replaced by the drawing pages of an RTF print; with one folder
+// for both outputs the drawing pages take its name, which the question says.
+TEST_P(PrintFrameTest, TheDrawingPagesOfAnRtfLeaveThePdfReportAsItIs)
+{
+    print.pdf = true;
+    ASSERT_TRUE(Run(CommandId::Print));
+    const QString pdf = FilePath("PDF", "Sales2026-42A.PDF");
+    const QByteArray report = Contents(pdf);
+    ASSERT_FALSE(report.isEmpty());
+
+    PreparedDrawings drawings;
+    frame->SetProductionDrawingsForPrint(&drawings);
+    print.pdf = false;
+    print.rtf = true;
+    print.cadSheet = true;
+    MessageCapture capture;
+    ASSERT_TRUE(Run(CommandId::Print));
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(Contents(pdf), report);
+    EXPECT_EQ(Files("RTF"), (QStringList{QStringLiteral("Sales2026-42A.PDF"), QStringLiteral("Sales2026-42A.RTF")}));
+
+    platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("RTFPATH"), QDir(QStringLiteral("PDF")).absolutePath());
+    capture.answerNext(platform::MessageAnswer::No);
+    ASSERT_TRUE(Run(CommandId::Print));
+    EXPECT_EQ(capture.texts(), (QStringList{DrawingPagesQuestion(pdf), DrawingPagesKept(pdf)}));
+    EXPECT_EQ(Contents(pdf), report);
+    EXPECT_EQ(Files("PDF"), (QStringList{QStringLiteral("Sales2026-42A.PDF"), QStringLiteral("Sales2026-42A.RTF")}));
+
+    capture.clear();
+    const QString rtf = FilePath("PDF", "Sales2026-42A.RTF");
+    capture.answerNext(platform::MessageAnswer::Yes);
+    capture.answerNext(platform::MessageAnswer::Yes);
+    ASSERT_TRUE(Run(CommandId::Print));
+    EXPECT_EQ(capture.texts(), (QStringList{ReplaceQuestion(rtf), DrawingPagesQuestion(pdf)}));
+    EXPECT_NE(Contents(pdf), report);
+    platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("RTFPATH"), QStringLiteral("./RTF/"));
+    frame->SetProductionDrawingsForPrint(nullptr);
+    if (!PdfProbe::Available())
+        return;
+    const QList<QSizeF> pages = PdfProbe::PageSizes(pdf);
+    ASSERT_EQ(pages.size(), 1) << "the drawing page alone";
+    EXPECT_TRUE(PdfProbe::IsLandscape(pages[0]));
+}
+
 TEST_P(PrintFrameTest, TheWordChoiceWritesTheSpecificationAndDoNotPrintStopsThere)
 {
     print.pdf = true;
@@ -339,10 +466,10 @@ TEST_P(PrintFrameTest, TheWordChoiceWritesTheSpecificationAndDoNotPrintStopsTher
     ASSERT_TRUE(Run(CommandId::Print));
     EXPECT_TRUE(Files("PDF").isEmpty()) << "the specification alone";
     EXPECT_TRUE(view.hints.isEmpty()) << "no report was built";
-    const QString docx = QDir(QStringLiteral("WordDoc")).absoluteFilePath(QStringLiteral("2026-42 AHU 1 Offices.docx"));
+    const QString docx = QDir(QStringLiteral("WordDoc")).absoluteFilePath(QStringLiteral("2026-42A AHU 1 Offices.docx"));
     ASSERT_TRUE(QFile::exists(docx)) << qPrintable(capture.texts().join(u'\n'));
     ASSERT_EQ(capture.messages().size(), 1) << qPrintable(capture.texts().join(u'\n'));
-    EXPECT_TRUE(capture.messages()[0].text.contains(QStringLiteral("2026-42 AHU 1 Offices.docx")));
+    EXPECT_TRUE(capture.messages()[0].text.contains(QStringLiteral("2026-42A AHU 1 Offices.docx")));
 
     print.doNotPrint = false;
     QFile::remove(docx);
@@ -471,32 +598,40 @@ protected:
         EXPECT_EQ(Offer().Unit().m_dDiscount2, kOwnDiscounts[unit].third);
     }
 
-    CompleteOfferDialog dialog;
-    Currency ownPriceOfC;
-};
-
-// A unit deleted hands its letter on to the next unit, whose print then names the deleted unit's
-// file; the units share a reference and so the name of their Word specification. A print's file
-// that exists is replaced only on Yes; No keeps it and says that nothing was printed.
-TEST_P(CompleteOfferFrameTest, AFileThatExistsIsReplacedOnlyOnYesAlsoWhenADeletedUnitsLetterMovedOn)
-{
-    sheet.choice = OfferInfoChoices::SaveChoice::ChangeUnit;
-    print.pdf = true;
-    const auto printUnit = [this] {
+    // the unit print of the loaded unit, with the print sheet
+    bool PrintUnit()
+    {
         frame->SetSavePrompts(&print, &number);
         const bool ran = Run(CommandId::Print);
         frame->SetSavePrompts(&sheet, &number);
         return ran;
-    };
-    QComboBox& units = *frame->GetUnitCombo();
-    MessageCapture capture;
-    const auto load = [&](int index) {
+    }
+    // the unit at the index loaded from the unit list, a change of the one loaded saved first
+    void LoadUnit(int index, MessageCapture& capture)
+    {
+        QComboBox& units = *frame->GetUnitCombo();
         if (units.itemData(index).toInt() == Offer().Units().m_nIdUnitRow)
             return;
         capture.answerNext(platform::MessageAnswer::Yes);
         units.setCurrentIndex(index);
         emit units.activated(index);
-    };
+    }
+
+    CompleteOfferDialog dialog;
+    Currency ownPriceOfC;
+};
+
+// A unit deleted hands its letter on to the next unit, whose print then names the deleted unit's
+// file, and so the name of its Word specification. A print's file that exists is replaced only on
+// Yes; No keeps it and says that nothing was printed.
+TEST_P(CompleteOfferFrameTest, AFileThatExistsIsReplacedOnlyOnYesAlsoWhenADeletedUnitsLetterMovedOn)
+{
+    sheet.choice = OfferInfoChoices::SaveChoice::ChangeUnit;
+    print.pdf = true;
+    const auto printUnit = [this] { return PrintUnit(); };
+    QComboBox& units = *frame->GetUnitCombo();
+    MessageCapture capture;
+    const auto load = [&](int index) { LoadUnit(index, capture); };
     for (const int index : {2, 1, 0}) {
         load(index);
         ASSERT_TRUE(printUnit());
@@ -534,10 +669,10 @@ TEST_P(CompleteOfferFrameTest, AFileThatExistsIsReplacedOnlyOnYesAlsoWhenADelete
     EXPECT_GT(QFileInfo(b).size(), 10);
     EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + b);
 
-    // the Word specification of the unit, named as the unit printed before named its own
+    // the Word specification of the unit, named with the letter the deleted unit's had
     print.word = true;
     print.doNotPrint = true;
-    const QString docx = QDir(QStringLiteral("WordDoc")).absoluteFilePath(QStringLiteral("2026-42 AHU 1 Offices.docx"));
+    const QString docx = QDir(QStringLiteral("WordDoc")).absoluteFilePath(QStringLiteral("2026-42B AHU 1 Offices.docx"));
     ASSERT_TRUE(printUnit());
     ASSERT_TRUE(QFile::exists(docx));
     QFile::resize(docx, 10);
@@ -777,15 +912,101 @@ TEST_P(CompleteOfferFrameTest, ThePreviewShowsEveryUnitAndItsPrintPrintsTheCompl
 
 TEST_P(CompleteOfferFrameTest, RtfWithTheCadSheetPutsAPdfOfTheDrawingPagesBesideIt)
 {
+    dialog.pdf = true;
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    const QString pdf = FilePath("PDF", "Sales2026-42.PDF");
+    const QByteArray report = Contents(pdf);
+    ASSERT_FALSE(report.isEmpty());
+
+    // the offer's PDF report is left as it is, and nothing is asked about it
     PreparedDrawings drawings;
     frame->SetProductionDrawingsForPrint(&drawings);
     dialog.pdf = false;
     dialog.rtf = true;
     dialog.cadSheet = true;
+    MessageCapture capture;
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_EQ(drawings.calls, 3);
     EXPECT_EQ(Files("RTF"), (QStringList{QStringLiteral("Sales2026-42.PDF"), QStringLiteral("Sales2026-42.RTF")}));
+    EXPECT_EQ(Contents(pdf), report);
+
+    // a report the user keeps gets no drawing pages printed beside it
+    const QString rtf = FilePath("RTF", "Sales2026-42.RTF");
+    const QString beside = FilePath("RTF", "Sales2026-42.PDF");
+    for (const QString& file : {rtf, beside})
+        ASSERT_TRUE(QFile::resize(file, 10));
+    capture.answerNext(platform::MessageAnswer::No);
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_EQ(capture.texts(), (QStringList{ReplaceQuestion(rtf), NothingPrinted(rtf)}));
+    for (const QString& file : {rtf, beside})
+        EXPECT_EQ(QFileInfo(file).size(), 10) << qPrintable(file);
+
+    // the drawing pages kept on their own
+    capture.clear();
+    for (const auto answer : {platform::MessageAnswer::Yes, platform::MessageAnswer::No})
+        capture.answerNext(answer);
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_EQ(capture.texts(), (QStringList{ReplaceQuestion(rtf), DrawingPagesQuestion(beside), DrawingPagesKept(beside)}));
+    EXPECT_GT(QFileInfo(rtf).size(), 10);
+    EXPECT_EQ(QFileInfo(beside).size(), 10);
+    EXPECT_EQ(Contents(pdf), report);
     frame->SetProductionDrawingsForPrint(nullptr);
+}
+
+// Units of one reference each have a Word specification of their own. A specification the user
+// keeps leaves the rest of the print to go on, as the message says, for a unit and for the offer
+// (whose status bar names the report also when the print began from another unit); with the
+// specification alone nothing was printed.
+TEST_P(CompleteOfferFrameTest, EachUnitHasAWordSpecificationOfItsOwnAndOneKeptLetsThePrintGoOn)
+{
+    sheet.choice = OfferInfoChoices::SaveChoice::ChangeUnit;
+    print.pdf = true;
+    print.word = true;
+    const QDir wordDoc(QStringLiteral("WordDoc"));
+    MessageCapture capture;
+    for (const int index : {0, 1}) {
+        LoadUnit(index, capture);
+        ASSERT_TRUE(PrintUnit());
+    }
+    ASSERT_TRUE(Run(CommandId::SaveOffer));
+    EXPECT_EQ(wordDoc.entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("2026-42A AHU 1 Offices.docx"), QStringLiteral("2026-42B AHU 1 Offices.docx")}));
+    for (const QString& text : capture.texts())
+        EXPECT_FALSE(text.startsWith(u"The file ")) << qPrintable(text);
+
+    const QString keptGoesOn = QStringLiteral("The Word document %1 is kept as it was; the rest of the print goes on.");
+    const auto keepWordPrintReport = [&](const QString& docx, const QString& pdf, int command) {
+        ASSERT_TRUE(QFile::resize(docx, 10));
+        ASSERT_TRUE(QFile::resize(pdf, 10));
+        capture.clear();
+        capture.answerNext(platform::MessageAnswer::No);
+        ASSERT_TRUE(command == CommandId::Print ? PrintUnit() : Run(command));
+        EXPECT_EQ(capture.texts(), (QStringList{ReplaceQuestion(docx), keptGoesOn.arg(QDir::toNativeSeparators(docx)),
+                                                ReplaceQuestion(pdf)}));
+        EXPECT_EQ(QFileInfo(docx).size(), 10) << "kept";
+        EXPECT_GT(QFileInfo(pdf).size(), 10) << "printed";
+        EXPECT_EQ(StatusPrompt(), QStringLiteral("Written: ") + pdf);
+    };
+    const QString docx = wordDoc.absoluteFilePath(QStringLiteral("2026-42B AHU 1 Offices.docx"));
+    keepWordPrintReport(docx, FilePath("PDF", "Sales2026-42B.PDF"), CommandId::Print);
+    capture.clear();
+    ASSERT_TRUE(PrintUnit());
+    EXPECT_GT(QFileInfo(docx).size(), 10) << "replaced on Yes";
+    ASSERT_TRUE(Run(CommandId::SaveOffer));
+
+    // the complete offer's specification
+    dialog.word = true;
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    const QString offerDocx = wordDoc.absoluteFilePath(QStringLiteral("2026-42.docx"));
+    keepWordPrintReport(offerDocx, FilePath("PDF", "Sales2026-42.PDF"), CommandId::PrintCompleteOffer);
+
+    dialog.wordOnly = true;
+    capture.clear();
+    capture.answerNext(platform::MessageAnswer::No);
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_EQ(capture.texts(), (QStringList{ReplaceQuestion(offerDocx), NothingPrinted(offerDocx)}));
+    EXPECT_EQ(QFileInfo(offerDocx).size(), 10);
 }
 
 TEST_P(CompleteOfferFrameTest, TheWordChoiceWritesOneSpecificationOfEveryUnitAndTheDocumentAloneStopsThere)

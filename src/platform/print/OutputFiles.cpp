@@ -78,15 +78,19 @@ bool askPrinter(PrinterDevice& device)
 
 bool askReplaceFile(const QString& path)
 {
+    return askReplaceFile(path, uiText(kTextFileKept, QStringLiteral("Nothing was printed: the file %1 is kept as it was."))
+                                    .arg(QDir::toNativeSeparators(path)));
+}
+
+bool askReplaceFile(const QString& path, const QString& keptMessage)
+{
     if (!QFileInfo::exists(path))
         return true;
-    const QString shown = QDir::toNativeSeparators(path);
-    if (showMessage(uiText(kTextReplaceFile, QStringLiteral("The file %1 exists already. Replace it?")).arg(shown), QString(),
-                    MessageButtons::YesNo, MessageIcon::Question)
+    if (showMessage(uiText(kTextReplaceFile, QStringLiteral("The file %1 exists already. Replace it?")).arg(QDir::toNativeSeparators(path)),
+                    QString(), MessageButtons::YesNo, MessageIcon::Question)
         == MessageAnswer::Yes)
         return true;
-    showMessage(uiText(kTextFileKept, QStringLiteral("Nothing was printed: the file %1 is kept as it was.")).arg(shown), QString(),
-                MessageButtons::Ok, MessageIcon::Information);
+    showMessage(keptMessage, QString(), MessageButtons::Ok, MessageIcon::Information);
     return false;
 }
 

@@ -296,9 +296,9 @@ TEST_F(SampleMultizoneTest, TheDataSheetIsTheSectionsAndBothCoilsSheets)
         }
         EXPECT_TRUE(HasRowOf(section.ReportGrid(0), section.HeatingCoil().rating.designation)) << "the heating coil's sheet";
         EXPECT_TRUE(HasRowOf(section.ReportGrid(1), section.CoolingCoil().rating.designation)) << "the cooling coil's sheet";
-        // both coils give their fluid flow in l/s (5540 l/h) and their fluid drop alike
+        // both coils give their fluid flow in l/h and their fluid drop alike
         for (const CCoreGrid* sheet : {&section.ReportGrid(0), &section.ReportGrid(1)}) {
-            EXPECT_EQ(ValueBeside(*sheet, 993109), QStringLiteral("1.54"));
+            EXPECT_EQ(ValueBeside(*sheet, 993121), QStringLiteral("5540"));
             EXPECT_EQ(ValueBeside(*sheet, 993111), QStringLiteral("21.5"));
         }
 

@@ -894,11 +894,12 @@ TEST_F(CoilDocuments, TheFluidLineReadsAsASentenceOnThePrintedSheet)
     }
 }
 
-// The heating and the cooling coil's sheets give their fluid side alike: the inlet and the outlet
-// temperature in one format, however near the computed outlet lies to the given one, the fluid
-// flow in l/s and the fluid's pressure drop with one decimal, each under a label naming its unit
-// (the sheet alone: the report puts the figures in the print language's marks).
-TEST_F(CoilDocuments, BothWaterCoilSheetsGiveTheFluidSideInOneFormatAndUnit)
+// The water coils' and the run-around coil's sheets give their fluid side alike: the inlet and the
+// outlet temperature in one format, however near the computed outlet lies to the given one, the
+// fluid flow in l/h as the forms and the check sheet below a cooling coil's give it, and the
+// fluid's pressure drop with one decimal, each under a label naming its unit (the sheet alone:
+// the report puts the figures in the print language's marks).
+TEST_F(CoilDocuments, TheCoilSheetsGiveTheFluidSideInOneFormatAndUnit)
 {
     if (!PdfProbe::Available())
         GTEST_SKIP() << "poppler-utils are not installed";
@@ -907,19 +908,22 @@ TEST_F(CoilDocuments, BothWaterCoilSheetsGiveTheFluidSideInOneFormatAndUnit)
         const char* what;
         int coil;                  // in the rated unit
         double fluidInletC;
-        double fluidOutletC;       // as the rating leaves it
+        double fluidOutletC;       // as the rating leaves it, or the pair's given value
         const char* temperatures;  // as printed
     } cases[] = {
         {"the cooling coil, its outlet a hair above 12", 0, 7.0, 12.0 + 1e-9, "7 12"},
         {"the heating coil, its outlet a hair below 40", 1, 60.0, 40.0 - 1e-9, "60 40"},
+        {"the run-around coil", 4, 12.3, 4.0 - 1e-9, "12.3 4"},
     };
     for (const char* language : {"English", "Italiano"}) {
         ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
+        EXPECT_TRUE(PrintText(993121).contains(QStringLiteral("(l/h)"))) << qPrintable(PrintText(993121));
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << language << ", " << c.what);
             CBatteriaSect& coil = *RatedUnit().at(c.coil);
             coil.inputs.fluidInletTempC = c.fluidInletC;
             coil.rating.fluidOutletTempC = c.fluidOutletC;
+            coil.inputs.fluidSideValue = c.fluidOutletC;
             coil.rating.fluidFlowLh = 4644.0;
             coil.rating.fluidDropKpa = 8.64;
             ASSERT_TRUE(coil.LoadGridTemplate());
@@ -927,8 +931,8 @@ TEST_F(CoilDocuments, BothWaterCoilSheetsGiveTheFluidSideInOneFormatAndUnit)
             const QStringList lines = PrintedLines(coil);
             const QString text = lines.join(u'\n');
             EXPECT_TRUE(lines.contains(PrintText(993108) + u' ' + QLatin1String(c.temperatures))) << qPrintable(text);
-            EXPECT_TRUE(lines.contains(PrintText(993109) + QStringLiteral(" 1.29"))) << qPrintable(text);
-            EXPECT_TRUE(PrintText(993109).contains(QStringLiteral("(l/s)"))) << qPrintable(PrintText(993109));
+            EXPECT_TRUE(lines.contains(PrintText(993121) + QStringLiteral(" 4644"))) << qPrintable(text);
+            EXPECT_FALSE(text.contains(QStringLiteral("(l/s)"))) << qPrintable(text);
             EXPECT_TRUE(lines.contains(PrintText(993111) + QStringLiteral(" 8.6"))) << qPrintable(text);
         }
     }

@@ -93,6 +93,8 @@ public:
     // say so). True when a print job or a file was written; a failure has been told to the user,
     // a cancel is silent.
     bool Print();
+    // Writes the pages as a PDF file at the path, asking nothing; false with why when it cannot.
+    bool WritePdf(const QString& path, QString* error);
     // the file the last Print wrote; empty when it wrote none
     const QString& LastWrittenFile() const { return m_strLastFile; }
     // The pages as they print on A4 paper, for the preview: how many, and one (0-based) at that

@@ -113,6 +113,14 @@ bool CPrnGridView::PrintToFile(ReportPagePrinter& pages)
     return true;
 }
 
+bool CPrnGridView::WritePdf(const QString& path, QString* error)
+{
+    const PrintLocaleScope printLocale(g_PrintLanguage.Name());
+    const ReportPagePrinter pages(*this);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return pages.Printer().PrintToPdf(path, error);
+}
+
 int CPrnGridView::PageCount()
 {
     const ReportPagePrinter pages(*this);

@@ -3,19 +3,16 @@
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/UiTexts.h"
-#include "platform/print/OutputFiles.h"
-#include "platform/settings/Profile.h"
 #include "reports/CPrnGridView.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
-constexpr int kTextNotWritten = 993301;
 constexpr int kTextDrawingKept = 993324;
-constexpr int kTextCopyKept = 993325;
+constexpr int kTextReplaceWithDrawing = 993340;
+constexpr int kTextDrawingNotWritten = 993341;
 
 // The drawing pages name the unit of the offer's unit key while they are added.
 class DrawnUnitKey
@@ -34,14 +31,27 @@ private:
 
 } // namespace
 
-void PrintDrawingPagesBesideRtf(COffer& offer, const QList<qint32>& unitRows)
+void PrintDrawingPagesBesideRtf(COffer& offer, const QList<qint32>& unitRows, const QString& rtfFile)
 {
+    const QFileInfo rtf(rtfFile);
+    // beside the report under its name, which with one folder for both outputs is the PDF report's
+    const QString path = rtf.dir().filePath(rtf.completeBaseName() + QStringLiteral(".PDF"));
+    const QString native = QDir::toNativeSeparators(path);
+    if (QFileInfo::exists(path)
+        && platform::showMessage(platform::uiText(kTextReplaceWithDrawing,
+                                                  QStringLiteral("The file %1 exists already. Replace it with the drawing pages of the report?"))
+                                     .arg(native),
+                                 QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+               != platform::MessageAnswer::Yes) {
+        platform::showMessage(platform::uiText(kTextDrawingKept,
+                                               QStringLiteral("The report was written without its drawing pages: the file %1 is kept as it was."))
+                                  .arg(native),
+                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+        return;
+    }
     CPrnGridView drawing;
     drawing.SetOffer(&offer);
     drawing.SetOutput(CPrnGridView::Output::Pdf);
-    // the report itself is written by now
-    drawing.SetKeptFileText(platform::uiText(
-        kTextDrawingKept, QStringLiteral("The report was written without its drawing pages: the file %1 is kept as it was.")));
     drawing.ClearReport();
     {
         DrawnUnitKey unitKey(offer);
@@ -53,21 +63,10 @@ void PrintDrawingPagesBesideRtf(COffer& offer, const QList<qint32>& unitRows)
         }
     }
     drawing.ReportMissingTemplates();
-    if (!drawing.Print())
-        return;
-    const QString pdf = drawing.LastWrittenFile();
-    const QDir folder(platform::print::outputFolder(platform::profile(), platform::print::FileFormat::Rtf));
-    const QString copy = folder.filePath(QFileInfo(pdf).fileName());
-    // one folder for both outputs holds the file already
-    if (QFileInfo(copy) == QFileInfo(pdf))
-        return;
-    if (!platform::print::askReplaceFile(
-            copy, platform::uiText(kTextCopyKept,
-                                   QStringLiteral("The drawing pages were written to %1; the file %2 beside the report is kept as it was."))
-                      .arg(QDir::toNativeSeparators(pdf), QDir::toNativeSeparators(copy))))
-        return;
-    QFile::remove(copy);
-    if (!folder.mkpath(QStringLiteral(".")) || !QFile::copy(pdf, copy))
-        platform::showMessage(platform::uiText(kTextNotWritten, QStringLiteral("The report could not be written: %1")).arg(copy),
+    QString error;
+    if (!drawing.WritePdf(path, &error))
+        platform::showMessage(platform::uiText(kTextDrawingNotWritten,
+                                               QStringLiteral("The report was written without its drawing pages, which could not be written: %1"))
+                                  .arg(error),
                               QString(), platform::MessageButtons::Ok, platform::MessageIcon::Error);
 }

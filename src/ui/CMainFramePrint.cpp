@@ -196,7 +196,7 @@ void CMainFrame::PrintUnitReport(int mode, int, CPrnGridView::Output output)
     if (!report->Print())
         return;
     if (output == CPrnGridView::Output::Rtf && offer.Header().m_bPrintCadSheet)
-        PrintDrawingPagesBesideRtf(offer, {offer.Units().m_nIdUnitRow});
+        PrintDrawingPagesBesideRtf(offer, {offer.Units().m_nIdUnitRow}, report->LastWrittenFile());
     if (!report->LastWrittenFile().isEmpty())
         m_statusBar->showWrittenFile(report->LastWrittenFile());
 }
@@ -277,6 +277,6 @@ void CMainFrame::PrintCompleteOffer(bool preview)
         QList<qint32> unitRows;
         for (const RigheOffertaS& unit : offer.Units().m_arrUnitRows)
             unitRows.append(unit.IDOFFERRIGHE);
-        PrintDrawingPagesBesideRtf(offer, unitRows);
+        PrintDrawingPagesBesideRtf(offer, unitRows, report->LastWrittenFile());
     }
 }

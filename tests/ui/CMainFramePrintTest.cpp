@@ -11,6 +11,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/print/OutputFiles.h"
 #include "platform/print/PrinterDevice.h"
+#include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/StatusBar.h"
 #include "production/CasingModel.h"
@@ -158,6 +159,21 @@ protected:
     static QString NothingPrinted(const QString& path)
     {
         return QStringLiteral("Nothing was printed: the file %1 is kept as it was.").arg(QDir::toNativeSeparators(path));
+    }
+    static QString DrawingPagesQuestion(const QString& path)
+    {
+        return QStringLiteral("The file %1 exists already. Replace it with the drawing pages of the report?")
+            .arg(QDir::toNativeSeparators(path));
+    }
+    static QString DrawingPagesKept(const QString& path)
+    {
+        return QStringLiteral("The report was written without its drawing pages: the file %1 is kept as it was.")
+            .arg(QDir::toNativeSeparators(path));
+    }
+    static QByteArray Contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     static QList<ReportPreviewWindow*> Previews()
     {
@@ -335,9 +351,9 @@ TEST_P(PrintFrameTest, TheCadSheetNeedsAProductionDrawingAndBesideAnRtfGoesIntoA
     EXPECT_TRUE(PdfProbe::IsLandscape(pages[0]));
 }
 
-// Printed again, the report, the drawing pages and their copy beside the report are each replaced
-// only on Yes; a No says what of the print was written and what was kept.
-TEST_P(PrintFrameTest, ASecondRtfWithTheCadSheetAsksBeforeReplacingTheDrawingPagesAndTheirCopy)
+// Printed again, the report and the drawing pages beside it are each replaced only on Yes; a No
+// says what of the print was written and what was kept. Nothing goes into the PDF folder.
+TEST_P(PrintFrameTest, ASecondRtfWithTheCadSheetAsksBeforeReplacingTheDrawingPagesBesideIt)
 {
     PreparedDrawings drawings;
     frame->SetProductionDrawingsForPrint(&drawings);
@@ -345,38 +361,25 @@ TEST_P(PrintFrameTest, ASecondRtfWithTheCadSheetAsksBeforeReplacingTheDrawingPag
     print.cadSheet = true;
     ASSERT_TRUE(Run(CommandId::Print));
     const QString rtf = FilePath("RTF", "Sales2026-42A.RTF");
-    const QString pdf = FilePath("PDF", "Sales2026-42A.PDF");
-    const QString copy = FilePath("RTF", "Sales2026-42A.PDF");
-    ASSERT_TRUE(QFile::exists(pdf));
-    ASSERT_TRUE(QFile::exists(copy));
-    const QString native = QDir::toNativeSeparators(pdf);
+    const QString beside = FilePath("RTF", "Sales2026-42A.PDF");
+    ASSERT_TRUE(QFile::exists(beside));
+    EXPECT_TRUE(Files("PDF").isEmpty());
     struct Case
     {
         QList<platform::MessageAnswer> answers;
         QStringList told;
         bool rtfWritten;
-        bool pdfWritten;
-        bool copyWritten;
+        bool besideWritten;
     };
     using platform::MessageAnswer;
     const Case cases[] = {
-        {{MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::No},
-         {ReplaceQuestion(rtf), ReplaceQuestion(pdf), ReplaceQuestion(copy),
-          QStringLiteral("The drawing pages were written to %1; the file %2 beside the report is kept as it was.")
-              .arg(native, QDir::toNativeSeparators(copy))},
-         true, true, false},
-        {{MessageAnswer::Yes, MessageAnswer::No},
-         {ReplaceQuestion(rtf), ReplaceQuestion(pdf),
-          QStringLiteral("The report was written without its drawing pages: the file %1 is kept as it was.").arg(native)},
-         true, false, false},
-        {{MessageAnswer::No}, {ReplaceQuestion(rtf), NothingPrinted(rtf)}, false, false, false},
-        {{MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes},
-         {ReplaceQuestion(rtf), ReplaceQuestion(pdf), ReplaceQuestion(copy)},
-         true, true, true},
+        {{MessageAnswer::Yes, MessageAnswer::No}, {ReplaceQuestion(rtf), DrawingPagesQuestion(beside), DrawingPagesKept(beside)}, true, false},
+        {{MessageAnswer::No}, {ReplaceQuestion(rtf), NothingPrinted(rtf)}, false, false},
+        {{MessageAnswer::Yes, MessageAnswer::Yes}, {ReplaceQuestion(rtf), DrawingPagesQuestion(beside)}, true, true},
     };
     for (const Case& answered : cases) {
         SCOPED_TRACE(answered.told.last().toStdString());
-        for (const QString& file : {rtf, pdf, copy})
+        for (const QString& file : {rtf, beside})
             ASSERT_TRUE(QFile::resize(file, 10));
         frame->GetStatusBar()->setPaneText(0, QString());
         MessageCapture capture;
@@ -385,11 +388,70 @@ TEST_P(PrintFrameTest, ASecondRtfWithTheCadSheetAsksBeforeReplacingTheDrawingPag
         ASSERT_TRUE(Run(CommandId::Print));
         EXPECT_EQ(capture.texts(), answered.told);
         EXPECT_EQ(QFileInfo(rtf).size() > 10, answered.rtfWritten);
-        EXPECT_EQ(QFileInfo(pdf).size() > 10, answered.pdfWritten);
-        EXPECT_EQ(QFileInfo(copy).size() > 10, answered.copyWritten);
+        EXPECT_EQ(QFileInfo(beside).size() > 10, answered.besideWritten);
         EXPECT_EQ(StatusPrompt(), answered.rtfWritten ? QStringLiteral("Written: ") + rtf : QString());
+        EXPECT_TRUE(Files("PDF").isEmpty());
     }
+
+    // drawing pages that cannot be written leave what stands there and say so
+    ASSERT_TRUE(QFile::remove(beside));
+    ASSERT_TRUE(QDir().mkpath(beside));
+    ASSERT_TRUE(QFile::resize(rtf, 10));
+    MessageCapture capture;
+    capture.answerNext(MessageAnswer::Yes);
+    capture.answerNext(MessageAnswer::Yes);
+    ASSERT_TRUE(Run(CommandId::Print));
+    ASSERT_EQ(capture.texts().size(), 3) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(capture.texts()[1], DrawingPagesQuestion(beside));
+    EXPECT_TRUE(capture.texts()[2].startsWith(QStringLiteral("The report was written without its drawing pages, which could not be written: ")))
+        << qPrintable(capture.texts()[2]);
+    EXPECT_GT(QFileInfo(rtf).size(), 10);
+    EXPECT_TRUE(QFileInfo(beside).isDir());
     frame->SetProductionDrawingsForPrint(nullptr);
+}
+
+// The unit's PDF report is never replaced by the drawing pages of an RTF print; with one folder
+// for both outputs the drawing pages take its name, which the question says.
+TEST_P(PrintFrameTest, TheDrawingPagesOfAnRtfLeaveThePdfReportAsItIs)
+{
+    print.pdf = true;
+    ASSERT_TRUE(Run(CommandId::Print));
+    const QString pdf = FilePath("PDF", "Sales2026-42A.PDF");
+    const QByteArray report = Contents(pdf);
+    ASSERT_FALSE(report.isEmpty());
+
+    PreparedDrawings drawings;
+    frame->SetProductionDrawingsForPrint(&drawings);
+    print.pdf = false;
+    print.rtf = true;
+    print.cadSheet = true;
+    MessageCapture capture;
+    ASSERT_TRUE(Run(CommandId::Print));
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(Contents(pdf), report);
+    EXPECT_EQ(Files("RTF"), (QStringList{QStringLiteral("Sales2026-42A.PDF"), QStringLiteral("Sales2026-42A.RTF")}));
+
+    platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("RTFPATH"), QDir(QStringLiteral("PDF")).absolutePath());
+    capture.answerNext(platform::MessageAnswer::No);
+    ASSERT_TRUE(Run(CommandId::Print));
+    EXPECT_EQ(capture.texts(), (QStringList{DrawingPagesQuestion(pdf), DrawingPagesKept(pdf)}));
+    EXPECT_EQ(Contents(pdf), report);
+    EXPECT_EQ(Files("PDF"), (QStringList{QStringLiteral("Sales2026-42A.PDF"), QStringLiteral("Sales2026-42A.RTF")}));
+
+    capture.clear();
+    const QString rtf = FilePath("PDF", "Sales2026-42A.RTF");
+    capture.answerNext(platform::MessageAnswer::Yes);
+    capture.answerNext(platform::MessageAnswer::Yes);
+    ASSERT_TRUE(Run(CommandId::Print));
+    EXPECT_EQ(capture.texts(), (QStringList{ReplaceQuestion(rtf), DrawingPagesQuestion(pdf)}));
+    EXPECT_NE(Contents(pdf), report);
+    platform::profile().writeText(QStringLiteral("Path"), QStringLiteral("RTFPATH"), QStringLiteral("./RTF/"));
+    frame->SetProductionDrawingsForPrint(nullptr);
+    if (!PdfProbe::Available())
+        return;
+    const QList<QSizeF> pages = PdfProbe::PageSizes(pdf);
+    ASSERT_EQ(pages.size(), 1) << "the drawing page alone";
+    EXPECT_TRUE(PdfProbe::IsLandscape(pages[0]));
 }
 
 TEST_P(PrintFrameTest, TheWordChoiceWritesTheSpecificationAndDoNotPrintStopsThere)
@@ -809,39 +871,45 @@ TEST_P(CompleteOfferFrameTest, ThePreviewShowsEveryUnitAndItsPrintPrintsTheCompl
 
 TEST_P(CompleteOfferFrameTest, RtfWithTheCadSheetPutsAPdfOfTheDrawingPagesBesideIt)
 {
+    dialog.pdf = true;
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    const QString pdf = FilePath("PDF", "Sales2026-42.PDF");
+    const QByteArray report = Contents(pdf);
+    ASSERT_FALSE(report.isEmpty());
+
+    // the offer's PDF report is left as it is, and nothing is asked about it
     PreparedDrawings drawings;
     frame->SetProductionDrawingsForPrint(&drawings);
     dialog.pdf = false;
     dialog.rtf = true;
     dialog.cadSheet = true;
+    MessageCapture capture;
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
     EXPECT_EQ(drawings.calls, 3);
     EXPECT_EQ(Files("RTF"), (QStringList{QStringLiteral("Sales2026-42.PDF"), QStringLiteral("Sales2026-42.RTF")}));
+    EXPECT_EQ(Contents(pdf), report);
 
     // a report the user keeps gets no drawing pages printed beside it
     const QString rtf = FilePath("RTF", "Sales2026-42.RTF");
-    const QString pdf = FilePath("PDF", "Sales2026-42.PDF");
-    const QString copy = FilePath("RTF", "Sales2026-42.PDF");
-    for (const QString& file : {rtf, pdf, copy})
+    const QString beside = FilePath("RTF", "Sales2026-42.PDF");
+    for (const QString& file : {rtf, beside})
         ASSERT_TRUE(QFile::resize(file, 10));
-    MessageCapture capture;
     capture.answerNext(platform::MessageAnswer::No);
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
     EXPECT_EQ(capture.texts(), (QStringList{ReplaceQuestion(rtf), NothingPrinted(rtf)}));
-    for (const QString& file : {rtf, pdf, copy})
+    for (const QString& file : {rtf, beside})
         EXPECT_EQ(QFileInfo(file).size(), 10) << qPrintable(file);
 
-    // the copy kept on its own
+    // the drawing pages kept on their own
     capture.clear();
-    for (const auto answer : {platform::MessageAnswer::Yes, platform::MessageAnswer::Yes, platform::MessageAnswer::No})
+    for (const auto answer : {platform::MessageAnswer::Yes, platform::MessageAnswer::No})
         capture.answerNext(answer);
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
-    EXPECT_EQ(capture.texts(),
-              (QStringList{ReplaceQuestion(rtf), ReplaceQuestion(pdf), ReplaceQuestion(copy),
-                           QStringLiteral("The drawing pages were written to %1; the file %2 beside the report is kept as it was.")
-                               .arg(QDir::toNativeSeparators(pdf), QDir::toNativeSeparators(copy))}));
-    EXPECT_GT(QFileInfo(pdf).size(), 10);
-    EXPECT_EQ(QFileInfo(copy).size(), 10);
+    EXPECT_EQ(capture.texts(), (QStringList{ReplaceQuestion(rtf), DrawingPagesQuestion(beside), DrawingPagesKept(beside)}));
+    EXPECT_GT(QFileInfo(rtf).size(), 10);
+    EXPECT_EQ(QFileInfo(beside).size(), 10);
+    EXPECT_EQ(Contents(pdf), report);
     frame->SetProductionDrawingsForPrint(nullptr);
 }
 

@@ -3,7 +3,7 @@
 #include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridCore.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -365,7 +365,8 @@ void GridPrinter::PrintPage(QPainter& painter, const QPaintDevice& device, int f
 
 bool GridPrinter::PrintToPdf(const QString& path, QString* error) const
 {
-    QFile file(path);
+    // a file that exists is replaced only once the new one is complete
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = QStringLiteral("%1: %2").arg(path, file.errorString());
@@ -378,13 +379,17 @@ bool GridPrinter::PrintToPdf(const QString& path, QString* error) const
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         printed = Print(writer);
     }
+    if (!printed) {
+        file.cancelWriting();
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, QStringLiteral("the pages could not be drawn"));
+        return false;
+    }
     // a full disk shows when the last of the file is written
-    file.close();
-    if (printed && file.error() == QFileDevice::NoError)
+    if (file.commit())
         return true;
     if (error)
-        *error = QStringLiteral("%1: %2").arg(path, printed ? file.errorString() : QStringLiteral("the pages could not be drawn"));
-    file.remove();
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
     return false;
 }
 

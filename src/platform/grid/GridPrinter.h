@@ -54,7 +54,8 @@ public:
     PageFormat FormatOfPage(const QList<int>& firstRows, int page) const;
     // false when the device cannot be painted on
     bool Print(QPagedPaintDevice& device) const;
-    // prints on A4 pages into a PDF file; error says why it failed
+    // prints on A4 pages into a PDF file, which replaces one that exists only once it is complete;
+    // error says why it failed
     bool PrintToPdf(const QString& path, QString* error = nullptr) const;
     // One page (0-based) as it prints on white A4 paper at that resolution and in the page's
     // orientation, for a preview; a null image when the grid has no such page.

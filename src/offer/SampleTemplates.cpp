@@ -21,7 +21,7 @@ struct SampleUnit
     int referenceText;  // the name in the interface language
     const char* reference;  // the name in English, for a language that lacks the text
     int airFlow;        // supply, m3/h
-    int returnAirFlow;  // m3/h; 0 for a supply unit
+    int returnAirFlow;  // m3/h; 0 for a unit that takes no return air
     bool vertical;      // return part above the supply part
     std::initializer_list<int> sections;  // type codes in the row's order
 };
@@ -55,10 +55,11 @@ const SampleUnit kUnits[] = {
      {10, 21, 24, 22, 10, 5, 21, 24}},
     // panel filter, hot-water heating coil, chilled-water cooling coil, fan with its plenum
     {400175, "Supply unit: filter, heating and cooling water coils, fan (sample)", 8000, 0, false, {10, 4, 3, 21, 24}},
-    // three-damper mixing box at the head, panel filter, hot-water heating coil, fan with its plenum
+    // three-damper mixing box at the head, which takes the return air, panel filter, hot-water
+    // heating coil, fan with its plenum
     {400178, "Supply unit: three-damper mixing box, filter, heating coil, fan (sample)",
      10000,
-     0,
+     9000,
      false,
      {8, 10, 4, 21, 24}},
     // panel filter, fan with its plenum, multi-zone coils at the end

@@ -287,7 +287,11 @@ QString ReportValueTags::AirFlowText(bool supply) const
     const bool wholeUnitPart = supply != bool(o.Unit().m_bSwapParts);
     if (!wholeUnitPart && !HasSecondPart())
         return QStringLiteral("//");
-    return FormatTwoDecimals(o.GetPartValue(2, wholeUnitPart ? 99 : -2) / kSecondsPerHour);
+    const double flowM3h = o.GetPartValue(2, wholeUnitPart ? 99 : -2);
+    // a second part that takes no air, as a mixing box's of a supply unit, has no flow to print
+    if (!wholeUnitPart && flowM3h <= 0.0)
+        return QStringLiteral("//");
+    return FormatTwoDecimals(flowM3h / kSecondsPerHour);
 }
 
 QString ReportValueTags::AvailablePressureText(bool supply) const

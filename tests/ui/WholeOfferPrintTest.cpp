@@ -7,6 +7,8 @@
 #include "reports/CompleteOfferChoices.h"
 #include "reports/CompleteOfferPrompt.h"
 #include "reports/PdfProbe.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CMultizonaSect.h"
 #include "support/CompletedSections.h"
 #include "support/FixedOfferNumber.h"
 #include "support/PriceDetailTesting.h"
@@ -20,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 // An offer of one unit of every sample template, discounted 10 + 5 %, charged 20 € a cubic metre
@@ -53,6 +56,7 @@ struct PricedUnit
     double price = 0.0;
     double transport = 0.0;
     int count = 1;
+    double returnAirFlowM3h = 0.0;
 };
 
 // The amount of a figure printed in the locale's marks ("9.001,00", "9 001,00").
@@ -156,6 +160,25 @@ protected:
             ASSERT_NO_FATAL_FAILURE(OpenUnit(firstOffer, Offer().Units().m_arrUnitRows[i].IDOFFERRIGHE));
             units[i].price = Offer().Figures().m_curUnitPrice.toDouble();
             units[i].transport = Offer().Figures().m_curTransportCost.toDouble();
+            units[i].returnAirFlowM3h = Offer().Unit().m_nReturnAirFlow;
+            TakeDesignations();
+        }
+    }
+
+    // The designations of the loaded unit's coils, as the coils built them.
+    void TakeDesignations()
+    {
+        const auto take = [this](const CBatteriaSect& coil) {
+            if (!coil.rating.designation.isEmpty())
+                designations.append(coil.rating.designation);
+        };
+        for (int i = 0; i < Offer().GetSectionCount(); ++i) {
+            if (auto* multizone = dynamic_cast<CMultizonaSect*>(Offer().GetSection(i))) {
+                take(multizone->HeatingCoil());
+                take(multizone->CoolingCoil());
+            } else if (const auto* coil = dynamic_cast<const CBatteriaSect*>(Offer().GetSection(i))) {
+                take(*coil);
+            }
         }
     }
 
@@ -259,12 +282,15 @@ protected:
         EXPECT_EQ(offerTotals, 2) << "the summary's and the last unit's footer";
     }
 
-    // No figure of the text is written the C way ("2.78") where the language writes "2,78".
-    void ExpectLanguageMarks(const QString& text)
+    // No figure of the text is written the C way ("2.78") where the language writes "2,78". A
+    // coil's designation is a code, the same in every language, not a figure.
+    void ExpectLanguageMarks(QString text)
     {
         const QLocale locale = InterfaceLocale(QString::fromLatin1(GetParam()));
         if (locale.decimalPoint() == u'.')
             return;
+        for (const QString& designation : designations)
+            text.replace(designation, QStringLiteral("code"));
         static const QRegularExpression cDecimal(QStringLiteral(R"((?<![\w.,/-])\d+\.\d+(?!\w|[.,]\d))"));
         const QStringList lines = text.split(u'\n');
         for (const QString& line : lines)
@@ -298,6 +324,7 @@ protected:
     std::unique_ptr<CMainFrame> frame;
     PdfSummaryPrompt prompt;
     QList<PricedUnit> units;
+    QStringList designations;
     QString m_savedUser;
     bool started = false;
 };
@@ -321,6 +348,38 @@ TEST_P(WholeOfferPrint, EveryPrintedSumIsTheSumOfWhatItSumsAlsoWith20Units)
         all += unit.count;
     EXPECT_EQ(all, 20);
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+}
+
+// Each unit's cover gives its return flow, "//" for a unit that takes no return air, and no
+// damper is printed without a flow; each coil's sheet gives its designation as the coil built it,
+// in every language.
+TEST_P(WholeOfferPrint, CoversGiveTheReturnFlowsAndSheetsTheCoilDesignationsAsBuilt)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeOffer());
+    ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(GetParam())));
+    const QString printed = PrintCompleteOffer(QStringLiteral("covers"));
+    const QLocale locale = InterfaceLocale(QString::fromLatin1(GetParam()));
+
+    const QString label = PrintText(994112);
+    ASSERT_FALSE(label.isEmpty());
+    QStringList returnFlows;
+    for (const QString& line : printed.split(u'\n')) {
+        if (const qsizetype at = line.indexOf(label); at >= 0)
+            returnFlows.append(line.mid(at + label.size()).trimmed());
+    }
+    ASSERT_EQ(returnFlows.size(), units.size()) << "a cover for each unit";
+    for (qsizetype i = 0; i < units.size(); ++i) {
+        const double flowM3h = units[i].returnAirFlowM3h;
+        EXPECT_EQ(returnFlows[i], flowM3h > 0.0 ? locale.toString(flowM3h / 3600.0, 'f', 2) : QStringLiteral("//"))
+            << qPrintable(units[i].reference);
+    }
+    EXPECT_GT(std::count_if(units.cbegin(), units.cend(), [](const PricedUnit& unit) { return unit.returnAirFlowM3h > 0.0; }), 2)
+        << "the three-damper mixing box takes return air";
+    EXPECT_FALSE(printed.contains(QStringLiteral(" %1 m³/s").arg(locale.toString(0.0, 'f', 2)))) << "a damper without a flow";
+
+    ASSERT_GE(designations.size(), 4);
+    for (const QString& designation : designations)
+        EXPECT_TRUE(printed.contains(designation)) << qPrintable(designation);
 }
 
 // Each unit's price detail, in the print language under the English interface: the total before

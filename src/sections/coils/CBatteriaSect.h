@@ -218,6 +218,9 @@ public:
     bool LoadGridTemplate() override;
     // The sheet's codes, and the check sheet's when it is printed.
     void ApplyGridCellCodes(CCoreGrid* grid) override;
+    // The designation is the code the coil is ordered by, the same in every language: its cells
+    // are static, which the report prints as they stand, not in the print language's marks.
+    void KeepDesignationAsBuilt(CCoreGrid& grid) const;
     // The sheet, then the check sheet flowing on after it.
     void PrintDataGrid(DataSheetRows* report) override;
     static constexpr const char* kCheckSheetLayout = "bRaffreddamentoVer.ogl";

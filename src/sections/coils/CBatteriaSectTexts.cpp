@@ -7,6 +7,7 @@
 #include "app/InterfaceText.h"
 #include "app/TextMarks.h"
 #include "offer/TreatmentDesign.h"
+#include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
@@ -516,8 +517,25 @@ bool CBatteriaSect::LoadGridTemplate()
 void CBatteriaSect::ApplyGridCellCodes(CCoreGrid* grid)
 {
     CBaseSect::ApplyGridCellCodes(grid);
-    if (PrintsCheckSheet())
+    KeepDesignationAsBuilt(grid ? *grid : m_gridDataSheet);
+    if (PrintsCheckSheet()) {
         CBaseSect::ApplyGridCellCodes(&DataGrid);
+        KeepDesignationAsBuilt(DataGrid);
+    }
+}
+
+void CBatteriaSect::KeepDesignationAsBuilt(CCoreGrid& grid) const
+{
+    if (rating.designation.isEmpty())
+        return;
+    GridStyle code;
+    code.control = GridControlStatic;
+    for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        for (int col = 1; col <= grid.GetColCount(); ++col) {
+            if (grid.GetValueRowCol(row, col) == rating.designation)
+                grid.SetStyleRange(GridRange(row, col), code, GridStyleMode::Override);
+        }
+    }
 }
 
 void CBatteriaSect::PrintDataGrid(DataSheetRows* report)

@@ -189,6 +189,10 @@ void CMultizonaSect::ApplyGridCellCodes(CCoreGrid* grid)
     CBaseSect::ApplyGridCellCodes(grid);
     CBaseSect::ApplyGridCellCodes(&m_reportGrids[0]);
     CBaseSect::ApplyGridCellCodes(&m_reportGrids[1]);
+    for (CCoreGrid* sheet : {grid ? grid : &m_gridDataSheet, &m_reportGrids[0], &m_reportGrids[1]}) {
+        m_heatingCoil.KeepDesignationAsBuilt(*sheet);
+        m_coolingCoil.KeepDesignationAsBuilt(*sheet);
+    }
 }
 
 void CMultizonaSect::PrintDataGrid(DataSheetRows* report)

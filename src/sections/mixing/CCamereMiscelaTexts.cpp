@@ -38,9 +38,9 @@ constexpr int kFrontDamperText = 91080;
 constexpr int kTopDamperText = 91085;
 constexpr int kSecondFrontText = 91070;
 constexpr int kSecondTopText = 91075;
-constexpr int kOwnDamperText = 99070;
+constexpr int kOutdoorDamperText = 99070;
 constexpr int kSecondDamperText = 99080;
-constexpr int kThirdDamperText = 99090;
+constexpr int kExhaustDamperText = 99090;
 constexpr int kActuatorText = 11560;
 constexpr int kPressureDropText = 98080;
 // the damper material of the unit, 1 to 5
@@ -176,8 +176,10 @@ void CCamereMiscela::GetTechnicalDescription(int start, const QString& cellText,
             text = PrintText(GetAccessoryValue(kWallKind) == kTopWall ? kTopDamperText : kFrontDamperText);
         break;
     case 4:
+        // a three-damper chamber's own damper lets the exhaust air out, as its tab and its rows say
         if (ownDamper)
-            text = DamperLineText(kOwnDamperText, airFlowM3h, false);
+            text = DamperLineText(type == SectionType::ThreeDamperChamber ? kExhaustDamperText : kOutdoorDamperText,
+                                  airFlowM3h, false);
         break;
     case 5:
         if (second && second->GetAccessoryValue(kDamperFrameKind) != kDamperWithoutFrame)
@@ -185,7 +187,7 @@ void CCamereMiscela::GetTechnicalDescription(int start, const QString& cellText,
         break;
     case 6:
         if (ownDamper && third)
-            text = DamperLineText(kThirdDamperText, third->airFlowM3h, false);
+            text = DamperLineText(kOutdoorDamperText, third->airFlowM3h, false);
         break;
     case 7: {
         const bool actuator = type == SectionType::ThreeDamperChamber

@@ -180,6 +180,20 @@ TEST_F(ChamberTexts, DataSheetCodesWithTheirConditions)
     EXPECT_EQ(Code(two, 9), QStringLiteral(" ")) << "three dampers only";
 }
 
+// A three-damper chamber's own damper takes the return part's air out, its third lets the outdoor
+// air in: each data-sheet line names its damper with that damper's flow.
+TEST_F(ChamberTexts, AThreeDamperChambersLinesNameEachDamperWithItsOwnFlow)
+{
+    CCamereMiscela& three = Unit({SectionType::ThreeDamperChamber});
+    three.airFlowM3h = 9000.0;              // 2.50 m³/s
+    three.m_pDamper3->airFlowM3h = 10000.0; // 2.78 m³/s
+    EXPECT_EQ(Code(three, 4), QStringLiteral("<99090 <galvanised>|2.50>"));
+    EXPECT_EQ(Code(three, 6), QStringLiteral("<99070 <galvanised>|2.78>"));
+    three.SetAccessoryValue(263, 717);
+    EXPECT_EQ(Code(three, 4), QStringLiteral(" ")) << "an opening only: neither line";
+    EXPECT_EQ(Code(three, 6), QStringLiteral(" "));
+}
+
 // The second damper section's accessory texts: "/d" and the kind (the code less 1100), "/n" as
 // the cell has it; the third's with the code less 1200, and the tags of codes 61 to 65.
 TEST_F(ChamberTexts, DamperSectionsAnswerTheirAccessoryCodes)

@@ -795,7 +795,9 @@ protected:
         CPrnGridView report;
         report.SetOffer(&offer.Offer());
         coil.PrintDataGrid(&report);
-        const QString pdf = TestArtefactPath(QStringLiteral("coil-sheet-read-back.pdf"));
+        // one file per test: the tests of this suite may run at once in other shards
+        const QString pdf = TestArtefactPath(
+            QStringLiteral("coil-sheet-%1.pdf").arg(QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name())));
         QString error;
         EXPECT_TRUE(GridPrinter(report.GetGrid()).PrintToPdf(pdf, &error)) << qPrintable(error);
         QStringList lines;

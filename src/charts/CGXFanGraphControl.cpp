@@ -310,6 +310,25 @@ void CGXFanGraphControl::DrawCurvesAndTitles(QPainter& painter, const Plot& plot
     std::optional<QPoint> powerLabel;
     std::optional<QPoint> soundLabel;
     std::optional<QPoint> lastLabel;
+    // what the labels and titles drawn so far take: a text of another kind moves off them, a line
+    // at a time up or down, and stays out where no such place is free
+    // (with a pixel around each, as the whole-pixel metrics round the letters' box down)
+    QList<QRect> taken;
+    const int lineStep = textHeight + 2;
+    const auto freeShift = [&taken, lineStep](const QRect& box) -> std::optional<int> {
+        for (const int lines : {0, -1, 1, -2, 2}) {
+            const QRect moved = box.translated(0, lines * lineStep).adjusted(-1, -1, 1, 1);
+            if (std::none_of(taken.cbegin(), taken.cend(), [&moved](const QRect& other) { return other.intersects(moved); }))
+                return lines * lineStep;
+        }
+        return std::nullopt;
+    };
+    const auto take = [&taken](const QRect& drawn) { taken.append(drawn.adjusted(-1, -1, 1, 1)); };
+    const auto drawTitle = [&](int x, int y, const QString& text, TextAnchorH h) {
+        const std::optional<int> shift = freeShift(TextRectAt(painter, x, y, text, h, TextAnchorV::Top));
+        if (shift)
+            take(DrawTextAt(painter, x, y + *shift, text, h, TextAnchorV::Top));
+    };
     std::array<QPoint, kMaxCurvePoints> kept;
     for (qsizetype i = 0; i < linee.size(); ++i) {
         const linea& curve = linee[i];
@@ -356,10 +375,15 @@ void CGXFanGraphControl::DrawCurvesAndTitles(QPainter& painter, const Plot& plot
         if (lastLabel && std::abs(at.y() - lastLabel->y()) < kLabelSpacing
             && std::abs(at.x() - lastLabel->x()) < kLabelSpacingX)
             continue;
+        const QString text = curveLabel(curve);
+        const std::optional<int> shift = freeShift(TextRectAt(painter, at.x(), at.y(), text, h, TextAnchorV::Top));
+        if (!shift)
+            continue;
         if (leader)
             painter.drawLine(lastPoint, QPoint(lastPoint.x() + kLeader, lastPoint.y()));
         painter.setPen(Qt::black);
-        DrawTextAt(painter, at.x(), at.y(), curveLabel(curve), h, TextAnchorV::Top);
+        at.ry() += *shift;
+        take(DrawTextAt(painter, at.x(), at.y(), text, h, TextAnchorV::Top));
         lastLabel = at;
         if (leader && !speedLabel)
             speedLabel = at;
@@ -370,17 +394,12 @@ void CGXFanGraphControl::DrawCurvesAndTitles(QPainter& painter, const Plot& plot
     }
 
     painter.setPen(Qt::black);
-    DrawTextAt(painter, plot.a + 5, plot.b + margineSup / 2 - textHeight / 2,
-               QStringLiteral("P. Sta. [Pa]"), TextAnchorH::Left, TextAnchorV::Top);
+    drawTitle(plot.a + 5, plot.b + margineSup / 2 - textHeight / 2, QStringLiteral("P. Sta. [Pa]"), TextAnchorH::Left);
     if (speedLabel)
-        DrawTextAt(painter, speedLabel->x() - kLeader, speedLabel->y() + 10, QStringLiteral("[RPM]"),
-                   TextAnchorH::Left, TextAnchorV::Top);
+        drawTitle(speedLabel->x() - kLeader, speedLabel->y() + 10, QStringLiteral("[RPM]"), TextAnchorH::Left);
     if (powerLabel)
-        DrawTextAt(painter, powerLabel->x() - 10, powerLabel->y() + textHeight / 2 + 5,
-                   QStringLiteral("[kW]"), TextAnchorH::Right, TextAnchorV::Top);
-    DrawTextAt(painter, plot.right, plot.d - 25, QStringLiteral("Qx1000 [m3/h]"), TextAnchorH::Right,
-               TextAnchorV::Top);
+        drawTitle(powerLabel->x() - 10, powerLabel->y() + textHeight / 2 + 5, QStringLiteral("[kW]"), TextAnchorH::Right);
+    drawTitle(plot.right, plot.d - 25, QStringLiteral("Qx1000 [m3/h]"), TextAnchorH::Right);
     if (soundLabel)
-        DrawTextAt(painter, soundLabel->x(), soundLabel->y() + 10, QStringLiteral("[dB]"),
-                   TextAnchorH::Left, TextAnchorV::Top);
+        drawTitle(soundLabel->x(), soundLabel->y() + 10, QStringLiteral("[dB]"), TextAnchorH::Left);
 }

@@ -34,14 +34,20 @@ QFont ChartFont(const QPainter& painter, double points)
     return device ? QFont(font, device) : font;
 }
 
-QRect DrawTextAt(QPainter& painter, int x, int y, const QString& text, TextAnchorH h,
-                 TextAnchorV v)
+QRect TextRectAt(const QPainter& painter, int x, int y, const QString& text, TextAnchorH h, TextAnchorV v)
 {
     const QFontMetrics metrics = painter.fontMetrics();
     const int width = metrics.horizontalAdvance(text);
     const int height = metrics.height();
     const int left = h == TextAnchorH::Left ? x : h == TextAnchorH::Centre ? x - width / 2 : x - width;
     const int top = v == TextAnchorV::Top ? y : v == TextAnchorV::Centre ? y - height / 2 : y - height;
-    painter.drawText(QPoint(left, top + metrics.ascent()), text);
     return QRect(left, top, width, height);
+}
+
+QRect DrawTextAt(QPainter& painter, int x, int y, const QString& text, TextAnchorH h,
+                 TextAnchorV v)
+{
+    const QRect rect = TextRectAt(painter, x, y, text, h, v);
+    painter.drawText(QPoint(rect.left(), rect.top() + painter.fontMetrics().ascent()), text);
+    return rect;
 }

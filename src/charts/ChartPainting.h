@@ -26,7 +26,9 @@ QFont ChartFont(const QPainter& painter, double points);
 enum class TextAnchorH { Left, Centre, Right };
 enum class TextAnchorV { Top, Centre, Bottom };
 
-// Draws text so that (x, y) is its left end, centre or right end, and the top, middle or bottom
-// of its line; returns the rectangle the text takes.
+// The rectangle text takes when (x, y) is its left end, centre or right end, and the top, middle
+// or bottom of its line, in the painter's font.
+QRect TextRectAt(const QPainter& painter, int x, int y, const QString& text, TextAnchorH h, TextAnchorV v);
+// Draws text so placed; returns the rectangle the text takes.
 QRect DrawTextAt(QPainter& painter, int x, int y, const QString& text, TextAnchorH h,
                  TextAnchorV v);

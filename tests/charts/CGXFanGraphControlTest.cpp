@@ -254,6 +254,28 @@ TEST(CGXFanGraphControlChart, LabelsOfOneKindTooCloseAreDrawnOnce)
     EXPECT_EQ(labelsDrawn(20, 10, 3), 2u) << "another kind has its own labels";
 }
 
+// Curves of different kinds may end at one place (the efficiency and the power curve of one point
+// of work): each label and each unit title stays readable, none drawn over another.
+TEST(CGXFanGraphControlChart, LabelsAndTitlesOfDifferentKindsNeverCoverEachOther)
+{
+    CGXFanGraphControl chart;
+    chart.AddLine(Curve({{1000, 500}, {9000, 150}}, 0, 1450, 1));
+    chart.AddLine(Curve({{3000, 400}, {9000, 150}}, 2, 71));
+    chart.AddLine(Curve({{3000, 400}, {9000, 150}}, 3, 5.5));
+    chart.AddLine(Curve({{3000, 400}, {9000, 150}}, 4, 88));
+    RecordingPaintDevice device(700, 500);
+    Record(device, chart, QRect(0, 0, 700, 500));
+
+    for (const char* label : {"1450", "71", "5.5", "88", "[RPM]", "[kW]", "[dB]"})
+        EXPECT_EQ(device.TextsEqualTo(QString::fromLatin1(label)).size(), 1u) << label;
+    const std::vector<RecordedText> texts = device.Texts();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i].rect.intersects(texts[j].rect))
+                << qPrintable(texts[i].text) << " over " << qPrintable(texts[j].text);
+    }
+}
+
 TEST(CGXFanGraphControlChart, OnePointCurveIsADotWithItsLabel)
 {
     CGXFanGraphControl chart;

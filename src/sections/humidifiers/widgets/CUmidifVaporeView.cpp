@@ -41,6 +41,7 @@ constexpr int kNotCalculated = -1;
 constexpr int kInletText = 80470;
 constexpr int kOutletText = 80480;
 constexpr int kCalculationFailedText = 30140;
+constexpr int kNoInletAirText = 993342;
 constexpr int kCalculateText = 10450;
 constexpr int kSteamFlowText = 915800;
 constexpr int kControlTypeText = 915801;
@@ -250,6 +251,11 @@ void CUmidifVaporeView::OnCalculateHumidifier()
     // a refused field has said why: nothing is calculated from the last valid states
     if (!humidifier || !UpdateData(true))
         return;
+    // nothing to start from: say so rather than leave the section uncalculated without a word
+    if (!humidifier->duty.HasInlet()) {
+        platform::showMessage(InterfaceText(kNoInletAirText));
+        return;
+    }
     AfterChange();
     UpdateData(true);
     // calculated, the section is no longer marked as waiting for it

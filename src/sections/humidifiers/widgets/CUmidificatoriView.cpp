@@ -34,6 +34,7 @@ constexpr int kEfficiencyText = 975151;
 constexpr int kCalculateText = 10450;
 // the efficiency is reckoned from air above -10 °C
 constexpr int kInletTooColdText = 908605;
+constexpr int kNoInletAirText = 993342;
 
 using U = CUmidificatoriView;
 constexpr std::initializer_list<int> kDutyBlock = {
@@ -118,6 +119,11 @@ void CUmidificatoriView::OnHumidifierCalculate()
     // a refused field has said why: nothing is calculated from the last valid values
     if (!nozzles || !UpdateData(true))
         return;
+    // nothing to start from: say so rather than leave the section uncalculated without a word
+    if (!nozzles->duty.HasInlet()) {
+        platform::showMessage(InterfaceText(kNoInletAirText));
+        return;
+    }
     SectionUnit* offer = nozzles->m_pUnit;
     if (offer)
         offer->ResetPriceTotal();

@@ -472,6 +472,32 @@ TEST_F(HumidifierViewsTest, TheSprayNozzlesFormCalculatesFromItsInletAndEfficien
     EXPECT_EQ(Text(*view, U::IDC_TEMP_OUT), QString::number(nozzles.duty.outlet.tempC, 'g', 15));
 }
 
+// Calculate with no air entering yet (a new section before the treatment is calculated) says
+// what it needs and calculates nothing, on either kind of form.
+TEST_F(HumidifierViewsTest, CalculateWithoutTheInletAirSaysWhatItNeeds)
+{
+    const auto press = [](CBaseGrid& view, int button, CUmidificatore& humidifier) {
+        platform::MessageCapture capture;
+        qobject_cast<QAbstractButton*>(view.Control(button))->click();
+        EXPECT_EQ(capture.texts(), QStringList{InterfaceText(993342)});
+        EXPECT_FALSE(humidifier.duty.calculated);
+    };
+    // new sections: the fixture's are marked calculated
+    const auto added = [](CUmidificatore& humidifier) -> CUmidificatore& {
+        humidifier.duty.calculated = false;
+        return humidifier;
+    };
+    auto& steam = static_cast<CUmidifVapore&>(added(AddHumidifier<CUmidifVapore>(17)));
+    auto steamView = Open<CUmidifVaporeView>(steam);
+    Choose(*steamView, kVariantKind, 210);
+    qobject_cast<QLineEdit*>(steamView->Control(V::IDC_STEAM_FLOW))->setText(QStringLiteral("10"));
+    press(*steamView, V::IDC_STEAM_CALCULATE, steam);
+
+    auto& nozzles = static_cast<CUmidifUgelli&>(added(AddHumidifier<CUmidifUgelli>(19)));
+    auto nozzlesView = Open<CUmidificatoriView>(nozzles);
+    press(*nozzlesView, CUmidificatoriView::IDC_HUMIDIFIER_CALCULATE, nozzles);
+}
+
 // The calculated treatment reaches a humidifier after a rated heating coil: it starts from the air
 // the coil leaves and is calculated from there. A coil not rated, or a cooling coil (no winter
 // air of its own), leaves the humidifier's inlet as it was.

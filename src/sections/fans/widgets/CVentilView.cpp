@@ -721,13 +721,17 @@ void CVentilView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
     const SectionUnit& offer = *fan->m_pUnit;
     FanSelection::ViewState& state = m_selection->State();
     switch (hint) {
-    case HintWriteControls:
-        // a save or a recompute keeps the fan of the duty it keeps
-        if (DutyTyped() && g_bAggiornaVentilatori)
+    case HintWriteControls: {
+        // a save or a recompute keeps the fan of the duty it keeps; the search reads the form
+        // first, so a value it refused has been told and is not read a second time
+        const bool searched = DutyTyped() && g_bAggiornaVentilatori;
+        if (searched)
             SearchFans();
-        UpdateData(true);
+        if (!searched || !DutyTyped())
+            UpdateData(true);
         m_grid.FormatAllRows();
         break;
+    }
     case HintLanguageChanged:
         TranslateCaptions();
         m_selection->ShowChoiceTexts();

@@ -365,6 +365,23 @@ TEST_F(FanViewTest, EnterInAnEditSearchesAndATickChoosesTheRowsFan)
     EXPECT_EQ(fan->chosenFan.modelCode, view->Selection()->State().candidates.at(std::size_t(index)).modelCode);
 }
 
+// A duty the form refuses when a save or a switch to another section reads it is told once, and
+// the fan keeps its duty.
+TEST_F(FanViewTest, ARefusedDutyReadByASaveIsToldOnce)
+{
+    fan->staticautile = 300.0;
+    Open();
+    SearchComefri();
+    auto* margin = qobject_cast<QLineEdit*>(view->Control(V::IDC_MARGIN));
+    const double marginBefore = fan->selection.motorMarginPercent;
+    margin->selectAll();
+    QTest::keyClicks(margin, QStringLiteral("25.5"));
+    platform::MessageCapture capture;
+    document.UpdateAllViews(nullptr, HintWriteControls);
+    EXPECT_EQ(capture.texts().size(), 1) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(fan->selection.motorMarginPercent, marginBefore);
+}
+
 // A duty typed and left without Enter, by leaving the field or by a save reading the form, is
 // searched for as Enter would: the fan the unit keeps is always the one for the duty it keeps.
 TEST_F(FanViewTest, ATypedDutyLeftWithoutEnterIsSearchedFor)

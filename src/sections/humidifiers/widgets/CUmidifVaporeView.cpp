@@ -262,6 +262,8 @@ void CUmidifVaporeView::OnCalculateHumidifier()
     if (humidifier->Calculate() && humidifier->GetCalcError() == kNotCalculated)
         humidifier->SetCalcError(kNoError);
     UpdateData(false);
+    // the unit's figures follow the section as now calculated
+    NotifySectionChanged();
     // the fans choose against the drop of the humidifier as now calculated
     TellViews();
 }

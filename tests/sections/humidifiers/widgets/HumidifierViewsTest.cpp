@@ -472,6 +472,23 @@ TEST_F(HumidifierViewsTest, TheSprayNozzlesFormCalculatesFromItsInletAndEfficien
     EXPECT_EQ(Text(*view, U::IDC_TEMP_OUT), QString::number(nozzles.duty.outlet.tempC, 'g', 15));
 }
 
+// The unit's figures are worked out when a section changes: the last change told by Calculate is
+// the section as calculated, so the unit bar shows the complete unit at once.
+TEST_F(HumidifierViewsTest, CalculateTellsTheChangeOnceTheSectionIsCalculated)
+{
+    CUmidifVapore& steam = Steam();
+    steam.duty.calculated = false;
+    auto view = Open<CUmidifVaporeView>(steam);
+    Choose(*view, kVariantKind, 210);
+    qobject_cast<QLineEdit*>(view->Control(V::IDC_STEAM_FLOW))->setText(QStringLiteral("10"));
+    bool calculatedWhenTold = false;
+    const SectionChangedHandler previous = SetSectionChangedHandler([&] { calculatedWhenTold = steam.duty.calculated; });
+    qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
+    SetSectionChangedHandler(previous);
+    ASSERT_TRUE(steam.duty.calculated);
+    EXPECT_TRUE(calculatedWhenTold);
+}
+
 // Calculate with no air entering yet (a new section before the treatment is calculated) says
 // what it needs and calculates nothing, on either kind of form.
 TEST_F(HumidifierViewsTest, CalculateWithoutTheInletAirSaysWhatItNeeds)

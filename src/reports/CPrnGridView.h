@@ -56,9 +56,6 @@ public:
     // the report shows the prices alone, which its file name tells
     void SetPricesOnly(bool pricesOnly) { m_bPricesOnly = pricesOnly; }
     bool PricesOnly() const { return m_bPricesOnly; }
-    // What a No to replacing the report's file tells, %1 the file; empty: that nothing was printed.
-    // A report printed after another one of the same print says what of the print was written.
-    void SetKeptFileText(const QString& text) { m_strKeptFileText = text; }
     const CCoreGrid& GetGrid() const { return *m_grid; }
 
     int GetPageRows() const override;
@@ -156,7 +153,6 @@ private:
     Output m_output = Output::Printer;
     QString m_strPrinter;
     bool m_bPricesOnly = false;
-    QString m_strKeptFileText;
     QString m_strLastFile;
     int m_nPageRows = 0;
     // rows the price summary put before the report's first page

@@ -94,9 +94,7 @@ bool CPrnGridView::PrintToFile(ReportPagePrinter& pages)
         if (!chosen || chosen->isEmpty())
             return false;
         path = *chosen;
-    } else if (!(m_strKeptFileText.isEmpty()
-                     ? platform::print::askReplaceFile(path)
-                     : platform::print::askReplaceFile(path, m_strKeptFileText.arg(QDir::toNativeSeparators(path))))) {
+    } else if (!platform::print::askReplaceFile(path)) {
         // the name holds the unit's letters, which a deleted unit hands on to the next one
         return false;
     }

@@ -3,6 +3,7 @@
 #include "offer/COffer.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/UiTexts.h"
+#include "platform/print/OutputFiles.h"
 #include "reports/CPrnGridView.h"
 
 #include <QDir>
@@ -36,19 +37,12 @@ void PrintDrawingPagesBesideRtf(COffer& offer, const QList<qint32>& unitRows, co
     const QFileInfo rtf(rtfFile);
     // beside the report under its name, which with one folder for both outputs is the PDF report's
     const QString path = rtf.dir().filePath(rtf.completeBaseName() + QStringLiteral(".PDF"));
-    const QString native = QDir::toNativeSeparators(path);
-    if (QFileInfo::exists(path)
-        && platform::showMessage(platform::uiText(kTextReplaceWithDrawing,
-                                                  QStringLiteral("The file %1 exists already. Replace it with the drawing pages of the report?"))
-                                     .arg(native),
-                                 QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
-               != platform::MessageAnswer::Yes) {
-        platform::showMessage(platform::uiText(kTextDrawingKept,
-                                               QStringLiteral("The report was written without its drawing pages: the file %1 is kept as it was."))
-                                  .arg(native),
-                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    if (!platform::print::askReplaceFile(
+            path,
+            platform::uiText(kTextDrawingKept, QStringLiteral("The report was written without its drawing pages: the file %1 is kept as it was."))
+                .arg(QDir::toNativeSeparators(path)),
+            platform::uiText(kTextReplaceWithDrawing, QStringLiteral("The file %1 exists already. Replace it with the drawing pages of the report?"))))
         return;
-    }
     CPrnGridView drawing;
     drawing.SetOffer(&offer);
     drawing.SetOutput(CPrnGridView::Output::Pdf);

@@ -82,12 +82,13 @@ bool askReplaceFile(const QString& path)
                                     .arg(QDir::toNativeSeparators(path)));
 }
 
-bool askReplaceFile(const QString& path, const QString& keptMessage)
+bool askReplaceFile(const QString& path, const QString& keptMessage, const QString& question)
 {
     if (!QFileInfo::exists(path))
         return true;
-    if (showMessage(uiText(kTextReplaceFile, QStringLiteral("The file %1 exists already. Replace it?")).arg(QDir::toNativeSeparators(path)),
-                    QString(), MessageButtons::YesNo, MessageIcon::Question)
+    const QString asked =
+        question.isEmpty() ? uiText(kTextReplaceFile, QStringLiteral("The file %1 exists already. Replace it?")) : question;
+    if (showMessage(asked.arg(QDir::toNativeSeparators(path)), QString(), MessageButtons::YesNo, MessageIcon::Question)
         == MessageAnswer::Yes)
         return true;
     showMessage(keptMessage, QString(), MessageButtons::Ok, MessageIcon::Information);

@@ -39,7 +39,8 @@ bool askPrinter(PrinterDevice& device);
 // Whether a print may write the file: true when none exists at the path or the user says Yes to
 // replacing it; on No the user is told that nothing was printed and the file is left as it is.
 bool askReplaceFile(const QString& path);
-// The same, telling keptMessage on No, for a file whose print goes on or was partly written.
-bool askReplaceFile(const QString& path, const QString& keptMessage);
+// The same, telling keptMessage on No, for a file whose print goes on or was partly written;
+// question, %1 the file, in place of the plain one when it is not empty.
+bool askReplaceFile(const QString& path, const QString& keptMessage, const QString& question = QString());
 
 } // namespace platform::print

@@ -92,6 +92,8 @@ void COffer::DiscardUnit()
     m_ecodesign = EcodesignFigures{};
     m_lines.m_arrExtraPrices.clear();
     m_lines.m_arrGlossaryLines.clear();
+    // the transport modules are the next unit's, worked out again as for a unit opened afresh
+    m_figures.m_nMaxModuleLength = -1;
     m_units.m_nIdUnitRow = -1;
     m_bUnitLoadPending = true;
     m_bUnsavedChanges = false;

@@ -29,6 +29,7 @@
 #include "sections/fans/widgets/CVentilView.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/humidifiers/CUmidificatore.h"
+#include "support/CompletedSections.h"
 #include "support/GridChoice.h"
 #include "support/SampleModelUnit.h"
 #include "ui/CDlgStart.h"
@@ -709,6 +710,31 @@ TEST_P(UnitCommandsFrameTest, EveryCommandThatLoadsAnotherUnitShowsThatUnitsOwnF
             figures.append(Bar(control));
         EXPECT_EQ(bar.join(u'|').toStdString(), figures.join(u'|').toStdString());
     }
+}
+
+// A template opened after another unit shows the length and weight it shows when opened first:
+// its transport modules are its own, not those of the unit before it.
+TEST_P(UnitCommandsFrameTest, ATemplateShowsItsOwnFiguresWhateverUnitWasShownBefore)
+{
+    platform::MessageCapture capture;
+    ASSERT_TRUE(SampleTemplates::Add());
+    const QString threeDampers = SampleTemplates::References().at(5);
+    const auto openCompleted = [&] {
+        ASSERT_NO_FATAL_FAILURE(OpenTemplate(threeDampers));
+        EXPECT_EQ(CompleteSections(Offer()), QList<int>()) << qPrintable(capture.texts().join(u'|'));
+        Offer().ComputeUnitFigures();
+    };
+    ASSERT_NO_FATAL_FAILURE(openCompleted());
+    const double length = Offer().Figures().m_dUnitLength;
+    const double weight = Offer().Figures().m_dUnitWeight;
+    ASSERT_GT(weight, 0.0);
+
+    // a unit of a model whose transport modules are longer than this unit
+    ASSERT_NO_FATAL_FAILURE(Build({kAddFilter}));
+    Offer().EditFigures().m_nMaxModuleLength = 100000;
+    ASSERT_NO_FATAL_FAILURE(openCompleted());
+    EXPECT_EQ(Offer().Figures().m_dUnitLength, length);
+    EXPECT_EQ(Offer().Figures().m_dUnitWeight, weight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UnitCommandsFrameTest, testing::Values(DbEngine::SQLite), EngineName);

@@ -139,8 +139,9 @@ public:
         qint16 divisionOmegaMode = 0;
     };
     MonoblockCasing m_monoblock;
-    // Handing of the unit, 1 or another value: with 1 the components of the plan are placed
-    // from the plan's near side. Nothing sets it yet, so every unit has handing 0.
+    // Handing of the unit, 1 or another value: with 1 the side dampers and component blocks of
+    // the plan stand from plan y 0 (the near side), with any other from the far side. No command
+    // or stored column sets it, so every unit draws with handing 0.
     qint32 m_nHanding = 0;
     // Second layout code of the unit, 0 or another value: with 0 the actuators of the damper
     // outlines take their first places (see CBaseSect::AddFrontDamperRecord). 0 after the defaults.

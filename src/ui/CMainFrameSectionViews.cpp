@@ -119,7 +119,8 @@ QWidget* CMainFrame::NewSectionView(int typeCode) const
         return SectionViewClasses::Create(viewClass, &m_document);
     if (SectionViewClasses::IsRegistered(kGridViewClass))
         return SectionViewClasses::Create(kGridViewClass, &m_document);
-    // until the grid view is there too, a section's place shows an empty form with its caption
+    // only where no grid form is registered (a frame made without its view classes) does a
+    // section's place show an empty form with its caption
     return new CEmptyView;
 }
 

@@ -38,6 +38,7 @@ constexpr int kPositionFrameText = 600040;
 constexpr int kPosXLabelText = 600050;
 constexpr int kPosYLabelText = 600060;
 constexpr int kCancelText = 600070;
+constexpr int kCutoutOutsideText = 993500;
 
 // buttons and their captions
 constexpr std::pair<int, int> kButtonTexts[] = {
@@ -258,8 +259,14 @@ void CDlgLavorazioni::OnAdd()
     const std::optional<PanelMachining::Cutout> cutout = ReadControls();
     if (!cutout)
         return;
-    if (m_buttons.value(AddCutout)->isChecked())
-        m_rules.AddCutout(*cutout);
+    if (m_buttons.value(AddCutout)->isChecked() && !m_rules.AddCutout(*cutout)) {
+        // the clear opening as the caption gives it
+        const svilPann& panel = m_rules.Panel();
+        platform::showMessage(InterfaceText(kCutoutOutsideText)
+                                  .arg(QString::number(panel.lucex, 'f', 0), QString::number(panel.lucey, 'f', 0)),
+                              QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        return;
+    }
     FillGrid();
 }
 

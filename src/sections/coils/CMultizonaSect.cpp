@@ -19,6 +19,7 @@
 #include "sections/base/SectionUnit.h"
 #include "sections/base/StoredColumns.h"
 
+#include <QScopeGuard>
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
@@ -362,6 +363,31 @@ void CMultizonaSect::ComputeFrameProfiles(infoPannelliSezione& module)
     module.inUse = 1;
     module.secondProductionFlag = 0;
     module.topValue = GetPartHeight();
+}
+
+void CMultizonaSect::BuildProductionParts(infoPannelliSezione& module)
+{
+    CBaseSect::BuildProductionParts(module);
+    if (module.slot != kLowerFace || !IsComplete())
+        return;
+    QList<CBatteriaSect*> coils;
+    if (!ShowsCoolingCoilOnly())
+        coils << &m_heatingCoil;
+    coils << &m_coolingCoil;
+    // each coil draws itself from the module's running length, as a section of its own there
+    const double start = module.length;
+    const double share = GetLength() / double(coils.size());
+    const auto restore = qScopeGuard([&] {
+        module.length = start;
+        for (CBatteriaSect* coil : coils)
+            coil->SetPosition(1);
+    });
+    for (qsizetype i = 0; i < coils.size(); ++i) {
+        CBatteriaSect& coil = *coils[i];
+        coil.SetPosition(m_nPosition);
+        module.length = start + share * (double(i) + 0.5) - coil.GetLength() / 2.0;
+        coil.BuildProductionParts(module);
+    }
 }
 
 void CMultizonaSect::AddHinges()

@@ -100,6 +100,10 @@ public:
     // Only when complete: face index 0 holds the whole section, its lower level up to the part
     // height; the other face indexes are not used (no companion module).
     void ComputeFrameProfiles(infoPannelliSezione& module) override;
+    // Only when complete: the coils that count (the cooling coil alone when the choice leaves the
+    // heating coil out) drawn as coil sections of their own at the section's place, the heating
+    // coil first, each centred in an equal share of the section's length.
+    void BuildProductionParts(infoPannelliSezione& module) override;
     // The sheet-metal pieces evaluated, then the accessory lines of the base.
     void AddHinges() override;
     // The sheet-metal pieces with the cooling coil's separator, the top damper sized, then one

@@ -127,17 +127,33 @@ TEST_F(PanelMachiningDialogTest, OpensOnThePanelWithItsKindAndTheHingeOnlyForADo
     EXPECT_TRUE(dialog->Button(Dlg::HingedRight).isEnabled());
 }
 
-TEST_F(PanelMachiningDialogTest, AddRefusesWhatDoesNotFitSilentlyAndTextThatIsNoNumberWithAMessage)
+TEST_F(PanelMachiningDialogTest, AddRefusesWhatDoesNotFitWithThePanelsSizeAndTextThatIsNoNumber)
 {
     const auto dialog = Open();
     Add(*dialog, "100", "100", "450", "0");
     ASSERT_EQ(panel.machining.size(), 1);
     EXPECT_EQ(Row(*dialog, 1), QStringList({"1", "450", "0", "100", "100"}));
-
-    Add(*dialog, "100", "100", "451", "0");
-    Add(*dialog, "0", "100", "0", "0");
-    EXPECT_EQ(panel.machining.size(), 1);
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+
+    const QString refusal = QStringLiteral("The cut-out does not fit the panel: its size must be above 0, its position "
+                                           "not below 0, and it must lie within the panel's clear opening of 550 x "
+                                           "1700 mm.");
+    struct Case
+    {
+        const char* dimX;
+        const char* dimY;
+        const char* posX;
+        const char* posY;
+    };
+    for (const Case c : {Case{"100", "100", "451", "0"}, Case{"2000", "100", "0", "0"}, Case{"100", "1701", "0", "0"},
+                         Case{"0", "100", "0", "0"}, Case{"100", "100", "-1", "0"}}) {
+        capture.clear();
+        Add(*dialog, c.dimX, c.dimY, c.posX, c.posY);
+        EXPECT_EQ(panel.machining.size(), 1) << c.dimX << " " << c.dimY << " at " << c.posX << " " << c.posY;
+        EXPECT_EQ(capture.texts(), QStringList{refusal}) << c.dimX << " " << c.dimY << " at " << c.posX;
+        EXPECT_EQ(dialog->Grid().Grid().GetRowCount(), 1);
+    }
+    capture.clear();
 
     Add(*dialog, "100", "--", "0", "0");
     EXPECT_EQ(panel.machining.size(), 1);
@@ -374,6 +390,18 @@ TEST(PanelMachiningDialogItalian, ShowsItsTextsInItalian)
     EXPECT_EQ(dialog.Button(Dlg::HingedRight).text(), u"Incernieratura a destra");
     EXPECT_EQ(dialog.CancelButton().text(), u"Annulla");
     dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    // a cut-out wider than the panel is refused with the panel's size in Italian
+    platform::MessageCapture capture;
+    dialog.Edit(Dlg::DimX).SetValue(2000.0);
+    dialog.Edit(Dlg::DimY).SetValue(100.0);
+    QTest::mouseClick(&dialog.Button(Dlg::AddButton), Qt::LeftButton);
+    EXPECT_TRUE(panel.machining.isEmpty());
+    EXPECT_EQ(capture.texts(),
+              QStringList{QStringLiteral("Lo squarcio non sta nel pannello: le sue dimensioni devono essere maggiori "
+                                         "di 0, la sua posizione non negativa, e deve stare entro la luce del "
+                                         "pannello di 600 x 1700 mm.")});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     SaveImageForReview(dialog.grab().toImage(), QStringLiteral("panel-machining-dialog-italian"));
 }

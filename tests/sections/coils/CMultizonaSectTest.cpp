@@ -6,6 +6,7 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/grid/GridPrinter.h"
+#include "production/infoDwg.h"
 #include "production/infoPannelliSezione.h"
 #include "reports/CPrnGridView.h"
 #include "sections/base/RecordingDataSheetRows.h"
@@ -237,6 +238,57 @@ TEST_F(SampleMultizoneTest, FrameProfilesKeepTheSectionInOneModule)
     EXPECT_EQ(lower.topValue, partHeight);
     for (int slot : {1, 2, 3})
         EXPECT_EQ(module(slot).inUse, 0) << slot;
+}
+
+// The production drawing shows the coils the choices keep inside the section: each coil's block in
+// the side view and the plan within the section's length from where the module has reached, and
+// the coils back at their own place afterwards.
+TEST_F(SampleMultizoneTest, TheProductionPartsHoldTheCoilsTheChoicesKeepInsideTheSection)
+{
+    const struct
+    {
+        const char* what;
+        int kind;
+        int value;
+        QStringList blocks;
+    } cases[] = {
+        {"both coils", -1, 0, {"BATTCALDA", "BATTFREDDA"}},
+        {"cooling coil only", CMultizonaSect::kArrangementKind, CMultizonaSect::kSingleCoilArrangement, {"BATTFREDDA"}},
+        {"no heating coil", CMultizonaSect::kHeatingCoilKind, CMultizonaSect::kNoHeatingCoil, {"BATTFREDDA"}},
+    };
+    constexpr double kReached = 1500.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        offer.ClearSections();
+        CMultizonaSect& section = AddMultizone();
+        if (c.kind != -1)
+            section.SetAccessoryValue(c.kind, c.value);
+        infoPannelliSezione module;
+        module.length = kReached;
+        section.BuildProductionParts(module);
+        EXPECT_TRUE(module.drawings.isEmpty()) << "an incomplete section draws nothing";
+
+        Rate(section.HeatingCoil(), 2, 40.0, 80.0, 1000.0);
+        Rate(section.CoolingCoil(), 6, 100.0, 150.0, 2500.0);
+        ASSERT_TRUE(section.IsComplete());
+        section.BuildProductionParts(module);
+        EXPECT_EQ(module.length, kReached);
+        for (const qint16 view : {qint16(1), qint16(4)}) {
+            QStringList blocks;
+            double previous = kReached;
+            for (const infoDwg& block : module.drawings) {
+                if (block.view != view)
+                    continue;
+                blocks << block.blockName;
+                EXPECT_GT(block.insertX, previous) << qPrintable(block.blockName) << " after what stands before it";
+                EXPECT_LT(block.insertX, kReached + section.GetLength()) << qPrintable(block.blockName);
+                previous = block.insertX;
+            }
+            EXPECT_EQ(blocks, c.blocks) << "view " << view;
+        }
+        EXPECT_EQ(section.HeatingCoil().GetPosition(), 1);
+        EXPECT_EQ(section.CoolingCoil().GetPosition(), 1);
+    }
 }
 
 TEST_F(SampleMultizoneTest, DescriptionOnlyForACompleteSection)

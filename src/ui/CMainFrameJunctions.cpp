@@ -437,13 +437,23 @@ void CMainFrame::ArrangeJunctions()
     // the junctions go and come again: an edit only when the row ends otherwise than it was (a
     // preview or a print of a saved unit changes nothing)
     const QList<PlacedSection> before = PlacedSections(offer);
+    // the junctions taken out and put back drop the price; the same row keeps the price it had
+    const Currency price = offer.Figures().m_curUnitPrice;
     bool changed = false;
     offer.RunWithoutEdit([&] {
         PlaceJunctions();
         changed = PlacedSections(offer) != before;
     });
-    if (changed)
-        offer.MarkChanged();
+    if (!changed) {
+        offer.EditFigures().m_curUnitPrice = price;
+        return;
+    }
+    offer.MarkChanged();
+    // a junction placed or gone moves the module borders: the unit's length, weight and modules
+    // are shown as they now stand, before anything prices or prints the unit (a junction left
+    // incomplete stopped the placing: the unit has no figures to show yet)
+    if (offer.AreAllSectionsReady())
+        OnSectionChanged();
 }
 
 void CMainFrame::PlaceJunctions()

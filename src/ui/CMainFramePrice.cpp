@@ -96,15 +96,11 @@ void CMainFrame::OnPriceCalculation()
     COffer& offer = *m_document.GetOffer();
     const PriceSheetResult before(offer);
     CDlgPrezziSheet sheet(QStringLiteral("Calcolo prezzi"), m_document, this);
-    if (sheet.exec() != QDialog::Accepted) {
-        // a cancelled sheet keeps its edited lines: they are a change to save, and priced
-        if (PriceSheetResult(offer) != before) {
-            offer.MarkChanged();
-            UpdateUnitBar();
-        }
-        return;
-    }
-    // the sheet's currency, discounts, transport and extra prices are saved with the unit
-    offer.MarkChanged();
+    // OK takes the sheet's currency, discounts, transport and extra prices; a cancelled sheet
+    // keeps its edited lines, priced. Either is a change to save only when the unit's terms or
+    // price now differ: a look at the price of a saved unit changes nothing.
+    sheet.exec();
+    if (PriceSheetResult(offer) != before)
+        offer.MarkChanged();
     UpdateUnitBar();
 }

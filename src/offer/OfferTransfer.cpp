@@ -388,6 +388,8 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
 {
     m_cancelled = false;
     m_error.clear();
+    m_offerNumber.clear();
+    m_wantedNumber.clear();
     // every unit begins with its one unit row, which gives the new key its other rows link to
     QSet<qint32> fileUnits;
     const std::optional<QSet<AccessoryChoice>> knownAccessories = KnownAccessoryChoices();
@@ -571,18 +573,35 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
                         .arg(UnitName(file.units[noNumberUnit], noNumberUnit + 1), TypedNumberText(noNumber->value),
                              noNumber->column));
 
+    QString offerNumber;
+    QString wantedNumber;
     if (numbering) {
         // the offer's number and owner here; the number is taken last, so that the year's lock is
         // held only for the rest of the transaction
         const std::optional<int> progr = TakeNextOfferNumber(m_session, QDate::currentDate().year());
         if (!progr)
             return -1;
+        // one offer to a number of a year: the number typed, else the sending offer's, when no
+        // offer of the year has it, else the next free one
+        const RowValues sent{*file.offer.table, file.offer.columns, file.offer.rows.first().values};
+        const QVariant sentYear = sent.at(QStringLiteral("ANNO"));
+        const int year = sentYear.isNull() ? QDate::currentDate().year() : sentYear.toInt();
+        const QString wanted =
+            numbering->offerNumber.trimmed().isEmpty() ? sent.at(QStringLiteral("ProgrS")).toString() : numbering->offerNumber;
+        const std::optional<QString> number = m_session.lockUntilTransactionEnds(QStringLiteral("offer numbers"), year)
+                                                  ? FreeOfferNumber(m_session, offerId, year, wanted, *progr)
+                                                  : std::nullopt;
+        if (!number)
+            return -1;
         RowValues row{*file.offer.table, {}, {}};
+        offerNumber = QStringLiteral("%1-%2").arg(year).arg(*number);
+        wantedNumber = QStringLiteral("%1-%2").arg(year).arg(wanted.trimmed());
+        row.set(QStringLiteral("ANNO"), year);
         row.set(QStringLiteral("PROGR"), *progr);
         row.set(QStringLiteral("IDAGENZIA"), numbering->agency);
         row.setText(QStringLiteral("OPER"), g_UserName);
         row.setText(QStringLiteral("SERIEAG"), numbering->series);
-        row.setText(QStringLiteral("ProgrS"), numbering->offerNumber);
+        row.setText(QStringLiteral("ProgrS"), *number);
         row.values.append(offerId);
         if (!m_session.ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET %1 = ? WHERE IDOFFER = ?")
                                       .arg(row.columns.join(QLatin1String(" = ?, "))),
@@ -591,6 +610,8 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
     }
     if (!transaction.commit())
         return -1;
+    m_offerNumber = offerNumber;
+    m_wantedNumber = wantedNumber;
     return numbering ? offerId : firstUnit;
 }
 

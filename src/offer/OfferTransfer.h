@@ -14,7 +14,7 @@ struct OfferImportNumbering
 {
     qint32 agency = 1;    // IDAGENZIA
     QString series;       // SERIEAG
-    QString offerNumber;  // ProgrS, the number as the user sees it
+    QString offerNumber;  // ProgrS as typed; empty for the sending offer's number
     QString sourcePath;   // the file imported, kept with the offer
 };
 
@@ -55,7 +55,9 @@ public:
     bool ExportToFile(qint32 offerId, qint32 unitKey, const QString& path);
 
     // A new offer with the file's units; its key, or -1. The offer's number within the current
-    // year (PROGR) is taken in the import's transaction (TakeNextOfferNumber).
+    // year (PROGR) is taken in the import's transaction (TakeNextOfferNumber), and so is the
+    // number it is known by: the one typed, else the sending offer's, when no offer of its year
+    // has it, else the next free one (FreeOfferNumber); never the number of another offer.
     qint32 ImportOffer(const TransferFile& file, const OfferImportNumbering& numbering);
     // The file's units added to a stored offer, after its last unit; the key of the first new
     // unit, or -1. The file's offer row is not used.
@@ -66,6 +68,10 @@ public:
     static qint32 CopyUnitIntoOffer(CDBCmdBase& offers, qint32 unitKey, qint32 offerId);
 
     bool cancelled() const { return m_cancelled; }
+    // the number the offer of the last ImportOffer is known by ("2026-801"), and the one it asked
+    // for (typed, else the sending offer's); empty when none was imported
+    const QString& offerNumber() const { return m_offerNumber; }
+    const QString& wantedNumber() const { return m_wantedNumber; }
     // why the last operation failed, for the user; empty when the database reported it or the
     // user cancelled
     const QString& error() const { return m_error; }
@@ -80,4 +86,6 @@ private:
     Progress m_progress;
     bool m_cancelled = false;
     QString m_error;
+    QString m_offerNumber;
+    QString m_wantedNumber;
 };

@@ -3,6 +3,9 @@
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 bool DeleteStoredOffer(qint32 idOffer, bool templateMode)
 {
     // an offer object of its own, so that the open offer keeps its key, its units and its unit
@@ -37,4 +40,36 @@ bool OfferNumberInUse(CDBCmdBase& session, int year, const QString& number)
     return session.query(QStringLiteral("SELECT COUNT(*) FROM OFFERTE WHERE ANNO = ? AND ProgrS = ?"),
                          {year, COffer::StoredProgrs(number)}, used)
         && used.toLong(1) > 0;
+}
+
+std::optional<QString> FreeOfferNumber(CDBCmdBase& session, qint32 idOffer, int year, const QString& wanted, int progr)
+{
+    CRowset stored;
+    if (!session.query(QStringLiteral("SELECT ProgrS FROM OFFERTE WHERE ANNO = ? AND IDOFFER <> ?"), {year, idOffer}, stored))
+        return std::nullopt;
+    QSet<QString> used;
+    for (stored.moveFirst(); stored.hasRow(); stored.moveNext())
+        used.insert(stored.text(1).trimmed());
+    const auto fits = [](const QString& number) { return COffer::StoredProgrs(number) == number; };
+    const QString number = wanted.trimmed();
+    if (!number.isEmpty() && fits(number) && !used.contains(number))
+        return number;
+    if (!number.isEmpty()) {
+        // the figures at its end counted on, as wide as they were ("007" to "008")
+        static const QRegularExpression lastFigures(QStringLiteral("^(.*?)([0-9]{1,9})$"));
+        const QRegularExpressionMatch match = lastFigures.match(number);
+        const QString stem = match.hasMatch() ? match.captured(1) : number + u'-';
+        const int width = match.hasMatch() ? int(match.capturedLength(2)) : 1;
+        for (qint64 next = match.hasMatch() ? match.captured(2).toLongLong() + 1 : 2;; ++next) {
+            const QString candidate = stem + QString::number(next).rightJustified(width, u'0');
+            if (!fits(candidate))
+                break;
+            if (!used.contains(candidate))
+                return candidate;
+        }
+    }
+    for (qint64 next = qMax(progr, 1);; ++next) {
+        if (!used.contains(QString::number(next)))
+            return QString::number(next);
+    }
 }

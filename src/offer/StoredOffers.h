@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <optional>
-
-class QString;
 
 class CDBCmdBase;
 class COffer;
@@ -24,3 +23,11 @@ std::optional<int> TakeNextOfferNumber(CDBCmdBase& session, int year);
 // it). Two users may type the same number; the number dialog warns, and the user may keep it.
 // False also when it cannot be read (shown).
 bool OfferNumberInUse(CDBCmdBase& session, int year, const QString& number);
+
+// A number (ProgrS) that no other offer of the year has (the offer itself aside), blanks around either ignored: the wanted one
+// when it is free, else the next free one after it (its last figures counted on, "801" to "802",
+// "A-7" to "A-8"; "-2" added to one without figures); the offer's number within the year (progr)
+// when the wanted number is empty or leaves no room. Read inside the caller's transaction under
+// the year's lock (TakeNextOfferNumber), so that no other import takes it meanwhile. None when the
+// numbers cannot be read (shown).
+std::optional<QString> FreeOfferNumber(CDBCmdBase& session, qint32 idOffer, int year, const QString& wanted, int progr);

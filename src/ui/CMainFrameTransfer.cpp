@@ -19,6 +19,10 @@
 
 namespace {
 
+// what an imported offer is known by when the user typed no number, or one another offer has
+constexpr int kStoredAsText = 993440;
+constexpr int kNumberInUseText = 993441;
+
 // The wait dialog follows the operation: the unit, the table and both bars; false once cancelled.
 OfferTransfer::Progress FollowIn(CWaitDialog& wait, const bool& proceed, const QString& unitText)
 {
@@ -101,8 +105,15 @@ void CMainFrame::OnOfferImport()
         imported = transfer.ImportOffer(*file, {dialog.m_nIdAgenzia, dialog.m_strSerieAg,
                                                 dialog.m_strProgrs, QFileInfo(dialog.m_strFilePath).absoluteFilePath()});
     }
-    if (imported != -1)
-        platform::showMessage(InterfaceText(60090));
-    else if (!transfer.error().isEmpty())
-        platform::showMessage(transfer.error());
+    if (imported == -1) {
+        if (!transfer.error().isEmpty())
+            platform::showMessage(transfer.error());
+        return;
+    }
+    QString done = InterfaceText(60090);
+    if (dialog.m_strProgrs.trimmed().isEmpty())
+        done += u'\n' + InterfaceText(kStoredAsText).arg(transfer.offerNumber());
+    else if (transfer.offerNumber() != transfer.wantedNumber())
+        done += u'\n' + InterfaceText(kNumberInUseText).arg(transfer.wantedNumber(), transfer.offerNumber());
+    platform::showMessage(done);
 }

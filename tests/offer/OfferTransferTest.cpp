@@ -274,6 +274,62 @@ TEST_P(OfferTransferTest, TheImportedOfferTakesTheNextNumberOfTheYearWhenItIsSto
     EXPECT_EQ(progrOf(importer.ImportOffer(*file, {})), 1);
 }
 
+// An imported offer is known by a number no other offer of its year has: the one typed, else the
+// sending offer's, when free, else the next free one after it; the import says which it took.
+// Importing an offer's own export into its database so gives a second offer apart from the first.
+TEST_P(OfferTransferTest, AnImportedOfferNeverTakesTheNumberOfAnother)
+{
+    const qint32 offer = AddSampleOffer(source, 801);
+    AddSampleUnit(source, offer, 1, 57);
+    OfferTransfer exporter(source);
+    const std::optional<TransferFile> file = exporter.Export(offer);
+    ASSERT_TRUE(file);
+    const auto numberOf = [this](qint32 key) {
+        CRowset row;
+        EXPECT_TRUE(source.query(QStringLiteral("SELECT ANNO, ProgrS FROM OFFERTE WHERE IDOFFER = ?"), {key}, row));
+        return QStringLiteral("%1-%2").arg(row.toLong(1)).arg(row.text(2));
+    };
+    ASSERT_EQ(numberOf(offer), QStringLiteral("2024-801"));
+
+    struct Case
+    {
+        const char* what;
+        QStringList stored;  // the numbers other offers of 2024 have besides the sending offer
+        const char* typed;
+        const char* given;
+        const char* sender = "801";  // the sending offer's number here
+    };
+    const Case cases[] = {
+        {"its own export, no number typed", {}, "", "802"},
+        {"its own export, its number typed", {}, "801", "802"},
+        {"blanks around a number in use", {}, " 801 ", "802"},
+        {"the numbers after it in use too", {QStringLiteral("802"), QStringLiteral(" 803")}, "801", "804"},
+        {"a free number typed", {}, "9", "9"},
+        {"the sending offer's number, free here", {}, "801", "801", "800"},
+        {"no number typed, the sending offer's free here", {}, "", "801", "800"},
+        {"the figures of a number in use counted on, as wide", {QStringLiteral("A-07")}, "A-07", "A-08"},
+        {"a number in use without figures", {QStringLiteral("X")}, "X", "X-2"},
+        {"a number in use with no room after it", {QString(25, u'Z')}, "ZZZZZZZZZZZZZZZZZZZZZZZZZ", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        source.ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE_RIGHE WHERE IDOffer <> ?"), {offer});
+        source.ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE WHERE IDOFFER <> ?"), {offer});
+        for (const QString& number : c.stored)
+            AddOffer(source, {{QStringLiteral("ProgrS"), number}});
+        source.ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET ProgrS = ? WHERE IDOFFER = ?"), {QString::fromUtf8(c.sender), offer});
+        OfferTransfer importer(source);
+        const qint32 imported = importer.ImportOffer(*file, {1, QString(), QString::fromUtf8(c.typed), QString()});
+        ASSERT_NE(imported, -1) << qPrintable(importer.error());
+        const QString given = QStringLiteral("2024-") + QString::fromUtf8(c.given);
+        EXPECT_EQ(numberOf(imported), given);
+        EXPECT_EQ(importer.offerNumber(), given);
+        const QString typed = QString::fromUtf8(c.typed).trimmed();
+        EXPECT_EQ(importer.wantedNumber(), QStringLiteral("2024-") + (typed.isEmpty() ? QStringLiteral("801") : typed));
+        EXPECT_EQ(numberOf(offer), QStringLiteral("2024-") + QString::fromUtf8(c.sender));
+    }
+}
+
 TEST_P(OfferTransferTest, CopiesAUnitToTheNextPlaceOfAnotherOffer)
 {
     const qint32 current = AddSampleOffer(source, 7);

@@ -1,6 +1,7 @@
 #include "charts/CGXFanGraphControl.h"
 
 #include "app/CPicture.h"
+#include "app/InterfaceText.h"
 #include "charts/ChartPainting.h"
 #include "platform/values/NumberHelpers.h"
 
@@ -19,6 +20,9 @@ constexpr int kLabelSpacing = 15;   // px between vertical labels, and between c
 constexpr int kLabelSpacingX = 30;  // px between curve labels across
 constexpr int kLeader = 25;
 const QColor kGridGrey(192, 192, 192);
+// the axes' titles
+constexpr int kTextPressureAxis = 993520;
+constexpr int kTextFlowAxis = 993521;
 
 double wholeOf(double v)
 {
@@ -66,7 +70,14 @@ CGXFanGraphControl::CGXFanGraphControl()
 CGXFanGraphControl::CGXFanGraphControl(GridCore* grid)
     : ChartCellControl(grid)
     , margineDx(100)
+    , m_printed(true)
 {
+}
+
+QString CGXFanGraphControl::AxisTitle(int textNumber, const char* fallback) const
+{
+    const QString text = (m_printed ? PrintText(textNumber) : InterfaceText(textNumber)).trimmed();
+    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
 }
 
 bool CGXFanGraphControl::HasPicture() const
@@ -325,6 +336,12 @@ void CGXFanGraphControl::DrawCurvesAndTitles(QPainter& painter, const Plot& plot
     };
     const auto take = [&taken](const QRect& drawn) { taken.append(drawn.adjusted(-1, -1, 1, 1)); };
     const auto drawTitle = [&](int x, int y, const QString& text, TextAnchorH h) {
+        // a title that would sit on a side of the frame moves inside it
+        const QRect box = TextRectAt(painter, x, y, text, h, TextAnchorV::Top);
+        for (const int side : {plot.left, plot.right}) {
+            if (box.left() - 1 <= side && box.right() + 1 >= side)
+                x += side == plot.left ? side + 3 - box.left() : side - 3 - box.right();
+        }
         const std::optional<int> shift = freeShift(TextRectAt(painter, x, y, text, h, TextAnchorV::Top));
         if (shift)
             take(DrawTextAt(painter, x, y + *shift, text, h, TextAnchorV::Top));
@@ -394,12 +411,12 @@ void CGXFanGraphControl::DrawCurvesAndTitles(QPainter& painter, const Plot& plot
     }
 
     painter.setPen(Qt::black);
-    drawTitle(plot.a + 5, plot.b + margineSup / 2 - textHeight / 2, QStringLiteral("P. Sta. [Pa]"), TextAnchorH::Left);
+    drawTitle(plot.a + 5, plot.b + margineSup / 2 - textHeight / 2, AxisTitle(kTextPressureAxis, "P. Sta. [Pa]"), TextAnchorH::Left);
     if (speedLabel)
         drawTitle(speedLabel->x() - kLeader, speedLabel->y() + 10, QStringLiteral("[RPM]"), TextAnchorH::Left);
     if (powerLabel)
         drawTitle(powerLabel->x() - 10, powerLabel->y() + textHeight / 2 + 5, QStringLiteral("[kW]"), TextAnchorH::Right);
-    drawTitle(plot.right, plot.d - 25, QStringLiteral("Qx1000 [m3/h]"), TextAnchorH::Right);
+    drawTitle(plot.right, plot.d - 25, AxisTitle(kTextFlowAxis, "Qx1000 [m3/h]"), TextAnchorH::Right);
     if (soundLabel)
         drawTitle(soundLabel->x(), soundLabel->y() + 10, QStringLiteral("[dB]"), TextAnchorH::Left);
 }

@@ -57,6 +57,8 @@ private:
     struct Plot;
     void DrawGridAndLabels(QPainter& painter, const Plot& plot) const;
     void DrawCurvesAndTitles(QPainter& painter, const Plot& plot) const;
+    // an axis title in the language of the window, or of the print for a cell
+    QString AxisTitle(int textNumber, const char* fallback) const;
 
     int margineSx = 50;
     int margineInf = 50;
@@ -64,5 +66,6 @@ private:
     int margineDx;
     int divisioniX = 6;
     int divisioniY = 6;
+    bool m_printed = false; // a cell of a data sheet or report
     mutable QList<linea> linee;
 };

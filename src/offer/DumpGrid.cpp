@@ -3,49 +3,16 @@
 #include "app/CZEFApp.h"
 #include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
-#include "platform/grid/GridCellControl.h"
+#include "platform/grid/GridTextFit.h"
 #include "platform/messages/MessageBox.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cmath>
-
 namespace {
 
 const QString kTemplate = QStringLiteral("emptydmp.ogl");
 const QString kDumpFolder = QStringLiteral("dmp/");
-
-// a cell that prints nothing, which a text on its left may run over
-bool IsFree(const GridCore& grid, int row, int col)
-{
-    return grid.GetValueRowCol(row, col).trimmed().isEmpty() && !grid.GetCoveredCellsRowCol(row, col);
-}
-
-void FitText(GridCore& grid, int row, int col)
-{
-    GridStyle style = grid.GetStyleRowCol(row, col);
-    const QString text = style.Value();
-    if (style.horizontalAlignment.value_or(GridHAlign::Left) != GridHAlign::Left
-        || style.control.value_or(GridControlEdit) > GridControlStatic)
-        return;
-    const double needed = GridPrintedTextSize(style, text).width();
-    double width = grid.GetColWidth(col);
-    int last = col;
-    while (width < needed && last < grid.GetColCount() && IsFree(grid, row, last + 1))
-        width += grid.GetColWidth(++last);
-    if (last > col)
-        grid.SetCoveredCellsRowCol(row, col, row, last);
-    if (width >= needed)
-        return;
-    GridStyle wrapped;
-    wrapped.wrapText = true;
-    grid.SetStyleRange(GridRange(row, col), wrapped, GridStyleMode::Override);
-    style.wrapText = true;
-    const int height = int(std::ceil(GridPrintedTextSize(style, text, width).height()));
-    if (height > grid.GetRowHeight(row))
-        grid.SetRowHeight(row, row, height);
-}
 
 } // namespace
 
@@ -65,12 +32,7 @@ std::unique_ptr<CCoreGrid> DumpGrid::Start(const QString& firm, const QString& t
 
 void DumpGrid::FitTexts(GridCore& grid)
 {
-    for (int row = 1; row <= grid.GetRowCount(); ++row) {
-        for (int col = 1; col <= grid.GetColCount(); ++col) {
-            if (!grid.GetValueRowCol(row, col).isEmpty() && !grid.GetCoveredCellsRowCol(row, col))
-                FitText(grid, row, col);
-        }
-    }
+    GridTextFit::Fit(grid, 1, grid.GetRowCount(), GridTextFit::Aligned::KeepInPlace);
 }
 
 bool DumpGrid::Write(const COffer& offer, const CCoreGrid& grid)

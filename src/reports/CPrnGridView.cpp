@@ -6,6 +6,7 @@
 #include "charts/CGXMollierControl.h"
 #include "offer/COffer.h"
 #include "platform/grid/CCoreGrid.h"
+#include "platform/grid/GridTextFit.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/messages/UiTexts.h"
@@ -147,6 +148,8 @@ void CPrnGridView::AppendGrid(const CCoreGrid& page, bool breakBefore, int inser
             m_grid->SetCoveredCellsRowCol(cover.top + shift, cover.left, cover.bottom + shift,
                                           std::min(cover.right, cols));
     }
+    // a page's text in a longer language, or a long currency name, prints whole
+    GridTextFit::Fit(*m_grid, first, first + rows - 1, GridTextFit::Aligned::Wrap);
 }
 
 void CPrnGridView::AddPageBreak()

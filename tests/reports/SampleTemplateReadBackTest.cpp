@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 // Each sample unit template made into a discounted offer the way a user makes it (completed in
 // its forms, priced), printed with its price summary to PDF and to RTF, and read back by outside
@@ -56,6 +57,21 @@ QString RtfText(const QString& rtf)
     shown.setHtml(html.mid(html.indexOf(QLatin1StringView("<body"))));
     return shown.toPlainText();
 }
+
+// Finnish groups thousands with a no-break space, which the readers give as a blank.
+QString Blanked(QString text)
+{
+    return text.replace(QChar::Nbsp, u' ');
+}
+
+// a currency whose name is longer than the euro's sign
+constexpr qint32 kSampleDollar = 12;
+// the confirmation number and order texts 2 to 5, the second longer than a line
+const std::array<QString, 5> kOrderTexts{
+    QStringLiteral("OC-2026-101"),
+    QStringLiteral("Order text two: the customer's purchase order 4500012345 of 12 March 2026, with the drawings "
+                   "of revision C and the site's delivery window agreed by telephone"),
+    QStringLiteral("Order text three"), QStringLiteral("Order text four"), QStringLiteral("Order text five")};
 
 // A figure to find and how often at least.
 struct Figure
@@ -102,6 +118,9 @@ protected:
         offer.EditHeader().m_strOfferNumber = QStringLiteral("2026-101");
         offer.EditUnit().m_nUnitPos = 1;
         offer.EditUnit().m_dDiscount = 10.0;
+        offer.EditHeader().m_strNotes = QStringLiteral(
+            "Delivered on site, unloading by the customer. The unit travels in its sections on pallets, wrapped, "
+            "and is joined on site by our fitter.\nCommissioning is quoted on request.");
         offer.ComputeUnitLength();
         offer.PriceLoadedUnit();
         ASSERT_TRUE(offer.HasPrice());
@@ -171,6 +190,14 @@ protected:
         EXPECT_NEAR(printed, offer.Figures().m_dSectionsWeight, 0.005 * offer.GetSectionCount());
     }
 
+    // a printed file kept among the test artefacts for a look
+    void KeepArtefact(const QString& file, const QString& kind, qsizetype unit) const
+    {
+        const QString kept = TestArtefactPath(QStringLiteral("%1-%2-%3.pdf").arg(kind, QString::fromLatin1(GetParam())).arg(unit + 1));
+        QFile::remove(kept);
+        QFile::copy(file, kept);
+    }
+
     platform::MessageCapture capture;
     TestWorkingFolder folder;
     CZEFDoc document;
@@ -188,6 +215,13 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
         SCOPED_TRACE(reference.toStdString());
         ASSERT_NO_FATAL_FAILURE(MakeOffer(reference));
         COffer& offer = *document.GetOffer();
+        // every other unit in a currency of a long name, and as a confirmed order with its texts
+        const bool order = unit % 2 == 1;
+        offer.EditHeader().m_strHeaderLines = order ? kOrderTexts : decltype(kOrderTexts){};
+        if (order) {
+            offer.EditUnit().m_nIdCurrency = kSampleDollar;
+            offer.PriceLoadedUnit();
+        }
         const QList<Figure> figures = FiguresOf(offer);
         const double price = offer.Figures().m_curUnitPrice.toDouble();
 
@@ -199,6 +233,10 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
         EXPECT_TRUE(report.MissingTemplates().isEmpty()) << qPrintable(report.MissingTemplates().join(u' '));
         ASSERT_TRUE(report.Print()) << qPrintable(capture.texts().join(u'\n'));
         const QString pdf = PdfText(report.LastWrittenFile());
+        // each word of every page whole and apart, the pages kept for a look
+        const QStringList faults = PrintedPageFaults::Of(report.LastWrittenFile());
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+        KeepArtefact(report.LastWrittenFile(), QStringLiteral("report"), unit);
         // the next template prints under the same name, which a print asks before replacing
         QFile::remove(report.LastWrittenFile());
         report.SetOutput(CPrnGridView::Output::Rtf);
@@ -207,9 +245,9 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
         QFile::remove(report.LastWrittenFile());
         EXPECT_EQ(offer.Figures().m_curUnitPrice.toDouble(), price) << "printing leaves the price as it was";
 
-        for (const auto& [output, text] : {std::pair{"PDF", pdf}, std::pair{"RTF", rtf}}) {
+        for (const auto& [output, text] : {std::pair{"PDF", Blanked(pdf)}, std::pair{"RTF", Blanked(rtf)}}) {
             for (const Figure& figure : figures) {
-                EXPECT_GE(text.count(figure.text), figure.atLeast)
+                EXPECT_GE(text.count(Blanked(figure.text)), figure.atLeast)
                     << output << ": " << qPrintable(figure.what) << " \"" << qPrintable(figure.text) << "\"";
             }
         }
@@ -265,14 +303,11 @@ TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopyWholeAn
         }
         const QStringList faults = PrintedPageFaults::Of(pdfPath);
         EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
-        // the pages kept for a look
-        const QString kept = TestArtefactPath(QStringLiteral("price-detail-%1-%2.pdf").arg(QString::fromLatin1(GetParam())).arg(unit + 1));
-        QFile::remove(kept);
-        QFile::copy(pdfPath, kept);
+        KeepArtefact(pdfPath, QStringLiteral("price-detail"), unit);
     }
     platform::print::setPrinterPrompt(previous);
 }
 
-INSTANTIATE_TEST_SUITE_P(PrintLanguages, SampleTemplateReadBack, testing::Values("English", "Italiano"));
+INSTANTIATE_TEST_SUITE_P(PrintLanguages, SampleTemplateReadBack, testing::Values("English", "Italiano", "Finnish"));
 
 } // namespace

@@ -69,7 +69,7 @@ public:
                           .arg(number(px), number(py), QString::number(size), QLatin1String(anchor), escaped));
     }
 
-    void axes()
+    void axes(const QString& flowTitle, const QString& pressureTitle)
     {
         const double left = x(0), bottom = y(0), right = x(m_maxX), top = y(m_maxY);
         m_body.append(QStringLiteral("<path fill=\"none\" stroke=\"black\" d=\"M%1,%2 L%1,%3 L%4,%3\"/>")
@@ -80,8 +80,8 @@ public:
         const double stepY = axisStep(m_maxY);
         for (double pressure = 0; pressure <= m_maxY; pressure += stepY)
             text(left - 6, y(pressure) + 4, QString::number(pressure, 'f', 0), "end", 10);
-        text((left + right) / 2, m_height - 12, QStringLiteral("flow (m3/h)"), "middle");
-        text(left, top - 10, QStringLiteral("static pressure (Pa)"), "start");
+        text((left + right) / 2, m_height - 12, flowTitle, "middle");
+        text(left, top - 10, pressureTitle, "start");
     }
 
     void point(double flow, double pressure)
@@ -127,7 +127,7 @@ QString FanChartSvg::write(const FanModel& model, const Chart& chart)
     double maxX = free.flowM3s * kSecondsPerHour * 1.1;
     double maxY = std::max(stall.staticPressurePa, model.pointAt(model.bestEfficiencyPhi(), maxTipSpeed, chart.density).staticPressurePa) * 1.15;
     Plot plot(chart.widthPx, chart.heightPx, maxX, maxY);
-    plot.axes();
+    plot.axes(chart.flowTitle, chart.pressureTitle);
     plot.polyline(speedCurve(model, maxTipSpeed, chart.density), "black", 2);
     plot.text(plot.x(free.flowM3s * kSecondsPerHour), plot.y(free.staticPressurePa) - 6,
               QString::number(std::lround(chart.maxSpeedRpm)) + QStringLiteral(" rpm"), "end", 10);

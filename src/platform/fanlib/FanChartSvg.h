@@ -18,6 +18,9 @@ public:
     struct Chart
     {
         QString title;
+        // the axes' titles, in the language of the request
+        QString flowTitle = QStringLiteral("flow (m3/h)");
+        QString pressureTitle = QStringLiteral("static pressure (Pa)");
         double maxSpeedRpm = 0.0;
         double flowM3h = 0.0;      // the duty; none when not above 0
         double pressurePa = 0.0;

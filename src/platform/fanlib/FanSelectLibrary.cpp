@@ -315,6 +315,11 @@ private:
                                  .pressurePa = pressurePa,
                                  .widthPx = int(width),
                                  .heightPx = int(height)};
+        // the axes' titles in the caller's language, when it gives them
+        for (auto [key, title] : {std::pair{"flow_title", &chart.flowTitle}, std::pair{"pressure_title", &chart.pressureTitle}}) {
+            if (const QString given = textOf(request, key).trimmed(); !given.isEmpty())
+                *title = given;
+        }
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(FanChartSvg::write(article->model, chart).toUtf8()) < 0 || !file.commit())
             throw BadRequest{QStringLiteral("chart file not written")};

@@ -2,6 +2,7 @@
 
 #include "air/UnitFactors.h"
 #include "app/CPicture.h"
+#include "app/InterfaceText.h"
 #include "app/CZEFApp.h"
 #include "app/RegistrySettings.h"
 #include "app/WorkingFolder.h"
@@ -28,6 +29,9 @@ namespace {
 // the chart's size, pixels
 constexpr double kChartHeightPx = 700.0;
 constexpr double kChartWidthPx = 550.0;
+// the chart's axis titles
+constexpr int kTextChartFlowTitle = 993522;
+constexpr int kTextChartPressureTitle = 993523;
 // what a refused select leaves as the fan's input and largest motor power, kW
 constexpr double kRefusedSelect = -999.0;
 // The A-weighting of the select reply's outlet bands (63 Hz ... 8 kHz, subtracted) for the fan's
@@ -306,6 +310,8 @@ int CVentMandata::GetFanSelectChart(const FanSelectLibrary::Entry& library)
         Pair("article_no", JsonStringText(article)),
         Pair("psf", Number(m_dTotalPressure, 0)),
         Pair("qv", Number(flowM3h, 0)),
+        Pair("flow_title", JsonStringText(PrintText(kTextChartFlowTitle).trimmed())),
+        Pair("pressure_title", JsonStringText(PrintText(kTextChartPressureTitle).trimmed())),
     };
     const QString reply = library(u'{' + pairs.join(QStringLiteral(",\t")) + QStringLiteral("\t}"));
     if (reply.isEmpty())

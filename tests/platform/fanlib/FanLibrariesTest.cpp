@@ -273,7 +273,20 @@ TEST_F(FanSelectLibraryTest, ChartsAreSvgFilesInTheLibrarysFolder)
     EXPECT_EQ(renderer.defaultSize(), QSize(550, 700));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("sample data"));
+    const QByteArray english = file.readAll();
+    EXPECT_TRUE(english.contains("sample data"));
+    EXPECT_TRUE(english.contains(">flow (m3/h)<") && english.contains(">static pressure (Pa)<")) << "its own titles";
+
+    // the axes' titles the request gives, in its language
+    QString titled = chartRequest("S3-40450", 550, 700);
+    titled.replace(QStringLiteral("\t}"), QStringLiteral(",\t\"flow_title\" : \"ilmavirta (m3/h)\",\t\"pressure_title\" : \"staattinen paine (Pa)\"\t}"));
+    const QString titledReply = FanSelectLibrary::Call(titled);
+    position = 0;
+    QFile titledFile(GetJsonValue(GetNextJsonObject(titledReply, position), QStringLiteral("CHART_FILE")));
+    ASSERT_TRUE(titledFile.open(QIODevice::ReadOnly)) << qPrintable(titledReply);
+    const QString finnish = QString::fromUtf8(titledFile.readAll());
+    EXPECT_TRUE(finnish.contains(u">ilmavirta (m3/h)<") && finnish.contains(u">staattinen paine (Pa)<"));
+    EXPECT_FALSE(finnish.contains(u"static pressure"));
 
     for (const QString& request : {chartRequest("S3-99999", 550, 700), chartRequest("S3-40450", 99, 700),
                                    chartRequest("S3-40450", 550, 4001), chartRequest("../../etc/passwd", 550, 700)}) {

@@ -557,7 +557,9 @@ TEST_F(FanSelectProtocolTest, TheChartLandsInTheBitmapFolderUnderItsPictureName)
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0], u"{\"cmd\" : \"get_chart\",\t\"cmd_param\" : \"air_performance\",\t\"chart_format\" : \"emf\",\t"
                            "\"chart_height\" : \"700\",\t\"chart_width\" : \"550\",\t\"article_no\" : \"S3-40450\",\t"
-                           "\"psf\" : \"800\",\t\"qv\" : \"5000\"\t}");
+                           "\"psf\" : \"800\",\t\"qv\" : \"5000\",\t\"flow_title\" : \"flow (m3/h)\",\t"
+                           "\"pressure_title\" : \"static pressure (Pa)\"\t}")
+        << "the axes' titles in the print language";
     const QString name = QDir(theApp.m_strBmpPath).filePath(QStringLiteral("Z/%1-77.emf").arg(fan->GetPosition()));
     EXPECT_EQ(QDir::cleanPath(fan->FanSelectChartName()), QDir::cleanPath(name));
     const QString file = name.left(name.size() - 3) + QStringLiteral("svg");

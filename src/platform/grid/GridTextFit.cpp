@@ -1,0 +1,83 @@
+#include "platform/grid/GridTextFit.h"
+
+#include "platform/grid/GridCellControl.h"
+#include "platform/grid/GridCore.h"
+
+#include <cmath>
+
+namespace {
+
+// a cell that prints nothing, which a text on its left may run over
+bool IsFree(const GridCore& grid, int row, int col)
+{
+    return grid.GetValueRowCol(row, col).trimmed().isEmpty() && !grid.GetCoveredCellsRowCol(row, col);
+}
+
+double Width(const GridCore& grid, const GridRange& range)
+{
+    double width = 0;
+    for (int col = range.left; col <= range.right; ++col)
+        width += grid.IsColHidden(col) ? 0 : grid.GetColWidth(col);
+    return width;
+}
+
+double Height(const GridCore& grid, const GridRange& range)
+{
+    double height = 0;
+    for (int row = range.top; row <= range.bottom; ++row)
+        height += grid.IsRowHidden(row) ? 0 : grid.GetRowHeight(row);
+    return height;
+}
+
+void FitText(GridCore& grid, const GridRange& cell, GridTextFit::Aligned aligned)
+{
+    GridStyle style = grid.GetStyleRowCol(cell.top, cell.left);
+    const QString text = style.Value();
+    if (style.control.value_or(GridControlEdit) > GridControlStatic || text.contains(QLatin1StringView("{\\")))
+        return;
+    const bool left = style.horizontalAlignment.value_or(GridHAlign::Left) == GridHAlign::Left;
+    if (!left && aligned == GridTextFit::Aligned::KeepInPlace)
+        return;
+    GridRange range = cell;
+    double width = Width(grid, range);
+    if (!style.wrapText.value_or(false)) {
+        const double needed = GridPrintedTextSize(style, text).width();
+        if (left && range.top == range.bottom) {
+            while (width < needed && range.right < grid.GetColCount() && IsFree(grid, range.top, range.right + 1))
+                width += grid.GetColWidth(++range.right);
+            if (range.right > cell.right)
+                grid.SetCoveredCellsRowCol(range.top, range.left, range.bottom, range.right);
+        }
+        if (width >= needed)
+            return;
+        GridStyle wrapped;
+        wrapped.wrapText = true;
+        grid.SetStyleRange(GridRange(cell.top, cell.left), wrapped, GridStyleMode::Override);
+        style.wrapText = true;
+    }
+    const double needed = std::ceil(GridPrintedTextSize(style, text, width).height());
+    const double room = Height(grid, range);
+    if (needed > room)
+        grid.SetRowHeight(range.bottom, range.bottom, grid.GetRowHeight(range.bottom) + int(needed - room));
+}
+
+} // namespace
+
+namespace GridTextFit {
+
+void Fit(GridCore& grid, int firstRow, int lastRow, Aligned aligned)
+{
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int col = 1; col <= grid.GetColCount(); ++col) {
+            if (grid.GetValueRowCol(row, col).isEmpty())
+                continue;
+            const std::optional<GridRange> covered = grid.GetCoveredCellsRowCol(row, col);
+            // a covered range is fitted from its first cell
+            if (covered && (covered->top != row || covered->left != col))
+                continue;
+            FitText(grid, covered.value_or(GridRange(row, col, row, col)), aligned);
+        }
+    }
+}
+
+} // namespace GridTextFit

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,13 @@ private:
     benchmark::BenchmarkReporter& m_display;
     bool m_failed = false;
 };
+
+// Set (ZEF_BENCHMARK_BRIEF) where the benchmarks run only to show that they end: a benchmark whose
+// work has a count of its own, not its arguments', takes a small one.
+inline bool Brief()
+{
+    return std::getenv("ZEF_BENCHMARK_BRIEF") != nullptr;
+}
 
 inline int Run(int argc, char** argv)
 {

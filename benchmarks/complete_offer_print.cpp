@@ -213,10 +213,10 @@ void PrintAndLetGo(CMainFrame& frame)
 // The complete offer's print 40 times on SQLite, of the sample units with their fan or without it
 // (argument "fan"): after the first, which opens what every print uses (fonts, pictures, the text
 // tables), the heap stays as it is. Fails when the 39 prints after the first keep more than
-// kKeptLimit between them.
+// kKeptLimit between them. A brief run prints 3 times.
 void CompleteOfferPrintedFortyTimes(benchmark::State& state)
 {
-    constexpr int kPrints = 40;
+    const int prints = BenchmarkRun::Brief() ? 3 : 40;
     constexpr double kKeptLimit = 1024.0 * 1024.0;
     const std::span<const int> sections(kSampleSectionCommands);
     WithStoredUnits(state, 0, kUnits, state.range(0) == 1 ? sections : sections.first(3),
@@ -234,7 +234,7 @@ void CompleteOfferPrintedFortyTimes(benchmark::State& state)
                             print();
                             heapAfterFirst = HeapInUse();
                             residentAfterFirst = ResidentSize();
-                            for (int i = 1; i < kPrints; ++i)
+                            for (int i = 1; i < prints; ++i)
                                 print();
                             heapAfterLast = HeapInUse();
                             residentAfterLast = ResidentSize();
@@ -243,7 +243,7 @@ void CompleteOfferPrintedFortyTimes(benchmark::State& state)
                         state.counters["resident_after_40_MB"] = residentAfterLast / 1e6;
                         state.counters["heap_after_first_MB"] = heapAfterFirst / 1e6;
                         state.counters["heap_after_40_MB"] = heapAfterLast / 1e6;
-                        state.counters["kept_per_print_kB"] = (heapAfterLast - heapAfterFirst) / (kPrints - 1) / 1e3;
+                        state.counters["kept_per_print_kB"] = (heapAfterLast - heapAfterFirst) / (prints - 1) / 1e3;
                         if (!capture.messages().isEmpty())
                             state.SkipWithError(qPrintable(QStringLiteral("a message: ") + capture.texts().join(u'|')));
                         else if (heapAfterLast - heapAfterFirst > kKeptLimit)

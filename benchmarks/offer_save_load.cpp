@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kSectionTypes[] = {6, 9, 4, 3, 21, 25, 10, 20, 2, 1, 26, 21};
 constexpr int kExtraLines = 3;
-constexpr int kLargeDatabaseOffers = 1000;
+const int kLargeDatabaseOffers = BenchmarkRun::Brief() ? 10 : 1000;
 constexpr int kUnitsPerLargeOffer = 20;
 
 // The table of a coil kind's own row; empty for the other kinds.

@@ -15,6 +15,8 @@ if [ -z "${ZEF_TEST_PGHOST:-}" ] && [ -z "${CI:-}" ]; then
   options+=(--benchmark_filter=-postgres:1)
 fi
 
+# the work a benchmark counts itself (prints, offers of a large database) is small too
+export ZEF_BENCHMARK_BRIEF=1
 failed=()
 for source in benchmarks/*.cpp; do
   program="$folder/$(basename "$source" .cpp)"

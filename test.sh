@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test (widget tests run offscreen, no display needed). The
 # database tests run on SQLite and on the local PostgreSQL server, which is installed and
-# started when needed. Then the fuzz targets are built and run for a few seconds each.
+# started when needed. Then every benchmark program runs once, briefly, and the fuzz targets are
+# built and run for a few seconds each.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,4 +17,6 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev
 # no test checks that a commit reaches the disk; waiting for each costs the tests most of their time
 eatmydata ctest --preset dev -j "$(nproc)"
+# the benchmarks run to check that they end, not to measure: the same holds for them
+eatmydata scripts/benchmarks-once.sh dev
 FUZZ_SECONDS="${FUZZ_SECONDS:-3}" scripts/fuzz.sh

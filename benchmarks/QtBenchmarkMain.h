@@ -1,8 +1,7 @@
 #pragma once
 
+#include "BenchmarkRun.h"
 #include "casing/OfferCasing.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,10 +13,7 @@
     {                                                                                              \
         QCoreApplication app(argc, argv);                                                          \
         CasingService::SetDefault(&OfferCasing::Instance());                                       \
-        benchmark::Initialize(&argc, argv);                                                        \
-        benchmark::RunSpecifiedBenchmarks();                                                       \
-        benchmark::Shutdown();                                                                     \
-        return 0;                                                                                  \
+        return BenchmarkRun::Run(argc, argv);                                                      \
     }
 
 // The main of a benchmark that paints (Application QGuiApplication) or makes windows
@@ -30,10 +26,7 @@
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         Application app(argc, argv);                                                               \
         CasingService::SetDefault(&OfferCasing::Instance());                                       \
-        benchmark::Initialize(&argc, argv);                                                        \
-        benchmark::RunSpecifiedBenchmarks();                                                       \
-        benchmark::Shutdown();                                                                     \
-        return 0;                                                                                  \
+        return BenchmarkRun::Run(argc, argv);                                                      \
     }
 
 #define ZEF_QT_GUI_BENCHMARK_MAIN() ZEF_QT_OFFSCREEN_BENCHMARK_MAIN(QGuiApplication)

@@ -5,6 +5,8 @@
 #include "platform/coillib/CoilEngine.h"
 #include "platform/coillib/CoilFixtures.h"
 
+#include "BenchmarkRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -135,4 +137,4 @@ BENCHMARK(Design);
 BENCHMARK(WaterCoilCommand);
 BENCHMARK(Pair);
 
-BENCHMARK_MAIN();
+ZEF_BENCHMARK_MAIN()

@@ -12,6 +12,8 @@
 #include "offer/COffer.h"
 #include "offer/StartModelList.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/print/OutputFiles.h"
+#include "platform/settings/Profile.h"
 #include "platform/uikit/CommandRouter.h"
 #include "reports/CompleteOfferChoices.h"
 #include "reports/CompleteOfferPrompt.h"
@@ -89,6 +91,15 @@ bool StoreUnits(CMainFrame& frame, COffer& offer, int units, std::span<const int
     return offer.Units().m_arrUnitRows.size() == units;
 }
 
+// The PDFs of the prints before removed: a print asks before it replaces a file, and the benchmark
+// answers no question.
+void RemoveEarlierOutput()
+{
+    QDir folder(platform::print::outputFolder(platform::profile(), platform::print::FileFormat::Pdf));
+    for (const QString& name : folder.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+        folder.remove(name);
+}
+
 void LoadTenUnits(CMainFrame& frame, COffer& offer)
 {
     const QList<RigheOffertaS> units = offer.Units().m_arrUnitRows;
@@ -133,10 +144,14 @@ void CompleteOfferOfTenUnits(benchmark::State& state)
                     [&](CMainFrame& frame, COffer& offer, const platform::MessageCapture& capture) {
                         const bool print = state.range(0) == 1;
                         for (auto _ : state) {
-                            if (print)
+                            if (print) {
+                                state.PauseTiming();
+                                RemoveEarlierOutput();
+                                state.ResumeTiming();
                                 frame.Commands().execute(CommandId::PrintCompleteOffer);
-                            else
+                            } else {
                                 LoadTenUnits(frame, offer);
+                            }
                         }
                         if (!capture.messages().isEmpty())
                             state.SkipWithError(qPrintable(QStringLiteral("a message: ") + capture.texts().join(u'|')));
@@ -187,7 +202,7 @@ bool ResetPeakResident()
 }
 
 // The complete offer's print, with what it left for deletion deleted and the heap's free memory
-// given back, so that what stays shows
+// given back, so that what stays shows; the earlier output is to be removed before
 void PrintAndLetGo(CMainFrame& frame)
 {
     frame.Commands().execute(CommandId::PrintCompleteOffer);
@@ -198,15 +213,19 @@ void PrintAndLetGo(CMainFrame& frame)
 // The complete offer's print 40 times on SQLite, of the sample units with their fan or without it
 // (argument "fan"): after the first, which opens what every print uses (fonts, pictures, the text
 // tables), the heap stays as it is. Fails when the 39 prints after the first keep more than
-// kKeptLimit between them.
+// kKeptLimit between them. A brief run prints 3 times.
 void CompleteOfferPrintedFortyTimes(benchmark::State& state)
 {
-    constexpr int kPrints = 40;
+    const int prints = BenchmarkRun::Brief() ? 3 : 40;
     constexpr double kKeptLimit = 1024.0 * 1024.0;
     const std::span<const int> sections(kSampleSectionCommands);
     WithStoredUnits(state, 0, kUnits, state.range(0) == 1 ? sections : sections.first(3),
                     [&](CMainFrame& frame, COffer&, const platform::MessageCapture& capture) {
-                        const auto print = [&] { PrintAndLetGo(frame); };
+                        // the removal is a file's unlink, nothing of the heap
+                        const auto print = [&] {
+                            RemoveEarlierOutput();
+                            PrintAndLetGo(frame);
+                        };
                         double heapAfterFirst = 0;
                         double heapAfterLast = 0;
                         double residentAfterFirst = 0;
@@ -215,7 +234,7 @@ void CompleteOfferPrintedFortyTimes(benchmark::State& state)
                             print();
                             heapAfterFirst = HeapInUse();
                             residentAfterFirst = ResidentSize();
-                            for (int i = 1; i < kPrints; ++i)
+                            for (int i = 1; i < prints; ++i)
                                 print();
                             heapAfterLast = HeapInUse();
                             residentAfterLast = ResidentSize();
@@ -224,7 +243,7 @@ void CompleteOfferPrintedFortyTimes(benchmark::State& state)
                         state.counters["resident_after_40_MB"] = residentAfterLast / 1e6;
                         state.counters["heap_after_first_MB"] = heapAfterFirst / 1e6;
                         state.counters["heap_after_40_MB"] = heapAfterLast / 1e6;
-                        state.counters["kept_per_print_kB"] = (heapAfterLast - heapAfterFirst) / (kPrints - 1) / 1e3;
+                        state.counters["kept_per_print_kB"] = (heapAfterLast - heapAfterFirst) / (prints - 1) / 1e3;
                         if (!capture.messages().isEmpty())
                             state.SkipWithError(qPrintable(QStringLiteral("a message: ") + capture.texts().join(u'|')));
                         else if (heapAfterLast - heapAfterFirst > kKeptLimit)
@@ -246,8 +265,10 @@ void CompleteOfferPeakMemory(benchmark::State& state)
                         double peak = 0;
                         for (auto _ : state) {
                             state.PauseTiming();
+                            RemoveEarlierOutput();
                             print();
                             stored = ResidentSize();
+                            RemoveEarlierOutput();
                             const bool reset = ResetPeakResident();
                             state.ResumeTiming();
                             print();

@@ -5,6 +5,8 @@
 
 #include "support/FakeUnit.h"
 
+#include "BenchmarkRun.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -52,4 +54,4 @@ void ParserOnly(benchmark::State& state)
 BENCHMARK(SectionPriceFormula);
 BENCHMARK(ParserOnly);
 
-BENCHMARK_MAIN();
+ZEF_BENCHMARK_MAIN()

@@ -4,6 +4,8 @@
 
 #include "platform/recoverylib/RecoveryRequests.h"
 
+#include "BenchmarkRun.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -89,4 +91,4 @@ BENCHMARK(PlateRowWinter);
 BENCHMARK_CAPTURE(PlateSelectionOfFourRows, winter, kWinter);
 BENCHMARK_CAPTURE(PlateSelectionOfFourRows, dry, kDry);
 
-BENCHMARK_MAIN();
+ZEF_BENCHMARK_MAIN()

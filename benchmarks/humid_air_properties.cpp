@@ -4,6 +4,8 @@
 #include "air/CGas.h"
 #include "sections/humidifiers/HumidifierDuty.h"
 
+#include "BenchmarkRun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -109,4 +111,4 @@ BENCHMARK(DewPointFromHumidity);
 BENCHMARK(HumidifierEfficiencyMode);
 BENCHMARK(HighPressureAtomiser);
 
-BENCHMARK_MAIN();
+ZEF_BENCHMARK_MAIN()

@@ -8,6 +8,7 @@
 #include "app/AppDatabases.h"
 #include "offer/COffer.h"
 #include "offer/OfferNumberPrompt.h"
+#include "offer/UnitTables.h"
 #include "platform/db/DatabaseSchema.h"
 #include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
@@ -23,6 +24,7 @@
 #include <QUuid>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -30,7 +32,7 @@ namespace {
 
 constexpr int kSectionTypes[] = {6, 9, 4, 3, 21, 25, 10, 20, 2, 1, 26, 21};
 constexpr int kExtraLines = 3;
-constexpr int kLargeDatabaseOffers = 1000;
+const int kLargeDatabaseOffers = BenchmarkRun::Brief() ? 10 : 1000;
 constexpr int kUnitsPerLargeOffer = 20;
 
 // The table of a coil kind's own row; empty for the other kinds.
@@ -405,20 +407,58 @@ private:
 };
 
 // The rows that the program's save writes, in its transactions: per unit the header, the unit
-// row and its terms, one section row and one accessory row per section, a row per coil, the
-// extra prices and the glossary lines.
+// row and its terms, and then every row the program's save of the unit wrote (each section row
+// followed by the rows of that section, then the unit's other rows), each with the columns the
+// program gave a value. The rows are learnt from one unit the program saved.
 class RawSave
 {
 public:
-    explicit RawSave(COffer& offer) : m_offer(offer)
+    explicit RawSave(COffer& offer) : m_offer(offer) {}
+
+    // Saves a new offer of one unit with the program and learns the rows it wrote; false when
+    // the save or the reading fails.
+    bool learn(CDBCmdBase& session)
     {
-        m_offerInsert = offer.BuildOfferInsert();
+        if (!SaveWholeOffer(m_offer, 1))
+            return false;
+        const qint32 idUnit = m_offer.Units().m_nIdUnitRow;
+        m_offerInsert = m_offer.BuildOfferInsert();
         // one save's mark, as the program writes into every unit row of a save
-        m_unitInsert = offer.BuildUnitRowInsert(QUuid::createUuid().toString(QUuid::WithoutBraces));
+        m_unitInsert = m_offer.BuildUnitRowInsert(QUuid::createUuid().toString(QUuid::WithoutBraces));
         const QStringList columns =
             m_unitInsert.sql.section(u'(', 1, 1).section(u')', 0, 0).split(QStringLiteral(", "));
         m_offerColumn = int(columns.indexOf(QStringLiteral("IDOffer")));
         m_placeColumn = int(columns.indexOf(QStringLiteral("POSMACCHINA")));
+        const SchemaDescription& schema = SchemaDescription::program();
+        for (const UnitTable& unitTable : UnitTables()) {
+            const TableDescription* table = schema.table(QStringLiteral("offerte"), unitTable.name);
+            if (!table)
+                return false;
+            // the unit row is the program's own insert
+            if (table->name.compare(QLatin1String("OFFERTE_RIGHE"), Qt::CaseInsensitive) == 0)
+                continue;
+            const bool sections = table->name.compare(QLatin1String("OFFERTA_SEZIONI"), Qt::CaseInsensitive) == 0;
+            CRowset rows;
+            // in the order written: the sections by place, other rows by their key where they have one
+            const QString order = sections ? QStringLiteral("Posizione") : table->key.isEmpty() ? QStringLiteral("rowid") : table->key;
+            if (!session.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %3")
+                                   .arg(table->sqlName(), unitTable.unitColumn, order),
+                               {idUnit}, rows))
+                return false;
+            m_rowCounts.push_back({table->sqlName(), unitTable.unitColumn, rows.rowCount()});
+            for (bool more = rows.moveFirst(); more; more = rows.moveNext()) {
+                WrittenRow row = written(*table, unitTable.unitColumn, rows);
+                if (sections) {
+                    row.sql += QStringLiteral(" RETURNING IDSezOfferta");
+                    m_sections.push_back({rows.toLong(table->key), std::move(row)});
+                } else if (row.sectionValue != -1) {
+                    m_sectionRows[row.section].push_back(std::move(row));
+                } else {
+                    m_unitRows.push_back(std::move(row));
+                }
+            }
+        }
+        return !m_sections.empty();
     }
 
     bool saveOffer(RawSqlite& db, int units)
@@ -444,27 +484,17 @@ public:
                                          "PAGAMENTO = ?, GARANZIA = ?, TRASPORTO = ?, NOTE = ? WHERE IDOFFERRIGHE = ?"),
                           {QString(), QStringLiteral("AHU %1").arg(unit), QString(), QString(), QString(), QString(),
                            QString(), idUnit}) != -1;
-            for (int i = 0; ok && i < int(std::size(kSectionTypes)); ++i) {
-                const qint64 idSection =
-                    db.run(QStringLiteral("INSERT INTO OFFERTA_SEZIONI (IDOfferRighe, IDSezione, Posizione, Crea, MTOP, "
-                                          "DOUBLEUNIT) VALUES (?, ?, ?, ?, ?, ?) RETURNING IDSezOfferta"),
-                           {idUnit, kSectionTypes[i], i, 0, 0, 0});
-                ok = idSection > 0
-                    && db.run(QStringLiteral("INSERT INTO sezione_accessori (IDOfferRighe, IDSezOfferta, IDAccessorio, "
-                                             "IDValAccessorio) VALUES (?, ?, ?, ?)"),
-                              {idUnit, idSection, 1, 100 + kSectionTypes[i]}) != -1
-                    && saveCoilRow(db, kSectionTypes[i], idUnit, idSection);
+            for (auto section = m_sections.cbegin(); ok && section != m_sections.cend(); ++section) {
+                const qint64 idSection = write(db, section->second, idUnit, -1);
+                ok = idSection > 0;
+                const auto own = m_sectionRows.find(section->first);
+                if (ok && own != m_sectionRows.end()) {
+                    for (const WrittenRow& row : own->second)
+                        ok = ok && write(db, row, idUnit, idSection) != -1;
+                }
             }
-            for (int i = 0; ok && i < kExtraLines; ++i) {
-                const przextra& price = m_offer.Lines().m_arrExtraPrices[i];
-                const przgloss& line = m_offer.Lines().m_arrGlossaryLines[i];
-                ok = db.run(QStringLiteral("INSERT INTO EXTRA_PREZZI (DESCR, PREZZO, IDOFFERTA, ORDINE) VALUES (?, ?, ?, ?)"),
-                            {price.DESCR, QVariant::fromValue(price.PREZZO), idUnit, i}) != -1
-                    && db.run(QStringLiteral("INSERT INTO \"OFFERTE GLOSSARIO\" (IDSEZOFFERTA, DESCR, PREZZO, GLOSSARIO, "
-                                             "SCONTO, NUMERO) VALUES (?, ?, ?, ?, ?, ?)"),
-                              {idUnit, line.DESCR, QVariant::fromValue(line.PREZZO), line.GLOSSARIO, line.SCONTO, line.NUMERO})
-                        != -1;
-            }
+            for (const WrittenRow& row : m_unitRows)
+                ok = ok && write(db, row, idUnit, -1) != -1;
             if (!ok || !db.exec("COMMIT")) {
                 db.exec("ROLLBACK");
                 return false;
@@ -475,36 +505,68 @@ public:
     }
     qint64 lastOffer() const { return m_lastOffer; }
 
-private:
-    // A coil's row as wide as the program's: the unit, the section, then a value per column.
-    static bool saveCoilRow(RawSqlite& db, int type, qint64 idUnit, qint64 idSection)
+    // Whether the first unit of the last offer saved holds as many rows in each table as the
+    // program's unit.
+    bool wroteTheProgramsRows(RawSqlite& db) const
     {
-        const QString name = CoilTable(type);
-        if (name.isEmpty())
-            return true;
-        const TableDescription* table = SchemaDescription::program().table(QStringLiteral("offerte"), name);
-        if (!table)
-            return false;
-        QStringList columns;
+        const qint64 idUnit = db.run(QStringLiteral("SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOffer = ? AND POSMACCHINA = 1"),
+                                     {m_lastOffer});
+        return idUnit > 0 && std::all_of(m_rowCounts.cbegin(), m_rowCounts.cend(), [&](const RowCount& count) {
+                   return db.run(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(count.table, count.unitColumn), {idUnit})
+                       == count.rows;
+               });
+    }
+
+private:
+    struct RowCount
+    {
+        QString table;
+        QString unitColumn;
+        int rows;
+    };
+
+    // one row as the program wrote it, to be written again under the keys of another unit
+    struct WrittenRow
+    {
+        QString sql;
         QVariantList values;
-        for (const ColumnDescription& column : table->columns) {
-            if (column.name == table->key || column.name.startsWith(QLatin1String("RISERVA")))
+        int unitValue = -1;     // the index of the unit's key in the values
+        int sectionValue = -1;  // of the section's key, -1 for a row of the unit alone
+        qint32 section = -1;    // the section's key the program gave
+    };
+
+    // The INSERT of the row's columns that hold a value, but its own key.
+    static WrittenRow written(const TableDescription& table, const QString& unitColumn, const CRowset& row)
+    {
+        WrittenRow written;
+        QStringList columns;
+        for (int ordinal = 1; ordinal <= table.columns.size(); ++ordinal) {
+            const ColumnDescription& column = table.columns[ordinal - 1];
+            if (row.isNull(ordinal) || column.name.compare(table.key, Qt::CaseInsensitive) == 0)
                 continue;
-            columns.append(column.name);
-            if (column.name == QLatin1String("IDOffer"))
-                values.append(idUnit);
-            else if (column.name == QLatin1String("IDSezOfferta"))
-                values.append(idSection);
-            else if (column.width() > 0)
-                values.append(QStringLiteral("CB-1"));
-            else
-                values.append(1.5);
+            if (column.name.compare(unitColumn, Qt::CaseInsensitive) == 0) {
+                written.unitValue = int(columns.size());
+            } else if (column.name.compare(QLatin1String("IDSezOfferta"), Qt::CaseInsensitive) == 0) {
+                written.sectionValue = int(columns.size());
+                written.section = row.toLong(ordinal);
+            }
+            columns.append(column.sqlName());
+            written.values.append(row.value(ordinal));
         }
-        const QStringList marks(columns.size(), QStringLiteral("?"));
-        return db.run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(name, columns.join(u','), marks.join(u',')),
-                      values)
-            != -1;
+        written.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(table.sqlName(), columns.join(QStringLiteral(", ")),
+                               QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        return written;
+    }
+
+    static qint64 write(RawSqlite& db, const WrittenRow& row, qint64 idUnit, qint64 idSection)
+    {
+        QVariantList values = row.values;
+        if (row.unitValue != -1)
+            values[row.unitValue] = idUnit;
+        if (row.sectionValue != -1)
+            values[row.sectionValue] = idSection;
+        return db.run(row.sql, values);
     }
 
     COffer& m_offer;
@@ -512,6 +574,10 @@ private:
     COffer::Statement m_unitInsert;
     int m_offerColumn = -1;
     int m_placeColumn = -1;
+    std::vector<std::pair<qint32, WrittenRow>> m_sections;  // by place: the program's key, the row
+    std::map<qint32, std::vector<WrittenRow>> m_sectionRows;
+    std::vector<WrittenRow> m_unitRows;
+    std::vector<RowCount> m_rowCounts;  // of the program's unit, by table
     qint64 m_lastOffer = -1;
 };
 
@@ -558,9 +624,13 @@ void RawSqliteSave(benchmark::State& state)
     FillUnit(offer);
     if (!database.ready(state))
         return;
+    RawSave save(offer);
+    if (!save.learn(appSessions().m_dbOfferte)) {
+        state.SkipWithError("cannot learn the rows of the program's save");
+        return;
+    }
     CloseDatabases();
     RawSqlite db(database.filePath(), JournalOf(state));
-    RawSave save(offer);
     if (!db.ready()) {
         state.SkipWithError("cannot open the database");
         return;
@@ -569,6 +639,8 @@ void RawSqliteSave(benchmark::State& state)
         if (!save.saveOffer(db, units))
             state.SkipWithError("the save failed");
     }
+    if (!save.wroteTheProgramsRows(db))
+        state.SkipWithError("the rows written are not the program's");
     CountUnits(state, units);
 }
 
@@ -580,9 +652,13 @@ void RawSqliteOpen(benchmark::State& state)
     FillUnit(offer);
     if (!database.ready(state))
         return;
+    RawSave save(offer);
+    if (!save.learn(appSessions().m_dbOfferte)) {
+        state.SkipWithError("cannot learn the rows of the program's save");
+        return;
+    }
     CloseDatabases();
     RawSqlite db(database.filePath(), "WAL");
-    RawSave save(offer);
     if (!db.ready() || !save.saveOffer(db, units)) {
         state.SkipWithError("cannot save the offer");
         return;

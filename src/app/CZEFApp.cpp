@@ -242,6 +242,7 @@ void CZEFApp::LoadCatalogueCaches()
         || !OpenCache(m_pRsAttenuation, m_dbMacchine, QStringLiteral("SELECT * FROM ATTENUAZIONI_SEZ ORDER BY IDATT"),
                       m_accAttenuation))
         return;
+    m_sheetMetal.Index();
 
     LoadSessionTables();
 

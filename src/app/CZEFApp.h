@@ -4,6 +4,7 @@
 #include "app/CAccessoriADOAccessor.h"
 #include "app/CMyThreadJob.h"
 #include "app/CatalogueRecords.h"
+#include "app/SheetMetalCatalogue.h"
 #include "platform/db/CCachedRecordset.h"
 
 #include <span>
@@ -80,6 +81,7 @@ public:
     CInfoOmegaADOAccessor m_accPanelDivisions;
     CCachedRecordset m_pRsPanelDivisions;
     CCachedRecordset m_pRsSheetMetal;
+    SheetMetalCatalogue m_sheetMetal{m_pRsSheetMetal};  // its rows by section type and model
     CCachedRecordset m_pRsAttenuation;
 
     CAccessoriADOAccessor m_accAccessories;

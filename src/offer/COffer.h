@@ -690,6 +690,10 @@ private:
     SaveState CurrentSaveState() const;
     void RestoreSaveState(const SaveState& state);
     WriteOutcome WriteOffer(CDBCmdBase& session, ProgressIndicator* progress, const QString& saveMark);
+    // The unit just written takes its place in the unit list held, in place of the stored unit
+    // it replaced (-1 none; a new offer's list holds it alone). False, with the list unchanged,
+    // when the place the save found shows that the offer's units changed elsewhere meanwhile.
+    bool PutSavedUnitInList(bool newOffer, qint32 replacedUnit);
     // Whether the unit row that the save of that mark wrote is stored (its insert gave the key in
     // memory); nothing when the database cannot tell.
     std::optional<bool> IsSaveStored(CDBCmdBase& session, const QString& saveMark) const;

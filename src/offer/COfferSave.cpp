@@ -193,6 +193,10 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
     CDBCmdBase& session = GetSession();
     const int lostBefore = session.lostConnections();
     const SaveState beforeWrite = CurrentSaveState();
+    const bool newOffer = m_session.m_bNewOffer;
+    const qint32 replacedUnit = newOffer || m_session.m_bNewUnit ? -1 : m_units.m_nIdUnitRow;
+    // another user's save or delete of the unit changed the offer's units: the list is read anew
+    bool unitsChangedElsewhere = false;
     // marks the unit row this save writes: a save repeated after a lost connection finds by it
     // whether the first attempt was committed after all
     const QString saveMark = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -210,6 +214,7 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
         }
     }
     if (outcome == WriteOutcome::StoredUnitGone) {
+        unitsChangedElsewhere = true;
         // nothing is written yet: the unit the user changed is still whole in memory
         const platform::MessageAnswer answer = platform::showMessage(
             InterfaceText(kTextUnitChangedElsewhere), QString(), platform::MessageButtons::YesNo,
@@ -226,7 +231,11 @@ bool COffer::Save(OfferNumberPrompt* prompt, ProgressIndicator* progress)
         m_session.m_bNewOffer = false;
         m_session.m_bNewUnit = false;
         m_bUnsavedChanges = false;
-        LoadUnitList(m_header.m_nIdOffer);
+        // reading the whole list after each save would make saving unit after unit grow with
+        // the square of the units
+        if (outcome == WriteOutcome::Written
+            && (unitsChangedElsewhere || !PutSavedUnitInList(newOffer, replacedUnit)))
+            LoadUnitList(m_header.m_nIdOffer);
         return true;
     }
     RestoreSaveState(beforeSave);
@@ -253,6 +262,32 @@ void COffer::RestoreSaveState(const SaveState& state)
     m_header.m_dtOffer = state.offerDate;
     for (std::size_t i = 0; i < m_arrSections.size(); ++i)
         m_arrSections[i]->m_nIdSezOfferta = state.sectionKeys[i];
+}
+
+bool COffer::PutSavedUnitInList(bool newOffer, qint32 replacedUnit)
+{
+    QList<RigheOffertaS>& rows = m_units.m_arrUnitRows;
+    const auto byPlace = [](const RigheOffertaS& a, const RigheOffertaS& b) {
+        return std::pair(a.POSMACCHINA, a.IDOFFERRIGHE) < std::pair(b.POSMACCHINA, b.IDOFFERRIGHE);
+    };
+    if (newOffer) {
+        rows.clear();
+    } else if (replacedUnit != -1) {
+        // the changed unit keeps its place; another place found means a delete moved the units
+        const auto replaced = std::find_if(rows.begin(), rows.end(),
+                                           [&](const RigheOffertaS& row) { return row.IDOFFERRIGHE == replacedUnit; });
+        if (replaced == rows.end() || replaced->POSMACCHINA != m_unit.m_nUnitPos)
+            return false;
+        rows.erase(replaced);
+    } else {
+        // a new unit follows the last one stored; another place means another user added or took one
+        const qint32 last = rows.isEmpty() ? 0 : std::max_element(rows.cbegin(), rows.cend(), byPlace)->POSMACCHINA;
+        if (m_unit.m_nUnitPos != last + 1)
+            return false;
+    }
+    const RigheOffertaS saved{m_units.m_nIdUnitRow, m_unit.m_strReference.left(kOfferTextLength), m_unit.m_nUnitPos};
+    rows.insert(std::upper_bound(rows.begin(), rows.end(), saved, byPlace), saved);
+    return true;
 }
 
 QString COffer::StoredProgrs(const QString& typedNumber)

@@ -520,6 +520,68 @@ TEST_P(OfferSaveTest, ANewUnitTakesTheNextPlaceAndLeavesTheOthers)
     EXPECT_EQ(loaded.Unit().m_strReference, u"AHU 4");
 }
 
+// The unit list a save leaves in memory is the one stored, without reading it after each save; when
+// the place the save finds shows that another user changed the units, the list is read anew.
+TEST_P(OfferSaveTest, TheUnitListAfterEachSaveIsTheStoredOne)
+{
+    COffer offer;
+    FillOffer(offer);
+    ScriptedPrompt prompt;
+    const auto listed = [](const QList<RigheOffertaS>& rows) {
+        QStringList texts;
+        for (const RigheOffertaS& row : rows)
+            texts.append(QStringLiteral("%1|%2|%3").arg(row.IDOFFERRIGHE).arg(row.RIFERIMENTO).arg(row.POSMACCHINA));
+        return texts;
+    };
+    const auto stored = [&] {
+        COffer reader;
+        EXPECT_TRUE(reader.LoadUnitList(offer.Header().m_nIdOffer));
+        return listed(reader.Units().m_arrUnitRows);
+    };
+    // a reference longer than its column is listed as stored
+    offer.EditUnit().m_strReference = QString(100, u'R');
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    EXPECT_EQ(listed(offer.Units().m_arrUnitRows), stored());
+    for (int unit = 2; unit <= 4; ++unit) {
+        offer.EditSession().m_bNewUnit = true;
+        offer.EditUnit().m_strReference = QStringLiteral("AHU %1").arg(unit);
+        ASSERT_TRUE(offer.SaveOffer(prompt));
+        EXPECT_EQ(listed(offer.Units().m_arrUnitRows), stored()) << unit;
+    }
+    ASSERT_EQ(offer.Units().m_arrUnitRows.size(), 4);
+
+    // a unit in the middle changed where it stands, twice
+    const qint32 second = offer.Units().m_arrUnitRows[1].IDOFFERRIGHE;
+    ASSERT_TRUE(offer.LoadOffer(offer.Header().m_nIdOffer, second));
+    ASSERT_TRUE(offer.LoadUnitSections());
+    for (const QString& reference : {QStringLiteral("changed"), QStringLiteral("changed again")}) {
+        offer.EditUnit().m_strReference = reference;
+        ASSERT_TRUE(offer.SaveOffer(prompt));
+        EXPECT_EQ(offer.Unit().m_nUnitPos, 2);
+        EXPECT_EQ(listed(offer.Units().m_arrUnitRows), stored()) << qPrintable(reference);
+    }
+
+    // another user adds a unit, and deletes the first one: both show after the next saves
+    AddUnit(Offers(), offer.Header().m_nIdOffer, 5);
+    offer.EditSession().m_bNewUnit = true;
+    offer.EditUnit().m_strReference = QStringLiteral("after theirs");
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    EXPECT_EQ(offer.Unit().m_nUnitPos, 6);
+    EXPECT_EQ(listed(offer.Units().m_arrUnitRows), stored());
+    ASSERT_EQ(offer.Units().m_arrUnitRows.size(), 6);
+
+    ASSERT_TRUE(offer.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_arrUnitRows[2].IDOFFERRIGHE));
+    ASSERT_TRUE(offer.LoadUnitSections());
+    COffer theirs;
+    ASSERT_TRUE(theirs.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_arrUnitRows[0].IDOFFERRIGHE));
+    ASSERT_TRUE(theirs.DeleteUnit());
+    offer.EditUnit().m_strReference = QStringLiteral("moved up");
+    ASSERT_TRUE(offer.SaveOffer(prompt));
+    EXPECT_EQ(offer.Unit().m_nUnitPos, 2);
+    EXPECT_EQ(listed(offer.Units().m_arrUnitRows), stored());
+    EXPECT_EQ(offer.Units().m_arrUnitRows.size(), 5);
+}
+
 TEST_P(OfferSaveTest, ChangingAUnitNeverStoredSavesItAsANewUnit)
 {
     COffer offer;

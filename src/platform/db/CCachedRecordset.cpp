@@ -16,6 +16,7 @@ QString indexKey(const QVariant& value)
 bool CCachedRecordset::Open(CDBCmdBase& session, const QString& sql)
 {
     Close();
+    ++m_openings;
     if (!session.query(sql, {}, m_rows)) {
         Close();
         return false;
@@ -84,6 +85,28 @@ bool CCachedRecordset::visitRows(const QString& criteria, const std::function<vo
     }
     m_rows.moveTo(current);
     return true;
+}
+
+void CCachedRecordset::VisitEveryRow(const std::function<void(int place, const CRowset& row)>& visit)
+{
+    const int current = m_rows.position();
+    for (int row = 0; row < m_rows.rowCount(); ++row) {
+        m_rows.moveTo(row);
+        visit(row, m_rows);
+    }
+    m_rows.moveTo(current);
+}
+
+void CCachedRecordset::VisitRowsAt(const std::vector<int>& places, const std::function<void(const CRowset& row)>& visit)
+{
+    const int current = m_rows.position();
+    for (const int row : places) {
+        if (row >= 0 && row < m_rows.rowCount()) {
+            m_rows.moveTo(row);
+            visit(m_rows);
+        }
+    }
+    m_rows.moveTo(current);
 }
 
 qint32 CCachedRecordset::moveToShown(int shownIndex)

@@ -22,6 +22,8 @@ public:
     bool Open(CDBCmdBase& session, const QString& sql);
     void Close();
     bool IsOpen() const { return m_rows.isOpen(); }
+    // Counts the opens: what keeps the places of rows knows them stale when the count changed.
+    int Openings() const { return m_openings; }
 
     // Binds a record with a member Bind(const CRowset&) that copies the current row into it; the
     // record must outlive the recordset's moves.
@@ -55,6 +57,13 @@ public:
         return visitRows(criteria, [&rows](const CRowset& row) { rows.emplace_back().Bind(row); });
     }
 
+    // Every row of the query in its order, whatever the filter: the place of each (0-based) and its
+    // columns; filter, position and bound record stay as they were.
+    void VisitEveryRow(const std::function<void(int place, const CRowset& row)>& visit);
+    // The rows at those places (in the order given), as VisitEveryRow visits them; a place
+    // outside the query's rows is passed over.
+    void VisitRowsAt(const std::vector<int>& places, const std::function<void(const CRowset& row)>& visit);
+
     // Moves to the first row from the current one on that meets the criteria, past the last row
     // when none does. E_INVALIDARG when the criteria cannot be read: the position stays.
     qint32 Find(const QString& criteria);
@@ -85,6 +94,7 @@ private:
     std::vector<int> m_shownIndex;  // per row: its index in m_visible, -1 when hidden
     int m_current = 0;              // index in m_visible; m_visible.size() past the last row
     int m_indexColumn = 0;          // 1-based; 0 without an index
+    int m_openings = 0;
     QHash<QString, std::vector<int>> m_index;  // index key -> rows, in row order
     std::function<void(const CRowset&)> m_bind;
 };

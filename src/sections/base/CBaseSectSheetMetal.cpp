@@ -5,7 +5,7 @@
 #include "app/CZEFApp.h"
 #include "app/CatalogueTables.h"
 #include "offer/UnitRow.h"
-#include "platform/db/CCachedRecordset.h"
+#include "platform/db/CRowset.h"
 #include "platform/values/NumberHelpers.h"
 #include "production/CasingModel.h"
 #include "sections/base/FormulaTables.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kEveryTypeOrModel = 99;
 // a longer unpriced piece is made of two halves
 constexpr double kLongestSheet = 2990.0;
 constexpr std::array<int, 4> kPieceWorkCycles{1, 2, 6, 7};
@@ -41,25 +40,13 @@ void CBaseSect::LoadSheetMetalPieces(int type)
 {
     if (type == -1)
         type = m_nTypeCode;
-    const int model = Offer().Unit().m_nIdModel;
     m_price.sheetMetal.clear();
-    CCachedRecordset& cache = theApp.m_pRsSheetMetal;
-    const QString filter = QStringLiteral("(IDSEZIONE = %1 AND IDMACCHINA = %3) OR "
-                                          "(IDSEZIONE = %3 AND IDMACCHINA = %2) OR "
-                                          "(IDSEZIONE = %1 AND IDMACCHINA = %2)")
-                               .arg(type)
-                               .arg(model)
-                               .arg(kEveryTypeOrModel);
-    if (cache.SetFilter(filter) < 0)
-        return;
+    // a text a row leaves empty keeps the one of the row before
     CQuotaLamiera piece = CQuotaLamiera::ForCatalogue();
-    for (; !cache.IsEOF(); cache.MoveNext()) {
-        const int rowType = CQuotaLamiera::CatalogueSectionType(cache.Fields());
-        if (rowType != type && rowType != kEveryTypeOrModel)
-            break;
-        piece.ReadCatalogueRow(cache.Fields());
+    theApp.m_sheetMetal.VisitPieces(type, Offer().Unit().m_nIdModel, [&](const CRowset& row) {
+        piece.ReadCatalogueRow(row);
         m_price.sheetMetal.append(piece);
-    }
+    });
 }
 
 double CBaseSect::ComputeSheetMetalArea()

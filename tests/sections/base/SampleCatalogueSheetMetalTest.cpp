@@ -120,6 +120,60 @@ TEST_P(SampleSheetMetal, LoadingTakesTheRowsOfTheFilterInCatalogueOrder)
     }
 }
 
+// The rows found by section type and model are those a filter on the whole table shows, for every
+// type and model of the catalogue and for a type and a model of 99.
+TEST_P(SampleSheetMetal, TheIndexFindsTheRowsOfTheFilterForEveryTypeAndModel)
+{
+    const auto numbers = [](const QString& sql) {
+        QList<int> values;
+        CRowset rows;
+        EXPECT_TRUE(theApp.m_dbMacchine.query(sql, {}, rows));
+        for (bool more = rows.moveFirst(); more; more = rows.moveNext())
+            values.append(rows.toLong(1));
+        return values;
+    };
+    const QList<int> types = numbers(QStringLiteral("SELECT DISTINCT IDSEZIONE FROM LAMIERATI"));
+    const QList<int> models = numbers(QStringLiteral("SELECT IDMACCHINA FROM MACCHINE")) + QList<int>{99};
+    ASSERT_GT(types.size(), 2);
+    ASSERT_TRUE(types.contains(99));
+    // a piece as text, every field the loader takes
+    const auto text = [](const CQuotaLamiera& piece) {
+        return QStringList{QString::number(piece.kind), piece.description, QString::number(piece.descriptionText),
+                           piece.formulas.join(u';'), piece.materialFormula, QString::number(piece.thickness),
+                           piece.priceCode, QString::number(piece.number1), piece.code2, piece.condition}
+            .join(u'|');
+    };
+    int found = 0;
+    for (const int model : models) {
+        // a section loads the pieces of any type it is given
+        offer.EditUnit().m_nIdModel = model;
+        BuildSectionRow<CBaseSectGrid>(offer, {{16}});
+        CBaseSect& section = *offer.GetSection(0);
+        for (const int type : types) {
+            CCachedRecordset& cache = theApp.m_pRsSheetMetal;
+            ASSERT_EQ(cache.SetFilter(QStringLiteral("(IDSEZIONE = %1 AND IDMACCHINA = 99) OR (IDSEZIONE = 99 AND "
+                                                     "IDMACCHINA = %2) OR (IDSEZIONE = %1 AND IDMACCHINA = %2)")
+                                          .arg(type)
+                                          .arg(model)),
+                      0);
+            QStringList filtered;
+            CQuotaLamiera piece = CQuotaLamiera::ForCatalogue();
+            for (; !cache.IsEOF(); cache.MoveNext()) {
+                piece.ReadCatalogueRow(cache.Fields());
+                filtered.append(text(piece));
+            }
+            section.LoadSheetMetalPieces(type);
+            QStringList loaded;
+            for (const CQuotaLamiera& each : std::as_const(section.m_price.sheetMetal))
+                loaded.append(text(each));
+            EXPECT_EQ(loaded, filtered) << type << " on " << model;
+            found += int(loaded.size());
+        }
+        offer.ClearSections();
+    }
+    EXPECT_GT(found, types.size()) << "the catalogue has pieces to find";
+}
+
 // The fields come from their columns; a NULL text takes the text of the row before it in the
 // section's loader, and is empty in the production loader; the description's text number goes
 // with the description. A row of every type for every model is never taken.

@@ -2,6 +2,7 @@
 
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/StoredColumns.h"
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaSect.h"
@@ -236,6 +237,14 @@ void StoreCommon(CBatteriaSect& coil, const CoilRatingResult& result)
     coil.rating.faceVelocityMs = coil.m_pUnit ? coil.m_pUnit->GetFaceVelocity(coil.GetPosition()) : 0.0;
 }
 
+// The results every kind's row keeps to two decimals, as the row keeps them.
+void KeepResultsAsStored(CBatteriaSect& coil)
+{
+    for (double* result : {&coil.rating.fluidFlowLh, &coil.rating.fluidVelocityMs, &coil.rating.faceVelocityMs,
+                           &coil.rating.sensibleRatio, &coil.rating.condensateKgh})
+        *result = RoundToDecimals(*result, kStoredDecimals);
+}
+
 // What the condenser and the evaporator store alike.
 template <class RefrigerantCoil>
 void StoreRefrigerantCommon(RefrigerantCoil& coil, const CoilRatingResult& result)
@@ -249,14 +258,16 @@ void StoreRefrigerantCommon(RefrigerantCoil& coil, const CoilRatingResult& resul
     coil.rating.sectionLengthMm = Truncate16(result[CoilOut::SectionLength]);
     coil.refrigerant.subcoolingK = result[CoilOut::SubcoolingUsed];
     coil.refrigerant.superheatK = result[CoilOut::SuperheatUsed];
+    KeepResultsAsStored(coil);
 }
 
 // The refrigerant drop as both refrigerant coils' rows keep it, two decimals: the coil shows and
 // prints the same before a save as after it.
 double StoredRefrigerantDropK(const CoilRatingResult& result)
 {
-    return RoundToDecimals(result[CoilOut::RefrigerantPressureDropK], 2);
+    return RoundToDecimals(result[CoilOut::RefrigerantPressureDropK], kStoredDecimals);
 }
+
 
 void StoreCoilDepth(CBatteriaSect& coil, const CoilRatingResult& result)
 {
@@ -344,6 +355,9 @@ void StoreWaterCoil(CBatteriaSect& coil, const CoilRatingResult& result)
     coil.rating.sensibleRatio = result[CoilOut::SensibleRatio];
     coil.rating.condensateKgh = result[CoilOut::CondensateKgh] * coils;
     coil.rating.marginReachedPct = result[CoilOut::MarginReached];
+    KeepResultsAsStored(coil);
+    coil.rating.fluidMassFlowKgh = RoundToDecimals(coil.rating.fluidMassFlowKgh, kStoredMassFlowDecimals);
+    coil.rating.inletRhPct = RoundToDecimals(coil.rating.inletRhPct, kStoredDecimals);
     StoreCoilDepth(coil, result);
     // the library gives the surface of one row
     coil.rating.surfaceM2 = coil.rating.rows * result[CoilOut::Surface] * coils;
@@ -363,9 +377,10 @@ void StoreCondenser(CBatteriaCondSect& coil, const CoilRatingResult& result)
     coil.rating.designation.replace(QStringLiteral("AC "), QStringLiteral("VAP "));
     coil.rating.connectionSize = result.firstConnection;
     coil.rating.secondConnectionSize = result.secondConnection;
-    coil.refrigerantRating.condensingTempC = result[CoilOut::CondensingTemperatureOut];
-    coil.inputs.fluidInletTempC = RoundToDecimals(coil.refrigerantRating.condensingTempC, 2);
-    coil.refrigerant.condensingPressureBar = RoundToDecimals(result[CoilOut::CondensingPressureOut], 2);
+    coil.refrigerantRating.condensingTempC =
+        RoundToDecimals(result[CoilOut::CondensingTemperatureOut], kStoredCondensingTempDecimals);
+    coil.inputs.fluidInletTempC = RoundToDecimals(coil.refrigerantRating.condensingTempC, kStoredDecimals);
+    coil.refrigerant.condensingPressureBar = RoundToDecimals(result[CoilOut::CondensingPressureOut], kStoredDecimals);
     coil.refrigerantRating.refrigerantDropK = StoredRefrigerantDropK(result);
 }
 
@@ -375,9 +390,10 @@ void StoreEvaporator(CBatteriaEvapSect& coil, const CoilRatingResult& result)
     StoreCoilDepth(coil, result);
     coil.rating.designation = result.designation;
     coil.rating.secondConnectionSize = result.secondConnection;
-    coil.refrigerantRating.condensingPressureBar = result[CoilOut::CondensingPressureOut];
-    coil.refrigerantRating.evaporatingPressureBar = result[CoilOut::EvaporatingPressure];
-    coil.refrigerantRating.distributorDiameterMm = result[CoilOut::DistributorDiameter];
+    coil.refrigerantRating.condensingPressureBar = RoundToDecimals(result[CoilOut::CondensingPressureOut], kStoredDecimals);
+    coil.refrigerantRating.evaporatingPressureBar = RoundToDecimals(result[CoilOut::EvaporatingPressure], kStoredDecimals);
+    coil.refrigerantRating.distributorDiameterMm =
+        RoundToDecimals(result[CoilOut::DistributorDiameter], kStoredDistributorDecimals);
     coil.refrigerantRating.refrigerantDropK = StoredRefrigerantDropK(result);
 }
 

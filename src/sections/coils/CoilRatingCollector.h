@@ -31,6 +31,14 @@ CoilRatingRequest CollectWaterCoil(CBatteriaSect& coil, bool noFanBefore);
 CoilRatingRequest CollectCondenser(CBatteriaCondSect& coil, double hiddenFluidValue);
 CoilRatingRequest CollectEvaporator(CBatteriaEvapSect& coil);
 
+// Decimals the coil rows keep of some results (the others two) that the data sheets print
+// rounded their own way: a coil holds its results so from its rating on, so that it prints the
+// same before a save as after it (a fluid flow of 5,185.499 l/h kept as 5,185.5 prints 5186 both
+// times, not first 5185).
+constexpr int kStoredMassFlowDecimals = 3;
+constexpr int kStoredCondensingTempDecimals = 5;
+constexpr int kStoredDistributorDecimals = 0;
+
 void StoreWaterCoil(CBatteriaSect& coil, const coillib::CoilRatingResult& result);
 void StoreCondenser(CBatteriaCondSect& coil, const coillib::CoilRatingResult& result);
 void StoreEvaporator(CBatteriaEvapSect& coil, const coillib::CoilRatingResult& result);

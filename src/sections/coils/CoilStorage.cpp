@@ -7,6 +7,7 @@
 #include "sections/coils/CBatteriaRecuperoSect.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilList.h"
+#include "sections/coils/CoilRatingCollector.h"
 
 #include "offer/OfferSession.h"
 #include "offer/TreatmentDesign.h"
@@ -116,7 +117,7 @@ const StoredColumns<CBatteriaSect>& WaterColumns()
             {"NBatt", &W::rating, &CoilRating::stackedCoils},             {"Spessore", &W::rating, &CoilRating::sectionLengthMm},
             {"Separatore", &W::options, &CoilOptions::separatorKind},   {"ATTACCHI", &W::rating, &CoilRating::connectionSize, 10},
             {"NCircuiti", &W::rating, &CoilRating::circuits},     {"Superficie", &W::rating, &CoilRating::surfaceM2, kRatedResult},
-            {"PORTATALIQKG", &W::rating, &CoilRating::fluidMassFlowKgh, 3}, {"safety", &W::inputs, &CoilInputs::safetyPct},
+            {"PORTATALIQKG", &W::rating, &CoilRating::fluidMassFlowKgh, CoilRatingCollector::kStoredMassFlowDecimals}, {"safety", &W::inputs, &CoilInputs::safetyPct},
             {"TERMOSTATO", &W::options, &CoilOptions::thermostat},   {"UMGIN1", &W::rating, &CoilRating::inletRhPct},
             {"TLOUT1", &W::rating, &CoilRating::fluidOutletTempC, kRatedResult}, {"MATBAC", &W::options, &CoilOptions::drainPanMaterial},
             {"TIPOSELEZIONE", &W::options, &CoilOptions::selectionKind}, {"PREDISP", &W::options, &CoilOptions::providedForOnly},
@@ -159,7 +160,7 @@ const StoredColumns<CBatteriaCondSect>& CondenserColumns()
         list.push_back({"Tlout", &C::refrigerant, &CondenserInputs::condensingPressureBar});
         AppendRefrigerantAirSide(list);
         list.insert(list.end(), {
-            {"NBatt", &C::rating, &CoilRating::stackedCoils},             {"TempCond", &C::refrigerantRating, &CondenserRating::condensingTempC, 5},
+            {"NBatt", &C::rating, &CoilRating::stackedCoils},             {"TempCond", &C::refrigerantRating, &CondenserRating::condensingTempC, CoilRatingCollector::kStoredCondensingTempDecimals},
             {"Superficie", &C::rating, &CoilRating::surfaceM2, kRatedResult}, {"NCircuiti", &C::rating, &CoilRating::circuits},
             {"Surrisc", &C::refrigerant, &CondenserInputs::superheatK},         {"Sottoraff", &C::refrigerant, &CondenserInputs::subcoolingK},
             {"Dpliqc", &C::refrigerantRating, &CondenserRating::refrigerantDropK},           {"Safety", &C::inputs, &CoilInputs::safetyPct},
@@ -194,7 +195,7 @@ const StoredColumns<CBatteriaEvapSect>& EvaporatorColumns()
             {"NBatt", &E::rating, &CoilRating::stackedCoils},             {"Separatore", &E::options, &CoilOptions::separatorKind},
             {"Superficie", &E::rating, &CoilRating::surfaceM2, kRatedResult}, {"Ncircuiti", &E::rating, &CoilRating::circuits},
             {"Surrisc", &E::refrigerant, &EvaporatorInputs::superheatK},         {"Sottoraff", &E::refrigerant, &EvaporatorInputs::subcoolingK},
-            {"DiametroDistr", &E::refrigerantRating, &EvaporatorRating::distributorDiameterMm, 0}, {"DPLIQC", &E::refrigerantRating, &EvaporatorRating::refrigerantDropK},
+            {"DiametroDistr", &E::refrigerantRating, &EvaporatorRating::distributorDiameterMm, CoilRatingCollector::kStoredDistributorDecimals}, {"DPLIQC", &E::refrigerantRating, &EvaporatorRating::refrigerantDropK},
             {"SAFETY", &E::inputs, &CoilInputs::safetyPct},           {"ATTACCHI2", &E::rating, &CoilRating::secondConnectionSize, 15},
             {"MATBAC", &E::options, &CoilOptions::drainPanMaterial},           {"TIPOSELEZIONE", &E::options, &CoilOptions::selectionKind},
             {"PREDISP", &E::options, &CoilOptions::providedForOnly},         {"MARCA", &E::options, &CoilOptions::maker},

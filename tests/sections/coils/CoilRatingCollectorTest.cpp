@@ -5,6 +5,7 @@
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CoilRatingCollector.h"
+#include "platform/values/NumberHelpers.h"
 #include "sections/coils/CoilTestUnit.h"
 
 #include <gtest/gtest.h>
@@ -622,9 +623,10 @@ TEST(CoilRatingCollector, TheEvaporatorStoresItsRating)
     EXPECT_EQ(coil.rating.designation, QStringLiteral("AC 4R-1200x900 AC 2"));
     EXPECT_EQ(coil.rating.connectionSize, QStringLiteral("kept"));
     EXPECT_EQ(coil.rating.secondConnectionSize, QStringLiteral("1 1/2\""));
-    EXPECT_EQ(coil.refrigerantRating.condensingPressureBar, 27.346);
+    // held as the row keeps them: two decimals, the distributor whole
+    EXPECT_EQ(coil.refrigerantRating.condensingPressureBar, 27.35);
     EXPECT_EQ(coil.refrigerantRating.evaporatingPressureBar, 9.33);
-    EXPECT_EQ(coil.refrigerantRating.distributorDiameterMm, 16.3);
+    EXPECT_EQ(coil.refrigerantRating.distributorDiameterMm, 16.0);
     EXPECT_EQ(coil.refrigerantRating.refrigerantDropK, 1.7);
     EXPECT_EQ(coil.refrigerant.subcoolingK, 3.5);
     EXPECT_EQ(coil.refrigerant.superheatK, 6.5);
@@ -663,7 +665,9 @@ TEST(CoilRatingCollector, TwoStackedCoilsTogetherMeetTheSectionsCapacityTarget)
     EXPECT_GE(sectionKW, 150.0 - 0.01);
     EXPECT_NEAR(sectionKW, 150.0 * (1.0 + marginPercent / 100.0), 0.01);
     EXPECT_LT(sectionKW, 2 * 150.0);
-    EXPECT_DOUBLE_EQ(coil.rating.fluidFlowLh, 2.0 * result[CoilOut::FluidFlowLhOut]);
+    // to the two decimals the coil's row keeps
+    EXPECT_NEAR(coil.rating.fluidFlowLh, 2.0 * result[CoilOut::FluidFlowLhOut], 0.005);
+    EXPECT_EQ(coil.rating.fluidFlowLh, RoundToDecimals(coil.rating.fluidFlowLh, 2));
 }
 
 // What each kind sends is a coil the engine rates.

@@ -280,6 +280,52 @@ TEST_P(CoilStorageAppTest, ARatedRefrigerantDropComesBackAndPrintsAsRated)
     }
 }
 
+// A rating's result with more decimals than the coil's row keeps prints alike before the save
+// and once the coil is opened again, though the data sheet rounds it once more its own way (a
+// fluid flow of 5,185.499 l/h kept as 5,185.5 prints 5186 both times).
+TEST_P(CoilStorageAppTest, RatedResultsPrintAlikeBeforeTheSaveAndAfterIt)
+{
+    namespace CoilOut = coillib::CoilOut;
+    const struct
+    {
+        const char* what;
+        int position;  // 0 the water coil, 2 the evaporator
+        int result;
+        double rated;
+        const char* tag;
+        const char* printed;
+    } cases[] = {
+        {"water coil's fluid flow, whole", 0, CoilOut::FluidFlowLhOut, 5185.499, "/v31", "5186"},
+        {"water coil's inlet humidity, whole", 0, CoilOut::InletRelativeHumidityOut, 47.496, "/v21", "48"},
+        {"water coil's sensible ratio, two decimals", 0, CoilOut::SensibleRatio, 0.125, "/v27", "0.12"},
+        {"water coil's fluid velocity, two decimals", 0, CoilOut::FluidVelocity, 1.125, "/v16", "1.12"},
+        {"evaporator's sensible ratio, two decimals", 2, CoilOut::SensibleRatio, 0.625, "/v271", "0.62"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        COffer offer;
+        const ThreeCoils coils = AddThreeCoils(offer);
+        coillib::CoilRatingResult result;
+        result[coillib::CoilOut::RowsOut] = 4;
+        result[c.result] = c.rated;
+        if (c.position == 0)
+            CoilRatingCollector::StoreWaterCoil(coils.water, result);
+        else
+            CoilRatingCollector::StoreEvaporator(coils.evaporator, result);
+        CBaseSect& rated = *offer.GetSection(c.position);
+        QString before;
+        rated.GetTechnicalDescription(0, QLatin1String(c.tag), before);
+        EXPECT_EQ(before, QLatin1String(c.printed));
+        ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+
+        COffer loaded;
+        ASSERT_NO_FATAL_FAILURE(Reopen(offer, loaded, 3));
+        QString after;
+        loaded.GetSection(c.position)->GetTechnicalDescription(0, QLatin1String(c.tag), after);
+        EXPECT_EQ(after, before);
+    }
+}
+
 // The duty a user types (a heating coil for 30 °C leaving air) opens again as typed, beside the
 // rated result (35.62 °C, as the coil's rows give it); a row stored before the typed duty was
 // kept shows the rated value, as it did. Each of the three kinds keeps its own.

@@ -21,6 +21,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <array>
+#include <cmath>
+#include <utility>
+
 namespace {
 
 // the pixels that are not white paper
@@ -97,10 +101,42 @@ QStringList DimensionFigures(const CadDrawing& drawing)
     return figures;
 }
 
+// The figures of the shown heights right of the drawing's middle, and of the outermost height on
+// its left in its upper and its lower half (the side view's and the plan's overall heights).
+std::pair<QStringList, QStringList> HeightFigures(const CadDrawing& drawing)
+{
+    const CadExtents extents = drawing.Graphics().Extents();
+    const double middle = extents.Centre().x;
+    std::pair<QStringList, QStringList> sides;
+    std::array<std::pair<double, QString>, 2> outermost{std::pair{middle, QString()}, std::pair{middle, QString()}};
+    for (int i = 0; i < drawing.Graphics().Count(); ++i) {
+        const CadGraphic& graphic = *drawing.Graphics().Item(i);
+        CadDimensionPicture picture;
+        if (!CadDimensionPicture::Of(graphic, &picture) || !graphic.Layer()->IsVisible()
+            || std::abs(std::remainder(picture.label.angleDeg, 180.0)) < 45)
+            continue;
+        const QPointF at = picture.label.Box().center();
+        const QString figure = picture.label.text.simplified();
+        if (at.x() > middle) {
+            sides.second << figure;
+            continue;
+        }
+        auto& half = outermost[at.y() > extents.Centre().y ? 0 : 1];
+        if (at.x() < half.first)
+            half = {at.x(), figure};
+    }
+    for (const auto& [x, figure] : outermost) {
+        if (!figure.isEmpty())
+            sides.first << figure;
+    }
+    return sides;
+}
+
 // Every sample template's printed report, as a user prints it with its drawing page, in the print
 // languages: every figure of the drawing's shown dimensions stands on the drawing page (none left
 // out, as the top chain's figures were when they fell on the page title), each with its ink, and
-// none over another text (the title's or a figure's).
+// none over another text (the title's or a figure's); the heights on the unit's left are those on
+// its right (the left gave the lower part without its roof panel).
 class ReportDrawingPage : public SampleUnitDrawingTest, public testing::WithParamInterface<const char*>
 {
 };
@@ -156,6 +192,10 @@ TEST_P(ReportDrawingPage, ShowsEveryDimensionFigureWholeAndApartOnEveryTemplate)
             if (at < words.size())
                 figureWords[at] = true;
         }
+        // the overall height left of the unit is measured with the same figure on its right
+        const auto [left, right] = HeightFigures(*printed);
+        for (const QString& height : left)
+            EXPECT_TRUE(right.contains(height)) << qPrintable(height) << " left, right " << qPrintable(right.join(u' '));
         const QImage image = PdfProbe::PageImage(pdf, page, PrintedPageFaults::kDpi);
         ASSERT_FALSE(image.isNull());
         for (qsizetype i = 0; i < words.size(); ++i) {

@@ -357,9 +357,6 @@ private:
     // the current view type at the view y offset, from the rows' level offsets, with its overall
     // dimensions unless only the technical compartment is drawn
     void DrawViewAlone();
-    // the box round the graphics of the list from index first on (up to end, -1 the last), the
-    // dimensions' texts with them
-    static CadExtents ShownExtentsFrom(const CadGraphicList& graphics, int first, int end = -1);
     // in the plan, the sections' chains across it from index first on that stand inside the
     // module frames set beside the plan on their line's side, a chain that repeats one moved
     // before it left out

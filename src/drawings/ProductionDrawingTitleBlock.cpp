@@ -2,6 +2,7 @@
 
 #include "offer/COffer.h"
 #include "platform/cad/CadBlock.h"
+#include "platform/cad/CadDimensionPicture.h"
 #include "platform/cad/CadDrawing.h"
 #include "platform/cad/CadGraphic.h"
 #include "platform/messages/MessageBox.h"
@@ -120,7 +121,7 @@ void ProductionDrawing::PlaceTitleBlock()
         return;
     CadDrawing& drawing = Drawing();
     // the dimensions' texts inside the frame too: the drawing's top chain stands out above it
-    const CadExtents drawn = ShownExtentsFrom(drawing.Graphics(), 0);
+    const CadExtents drawn = CadDimensionPicture::ShownExtents(drawing.Graphics());
 
     CadGraphic* reference =
         drawing.Graphics().AddBlockReference(m_pTitleBlock->Name(), {0, 0, 0}, 1.0, 1.0, 0.0, 0.0);

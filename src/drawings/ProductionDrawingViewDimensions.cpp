@@ -205,10 +205,12 @@ void ProductionDrawing::AddViewDimensions(int viewFirst)
             verticalDim(xa, ph + fifty, maxH - fifty, kRightSide, quote);
             verticalDim(xa, maxH - fifty, maxH, kRightSide, executive);
         }
+        // the left chains measure the lower part as the right ones do: its frame with the roof
+        // panel, not the unit's height without it
         verticalDim(xl, 0, fifty, kLeftSide, executive);
-        verticalDim(xl, fifty, unitHeight - fifty, kLeftSide, quote);
-        verticalDim(xl, unitHeight - fifty, unitHeight, kLeftSide, executive);
-        verticalDim(xOuterLeft, 0, unitHeight, kLeftSide, quote);
+        verticalDim(xl, fifty, ph - fifty, kLeftSide, quote);
+        verticalDim(xl, ph - fifty, ph, kLeftSide, executive);
+        verticalDim(xOuterLeft, 0, ph, kLeftSide, quote);
         if (!unitKind1) {
             verticalDim(xa, 0, fifty, kRightSide, executive);
             verticalDim(xa, fifty, ph - fifty, kRightSide, quote);

@@ -537,14 +537,6 @@ private:
 
 } // namespace
 
-CadExtents ProductionDrawing::ShownExtentsFrom(const CadGraphicList& graphics, int first, int end)
-{
-    CadExtents box;
-    for (int i = first; i < (end < 0 ? graphics.Count() : end); ++i)
-        box.Add(CadDimensionPicture::ShownExtents(*graphics.Item(i)));
-    return box;
-}
-
 void ProductionDrawing::DrawView(int viewType, double viewOffset, double mirrorStart)
 {
     ViewWalk(*this, m_offer, viewType, viewOffset, mirrorStart).Draw();
@@ -589,7 +581,7 @@ void ProductionDrawing::RegenerateDrawing()
         m_nViewYOffset = qint32(drawnAt);
         DrawViewAlone();
         m_nViewYOffset = 0;
-        CadExtents drawn = ShownExtentsFrom(graphics, first);
+        CadExtents drawn = CadDimensionPicture::ShownExtents(graphics, first);
         if (drawn.IsEmpty())
             continue;
         // down to its band, or only as low as the view below it leaves room for
@@ -597,7 +589,7 @@ void ProductionDrawing::RegenerateDrawing()
         if (base != drawnAt) {
             for (int i = first; i < graphics.Count(); ++i)
                 graphics.Item(i)->Move(0, base - drawnAt, 0);
-            drawn = ShownExtentsFrom(graphics, first);
+            drawn = CadDimensionPicture::ShownExtents(graphics, first);
         }
         raised = base - offset;
         m_sixViews.append({viewType, base, drawn});
@@ -665,8 +657,8 @@ void ProductionDrawing::DrawPlanAndTitleBlock(qint32 options, bool fromLayerTogg
         // the plan's upper band and its lengths reach up into the chains below the current view
         // when the plan stands at its offset alone: it goes down out of them, a dimension row
         // clear of them (its texts stood pressed against their lowest line)
-        const CadExtents above = ShownExtentsFrom(graphics, 0, first);
-        const CadExtents plan = ShownExtentsFrom(graphics, first);
+        const CadExtents above = CadDimensionPicture::ShownExtents(graphics, 0, first);
+        const CadExtents plan = CadDimensionPicture::ShownExtents(graphics, first);
         const double clearance = DimensionRowSpacing();
         const double overlap = std::ceil(plan.Max().y + clearance - above.Min().y);
         if (!above.IsEmpty() && !plan.IsEmpty() && overlap > 0) {

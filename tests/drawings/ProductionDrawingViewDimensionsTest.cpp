@@ -83,14 +83,16 @@ TEST_F(ViewDimensions, TheUnitLengthLiesBelowThePanelDimensions)
     SavePicture(QStringLiteral("view-dimensions-unit-length"));
 }
 
-// Left of a side view the chains of the unit height, right of it the lower part, the base frame
-// and the whole height; a module higher than the lower part adds the step between them.
+// Left of a side view the chains of the lower part, its frame with the roof panel as on the right
+// (the left gave the unit's height without the panel, another value for the same height), right
+// of it the lower part, the base frame and the whole height; a module higher than the lower part
+// adds the step between them.
 TEST_F(ViewDimensions, TheHeightChainsOfASideView)
 {
     const double ph = LowerPartHeight();
     // the 50 mm profile zones at the chains' ends make no dimension
     // the outer chain a row off the inner one, clear of its texts
-    const std::vector<Span> common{{50, 1150, -300, 1, kQuote}, {0, 1200, -420, 1, kQuote}};
+    const std::vector<Span> common{{50, ph - 50, -300, 1, kQuote}, {0, ph, -420, 1, kQuote}};
     DrawCase(0, 1);
     std::vector<Span> flat = common;
     for (const Span& s : std::vector<Span>{{50, ph - 50, 3920, 2, kQuote},
@@ -125,7 +127,7 @@ TEST_F(ViewDimensions, TheEndViewsStandBesideTheWidthAndTheSideOffset)
         SCOPED_TRACE(viewType);
         DrawCase(viewType / 2, viewType);
         const std::vector<Span> expected{
-            {50, 1150, -200, 1, kQuote},     {0, 1200, -320, 1, kQuote},        {50, ph - 50, right + 120, 2, kQuote},
+            {50, ph - 50, -200, 1, kQuote},  {0, ph, -320, 1, kQuote},          {50, ph - 50, right + 120, 2, kQuote},
             {0, ph, right + 240, 2, kQuote}, {-150, 0, right + 240, 2, kQuote}, {-150, ph, right + 360, 2, kQuote}};
         EXPECT_EQ(Vertical(), expected);
         EXPECT_TRUE(Horizontal().empty());

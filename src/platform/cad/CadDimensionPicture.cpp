@@ -1,6 +1,7 @@
 #include "platform/cad/CadDimensionPicture.h"
 
 #include "platform/cad/CadGraphic.h"
+#include "platform/cad/CadGraphicList.h"
 
 #include <QLocale>
 
@@ -100,6 +101,14 @@ CadExtents CadDimensionPicture::ShownExtents(const CadGraphic& graphic)
         extents.Add({text.right(), text.bottom(), 0});
     }
     return extents;
+}
+
+CadExtents CadDimensionPicture::ShownExtents(const CadGraphicList& graphics, int first, int end)
+{
+    CadExtents box;
+    for (int i = first; i < (end < 0 ? graphics.Count() : end); ++i)
+        box.Add(ShownExtents(*graphics.Item(i)));
+    return box;
 }
 
 QString CadDimensionPicture::FormatLength(double value)

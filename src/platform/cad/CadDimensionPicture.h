@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class CadGraphicList;
+
 class CadGraphic;
 
 // What a dimension or a leader shows, in the coordinates of its vertices.
@@ -53,6 +55,9 @@ public:
     // the graphic's extents, with the box of its text for a dimension or a leader (its vertices
     // leave the text out)
     static CadExtents ShownExtents(const CadGraphic& graphic);
+    // the box round the graphics of the list from index first on (up to end, -1 the last), the
+    // dimensions' texts with them
+    static CadExtents ShownExtents(const CadGraphicList& graphics, int first = 0, int end = -1);
     // a text graphic's label: "Info" on the base line from vertex 0, "TextSize" high, in
     // "TextFont"; none without a vertex
     static std::optional<Label> TextLabel(const CadGraphic& text);

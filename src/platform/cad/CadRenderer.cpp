@@ -341,7 +341,8 @@ void CadRenderer::PaintList(QPainter& painter, const CadCamera& camera, const Ca
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setBrush(Qt::NoBrush);
-    Painting(m_drawing, painter).DrawList(graphics, camera.WorldToDeviceTransform());
+    // the camera maps onto the painter's own coordinates: a page or a cell drawn elsewhere keeps its place
+    Painting(m_drawing, painter).DrawList(graphics, camera.WorldToDeviceTransform() * painter.transform());
     painter.restore();
 }
 
@@ -350,7 +351,8 @@ void CadRenderer::PaintPage(QPainter& painter, const QRectF& rect) const
     painter.fillRect(rect, Qt::white);
     const double margin = kPageMargin * std::min(rect.width(), rect.height());
     CadCamera camera;
-    camera.ZoomToExtents(m_drawing.Graphics().Extents(), rect.adjusted(margin, margin, -margin, -margin));
+    // the dimensions' texts stand out of their lines' box: fitted by it they left the page
+    camera.ZoomToExtents(CadDimensionPicture::ShownExtents(m_drawing.Graphics()), rect.adjusted(margin, margin, -margin, -margin));
     Paint(painter, camera);
 }
 

@@ -65,7 +65,7 @@ CadCamera pageCamera(const CadDrawing& drawing, const QSize& size)
 {
     const double margin = 0.02 * std::min(size.width(), size.height());
     CadCamera camera;
-    camera.ZoomToExtents(drawing.Graphics().Extents(),
+    camera.ZoomToExtents(CadDimensionPicture::ShownExtents(drawing.Graphics()),
                          QRectF(QPointF(0, 0), QSizeF(size)).adjusted(margin, margin, -margin, -margin));
     return camera;
 }
@@ -134,6 +134,33 @@ TEST(CadRenderer, ADimensionsTextStandsOnItsTextVertexAboveTheLine)
     EXPECT_NEAR(text.center().x(), textVertex.x(), 3) << "centred on the text vertex";
     EXPECT_NEAR(text.bottom(), textVertex.y() - 20 * unit, 3) << "its foot the gap above the line";
     EXPECT_NEAR(text.height(), 60 * unit, 3) << "as high as $DIMTXT (digits stand as high as capitals)";
+}
+
+// A page of a chain whose text stands above everything else, painted as a report paints a drawing
+// cell: on a painter moved to the cell's page place. The text is inside the cell, whole, and the
+// ink of the drawing where the cell stands and nowhere else (the cell's place was lost, and the
+// text above the chain's lines left the page).
+TEST(CadRenderer, APageFitsItsDimensionsTextsAndStandsWhereThePainterIsMoved)
+{
+    CadDrawing drawing;
+    AddTestDimension(drawing, int(CadGraphicKind::HorizontalDimension), {0, 0}, {1000, 0}, {1000, 200}, {400, 200},
+                     QStringLiteral("8888"))
+        ->SetProperty(QStringLiteral("$DIMTXT"), 150.0);
+    const QRect cell(100, 300, 800, 200);
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "painter moved to the cell" : "cell in the painter's own place");
+        QImage page(1000, 600, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        if (moved)
+            painter.translate(cell.topLeft());
+        CadRenderer(drawing).PaintPage(painter, moved ? QRectF(QPointF(0, 0), cell.size()) : QRectF(cell));
+        painter.end();
+        const QRect ink = inkBox(page, page.rect());
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(cell.adjusted(1, 1, -1, -1).contains(ink))
+            << "ink from " << ink.left() << "," << ink.top() << " to " << ink.right() << "," << ink.bottom();
+    }
 }
 
 // The renderer keeps each dimension's picture between paints: every change of the graphic makes

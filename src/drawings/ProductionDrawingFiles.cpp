@@ -51,11 +51,13 @@ ProductionDrawing::FileFormat ProductionDrawing::FileFormatOf(const QString& pat
 
 QString ProductionDrawing::DefaultFileName() const
 {
-    // what tells the drawings of an offer apart stays whole when the name is cut to fit
+    // what tells the drawings of an offer apart stays whole when the name is cut to fit; each
+    // unit's six views have a name of their own
     if (m_bAllViews)
-        return platform::FitFileName(ValidFileName(QStringLiteral("Off%1-%2-%3").arg(QString::number(m_offer.Header().m_nYear),
-                                                                                    m_offer.Header().m_strProgrs,
-                                                                                    m_offer.Header().m_strCustomer)),
+        return platform::FitFileName(ValidFileName(QStringLiteral("Off%1-%2-%3-%4").arg(QString::number(m_offer.Header().m_nYear),
+                                                                                       m_offer.Header().m_strProgrs,
+                                                                                       m_offer.Header().m_strCustomer,
+                                                                                       m_offer.Unit().m_strReference)),
                                      QStringLiteral("-Pannelli") + kDxfExtension);
     return platform::FitFileName(ValidFileName(QStringLiteral("%1-%2").arg(OfferStem(m_offer), m_offer.Unit().m_strReference)),
                                  QStringLiteral("-%1").arg(QChar(u'A' + m_nCurrentViewType)) + kDxfExtension);

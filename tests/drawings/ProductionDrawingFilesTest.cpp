@@ -84,10 +84,10 @@ TEST_F(ProductionDrawingFiles, TheProposedNameFollowsWhatWasDrawn)
         const char* expected;
     };
     const Case cases[] = {
-        {"six views", true, 1, "Client", "Off2024-125-Client-Pannelli.dxf"},
+        {"six views", true, 1, "Client", "Off2024-125-Client-AHU 1-2-Pannelli.dxf"},
         {"the side", false, 1, "Client", "Client-Off2024125-AHU 1-2-B.dxf"},
         {"the plan", false, 4, "Client", "Client-Off2024125-AHU 1-2-E.dxf"},
-        {"characters no file name takes", true, 0, "A\\B: \"Co?*<>|'", "Off2024-125-A-B \"Co-Pannelli.dxf"},
+        {"characters no file name takes", true, 0, "A\\B: \"Co?*<>|'", "Off2024-125-A-B \"Co-AHU 1-2-Pannelli.dxf"},
         {"a customer that looks like a placeholder", false, 0, "%2%1", "%2%1-Off2024125-AHU 1-2-A.dxf"},
     };
     for (const Case& c : cases) {
@@ -97,6 +97,11 @@ TEST_F(ProductionDrawingFiles, TheProposedNameFollowsWhatWasDrawn)
         unit.Offer().EditHeader().m_strCustomer = QString::fromUtf8(c.customer);
         EXPECT_EQ(drawing.DefaultFileName(), QString::fromUtf8(c.expected));
     }
+    // another unit of the offer: its six views under a name of their own
+    drawing.m_bAllViews = true;
+    const QString first = drawing.DefaultFileName();
+    unit.Offer().EditUnit().m_strReference = QStringLiteral("AHU 2");
+    EXPECT_NE(drawing.DefaultFileName(), first);
 }
 
 TEST_F(ProductionDrawingFiles, TheExtensionChoosesTheFormatWhateverItsCase)

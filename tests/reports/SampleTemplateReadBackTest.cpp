@@ -1,3 +1,4 @@
+#include "air/UnitFactors.h"
 #include "app/AppGlobals.h"
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
@@ -15,17 +16,22 @@
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/coils/CMultizonaSect.h"
 #include "sections/recovery/CRecupRotativoSect.h"
+#include "sections/recovery/CRecupStaticoSect.h"
 #include "support/CompletedSections.h"
 #include "support/PriceDetailTesting.h"
+#include "support/PythonDocx.h"
 #include "support/SampleTemplateUnit.h"
 #include "support/ScopedLocale.h"
 #include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -306,6 +312,106 @@ TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopyWholeAn
         KeepArtefact(pdfPath, QStringLiteral("price-detail"), unit);
     }
     platform::print::setPrinterPrompt(previous);
+}
+
+// What makes a paragraph of the print language less than a whole sentence: a word that a value
+// or a choice should follow before the full stop, and a count of one with a plural noun.
+struct SentenceFaults
+{
+    const char* language;
+    QString beforeFullStop;  // words, "|"-separated
+    QString pluralAfterOne;  // a pattern
+};
+
+const SentenceFaults kSentenceFaults[] = {
+    {"English", QStringLiteral("of|with|at|in|on|to|by|for|a|the|and"), QStringLiteral(R"((^|[^\d.,])1 [a-z]+s\b)")},
+    {"Italiano", QStringLiteral("di|a|da|in|con|su|per|un|una|il|la|e"), QStringLiteral(R"((^|[^\d.,])1 [a-z]+i\b)")},
+    {"Finnish", QStringLiteral("ja|sekä"), QStringLiteral(R"((^|[^\d.,])1 \w+(ta|tä)\b)")},
+};
+
+// The faults of one paragraph: it ends without a full stop or a colon, leaves a word before its
+// full stop that wants a value, says a word twice (the second in another case), or counts one of a
+// plural.
+QStringList FaultsOf(const QString& paragraph, const SentenceFaults& faults)
+{
+    QStringList found;
+    const QString text = paragraph.trimmed();
+    if (!text.endsWith(u'.') && !text.endsWith(u':'))
+        found.append(QStringLiteral("no full stop"));
+    const QRegularExpression dangling(QStringLiteral(R"(\b(%1)\s*\.$)").arg(faults.beforeFullStop),
+                                      QRegularExpression::CaseInsensitiveOption);
+    if (dangling.match(text).hasMatch())
+        found.append(QStringLiteral("a value left out before the full stop"));
+    if (QRegularExpression(faults.pluralAfterOne, QRegularExpression::UseUnicodePropertiesOption).match(text).hasMatch())
+        found.append(QStringLiteral("one of a plural"));
+    // two words one after the other, only a blank between them (a label's colon parts them)
+    static const QRegularExpression twice(QStringLiteral(R"(\b(\w{4,})\s+(?=(\w{4,})\b))"), QRegularExpression::UseUnicodePropertiesOption);
+    for (QRegularExpressionMatchIterator it = twice.globalMatch(text.toLower()); it.hasNext();) {
+        const QRegularExpressionMatch pair = it.next();
+        const QString a = pair.captured(1);
+        const QString b = pair.captured(2);
+        if (a.startsWith(b) || b.startsWith(a))
+            found.append(QStringLiteral("\"%1 %2\" said twice").arg(a, b));
+    }
+    return found;
+}
+
+// Each paragraph of every sample unit's Word specification is a whole sentence in the print
+// language; the plate's casing is named, and a multi-zone section describes the coils it holds.
+TEST_P(SampleTemplateReadBack, EveryParagraphOfTheWordSpecificationIsAWholeSentence)
+{
+    const ScopedLocale english("en_US");
+    const auto faults = std::ranges::find_if(kSentenceFaults, [](const SentenceFaults& f) {
+        return QLatin1StringView(f.language) == QLatin1StringView(GetParam());
+    });
+    ASSERT_NE(faults, std::end(kSentenceFaults));
+    const QLocale print = InterfaceLocale(QString::fromLatin1(GetParam()));
+    const QStringList references = SampleTemplates::References();
+    QStringList all;
+    for (qsizetype unit = 0; unit < references.size(); ++unit) {
+        SCOPED_TRACE(references.at(unit).toStdString());
+        ASSERT_NO_FATAL_FAILURE(MakeOffer(references.at(unit)));
+        COffer& offer = *document.GetOffer();
+        ASSERT_TRUE(offer.CreateWordDocument(0)) << qPrintable(capture.texts().join(u'\n'));
+        ASSERT_TRUE(offer.ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
+        offer.SaveWordDocument();
+        const QString path = QDir(offer.Documents().m_strWordFolder).filePath(offer.Documents().m_strWordFileName);
+        const OutsideRead read = ReadWithPythonDocx(path, QStringLiteral("for p in document.paragraphs:\n"
+                                                                         "    print(p.style.name + '|' + p.text)\n"));
+        QFile::remove(path);
+        if (!read.available)
+            GTEST_SKIP() << "python3-docx is not installed";
+        ASSERT_TRUE(read.ok) << qPrintable(read.output);
+        all.append(read.output);
+        const QString text = Blanked(read.output);
+        for (const QString& line : read.output.split(u'\n', Qt::SkipEmptyParts)) {
+            if (!line.startsWith(QLatin1StringView("Normal|")))
+                continue;
+            const QString paragraph = line.section(u'|', 1);
+            // the unit code's line is a label and its value
+            if (paragraph.contains(offer.BuildUnitCode(99)) && paragraph.trimmed().endsWith(offer.BuildUnitCode(99)))
+                continue;
+            const QStringList found = FaultsOf(paragraph, *faults);
+            EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QStringLiteral(", "))) << ": " << qPrintable(paragraph);
+        }
+        for (int i = 0; i < offer.GetSectionCount(); ++i) {
+            CBaseSect* section = offer.GetSection(i);
+            if (dynamic_cast<CRecupStaticoSect*>(section)) {
+                QString sheet;
+                g_PrintLanguage.GetText(90390, sheet);
+                EXPECT_TRUE(text.contains(sheet.trimmed().toLower())) << "the plate's casing of the unit's outer sheet";
+            }
+            if (auto* multizone = dynamic_cast<CMultizonaSect*>(section)) {
+                for (CBatteriaSect* coil : {&multizone->HeatingCoil(), &multizone->CoolingCoil()}) {
+                    const QString capacity = Blanked(print.toString(coil->rating.capacity / kKcalhPerKw, 'f', 2));
+                    EXPECT_TRUE(text.contains(capacity)) << "a multi-zone coil's capacity " << qPrintable(capacity);
+                }
+            }
+        }
+    }
+    QFile out(TestArtefactPath(QStringLiteral("word-%1.txt").arg(QString::fromLatin1(GetParam()))));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(all.join(QStringLiteral("\n-----\n")).toUtf8());
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintLanguages, SampleTemplateReadBack, testing::Values("English", "Italiano", "Finnish"));

@@ -192,7 +192,9 @@ bool isBareLabel(QString text)
     text = text.trimmed();
     while (text.endsWith(u'.'))
         text.chop(1);
-    return text.trimmed().endsWith(u':');
+    text = text.trimmed();
+    // a sentence whose every part was empty leaves its full stop alone
+    return text.isEmpty() || text.endsWith(u':');
 }
 
 // Removes a paragraph; the last paragraph of a table cell, which the cell cannot lack, only

@@ -12,6 +12,7 @@
 #include "platform/db/CRowset.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/values/NumberHelpers.h"
+#include "platform/word/WordDocument.h"
 #include "production/infoPannelliSezione.h"
 #include "sections/base/DataSheetRows.h"
 #include "sections/base/SectionChangedNotifier.h"
@@ -19,10 +20,12 @@
 #include "sections/base/SectionUnit.h"
 #include "sections/base/StoredColumns.h"
 
+#include <QDir>
 #include <QScopeGuard>
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 namespace {
 
@@ -420,4 +423,27 @@ void CMultizonaSect::BuildPriceItems()
         Currency coilTotal;
         coil->ComputePrice(coilTotal);
     }
+}
+
+// a paragraph document that names a part it does not hold
+constexpr int kPartMissingText = 909000;
+
+bool CMultizonaSect::AddWordSpecification(platform::word::WordDocument* document)
+{
+    std::unique_ptr<platform::word::WordDocument> opened;
+    document = WordDocumentFor(document, opened);
+    if (!document)
+        return false;
+    m_pUnit->FillWordSpecificationMarks(*document, this);
+    AttachCoils();
+    for (CBatteriaSect* coil : {ShowsCoolingCoilOnly() ? nullptr : &m_heatingCoil, &m_coolingCoil}) {
+        if (!coil)
+            continue;
+        const std::unique_ptr<platform::word::WordDocument> paragraph = m_pUnit->OpenSectionWordDocument(coil->GetTypeCode());
+        QString missing;
+        if (paragraph && coil->AddWordSpecification(paragraph.get()) && !document->append(*paragraph, &missing))
+            throw std::runtime_error(InterfaceText(kPartMissingText).arg(QDir::toNativeSeparators(paragraph->path()), missing).toStdString());
+    }
+    m_pUnit->CopyWordParagraph(*document);
+    return true;
 }

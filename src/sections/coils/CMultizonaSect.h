@@ -74,6 +74,9 @@ public:
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
     // the coils print their own rows; the section adds none
     void FillDetailGrid(CCoreGrid& grid) override;
+    // The section's paragraph followed by those of the coils it holds (the heating coil unless
+    // the arrangement leaves it out, then the cooling coil), each filled by its coil.
+    bool AddWordSpecification(platform::word::WordDocument* document) override;
     // 0 until loaded, then the model's section height
     double GetHeight() override;
     // False with a calculation error; the single-coil arrangement needs the section loaded, at

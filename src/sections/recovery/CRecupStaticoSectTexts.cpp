@@ -57,9 +57,8 @@ constexpr int kModelColumn = 11;
 constexpr int kVelocityColumn = 18;
 constexpr int kPriceColumn = 26;
 
-// the Word paragraph: the casing material by the unit's construction 1 to 3, the recirculation
-// damper's sentence, and the specification rows of each damper
-constexpr int kCasingMaterialTexts[] = {103660, 103670, 103680};
+// the Word paragraph: the recirculation damper's sentence, and the specification rows of each
+// damper
 constexpr int kRecirculationDamperWordText = 994300;
 constexpr int kOutdoorDamperRows = 55;
 constexpr int kExhaustDamperRows = 56;
@@ -221,9 +220,7 @@ bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* docum
         return false;
     SectionUnit& offer = *m_pUnit;
     const WordMarks replace(offer, *document);
-    const int construction = offer.Unit().m_nConstruction;
-    replace(kCasingMark,
-            construction >= 1 && construction <= 3 ? PrintText(kCasingMaterialTexts[construction - 1]) : QString());
+    replace(kCasingMark, CasingMaterialText());
     // the decimals of the recovery's data sheet
     replace(kMinEfficiencyMark, m_design.minEfficiencyPct, 0);
     replace(kOutdoorFlowMark, m_design.outdoorFlowM3s, 2);

@@ -134,6 +134,11 @@ public:
 protected:
     CRecuperatoreSect();
 
+    // The material of the casing around the exchanger, in the print language: the unit's
+    // construction 1 to 3 (galvanised steel, aluminium, stainless steel), or for a unit of
+    // standard or another construction its outer sheet.
+    QString CasingMaterialText() const;
+
     // The summer supply air of a chosen exchanger. The selection rates the winter design only, so
     // the unit's summer outdoor air is moved towards its summer return (recirculated) air by the
     // exchanger's temperature ratio and humidity efficiency (EN 308:

@@ -5,6 +5,7 @@
 #include "app/InterfaceText.h"
 #include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/coils/CodedTexts.h"
 #include "sections/base/SectionUnit.h"
 
 namespace {
@@ -49,17 +50,10 @@ QString DamperMaterialText(int material)
     }
 }
 
-// The unit's casing material (UnitRow::m_nConstruction, "Costruzione" 1 to 3): galvanised steel,
-// aluminium, stainless steel; none for another value.
-QString CasingMaterialText(int construction)
-{
-    switch (construction) {
-    case 1: return PrintText(98160);
-    case 2: return PrintText(98170);
-    case 3: return PrintText(98150);
-    default: return QString();
-    }
-}
+// the casing materials of the constructions 1 to 3, and the outer sheets' materials by their code
+constexpr std::array<CodedText, 3> kConstructionMaterials{{{1, 98160}, {2, 98170}, {3, 98150}}};
+constexpr std::array<CodedText, 6> kSheetMaterials{
+    {{1, 90390}, {2, 90370}, {3, 90380}, {4, 90360}, {5, 90400}, {7, 90382}}};
 
 // A damper's line: material, size text and the air flow it was sized for, in m3/s as the data
 // sheet's other flows.
@@ -97,6 +91,20 @@ void CRecuperatoreSect::ExpandTextCode(int start, const QString& cellText, QStri
     ExpandAccessoryCode(0, kindCode.arg(code - 1000), text);
 }
 
+QString CRecuperatoreSect::CasingMaterialText() const
+{
+    if (!m_pUnit)
+        return QString();
+    const UnitRow& unit = m_pUnit->Unit();
+    if (const QString material = PrintTextOfCode(kConstructionMaterials, unit.m_nConstruction); !material.trimmed().isEmpty())
+        return material;
+    // the sheet's name stands within a sentence
+    QString sheet = PrintTextOfCode(kSheetMaterials, unit.m_nOuterMaterial).trimmed();
+    if (!sheet.isEmpty())
+        sheet[0] = sheet[0].toLower();
+    return sheet;
+}
+
 void CRecuperatoreSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
     text = QStringLiteral(" ");
@@ -110,7 +118,7 @@ void CRecuperatoreSect::GetTechnicalDescription(int start, const QString& cellTe
     switch (code) {
     case 14:
         value = PrintText(kCasingText);
-        ReplaceFirst(QStringLiteral("(V1)"), value, CasingMaterialText(m_pUnit ? m_pUnit->Unit().m_nConstruction : 0));
+        ReplaceFirst(QStringLiteral("(V1)"), value, CasingMaterialText());
         break;
     case 30:
         if (m_outdoorDamper.GetAccessoryValue(kPlacementOption) != kNoDamper)

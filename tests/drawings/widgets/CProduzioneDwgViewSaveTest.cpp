@@ -77,7 +77,7 @@ TEST_F(ProductionDrawingSave, TheDialogProposesTheNameOfWhatWasDrawnWithTheThree
     EXPECT_EQ(seen.caption, QStringLiteral("Save the drawing"));
     EXPECT_EQ(seen.fileTypes, (QStringList{QStringLiteral("DXF drawings (*.dxf)"), QStringLiteral("ZEF drawings (*.tcw)"),
                                            QStringLiteral("DWG drawings (*.dwg)")}));
-    EXPECT_EQ(QFileInfo(seen.proposedName).fileName(), QStringLiteral("Off2024-125-Client-Pannelli.dxf"));
+    EXPECT_EQ(QFileInfo(seen.proposedName).fileName(), QStringLiteral("Off2024-125-Client-AHU 1-2-Pannelli.dxf"));
     ASSERT_EQ(Drawings(), QStringList{QStringLiteral("plan.tcw")});
     const std::unique_ptr<CadDrawing> read = CadDrawingFile::Read(QStringLiteral("plan.tcw"));
     ASSERT_TRUE(read);

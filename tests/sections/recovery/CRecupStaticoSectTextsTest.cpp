@@ -346,7 +346,8 @@ TEST_F(PlateWordParagraph, WithoutARecirculationDamperItsSentenceIsEmpty)
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\[\\d+\\]")))) << qPrintable(text);
     EXPECT_FALSE(text.contains(QStringLiteral("Recirculation damper"))) << qPrintable(text);
     EXPECT_FALSE(text.contains(QStringLiteral("opposed aluminium"))) << qPrintable(text);
-    EXPECT_TRUE(text.contains(QStringLiteral("an opening with a grille.\n \n"))) << "its line left blank";
+    EXPECT_TRUE(text.contains(QStringLiteral("an opening with a grille.\n"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("an opening with a grille.\n \n"))) << "its empty sentence left out";
 }
 
 TEST_F(PlateWordParagraph, TheFinnishParagraph)

@@ -323,12 +323,17 @@ TEST_F(RecoveryTextsTest, TheCasingLineNamesTheUnitsConstruction)
         {1, "Casing: galvanised steel"},
         {2, "Casing: aluminium"},
         {3, "Casing: stainless steel"},
-        {4, "Casing: "},
+        // standard or another construction: the unit's outer sheet (galvanised steel)
+        {0, "Casing: galvanised steel"},
+        {4, "Casing: galvanised steel"},
     };
     for (const auto& c : cases) {
         offer.EditUnit().m_nConstruction = c.construction;
         EXPECT_EQ(Code(14), QString::fromUtf8(c.text)) << c.construction;
     }
+    offer.EditUnit().m_nConstruction = 0;
+    offer.EditUnit().m_nOuterMaterial = 7;
+    EXPECT_EQ(Code(14), QStringLiteral("Casing: stainless steel AISI 316")) << "the outer sheet's material";
     offer.EditUnit().m_nConstruction = 2;
     EXPECT_EQ(Code(14, QStringLiteral("Casing /d3 ")), QStringLiteral("Casing: aluminium")) << "the code after its place";
 }

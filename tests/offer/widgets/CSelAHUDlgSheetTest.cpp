@@ -65,6 +65,15 @@ protected:
         return sheet;
     }
 
+    // the sheet in the active window, where keys and focus go as a user's
+    std::unique_ptr<CSelAHUDlgSheet> OpenActive(COffer& offer)
+    {
+        auto sheet = Open(offer);
+        QApplication::setActiveWindow(sheet.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+        return sheet;
+    }
+
     static void Type(QLineEdit& edit, const QString& text)
     {
         edit.selectAll();
@@ -309,9 +318,7 @@ TEST_F(SizeSelectionSheet, EnterMovesToTheNextControl)
 TEST_F(SizeSelectionSheet, OpensInTheSupplyFlowAndEnterPressesTheSelectButton)
 {
     COffer offer;
-    auto sheet = Open(offer);
-    QApplication::setActiveWindow(sheet.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    auto sheet = OpenActive(offer);
     CSelAHUDlgPage1& page = sheet->Page1();
     EXPECT_TRUE(page.Edit(1009)->hasFocus());
 
@@ -337,9 +344,7 @@ TEST_F(SizeSelectionSheet, OpensInTheSupplyFlowAndEnterPressesTheSelectButton)
 TEST_F(SizeSelectionSheet, AUnitIsSizedByKeysAlone)
 {
     COffer offer;
-    auto sheet = Open(offer);
-    QApplication::setActiveWindow(sheet.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    auto sheet = OpenActive(offer);
     CSelAHUDlgPage1& page = sheet->Page1();
     ASSERT_TRUE(page.Edit(1009)->hasFocus());
     const auto tab = [] {

@@ -236,8 +236,8 @@ TEST_F(StartSheetTest, ModelsFromThirteenOnTakeTheThickerPanels)
     EXPECT_EQ(page.m_nCurrentRow, 0);
 }
 
-// Select refuses a typed flow it cannot take in words, the text as typed and no list made of
-// another flow: a fraction of a m3/h, a flow beyond the range (the flow of the list again).
+// Select refuses a typed flow it cannot take in words, once, and makes no list of another flow: a
+// fraction of a m3/h, a flow beyond the range; the field shows the flow of the list again.
 TEST_F(StartSheetTest, SelectRefusesAFlowItCannotTake)
 {
     auto sheet = Open(CDlgStart::NewOfferAndUnit);
@@ -249,8 +249,8 @@ TEST_F(StartSheetTest, SelectRefusesAFlowItCannotTake)
         const char* keys;
         const char* message;
         const char* shownAfter;
-    } cases[] = {{"12000,5", "This field takes whole numbers; 12000,5 cannot be taken.", "12000,5"},
-                 {"12000.5", "This field takes whole numbers; 12000.5 cannot be taken.", "12000.5"},
+    } cases[] = {{"12000,5", "This field takes whole numbers; 12000,5 cannot be taken.", "8000"},
+                 {"12000.5", "This field takes whole numbers; 12000.5 cannot be taken.", "8000"},
                  {"2000000", "2000000 is outside the range 0 to 1000000.", "8000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);

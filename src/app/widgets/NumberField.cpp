@@ -6,8 +6,10 @@
 #include "platform/values/LocaleNumbers.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -26,29 +28,87 @@ bool IsWhole(double value)
     return std::trunc(value) == value;
 }
 
-void Refuse(QLineEdit& field, const QString& message)
+// What a field's model held when the user began typing into it (NoteValueBeforeTyping); a child
+// of the field. The typing ends when the field is left, after the form's own handling of that,
+// or when the program writes the field.
+class ValueBeforeTyping : public QObject
 {
-    platform::showMessage(message, QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
-    field.setFocus();
+public:
+    ValueBeforeTyping(QLineEdit& field, double held, std::function<void(double)> putBack)
+        : QObject(&field), m_held(held), m_putBack(std::move(putBack))
+    {
+        connect(&field, &QLineEdit::textChanged, this, [this, &field] {
+            if (!field.isModified())
+                m_stale = true;
+        });
+        connect(&field, &QLineEdit::editingFinished, this, [this] { m_stale = true; });
+    }
+
+    bool IsStale() const { return m_stale; }
+    // The value typed was used: a new typing notes its own value, while the model may still
+    // refuse the one used (PutBackValueBeforeTyping).
+    void EndTyping() { m_ended = true; }
+    bool IsEnded() const { return m_stale || m_ended; }
+    double PutBack() const
+    {
+        m_putBack(m_held);
+        return m_held;
+    }
+
+private:
+    double m_held;
+    std::function<void(double)> m_putBack;
+    bool m_stale = false;
+    bool m_ended = false;
+};
+
+ValueBeforeTyping* NotedValue(const QLineEdit& field)
+{
+    for (QObject* child : field.children())
+        if (auto* noted = dynamic_cast<ValueBeforeTyping*>(child))
+            return noted;
+    return nullptr;
 }
 
-// The typed number, or nullopt once the field is refused: a text that does not read stays as
-// typed, a value that refusal() gives a message for makes way for lastValid.
+// The value noted for the typing going on in the field, taken off the field; null when none.
+std::unique_ptr<ValueBeforeTyping> TakeValueBeforeTyping(QLineEdit& field)
+{
+    ValueBeforeTyping* noted = NotedValue(field);
+    if (!noted)
+        return nullptr;
+    noted->setParent(nullptr);
+    std::unique_ptr<ValueBeforeTyping> taken(noted);
+    return taken->IsStale() ? nullptr : std::move(taken);
+}
+
+// A refusal's message box is up.
+bool g_telling = false;
+
+// The typed number, or nullopt once the field is refused: refusal() gives the message for a
+// number the field does not take.
 template <typename Refusal>
 std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refusal)
 {
-    const std::optional<double> value = AcceptTypedNumber(field.text());
-    if (!value) {
-        field.setFocus();
-        return std::nullopt;
+    const QString typed = field.text();
+    const std::optional<double> value = ReadTypedNumber(typed);
+    const QString message = value ? refusal(*value, typed.trimmed()) : QString();
+    if (g_telling)
+        return message.isEmpty() ? value : std::nullopt;
+    if (value && message.isEmpty()) {
+        field.setModified(false);
+        if (ValueBeforeTyping* noted = NotedValue(field))
+            noted->EndTyping();
+        return value;
     }
-    const QString message = refusal(*value, field.text().trimmed());
-    if (!message.isEmpty()) {
-        ShowTypedNumber(field, lastValid);
-        Refuse(field, message);
-        return std::nullopt;
-    }
-    return value;
+    const std::unique_ptr<ValueBeforeTyping> before = TakeValueBeforeTyping(field);
+    ShowTypedNumber(field, before ? before->PutBack() : lastValid);
+    const QScopedValueRollback telling(g_telling, true);
+    if (!value)
+        AcceptTypedNumber(typed);
+    else
+        platform::showMessage(message, QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    field.setFocus();
+    return std::nullopt;
 }
 
 } // namespace
@@ -79,31 +139,45 @@ std::optional<double> TypedFieldValue(const QLineEdit& field, const InputField& 
     return value;
 }
 
+void NoteValueBeforeTyping(QLineEdit& field, double held, std::function<void(double)> putBack)
+{
+    if (!field.isModified())
+        return;
+    if (ValueBeforeTyping* noted = NotedValue(field)) {
+        if (!noted->IsEnded())
+            return;
+        delete noted;
+    }
+    new ValueBeforeTyping(field, held, std::move(putBack));
+}
+
+double PutBackValueBeforeTyping(QLineEdit& field, double current)
+{
+    const std::unique_ptr<ValueBeforeTyping> before = TakeValueBeforeTyping(field);
+    return before ? before->PutBack() : current;
+}
+
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range)
 {
-    const std::optional<double> value = UseNumber(field, lastValid, [&](double typed, const QString& text) {
-        if (!range || range->Contains(typed))
-            return QString();
-        return InterfaceText(kOutOfRangeText).arg(text, TypedNumberText(range->min), TypedNumberText(range->max));
+    return UseNumber(field, lastValid, [&](double typed, const QString& text) {
+        if (range && !range->Contains(typed))
+            return InterfaceText(kOutOfRangeText).arg(text, TypedNumberText(range->min), TypedNumberText(range->max));
+        if (TakesWholeNumbers(field) && !IsWhole(typed))
+            return InterfaceText(kWholeNumbersText).arg(text);
+        return QString();
     });
-    if (value && TakesWholeNumbers(field) && !IsWhole(*value)) {
-        Refuse(field, InterfaceText(kWholeNumbersText).arg(field.text().trimmed()));
-        return std::nullopt;
-    }
-    return value;
 }
 
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, InputField input)
 {
     if (TakesWholeNumbers(field))
         input.decimals = 0;
-    const std::optional<double> value = UseNumber(field, lastValid, [&](double typed, const QString&) {
-        return input.range.Contains(typed) ? QString() : InputRefusalText(input, typed);
+    return UseNumber(field, lastValid, [&](double typed, const QString&) {
+        if (!input.range.Contains(typed))
+            return InputRefusalText(input, typed);
+        // a value finer than the field keeps would show otherwise than typed
+        if (!FitsPrecision(input, typed))
+            return InputPrecisionText(input, typed);
+        return QString();
     });
-    // a value finer than the field keeps would show otherwise than typed: it stays as typed
-    if (value && !FitsPrecision(input, *value)) {
-        Refuse(field, InputPrecisionText(input, *value));
-        return std::nullopt;
-    }
-    return value;
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <type_traits>
 
@@ -16,32 +17,54 @@ std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<Numb
 // The same for a section's input field: inside its range and no finer than its decimals.
 std::optional<double> TypedFieldValue(const QLineEdit& field, const InputField& input);
 
+// A form that takes a number at every keystroke passes on the figures typed on the way ("50" on
+// the way to "505"). The field keeps the value its model held when the user began typing into it
+// (`held`) and how to put it back (`putBack`), so that a refusal leaves the model as it was: the
+// first call of a typing counts, a text the program writes into the field ends it.
+void NoteValueBeforeTyping(QLineEdit& field, double held, std::function<void(double)> putBack);
+
 // A typed value into a member while the user types (TypedFieldValue); a whole-number member takes
 // it cut toward zero. A text that does not read, or a value outside the range, leaves the member.
 template <typename Value>
-void TakeTypedValue(const QLineEdit& field, Value& value, std::optional<NumberRange> range = std::nullopt)
+void TakeTypedValue(QLineEdit& field, Value& value, std::optional<NumberRange> range = std::nullopt)
 {
     const std::optional<double> typed = TypedFieldValue(field, range);
     if (!typed)
         return;
+    NoteValueBeforeTyping(field, double(value), [&value](double held) { value = Value(held); });
     if constexpr (std::is_integral_v<Value>)
         value = TruncateToInt32(*typed);
     else
         value = *typed;
 }
 
+// The same for a section's input, through its setter (Input, InputFieldOf and SetInput of the kind).
+template <class Section, class Input>
+void TakeTypedInput(QLineEdit& field, Section& section, Input input)
+{
+    const std::optional<double> typed = TypedFieldValue(field, section.InputFieldOf(input));
+    if (!typed)
+        return;
+    NoteValueBeforeTyping(field, section.Input(input), [&section, input](double held) { section.SetInput(input, held); });
+    section.SetInput(input, *typed);
+}
+
 // The value of a number field as a form uses it, read in the interface language's form. A text
-// that does not read as a number stays as typed (a number edit marks it) and is refused with a
-// message that says so; a value outside the range is refused with a message that names the range,
-// and the field shows `lastValid` again; a fraction in a number edit that takes whole numbers is
-// refused with the message that says so, the text as typed. A refusal gives nullopt and puts the
-// focus on the field.
+// that does not read as a number, a value outside the range (the message names it) and a fraction
+// in a number edit that takes whole numbers are refused with a message that says so, once: the
+// field shows the value held before again, the one noted before the typing
+// (NoteValueBeforeTyping), which goes back into the model, or else `lastValid`. A refusal gives
+// nullopt and puts the focus on the field. While a refusal is told its message box takes the
+// focus: a field left so is not refused then (nullopt without a word), nor told twice.
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range = {});
 // The same for a section's input field: a value outside the field's range is refused as the one
 // rule (AcceptInput) refuses it, with the message that names the field and its range; a value
 // finer than the field's decimals (a fraction where the number edit takes whole numbers) is
-// refused with the message that says so, the text as typed.
+// refused with the message that says so.
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, InputField input);
+// After a value the model itself refused (and said why): the value held before the typing goes
+// back into the model. Gives that value, or `current` when none was noted.
+double PutBackValueBeforeTyping(QLineEdit& field, double current);
 
 // The value written into a number edit for typing (TypedNumberText).
 void ShowTypedNumber(QLineEdit& field, double value);
@@ -50,8 +73,9 @@ void ShowTypedNumber(QLineEdit& field, double value);
 QString InputNumberText(double value, const InputField& input);
 
 // A number edit bound to one input of a section (Input, InputFieldOf and SetInput of the kind):
-// written from the section, or read back through the section's setter. A refused text or value
-// leaves the section as it was, the edit showing its value again; false then.
+// written from the section, or read back through the section's setter. A refused text or value,
+// by the field or by the section, leaves the section as it was before the typing, the edit
+// showing its value again; false then.
 // A field shown to its decimals and left as shown keeps the section's value: reading the rounded
 // text back would change it.
 template <class Section, class Input>
@@ -66,5 +90,12 @@ bool ExchangeInput(QLineEdit& edit, Section& section, Input input, bool save)
     if (field.decimals >= 0 && edit.text() == shown)
         return true;
     const std::optional<double> typed = UseNumberField(edit, section.Input(input), field);
-    return typed && section.SetInput(input, *typed);
+    if (typed && section.SetInput(input, *typed))
+        return true;
+    if (typed)
+        PutBackValueBeforeTyping(edit, section.Input(input));
+    else if (edit.isModified())
+        return false;  // left while another refusal was told: what was typed stays for its use
+    edit.setText(InputNumberText(section.Input(input), field));
+    return false;
 }

@@ -186,6 +186,21 @@ void CSelAHUDlgPage1::CreateControls()
 
     // Enter moves to the next control instead of ending the sheet
     m_gridModels->SetAccelerators({AddFormEnterKey(*this, [this] { OnNextControl(); })});
+    SetKeyboardOrder();
+}
+
+// Tab goes from the flows to Select, then to the model list (the arrows move in it, Space ticks
+// a model, Tab leaves it) and on down the options, so that a unit is sized by keys alone.
+void CSelAHUDlgPage1::SetKeyboardOrder()
+{
+    m_gridModels->setTabKeyNavigation(false);
+    QList<QWidget*> order{Edit(1009), Edit(1010), Edit(1026), Edit(1028), Edit(1011), m_select, m_gridModels};
+    for (const ListSpec& spec : PageLists())
+        order.append(List(spec.id));
+    for (int id : {1269, 1253, 1099})
+        order.append(Check(id));
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void CSelAHUDlgPage1::OnInitDialog()
@@ -426,6 +441,7 @@ void CSelAHUDlgPage1::OnSelectClicked()
 
 void CSelAHUDlgPage1::OnSupplyFlowChange(const QString& text)
 {
+    NoteFlowsBeforeTyping(kSupplyFlowM3h);
     ReadControls();
     m_selection.SupplyFlowChanged(text.isEmpty());
     ShowControls(Edit(1009));
@@ -439,18 +455,39 @@ void CSelAHUDlgPage1::OnSupplyFlowKillFocus()
     ShowControls();
 }
 
+void CSelAHUDlgPage1::NoteFlowsBeforeTyping(int id)
+{
+    const auto putBack = [this, supply = m_selection.m_nSupplyFlow, supplyM3s = m_selection.m_dSupplyFlow,
+                          ret = m_selection.m_nReturnFlow, retM3s = m_selection.m_dReturnFlow,
+                          outdoor = m_offer.Treatment().m_dSummerOutdoorFlow](double) {
+        m_selection.m_nSupplyFlow = supply;
+        m_selection.m_dSupplyFlow = supplyM3s;
+        m_selection.m_nReturnFlow = ret;
+        m_selection.m_dReturnFlow = retM3s;
+        m_offer.EditTreatment().m_dSummerOutdoorFlow = outdoor;
+    };
+    NoteValueBeforeTyping(*Edit(id), FlowTaken(id), putBack);
+}
+
+double CSelAHUDlgPage1::FlowTaken(int id) const
+{
+    return id == kSupplyFlowM3h   ? m_selection.m_nSupplyFlow
+           : id == kSupplyFlowM3s ? m_selection.m_dSupplyFlow
+           : id == kReturnFlowM3h ? m_selection.m_nReturnFlow
+                                  : m_selection.m_dReturnFlow;
+}
+
 bool CSelAHUDlgPage1::OnFlowLeft(int id)
 {
-    // the flows typed so far that lay inside the ranges
-    const double taken = id == kSupplyFlowM3h ? m_selection.m_nSupplyFlow
-                         : id == kSupplyFlowM3s ? m_selection.m_dSupplyFlow
-                         : id == kReturnFlowM3h ? m_selection.m_nReturnFlow
-                                                : m_selection.m_dReturnFlow;
-    return UseNumberField(*Edit(id), taken, FlowRange(id)).has_value();
+    if (UseNumberField(*Edit(id), FlowTaken(id), FlowRange(id)))
+        return true;
+    ShowControls(Edit(id));
+    return false;
 }
 
 void CSelAHUDlgPage1::OnSupplyFlowM3sChange(const QString& text)
 {
+    NoteFlowsBeforeTyping(kSupplyFlowM3s);
     ReadControls();
     if (!m_selection.SupplyFlowM3sChanged(text))
         return;
@@ -461,6 +498,7 @@ void CSelAHUDlgPage1::OnSupplyFlowM3sChange(const QString& text)
 
 void CSelAHUDlgPage1::OnReturnFlowChange()
 {
+    NoteFlowsBeforeTyping(kReturnFlowM3h);
     ReadControls();
     m_selection.ReturnFlowChanged();
     ShowControls(Edit(1026));
@@ -468,6 +506,7 @@ void CSelAHUDlgPage1::OnReturnFlowChange()
 
 void CSelAHUDlgPage1::OnReturnFlowM3sChange(const QString& text)
 {
+    NoteFlowsBeforeTyping(kReturnFlowM3s);
     ReadControls();
     m_selection.ReturnFlowM3sChanged(text);
     ShowControls(Edit(1028));

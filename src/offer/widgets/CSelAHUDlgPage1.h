@@ -72,9 +72,15 @@ private:
     void OnSupplyFlowM3sChange(const QString& text);
     void OnReturnFlowChange();
     void OnReturnFlowM3sChange(const QString& text);
+    // A flow typed into one field changes the others as it is typed: when the typing into the
+    // field begins, the flows are noted as they stand, for a refusal to put back.
+    void NoteFlowsBeforeTyping(int id);
+    void SetKeyboardOrder();
+    // the flow of a flow field as the page holds it
+    double FlowTaken(int id) const;
     // A flow field left with a flow outside its range, or a fraction where it takes whole
-    // m3/h, is refused there with its message and shows the last flow it took (the fraction as
-    // typed); false then.
+    // m3/h, is refused there with its message, and the flows are those before the typing again;
+    // false then.
     bool OnFlowLeft(int id);
     void OnPanelThicknessChange();
     void OnModelChecked(int row);

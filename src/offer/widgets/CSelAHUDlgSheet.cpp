@@ -26,6 +26,7 @@ CSelAHUDlgSheet::CSelAHUDlgSheet(const QString& caption, COffer& offer, CDBCmdBa
     m_tabs->addTab(m_page1, QString());
     m_tabs->addTab(m_pageTrat, InterfaceText(908020));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_ok = buttons->button(QDialogButtonBox::Ok);
     m_cancel = buttons->button(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this,
             [this] { platform::reportExceptions([this] { OnOK(); }); });

@@ -37,6 +37,7 @@ public:
     CSelAHUDlgPageTrat& PageTrat() const { return *m_pageTrat; }
     QTabWidget& Tabs() const { return *m_tabs; }
     QPushButton& CancelButton() const { return *m_cancel; }
+    QPushButton* OkButton() const { return m_ok; }
 
 private:
     void OnTabChanged(int index);
@@ -49,6 +50,7 @@ private:
     QTabWidget* m_tabs;
     CSelAHUDlgPage1* m_page1;
     CSelAHUDlgPageTrat* m_pageTrat;
+    QPushButton* m_ok = nullptr;
     QPushButton* m_cancel;
     int m_nActivePage = 0;
     int m_nFirstPage;

@@ -12,7 +12,7 @@ CBatteriaCondSect::CBatteriaCondSect()
     ApplyKind(SectionType::CondenserCoil);
     inputs.function = 1;
     ClearDutyAndResults();
-    inputs.fluidInletTempC = 0.0;
+    inputs.fluidInletTempC = kDefaultCondensingTempC;
     options.finPitchMm = 2.0;
     options.geometry = 94;
     options.tubeKind = 2;

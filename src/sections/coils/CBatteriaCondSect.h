@@ -7,6 +7,10 @@
 class CBatteriaCondSect : public CBatteriaSect
 {
 public:
+    // A condenser is given its condensing temperature or its pressure; a new one, and one whose
+    // fluid changed with neither left, condenses at the temperature the evaporator's circuit does.
+    static constexpr double kDefaultCondensingTempC = 50.0;
+
     CBatteriaCondSect();
 
     // The condenser's row of SEZIONE_BATTERIECOND, as the water coil keeps its own (CoilStorage.cpp).

@@ -138,11 +138,16 @@ void CFiltri::GetTechnicalDescription(int start, const QString& cellText, QStrin
             text = PrintText(kFourthOptionText);
         break;
     case kEnergyClassCode: {
+        // every kind typed by hand prints the class typed, the panel filter too; the dash of the
+        // kinds without a variant stands for a class the catalogue does not give
         const int type = GetTypeCode();
-        text = IsSpecialFilter() && type != CellFilter ? PrintText(kTypedEnergyClassText) + kBlank + m_typed.energyClass
-                                                       : PrintText(kEnergyClassText);
+        const bool typed = IsSpecialFilter();
+        text = typed ? PrintText(kTypedEnergyClassText) + kBlank + m_typed.energyClass : PrintText(kEnergyClassText);
         const bool named = type == BagFilter || type == CellBagFilter || type == CarbonFilter;
-        text += named ? GetPrintedVariantText() : QStringLiteral(" - ");
+        if (named)
+            text += GetPrintedVariantText();
+        else if (!typed)
+            text += QStringLiteral(" - ");
         break;
     }
     default:

@@ -234,7 +234,8 @@ TEST_P(PriceSheetTest, ItalianAmountsAndDiscountsAreReadWithTheDecimalComma)
 }
 
 // The second and third discounts and the transport price take whole numbers: a fraction typed
-// with either mark is refused in words, as typed, and the price is not made of another figure.
+// with either mark is refused in words, the field shows the term held, and the price is not made
+// of another figure.
 TEST_P(PriceSheetTest, AFractionInAWholeNumberTermIsRefusedAndPricesNothing)
 {
     const QLocale previous;
@@ -255,7 +256,7 @@ TEST_P(PriceSheetTest, AFractionInAWholeNumberTermIsRefusedAndPricesNothing)
             QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
             EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("This field takes whole numbers; %1 cannot be taken.")
                                                        .arg(QString::fromLatin1(typed))});
-            EXPECT_EQ(edit.text(), QString::fromLatin1(typed));
+            EXPECT_EQ(edit.text(), u"0") << "the term held shows again";
             EXPECT_EQ(Offer().Unit().m_dDiscount1, 0.0);
             EXPECT_EQ(Offer().Unit().m_dDiscount2, 0.0);
             EXPECT_EQ(Offer().Figures().m_curUnitPrice, price);

@@ -65,6 +65,15 @@ protected:
         return sheet;
     }
 
+    // the sheet in the active window, where keys and focus go as a user's
+    std::unique_ptr<CSelAHUDlgSheet> OpenActive(COffer& offer)
+    {
+        auto sheet = Open(offer);
+        QApplication::setActiveWindow(sheet.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+        return sheet;
+    }
+
     static void Type(QLineEdit& edit, const QString& text)
     {
         edit.selectAll();
@@ -309,9 +318,7 @@ TEST_F(SizeSelectionSheet, EnterMovesToTheNextControl)
 TEST_F(SizeSelectionSheet, OpensInTheSupplyFlowAndEnterPressesTheSelectButton)
 {
     COffer offer;
-    auto sheet = Open(offer);
-    QApplication::setActiveWindow(sheet.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    auto sheet = OpenActive(offer);
     CSelAHUDlgPage1& page = sheet->Page1();
     EXPECT_TRUE(page.Edit(1009)->hasFocus());
 
@@ -330,6 +337,42 @@ TEST_F(SizeSelectionSheet, OpensInTheSupplyFlowAndEnterPressesTheSelectButton)
     EXPECT_EQ(models.GetCheckedRow(), 2);
     EXPECT_EQ(Cell(*sheet, 2, 1), u"1");
     EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// A unit is sized by keys alone: the flow typed, Tab to Select and Space, Tab into the model list,
+// an arrow and Space tick a model, Tab on to OK and Space.
+TEST_F(SizeSelectionSheet, AUnitIsSizedByKeysAlone)
+{
+    COffer offer;
+    auto sheet = OpenActive(offer);
+    CSelAHUDlgPage1& page = sheet->Page1();
+    ASSERT_TRUE(page.Edit(1009)->hasFocus());
+    const auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    QTest::keyClicks(page.Edit(1009), QStringLiteral("12000"));
+    for (QWidget* next : std::initializer_list<QWidget*>{page.Edit(1010), page.Edit(1026), page.Edit(1028),
+                                                         page.Edit(1011), &page.SelectButton()})
+        ASSERT_EQ(tab(), next);
+    QTest::keyClick(&page.SelectButton(), Qt::Key_Space);
+    CGrid1& models = page.ModelGrid();
+    ASSERT_GE(models.Grid().GetRowCount(), 2);
+    ASSERT_EQ(tab(), &models) << "Tab reaches the model list";
+    QTest::keyClick(&models, Qt::Key_Down);
+    QTest::keyClick(&models, Qt::Key_Space);
+    const int checked = models.GetCheckedRow();
+    ASSERT_GE(checked, 1);
+    EXPECT_NE(tab(), &models) << "Tab leaves the list";
+    QWidget* focused = QApplication::focusWidget();
+    for (int presses = 0; presses < 60 && focused != sheet->OkButton(); ++presses)
+        focused = tab();
+    ASSERT_EQ(focused, sheet->OkButton());
+    QTest::keyClick(focused, Qt::Key_Space);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(offer.Unit().m_nAirFlow, 12000);
+    EXPECT_EQ(offer.Unit().m_strModelCode, Cell(*sheet, checked, 2));
 }
 
 TEST_F(SizeSelectionSheet, PagesShowTheirTextsAndUnitsAndKeepTheEditsHeight)
@@ -378,7 +421,7 @@ TEST_F(SizeSelectionSheet, SelectRefusesAFlowOutsideTheRangeAndGoesBackToTheUnit
         {"no flow", "0", "5000"},
         {"an exponent", "1e12", "5000"},
         {"beyond any unit", "1000000000000", "5000"},
-        {"a lone minus is kept to be mended", "-", "-"},
+        {"a lone minus, told once", "-", "5000"},
     };
     COffer offer;
     SizeUnit(offer);
@@ -401,7 +444,8 @@ TEST_F(SizeSelectionSheet, SelectRefusesAFlowOutsideTheRangeAndGoesBackToTheUnit
 
 // A flow field is framed in red while it holds a flow outside its range (m3/s too: 10000 m3/s is
 // no unit's) or a fraction where it takes whole m3/h, and refuses it in words when it is left,
-// showing the last flow it took; the m3/h field never shows a flow beyond the range.
+// showing the flow it had before the typing again, with the flows worked out from it (not 100 m3/s
+// and 360000 m3/h, the last figures on the way that lay inside the range).
 TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
 {
     const struct
@@ -413,18 +457,19 @@ TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
         const char* shownAfter;
         const char* perHourAfter;
     } cases[] = {
-        {"en_US", 1010, "10000", "10000 is outside the range 0 to 277.77.", "100", "360000"},
-        {"it_IT", 1010, "10000", "10000 is outside the range 0 to 277,77.", "100", "360000"},
+        {"en_US", 1010, "10000", "10000 is outside the range 0 to 277.77.", "1.39", "5000"},
+        {"it_IT", 1010, "10000", "10000 is outside the range 0 to 277,77.", "1,39", "5000"},
         {"it_IT", 1010, "3,5", nullptr, "3,5", "12600"},
         {"en_US", 1010, "3,5", nullptr, "3,5", "12600"},
-        {"it_IT", 1009, "12000,5", "This field takes whole numbers; 12000,5 cannot be taken.", "12000,5", "12000,5"},
-        {"en_US", 1009, "2000000", "2000000 is outside the range 0 to 1000000.", "200000", "200000"},
+        {"it_IT", 1009, "12000,5", "This field takes whole numbers; 12000,5 cannot be taken.", "5000", "5000"},
+        {"en_US", 1009, "2000000", "2000000 is outside the range 0 to 1000000.", "5000", "5000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.locale << " " << c.keys);
         const ScopedLocale locale(c.locale);
         messages.clear();
         COffer offer;
+        SizeUnit(offer);
         auto sheet = Open(offer);
         CSelAHUDlgPage1& page = sheet->Page1();
         sheet->activateWindow();
@@ -442,6 +487,39 @@ TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
         EXPECT_EQ(edit.text(), QString::fromLatin1(c.shownAfter));
         EXPECT_EQ(page.Edit(1009)->text(), QString::fromLatin1(c.perHourAfter));
     }
+}
+
+// A flow refused when Tab leaves it is told in one box, though the box takes the focus from the
+// m3/s field the Tab went to; that field shows the m3/s of the flow held, not of a figure met on
+// the way.
+TEST_F(SizeSelectionSheet, AFlowLeftByTabIsToldInOneBox)
+{
+    COffer offer;
+    SizeUnit(offer);
+    auto sheet = Open(offer);
+    CSelAHUDlgPage1& page = sheet->Page1();
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    QWidget box;
+    QStringList told;
+    // the box takes the focus while it is up, as a message box does
+    const platform::MessageHandler previous = platform::setMessageHandler([&](const platform::Message& message) {
+        told.append(message.text);
+        box.show();
+        box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        box.hide();
+        sheet->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+        return platform::MessageAnswer::Ok;
+    });
+    const QString perSecond = page.Edit(1010)->text();
+    Type(*page.Edit(1009), QStringLiteral("99999999"));
+    QTest::keyClick(page.Edit(1009), Qt::Key_Tab);
+    platform::setMessageHandler(previous);
+    EXPECT_EQ(told, QStringList{QStringLiteral("99999999 is outside the range 0 to 1000000.")});
+    EXPECT_EQ(page.Edit(1009)->text(), u"5000");
+    EXPECT_EQ(page.Edit(1010)->text(), perSecond);
 }
 
 TEST_F(SizeSelectionSheet, AnEmptyListSaysThatNoModelTakesTheFlow)

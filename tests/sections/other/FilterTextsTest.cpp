@@ -244,17 +244,37 @@ TEST_F(FilterTexts, TypedFilterDataReplaceDescriptionsClassAndLength)
     absolute.m_typed.description = QStringLiteral("H14");
     EXPECT_EQ(Code(absolute, 2), QStringLiteral("<100085> H14"));
 
-    // typed panel data keep the energy class of the catalogue, and print the drops and the class
-    // as typed although the cells' size names a table of its own
+    // typed panel data print the drops and the class as typed although the cells' size names a
+    // table of its own
     CFiltri& cell = Add(CFiltri::CellFilter, {{251, 663}, {1, 845}});
     cell.m_typed.description = QStringLiteral("F7");
     cell.m_typed.cleanPressureDropPa = 150;
     cell.m_typed.finalPressureDropPa = 505;
     ASSERT_NE(cell.m_catalogue.idPressureDropRule, -10);
-    EXPECT_EQ(Code(cell, 19), QStringLiteral("<158965> - "));
     EXPECT_EQ(Code(cell, 2), QStringLiteral("<16140> F7"));
     EXPECT_EQ(Code(cell, 4), QStringLiteral("<clean 150>"));
     EXPECT_EQ(Code(cell, 5), QStringLiteral("<dirty 505>"));
+}
+
+// The kinds without a variant typed by hand print the energy class typed too (the others do, above),
+// not the catalogue's "EUROVENT -", nor a dash after it.
+TEST_F(FilterTexts, EveryTypedFilterPrintsItsTypedEnergyClass)
+{
+    const struct
+    {
+        const char* what;
+        int type;
+        Choices choices;
+        const char* expected;
+    } cases[] = {
+        {"panel", CFiltri::CellFilter, {{251, 663}, {1, 845}}, "<90506> A+"},
+        {"absolute", CFiltri::AbsoluteFilter, {{13, 753}}, "<90506> A+"},
+    };
+    for (const auto& c : cases) {
+        CFiltri& filter = Add(c.type, c.choices);
+        filter.m_typed.energyClass = QStringLiteral("A+");
+        EXPECT_EQ(Code(filter, 19), QString::fromUtf8(c.expected)) << c.what;
+    }
 }
 
 TEST_F(FilterTexts, ClassAndLengthByKindAndOption)

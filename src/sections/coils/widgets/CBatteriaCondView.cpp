@@ -93,11 +93,13 @@ void CBatteriaCondView::OnFluidChanged()
     CBatteriaCondSect* coil = Condenser();
     if (!coil || !UpdateData(true))
         return;
+    // a pressure belongs to the fluid it was typed for; the condensing temperature stays, and a
+    // coil left with neither condenses at the default temperature (it could not be rated)
     coil->refrigerant.condensingPressureBar = 0.0;
+    if (coil->inputs.fluidInletTempC == 0.0)
+        coil->inputs.fluidInletTempC = CBatteriaCondSect::kDefaultCondensingTempC;
     const bool steam = coil->inputs.fluidCode == kSteam;
     coil->SetNameText(steam ? kSteamNameText : kRefrigerantNameText);
-    if (steam)
-        coil->inputs.fluidInletTempC = 0.0;
     m_lists.ApplySteamRule(steam);
     m_lists.Store(CoilListFields::Of(*coil));
     ShowSectionValues();

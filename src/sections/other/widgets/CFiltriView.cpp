@@ -116,15 +116,8 @@ CFiltriView::CFiltriView(CZEFDoc* document, QWidget* parent) : CBaseGrid(documen
                 auto* filter = dynamic_cast<CFiltri*>(m_pSect);
                 if (!filter)
                     return;
-                CEditH& edit = m_edits[std::size_t(number.edit)];
-                if (!ExchangeInput(edit, *filter, number.field, true)) {
-                    // a drop refused for its order leaves the edit showing what the filter holds
-                    const InputField field = filter->InputFieldOf(number.field);
-                    if (const std::optional<double> typed = TypedFieldValue(edit, field);
-                        typed && !filter->KeepsDropOrder(number.field, *typed))
-                        edit.setText(InputNumberText(filter->Input(number.field), field));
+                if (!ExchangeInput(m_edits[std::size_t(number.edit)], *filter, number.field, true))
                     return;
-                }
                 // the typed bag length decides the section's length
                 CBaseGrid::UpdateData(false);
                 UpdateFilterSummary();
@@ -242,7 +235,7 @@ bool CFiltriView::UpdateData(bool save)
                 edit.setText(InputNumberText(filter->Input(number.field), field));
             else if (const std::optional<double> typed = TypedFieldValue(edit, field);
                      typed && filter->KeepsDropOrder(number.field, *typed))
-                filter->SetInput(number.field, *typed);
+                TakeTypedInput(edit, *filter, number.field);
         }
         Exchange(m_edits[Efficiency], filter->m_typed.description, save);
         Exchange(m_edits[EnergyClass], filter->m_typed.energyClass, save);

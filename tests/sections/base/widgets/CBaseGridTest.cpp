@@ -1,5 +1,6 @@
 #include "controls/CEditH.h"
 #include "app/CVentHint.h"
+#include "app/widgets/NumberField.h"
 #include "offer/CZEFDoc.h"
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
@@ -421,8 +422,9 @@ TEST_F(GridFormTest, AFiltersFormSaysARefusedNumberWhenItsEditIsLeft)
         const qint16* member;
         qint16 held;  // the filter's value after the edit is left
     } cases[] = {{1018, "-5", "Initial pressure drop (Pa)", &bag.m_typed.cleanPressureDropPa, 120},
-                 {1081, "6000", "Final pressure drop (Pa)", &bag.m_typed.finalPressureDropPa, 600},
-                 {1026, "2500", "Bag length (mm)", &bag.m_typed.bagLengthMm, 250}};
+                 // "600" and "250" lay inside the range on the way: the filter keeps what it had
+                 {1081, "6000", "Final pressure drop (Pa)", &bag.m_typed.finalPressureDropPa, 300},
+                 {1026, "2500", "Bag length (mm)", &bag.m_typed.bagLengthMm, 635}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         auto* edit = qobject_cast<QLineEdit*>(view->Control(c.id));
@@ -472,7 +474,7 @@ TEST_F(GridFormTest, AFiltersFormSaysAFarOutDropAndDropsOutOfOrder)
     ASSERT_EQ(said.size(), 1);
     EXPECT_EQ(said.first(), u"The clean filter's pressure drop (505 Pa) cannot be above the dirty filter's (150 Pa): "
                             u"a filter's drop only grows as it clogs.");
-    EXPECT_LE(cell.m_typed.cleanPressureDropPa, 150);
+    EXPECT_EQ(cell.m_typed.cleanPressureDropPa, 150) << "the clean drop it had";
     EXPECT_EQ(qobject_cast<QLineEdit*>(view->Control(1018))->text(), QString::number(cell.m_typed.cleanPressureDropPa))
         << "the edit shows what the filter holds";
     said = leave(1081, "4");
@@ -546,8 +548,9 @@ TEST_F(GridFormTest, AFiltersNumberOutsideItsRangeIsMarkedWhileTyped)
 }
 
 // Either decimal mark, in English and in Italian: a whole-number field (the drops, the bag length)
-// refuses a fraction in words, the text as typed, and keeps what was typed before the mark; the
-// price takes its cents. No mark is read as nothing ("50,5" Pa never becomes 505).
+// refuses a fraction in words, and the filter keeps the value it had before the typing, not the
+// figure typed before the mark; the price takes its cents. No mark is read as nothing ("50,5" Pa
+// never becomes 505).
 TEST_F(GridFormTest, AFiltersFieldsTakeTheDecimalMarkWhereTheyTakeDecimals)
 {
     const struct
@@ -558,15 +561,15 @@ TEST_F(GridFormTest, AFiltersFieldsTakeTheDecimalMarkWhereTheyTakeDecimals)
         const char* refusal;  // the start of the message, none when taken
         double held;          // the filter's value after the edit is left
     } cases[] = {
-        {"it_IT", 1018, "50,5", "Initial pressure drop (Pa) takes whole numbers; 50,5 cannot be taken.", 50},
-        {"it_IT", 1081, "450.5", "Final pressure drop (Pa) takes whole numbers; 450,5 cannot be taken.", 450},
+        {"it_IT", 1018, "50,5", "Initial pressure drop (Pa) takes whole numbers; 50,5 cannot be taken.", 120},
+        {"it_IT", 1081, "450.5", "Final pressure drop (Pa) takes whole numbers; 450,5 cannot be taken.", 300},
         {"it_IT", 1026, "635,5", "Bag length (mm) takes whole numbers; 635,5 cannot be taken.", 635},
         {"it_IT", 1020, "95,5", nullptr, 95.5},
         {"it_IT", 1018, "50", nullptr, 50},
-        {"en_US", 1018, "50.5", "Initial pressure drop (Pa) takes whole numbers; 50.5 cannot be taken.", 50},
+        {"en_US", 1018, "50.5", "Initial pressure drop (Pa) takes whole numbers; 50.5 cannot be taken.", 120},
         {"en_US", 1020, "95.5", nullptr, 95.5},
         {"en_US", 1020, "95,55", nullptr, 95.55},
-        {"en_US", 1020, "95.555", "Total list price for one filter set takes at most 2 decimals; 95.555 cannot be taken.", 95.55},
+        {"en_US", 1020, "95.555", "Total list price for one filter set takes at most 2 decimals; 95.555 cannot be taken.", 80},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.locale << " " << c.id << " " << c.typed);
@@ -596,7 +599,7 @@ TEST_F(GridFormTest, AFiltersFieldsTakeTheDecimalMarkWhereTheyTakeDecimals)
         if (c.refusal) {
             ASSERT_EQ(capture.texts().size(), 1);
             EXPECT_EQ(capture.texts().first(), QString::fromUtf8(c.refusal));
-            EXPECT_EQ(edit->text(), QString::fromLatin1(c.typed)) << "refused as typed";
+            EXPECT_EQ(edit->text(), InputNumberText(c.held, bag.InputFieldOf(field))) << "the value held shows again";
         } else {
             EXPECT_TRUE(capture.texts().isEmpty());
         }

@@ -174,7 +174,7 @@ protected:
     platform::MessageCapture capture;
 };
 
-TEST_F(RefrigerantCoilViewTest, ANewCondenserOpensOnP40AndSteamAndANewEvaporatorOnP25AndR134a)
+TEST_F(RefrigerantCoilViewTest, ANewCondenserOpensOnP40AndSteamAt50DegreesAndANewEvaporatorOnP25AndR134a)
 {
     auto& condenser = Unit<CBatteriaCondSect>(CondenserCoil);
     auto cond = Open<Cond>(condenser);
@@ -183,6 +183,9 @@ TEST_F(RefrigerantCoilViewTest, ANewCondenserOpensOnP40AndSteamAndANewEvaporator
     EXPECT_EQ(Combo(*cond, Cond::IDC_FLUID).currentText(), InterfaceText(47290));
     EXPECT_EQ(Combo(*cond, Cond::IDC_FLUID).count(), 13);
     EXPECT_EQ(Combo(*cond, Cond::IDC_DUTY_KIND).currentData().toInt(), 2);
+    // it condenses at 50 °C, as the evaporator's circuit does: a coil at 0 °C could not be rated
+    EXPECT_EQ(ReadTypedNumber(Text(*cond, Cond::IDC_CONDENSING_TEMP)), 50.0);
+    EXPECT_EQ(ReadTypedNumber(Text(*cond, Cond::IDC_CONDENSING_PRESSURE)), 0.0) << "the pressure follows the temperature";
 
     auto& evaporator = Unit<CBatteriaEvapSect>(DirectExpansionCoil);
     auto evap = Open<Evap>(evaporator);
@@ -232,9 +235,20 @@ TEST_F(RefrigerantCoilViewTest, TheCondensersFluidSetsItsNameTubeAndFins)
     EXPECT_EQ(coil.options.chosenFin, CoilItemData(1, 200));
     EXPECT_EQ(fins.currentData().toInt(), CoilItemData(1, 200));
     EXPECT_FALSE(fins.isEnabled());
-    EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, 0.0);
+    // the pressure was the refrigerant's; the condensing temperature stays
+    EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, 45.0);
     EXPECT_DOUBLE_EQ(coil.refrigerant.condensingPressureBar, 0.0);
     EXPECT_EQ(ReadTypedNumber(Text(*view, Cond::IDC_CONDENSING_PRESSURE)), 0.0);
+
+    // a coil given only its pressure is left with neither: it takes the default temperature, so
+    // that it can be rated
+    Type(*view, Cond::IDC_CONDENSING_PRESSURE, QStringLiteral("3"));
+    ASSERT_TRUE(view->UpdateData(true));
+    ASSERT_DOUBLE_EQ(coil.inputs.fluidInletTempC, 0.0);
+    ChooseText(*view, Cond::IDC_FLUID, QStringLiteral("R134a"));
+    EXPECT_DOUBLE_EQ(coil.refrigerant.condensingPressureBar, 0.0);
+    EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, CBatteriaCondSect::kDefaultCondensingTempC);
+    EXPECT_EQ(ReadTypedNumber(Text(*view, Cond::IDC_CONDENSING_TEMP)), 50.0);
 }
 
 TEST_F(RefrigerantCoilViewTest, TypingOneCondensingValueGivesUpTheOther)

@@ -603,8 +603,9 @@ TEST_F(WaterCoilViewTest, TheDutyAndTheFluidSideTakeOnlyWhatTheirKindsAllow)
 }
 
 // In Italian and English, either decimal mark: the whole-number fields (safety margin, glycol
-// share) refuse a fraction in words, as typed, and nothing is rated; the inlet air takes it.
-// No mark is read as nothing ("2,5" % never becomes 25 %).
+// share) refuse a fraction in words, once: the field shows the coil's value again, nothing is
+// rated, and the next Calculate rates without a word; the inlet air takes it. No mark is read as
+// nothing ("2,5" % never becomes 25 %).
 TEST_F(WaterCoilViewTest, AFractionInAWholeNumberFieldIsRefusedAndADecimalFieldTakesIt)
 {
     const struct
@@ -642,7 +643,11 @@ TEST_F(WaterCoilViewTest, AFractionInAWholeNumberFieldIsRefusedAndADecimalFieldT
         EXPECT_EQ(capture.texts(), QStringList{QString::fromUtf8(c.refusal)});
         EXPECT_TRUE(requests.empty()) << "nothing rated";
         EXPECT_EQ(coil.Input(CBatteriaSect::Field::Safety), 3.0);
-        EXPECT_EQ(edit.text(), QString::fromLatin1(c.typed)) << "refused as typed";
+        EXPECT_NE(edit.text(), QString::fromLatin1(c.typed)) << "the coil's value shows again";
+        capture.clear();
+        qobject_cast<QAbstractButton*>(view->Control(V::IDC_CALCULATE))->click();
+        EXPECT_TRUE(capture.texts().isEmpty()) << "told once: " << qPrintable(capture.texts().join(u'\n'));
+        EXPECT_EQ(requests.size(), 1u);
     }
 }
 

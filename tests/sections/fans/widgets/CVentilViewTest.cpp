@@ -419,9 +419,10 @@ TEST_F(FanViewTest, ATypedDutyLeftWithoutEnterIsSearchedFor)
     }
 }
 
-// A duty finer than its field keeps is not changed behind the user's back: "450,5" Pa stays as
-// typed, the message says the field takes whole pascals, and the fan keeps its duty and its fan.
-TEST_F(FanViewTest, ADutyFinerThanItsFieldStaysAsTypedAndIsRefused)
+// A duty finer than its field keeps is not changed behind the user's back: "450,5" Pa is refused
+// once, the message says the field takes whole pascals, and the fan keeps its duty and its fan,
+// which the field shows again.
+TEST_F(FanViewTest, ADutyFinerThanItsFieldIsRefusedOnce)
 {
     fan->staticautile = 300.0;
     Open();
@@ -437,7 +438,7 @@ TEST_F(FanViewTest, ADutyFinerThanItsFieldStaysAsTypedAndIsRefused)
     EXPECT_EQ(capture.texts(),
               QStringList{QStringLiteral("Useful static pressure (Pa) takes whole numbers; 450.5 cannot be taken.")})
         << "said once";
-    EXPECT_EQ(useful->text(), u"450,5") << "what was typed stays";
+    EXPECT_EQ(useful->text(), u"300") << "the fan's duty shows again";
     EXPECT_EQ(fan->staticautile, 300.0);
     EXPECT_EQ(fan->chosenFan.requiredPressurePa, before);
     EXPECT_EQ(QApplication::focusWidget(), useful) << "back to the field to mend it";

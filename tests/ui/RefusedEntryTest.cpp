@@ -1,0 +1,123 @@
+#include "ui/UnitFrameFixture.h"
+
+#include "app/DocumentHint.h"
+#include "platform/messages/MessageBox.h"
+#include "sections/coils/CBatteriaSect.h"
+#include "sections/other/CFiltri.h"
+#include "support/ScopedLocale.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+
+// A value a form refuses is told once, whatever the form, and the section keeps the value it had
+// before the typing: not a figure met on the way to the refused one ("50" on the way to "505"),
+// nor the refused text, which every later use of the form would tell again.
+
+namespace {
+
+
+constexpr int kBagModelOption = 6;
+constexpr int kTypedBagModel = 752;
+constexpr int kCleanDrop = 1018;
+constexpr int kFinalDrop = 1081;
+constexpr int kSafety = 1042;
+constexpr int kBagLength = 1026;
+
+class RefusedEntryTest : public UnitFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        UnitFrameTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        CMainFrame::RegisterSectionViewClasses();
+        Offer().EditUnit().m_nIdModel = 4;
+        Build({SectionType::BagFilter, SectionType::HeatingWaterCoil});
+        LoadAll();
+        filter = dynamic_cast<CFiltri*>(Offer().GetSection(0));
+        coil = dynamic_cast<CBatteriaSect*>(Offer().GetSection(1));
+        ASSERT_TRUE(filter && coil);
+        filter->ApplyAccessoryValue(kBagModelOption, kTypedBagModel, false);
+        frame->resize(1600, 1000);
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    }
+
+    QLineEdit& Field(int section, int id)
+    {
+        frame->OnShowSectionView(section);
+        QApplication::processEvents();
+        auto* field = frame->GetSectionViews().at(section)->findChild<QLineEdit*>(QString::number(id));
+        EXPECT_NE(field, nullptr) << id;
+        return *field;
+    }
+
+    CFiltri* filter = nullptr;
+    CBatteriaSect* coil = nullptr;
+};
+
+} // namespace
+
+TEST_F(RefusedEntryTest, ARefusedValueIsToldOnceAndTheSectionKeepsTheValueItHad)
+{
+    const struct
+    {
+        const char* what;
+        const char* locale;
+        int section;
+        int id;
+        const char* keys;
+        std::function<void()> before;  // the value held before the typing
+        std::function<double()> held;
+        double expected;
+    } cases[] = {
+        {"a clean drop above the final one", "it_IT", 0, kCleanDrop, "505",
+         [this] {
+             filter->m_typed.cleanPressureDropPa = 150;
+             filter->m_typed.finalPressureDropPa = 450;
+         },
+         [this] { return double(filter->m_typed.cleanPressureDropPa); }, 150},
+        {"a fraction in whole pascals", "it_IT", 0, kCleanDrop, "50,5",
+         [this] {
+             filter->m_typed.cleanPressureDropPa = 150;
+             filter->m_typed.finalPressureDropPa = 450;
+         },
+         [this] { return double(filter->m_typed.cleanPressureDropPa); }, 150},
+        {"a final drop beyond every fan", "en_US", 0, kFinalDrop, "6000",
+         [this] {
+             filter->m_typed.cleanPressureDropPa = 150;
+             filter->m_typed.finalPressureDropPa = 450;
+         },
+         [this] { return double(filter->m_typed.finalPressureDropPa); }, 450},
+        {"a fraction in a whole margin", "it_IT", 1, kSafety, "2,5",
+         [this] { coil->SetInput(CBatteriaSect::Field::Safety, 3.0); },
+         [this] { return coil->Input(CBatteriaSect::Field::Safety); }, 3},
+        {"bags longer than any section", "en_US", 0, kBagLength, "2500",
+         [this] { filter->m_typed.bagLengthMm = 635; },
+         [this] { return double(filter->m_typed.bagLengthMm); }, 635},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedLocale locale(c.locale);
+        c.before();
+        document.UpdateAllViews(nullptr, HintSectionsLoaded);
+        QLineEdit& field = Field(c.section, c.id);
+        const QString shown = field.text();
+        platform::MessageCapture capture;
+        field.setFocus();
+        field.selectAll();
+        QTest::keyClicks(&field, QString::fromLatin1(c.keys));
+        QTest::keyClick(&field, Qt::Key_Tab);
+        // a save, and a switch to another section, read every form
+        document.UpdateAllViews(nullptr, HintWriteControls);
+        document.UpdateAllViews(nullptr, HintWriteControls);
+        EXPECT_EQ(capture.texts().size(), 1) << qPrintable(capture.texts().join(u'\n'));
+        EXPECT_EQ(c.held(), c.expected);
+        EXPECT_EQ(field.text(), shown) << "the field shows the value held again";
+    }
+}

@@ -28,6 +28,11 @@ constexpr int kWideLanceDiameter = 3;
 constexpr int kWideLanceShortest = 850;
 
 constexpr quint8 kIncomplete = 1;
+
+// the steam an outlet aim may take, g per kg of dry air (above any air's saturation at the
+// humidifier's temperatures), and how finely the aim is met
+constexpr double kMostHumidityIncreaseGPerKg = 200.0;
+constexpr double kIncreaseResolutionGPerKg = 1e-4;
 constexpr int kNoError = 0;
 
 bool NeedsDesign(int variant)
@@ -82,6 +87,37 @@ double CUmidifVapore::WaterTakenUpKgh() const
     return RoundToDecimals(DryAirFlowKgh() * duty.outlet.addedGPerKg / 1000.0, 2);
 }
 
+double CUmidifVapore::SteamFlowKgh(double humidityIncreaseGPerKg) const
+{
+    return RoundToDecimals(DryAirFlowKgh() * humidityIncreaseGPerKg / 1000.0, 2);
+}
+
+CUmidifVapore::OutletAim CUmidifVapore::AimAtOutletHumidity(double relHumidityPct)
+{
+    if (relHumidityPct <= duty.inletRelHumidityPct)
+        return OutletAim::NotAboveInlet;
+    if (relHumidityPct >= 100.0)
+        return OutletAim::Saturated;
+    // the outlet's humidity grows with the steam up to saturation: bisection on the increase
+    const auto outletAt = [this](double increaseGPerKg) {
+        HumidifierDuty trial = duty;
+        trial.waterLossPct = 0.0;
+        trial.humidityIncreaseGPerKg = increaseGPerKg;
+        return ::ComputeHumidifier(trial, true, HumidificationProcess::Steam) ? trial.outlet.relHumidityPct : 101.0;
+    };
+    double low = 0.0;
+    double high = kMostHumidityIncreaseGPerKg;
+    while (high - low > kIncreaseResolutionGPerKg) {
+        const double mid = (low + high) / 2.0;
+        (outletAt(mid) < relHumidityPct ? low : high) = mid;
+    }
+    if (outletAt(high) > 100.0)
+        return OutletAim::Saturated;
+    feed.steamFlowKgh = SteamFlowKgh(high);
+    printedSteamFlowKgh = feed.steamFlowKgh;
+    return OutletAim::Reached;
+}
+
 bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
 {
     const int variant = Variant();
@@ -97,6 +133,10 @@ bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
             duty.outlet = fromSteam.outlet;
     } else {
         computed = ::ComputeHumidifier(duty, givenQuantity, process);
+    }
+    if (computed && steam && !givenQuantity && feed.steamFlowKgh <= 0.0 && duty.HasInlet()) {
+        feed.steamFlowKgh = SteamFlowKgh(duty.outlet.addedGPerKg);
+        printedSteamFlowKgh = feed.steamFlowKgh;
     }
     if (!givenQuantity && (variant == kResistanceSteam || variant == kNetworkSteam))
         design.valid = computed;

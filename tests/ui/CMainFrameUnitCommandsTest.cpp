@@ -628,10 +628,12 @@ TEST_P(UnitCommandsFrameTest, AUnitIsPricedWithItsCasingOrNotAtAll)
             frame->ApplySelectedModel(Offer().Unit().m_nIdModel);
             ASSERT_TRUE(CompleteSections(Offer()).isEmpty());
             QString notes;
-            QTimer::singleShot(0, [&notes] {
+            QString price;
+            QTimer::singleShot(0, [&notes, &price] {
                 auto* sheet = qobject_cast<CDlgPrezziSheet*>(QApplication::activeModalWidget());
                 ASSERT_NE(sheet, nullptr);
                 notes = sheet->Page().Value(CDlgPrezzi::Notes).text();
+                price = sheet->Page().Value(CDlgPrezzi::UnitPrice).text();
                 sheet->OkButton().click();
             });
             platform::MessageCapture capture;
@@ -649,6 +651,7 @@ TEST_P(UnitCommandsFrameTest, AUnitIsPricedWithItsCasingOrNotAtAll)
             EXPECT_FALSE(Offer().HasPrice());
             EXPECT_TRUE(Bar(CMyDialogBar::Price).isEmpty()) << qPrintable(Bar(CMyDialogBar::Price));
             EXPECT_EQ(notes, CasingWithoutRoomText(c.withoutRoom, empty.m_strName));
+            EXPECT_TRUE(price.isEmpty()) << "no figure stands for the price: " << qPrintable(price);
             EXPECT_TRUE(notes.startsWith(language == u"English" ? u"No price" : u"Nessun prezzo")) << qPrintable(notes);
         }
     }

@@ -318,9 +318,11 @@ bool CDlgPrezzi::RefuseNegativePrice()
 void CDlgPrezzi::ShowPrices()
 {
     m_values.value(CurrencyName)->setText(m_currency->GetCurText());
-    m_values.value(UnitPrice)->setText(FormatCurrency(m_offer.Figures().m_curUnitPrice));
-    m_values.value(EuroPrice)->setText(FormatCurrency(m_offer.GetEuroPrice()));
-    m_values.value(ListPrice)->setText(FormatCurrency(m_offer.Figures().m_curListPrice));
+    // a unit that cannot be priced shows no figure; the notes say why
+    const auto shown = [](const Currency& price) { return price == COffer::kInvalidPrice ? QString() : FormatCurrency(price); };
+    m_values.value(UnitPrice)->setText(shown(m_offer.Figures().m_curUnitPrice));
+    m_values.value(EuroPrice)->setText(shown(m_offer.GetEuroPrice()));
+    m_values.value(ListPrice)->setText(shown(m_offer.Figures().m_curListPrice));
     m_values.value(PreviousPrice)->setText(FormatCurrency(Currency::fromDouble(m_offer.Unit().m_dPreviousPrice)));
     m_values.value(PackingVolume)->setText(ShownNumberText(m_offer.Figures().m_dPackingVolume, 1));
     ShowNotes();

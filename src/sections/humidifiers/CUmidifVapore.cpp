@@ -9,6 +9,8 @@
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionUnit.h"
 
+#include <cmath>
+
 namespace {
 
 // Columns of a PRODUTTORI row and of a LANCE_UMIDIFICAZIONE row, by position.
@@ -33,6 +35,7 @@ constexpr quint8 kIncomplete = 1;
 // humidifier's temperatures), and how finely the aim is met
 constexpr double kMostHumidityIncreaseGPerKg = 200.0;
 constexpr double kIncreaseResolutionGPerKg = 1e-4;
+constexpr double kFlowResolutionKgh = 1e-6;
 constexpr int kNoError = 0;
 
 bool NeedsDesign(int variant)
@@ -89,7 +92,7 @@ double CUmidifVapore::WaterTakenUpKgh() const
 
 double CUmidifVapore::SteamFlowKgh(double humidityIncreaseGPerKg) const
 {
-    return RoundToDecimals(DryAirFlowKgh() * humidityIncreaseGPerKg / 1000.0, 2);
+    return DryAirFlowKgh() * humidityIncreaseGPerKg / 1000.0;
 }
 
 CUmidifVapore::OutletAim CUmidifVapore::AimAtOutletHumidity(double relHumidityPct)
@@ -113,7 +116,11 @@ CUmidifVapore::OutletAim CUmidifVapore::AimAtOutletHumidity(double relHumidityPc
     }
     if (outletAt(high) > 100.0)
         return OutletAim::Saturated;
-    feed.steamFlowKgh = SteamFlowKgh(high);
+    // the flow is kept in whole kg/h, as it is stored: the next one up reaches the aim
+    const double flowKgh = std::ceil(SteamFlowKgh(high) - kFlowResolutionKgh);
+    if (outletAt(SteamHumidityIncrease(flowKgh)) > 100.0)
+        return OutletAim::Saturated;
+    feed.steamFlowKgh = flowKgh;
     printedSteamFlowKgh = feed.steamFlowKgh;
     return OutletAim::Reached;
 }
@@ -124,6 +131,15 @@ bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
     const bool steam = IsSteamVariant(variant);
     const HumidificationProcess process = steam ? HumidificationProcess::Steam : HumidificationProcess::Adiabatic;
     bool computed = false;
+    if (steam && !givenQuantity && feed.steamFlowKgh <= 0.0 && duty.HasInlet()) {
+        // by its efficiency: the steam that takes, in whole kg/h as it is stored, becomes the
+        // flow the section is given, and the outlet follows from it as on every later calculation
+        HumidifierDuty byEfficiency = duty;
+        if (::ComputeHumidifier(byEfficiency, false, process)) {
+            feed.steamFlowKgh = std::round(SteamFlowKgh(byEfficiency.outlet.addedGPerKg));
+            printedSteamFlowKgh = feed.steamFlowKgh;
+        }
+    }
     if (steam && !givenQuantity && feed.steamFlowKgh > 0.0) {
         // the steam the generator gives is what the air gains
         HumidifierDuty fromSteam = duty;
@@ -133,10 +149,6 @@ bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
             duty.outlet = fromSteam.outlet;
     } else {
         computed = ::ComputeHumidifier(duty, givenQuantity, process);
-    }
-    if (computed && steam && !givenQuantity && feed.steamFlowKgh <= 0.0 && duty.HasInlet()) {
-        feed.steamFlowKgh = SteamFlowKgh(duty.outlet.addedGPerKg);
-        printedSteamFlowKgh = feed.steamFlowKgh;
     }
     if (!givenQuantity && (variant == kResistanceSteam || variant == kNetworkSteam))
         design.valid = computed;

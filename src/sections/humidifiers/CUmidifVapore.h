@@ -35,9 +35,9 @@ public:
     // The steam variants (209, 210, 306) give the air their steam's heat, the atomisers rate an
     // adiabatic humidification. A steam variant with a steam flow adds that steam to the dry air
     // of its unit part; without one it humidifies by its efficiency. The steam variants 210 and
-    // 306 have no design of their own: a calculation makes them valid when it succeeds; one that
-    // humidified by its efficiency keeps the steam that took as its steam flow, so that the
-    // form and the texts give one flow. An atomiser is designed for the humidification a
+    // 306 have no design of their own: a calculation makes them valid when it succeeds. A steam
+    // variant without a steam flow takes the steam its efficiency calls for (whole kg/h) as its
+    // flow and humidifies by it, so that the form, the texts and a reopened unit give one flow. An atomiser is designed for the humidification a
     // successful calculation gives.
     bool ComputeHumidifier(bool givenQuantity) override;
     // The humidity ratio a steam flow (kg/h) adds to the air of the section's unit part at its
@@ -50,9 +50,9 @@ public:
     static bool IsSteamVariant(int variant);
     // What keeps a steam variant from an outlet relative humidity wanted.
     enum class OutletAim { Reached, NotAboveInlet, Saturated };
-    // The steam flow (kg/h, two decimals) that brings the air of the section's unit part from
-    // its inlet to the outlet relative humidity wanted, into feed.steamFlowKgh and the texts'
-    // flow; the outlet then follows from it. Steam only adds water, and the air cannot leave
+    // The steam flow (whole kg/h, as it is stored: the first that gets there) that brings the
+    // air of the section's unit part from its inlet to the outlet relative humidity wanted, into
+    // feed.steamFlowKgh and the texts' flow; the outlet then follows from it. Steam only adds water, and the air cannot leave
     // above saturation: an aim at or below the inlet's humidity, or at 100 % and above, changes
     // nothing and answers why.
     OutletAim AimAtOutletHumidity(double relHumidityPct);
@@ -145,7 +145,7 @@ private:
     bool LacksDesign() const;
     // The dry air of the section's unit part at the inlet state, kg/h; 0 without air.
     double DryAirFlowKgh() const;
-    // The steam (kg/h, two decimals) that adds that humidity ratio to the dry air.
+    // The steam (kg/h) that adds that humidity ratio to the dry air.
     double SteamFlowKgh(double humidityIncreaseGPerKg) const;
     // The steam flow the texts give, kg/h: the flow the form took, else the steam the air takes up.
     double TextSteamFlowKgh() const;

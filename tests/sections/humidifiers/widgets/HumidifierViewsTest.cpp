@@ -719,8 +719,18 @@ TEST_F(HumidifierViewsTest, TheSteamReachesTheOutletHumidityTypedOrSaysWhyNot)
         }
         EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'|'));
         ASSERT_TRUE(steam.duty.calculated);
-        if (c.reachedPct > 0.0)
-            EXPECT_NEAR(steam.duty.outlet.relHumidityPct, c.reachedPct, 0.02) << "the outlet typed is reached";
+        if (c.reachedPct > 0.0) {
+            // the flow is whole kg/h: the first that reaches the outlet typed, and no more
+            EXPECT_GE(steam.duty.outlet.relHumidityPct, c.reachedPct - 0.01) << "the outlet typed is reached";
+            const double reached = steam.duty.outlet.relHumidityPct;
+            steam.feed.steamFlowKgh -= 1.0;
+            ASSERT_TRUE(steam.ComputeHumidifier(false));
+            EXPECT_LT(steam.duty.outlet.relHumidityPct, c.reachedPct) << "a kg/h less falls short";
+            steam.feed.steamFlowKgh += 1.0;
+            ASSERT_TRUE(steam.ComputeHumidifier(false));
+            ASSERT_EQ(steam.duty.outlet.relHumidityPct, reached);
+        }
+        EXPECT_EQ(steam.feed.steamFlowKgh, std::round(steam.feed.steamFlowKgh)) << "whole kg/h, as it is stored";
         EXPECT_GT(steam.duty.outlet.relHumidityPct, 5.0);
         // one flow: the section's, the form's and the texts'
         EXPECT_GT(steam.feed.steamFlowKgh, 0.0);

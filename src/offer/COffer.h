@@ -376,6 +376,10 @@ public:
     // a price computed below zero (extra lines or discounts that outweigh the unit); an
     // incomplete unit's invalid price is not one
     bool IsPricedBelowZero() const;
+    // The first section (0-based) too short for the frame profile that closes its module (an
+    // empty section with no length at a module's end): the casing cannot be divided into
+    // modules, nor the unit priced; -1 when every section has its room.
+    int SectionWithoutRoom();
     // The price line of the fixed article "A-G-247NW" (one piece, at the article's place) with
     // its price from the price list; an article the list lacks gets no price. Add... appends it.
     cip1 FixedArticlePriceLine() const;
@@ -408,8 +412,9 @@ public:
     // technical compartment (X), the transport of the packing volume and the glossary lines (G),
     // then the three cascaded discounts and the unit's currency. Sets the packing volume, the
     // transport cost, the list price, the base-currency price and the unit price, and returns the
-    // unit price; kInvalidPrice when a section is incomplete or cannot be priced, or when a
-    // foreign currency has no exchange rate above zero. The progress shows each section's name.
+    // unit price; kInvalidPrice when a section is incomplete or cannot be priced, when the casing
+    // cannot be built (SectionWithoutRoom), or when a foreign currency has no exchange rate above
+    // zero. The progress shows each section's name.
     // Each section develops its sheet-metal pieces before its price and times its work after it;
     // their accessory hours and extra weights are summed into m_dWeightTotals. The unit price is
     // also kept as the unit's cost total, and a priced unit gets its sound spectrum anew.

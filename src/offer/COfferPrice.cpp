@@ -176,6 +176,11 @@ Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress, WaitIn
     for (qsizetype i = 0; i + 1 < UnitCasing().m_arrCasingWeights.size(); ++i)
         UnitCasing().m_arrCasingWeights[i] = 0.0;
     ComputeUnitWeight(true);
+    // a unit is priced with its casing, or not at all
+    if (!m_session.m_bProductionMode && SectionWithoutRoom() >= 0) {
+        m_figures.m_curUnitPrice = m_figures.m_curListPrice = m_figures.m_curEuroPrice = m_figures.m_curCostTotal = kInvalidPrice;
+        return kInvalidPrice;
+    }
     // the fans' blocks print their sound and the unit's spectra: worked out before, so that the
     // first detail of a unit shows them as a later one does
     ComputeUnitSoundSpectrum();

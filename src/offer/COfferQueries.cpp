@@ -204,6 +204,15 @@ bool COffer::IsPricedBelowZero() const
     return m_figures.m_curUnitPrice < Currency() && m_figures.m_curUnitPrice != kInvalidPrice;
 }
 
+int COffer::SectionWithoutRoom()
+{
+    for (int i = 0; i < GetSectionCount(); ++i) {
+        if (At(i)->GetLength() < 0.0)
+            return i;
+    }
+    return -1;
+}
+
 QString COffer::GetLanguageText(int, int textNumber, QString& text) const
 {
     g_PrintLanguage.GetText(textNumber, text);

@@ -4,6 +4,7 @@
 #include "offer/COffer.h"
 #include "platform/values/LocaleNumbers.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CMultizonaSect.h"
 #include "sections/humidifiers/CUmidificatore.h"
 
 #include <QStringList>
@@ -32,12 +33,19 @@ TreatmentChanges::TreatmentChanges(const COffer& offer) : m_before(Take(offer))
 QList<TreatmentChanges::Figures> TreatmentChanges::Take(const COffer& offer)
 {
     QList<Figures> figures;
+    const auto addCoil = [&figures](const CBatteriaSect& coil, int place, const QString& name) {
+        figures.append({&coil, place, name, coil.inputs.inletAirTempC, true, coil.rating.rows, coil.GetDutyKw()});
+    };
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
-        const CBaseSect* section = offer.GetSection(i);
-        if (const auto* coil = dynamic_cast<const CBatteriaSect*>(section))
-            figures.append({section, coil->inputs.inletAirTempC, true, coil->rating.rows, coil->GetDutyKw()});
-        else if (const auto* humidifier = dynamic_cast<const CUmidificatore*>(section))
-            figures.append({section, humidifier->duty.inletTempC});
+        CBaseSect* section = offer.GetSection(i);
+        if (const auto* coil = dynamic_cast<const CBatteriaSect*>(section)) {
+            addCoil(*coil, i + 1, section->m_strName);
+        } else if (auto* multizone = dynamic_cast<CMultizonaSect*>(section)) {
+            for (const CBatteriaSect* coil : {&multizone->HeatingCoil(), &multizone->CoolingCoil()})
+                addCoil(*coil, i + 1, section->m_strName + QStringLiteral(": ") + coil->m_strName);
+        } else if (const auto* humidifier = dynamic_cast<const CUmidificatore*>(section)) {
+            figures.append({section, i + 1, section->m_strName, humidifier->duty.inletTempC});
+        }
     }
     return figures;
 }
@@ -55,8 +63,8 @@ QString TreatmentChanges::Describe(const COffer& offer) const
         if (!inletChanged && !coilChanged)
             continue;
         QString line = InterfaceText(kInletText)
-                           .arg(after.section->GetPosition())
-                           .arg(after.section->m_strName, Shown(before->inletTempC), Shown(after.inletTempC));
+                           .arg(after.place)
+                           .arg(after.name, Shown(before->inletTempC), Shown(after.inletTempC));
         if (coilChanged)
             line += InterfaceText(kCoilText)
                         .arg(before->rows)

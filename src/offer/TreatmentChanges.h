@@ -7,7 +7,8 @@ class CBaseSect;
 class COffer;
 
 // What the calculation of the air treatment changed in the sections of the unit, told to the user:
-// each coil's and humidifier's inlet air, and each coil's rows and capacity, before and after.
+// each coil's (a multizone's coils too) and humidifier's inlet air, and each coil's rows and
+// capacity, before and after.
 class TreatmentChanges
 {
 public:
@@ -23,6 +24,8 @@ private:
     struct Figures
     {
         const CBaseSect* section = nullptr;
+        int place = 0;      // 1-based: a multizone's coil has the multizone's
+        QString name;       // a multizone's coil is named after it
         double inletTempC = 0.0;
         bool coil = false;
         int rows = 0;

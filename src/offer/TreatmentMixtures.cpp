@@ -6,6 +6,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CMultizonaSect.h"
 #include "sections/recovery/CRecuperatoreSect.h"
 
 namespace {
@@ -64,22 +65,36 @@ void ComputeLeavingAir(COffer& offer)
     treatment.m_dTreatmentValues[TreatmentDesign::SummerOutletRH] = summerOut.ur;
 }
 
+namespace {
+
+// A rated coil's leaving air and duty into the cells of the target it aims at.
+void ShowCoilDuty(COffer& offer, CBatteriaSect& coil)
+{
+    const int code = coil.GetTypeCode();
+    const bool treats = IsHeatingCoilTypeCode(code) || code == SectionType::CoolingWaterCoil
+                        || code == SectionType::DirectExpansionCoil;
+    if (!treats || !coil.IsComplete())
+        return;
+    coil.UpdateAirStates();
+    const CBatteriaSect::TreatmentTarget target = coil.GetTreatmentTarget();
+    TreatmentDesign& treatment = offer.EditTreatment();
+    // as the sheet shows its results: tenths of a degree, hundredths of a kilowatt
+    treatment.m_dTreatmentValues[size_t(target.tempCell)] = RoundToDecimals(coil.rating.outletAirTempC, 1);
+    treatment.m_dTreatmentValues[size_t(target.powerCell)] = RoundToDecimals(coil.GetDutyKw(), 2);
+}
+
+} // namespace
+
 void ShowCoilDuties(COffer& offer)
 {
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
-        auto* coil = dynamic_cast<CBatteriaSect*>(offer.GetSection(i));
-        if (!coil)
-            continue;
-        const int code = coil->GetTypeCode();
-        const bool treats = IsHeatingCoilTypeCode(code) || code == SectionType::CoolingWaterCoil
-                            || code == SectionType::DirectExpansionCoil;
-        if (!treats || !coil->IsComplete())
-            continue;
-        coil->UpdateAirStates();
-        const CBatteriaSect::TreatmentTarget target = coil->GetTreatmentTarget();
-        TreatmentDesign& treatment = offer.EditTreatment();
-        // as the sheet shows its results: tenths of a degree, hundredths of a kilowatt
-        treatment.m_dTreatmentValues[size_t(target.tempCell)] = RoundToDecimals(coil->rating.outletAirTempC, 1);
-        treatment.m_dTreatmentValues[size_t(target.powerCell)] = RoundToDecimals(coil->GetDutyKw(), 2);
+        CBaseSect* section = offer.GetSection(i);
+        if (auto* coil = dynamic_cast<CBatteriaSect*>(section)) {
+            ShowCoilDuty(offer, *coil);
+        } else if (auto* multizone = dynamic_cast<CMultizonaSect*>(section)) {
+            const CMultizonaSect::CoilsAtPlace atPlace(*multizone);
+            ShowCoilDuty(offer, multizone->HeatingCoil());
+            ShowCoilDuty(offer, multizone->CoolingCoil());
+        }
     }
 }

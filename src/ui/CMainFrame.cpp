@@ -328,6 +328,9 @@ void CMainFrame::OnAirTreatment()
     if (!m_pTratSheet) {
         m_pTratSheet = new CDlgTratSheet(m_document, this);
         m_pTratSheet->OnInitDialog();
+    } else {
+        // the unit, its flows and its mixture as they stand now, not as the sheet left them
+        m_pTratSheet->FollowUnit();
     }
     m_pTratSheet->show();
     m_pTratSheet->raise();

@@ -74,6 +74,17 @@ protected:
         UnitFrameTest::TearDown();
     }
 
+    // The unit of a panel filter, a silencer and a bag filter complete on model 4; the silencer
+    // takes its option defaults (its length among them) as its form does, so that the casing
+    // is built.
+    void CompleteSilencerUnit()
+    {
+        Offer().EditUnit().m_nIdModel = 4;
+        LoadAll();
+        Offer().GetSection(1)->LoadAccessoryCatalogue(theApp.m_pRsAccessories);
+        Offer().GetSection(1)->LoadMachineData(4);
+    }
+
     QAction* Action(int command) const
     {
         frame->Commands().updateCommands();
@@ -93,8 +104,7 @@ TEST_F(PriceDetailCommandTest, PlacesTheJunctionsAndPreviewsTheDetailOfAComplete
     Build({10, 20, 11});
     EXPECT_FALSE(Action(CommandId::PriceDetailPreview)->isEnabled()) << "its sections are not complete yet";
 
-    Offer().EditUnit().m_nIdModel = 4;
-    LoadAll();
+    CompleteSilencerUnit();
     ASSERT_TRUE(Action(CommandId::PriceDetailPreview)->isEnabled());
     EXPECT_EQ(frame->GetLastPreviewPrint().Previewed(), PreviewKind::None);
 
@@ -155,8 +165,7 @@ TEST_F(PriceDetailCommandTest, EscInItsWaitWindowCancelsThePriceDetail)
 TEST_F(PriceDetailCommandTest, ACancelledPricingLeavesTheUnitsPriceAsItWas)
 {
     Build({10, 20, 11});
-    Offer().EditUnit().m_nIdModel = 4;
-    LoadAll();
+    CompleteSilencerUnit();
     frame->ArrangeJunctions();
     const Currency price = Offer().CreateDetailDump();
     ASSERT_GT(price, Currency());

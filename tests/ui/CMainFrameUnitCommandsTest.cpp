@@ -3,16 +3,21 @@
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
 #include "offer/COffer.h"
+#include "offer/CSizeSelection.h"
 #include "offer/SampleTemplates.h"
 #include "offer/TreatmentDesign.h"
 #include "offer/widgets/CGXOfferWnd.h"
 #include "offer/widgets/CSelOfferDlg.h"
 #include "offer/widgets/CDlgTratPage1.h"
 #include "offer/widgets/CDlgTratSheet.h"
+#include "offer/widgets/CDlgPrezzi.h"
+#include "offer/widgets/CDlgPrezziSheet.h"
+#include "app/InterfaceText.h"
 #include "controls/CEditHNum.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/PropertyList.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/values/Currency.h"
 #include "production/CasingModel.h"
@@ -21,6 +26,7 @@
 #include "sections/base/SectionTypeCodes.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CMultizonaSect.h"
 #include "sections/coils/widgets/CBatteriaElettricaView.h"
 #include "sections/other/CFiltri.h"
 #include "sections/other/widgets/CFiltriView.h"
@@ -42,6 +48,8 @@
 #include "ui/ModuleCaptions.h"
 #include "ui/CommandIds.h"
 #include "ui/OptionsDialogAnswer.h"
+
+#include <functional>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -82,6 +90,38 @@ protected:
         for (const int command : commands)
             ASSERT_TRUE(Run(command)) << command;
         frame->ApplySelectedModel(Offer().Unit().m_nIdModel);
+    }
+
+    // A unit of the palette's sections on SAMPLE 10 at 10000 m3/h, as the size selection leaves it.
+    void BuildSample10(const QList<int>& commands)
+    {
+        {
+            // the unit before is not kept
+            platform::MessageCapture capture;
+            capture.answerNext(platform::MessageAnswer::No);
+            ASSERT_TRUE(Run(CommandId::NewOffer));
+        }
+        const auto catalogue = StartModelList::ReadCatalogue(appSessions().m_dbMacchine);
+        ASSERT_TRUE(catalogue);
+        const QList<SizeSelectionModel> models = StartModelList::SelectModels(*catalogue, 10000, 5.0);
+        const auto model = std::find_if(models.begin(), models.end(),
+                                        [](const SizeSelectionModel& m) { return m.code == u"SAMPLE 10"; });
+        ASSERT_NE(model, models.end());
+        Offer().EditUnit().m_nIdModel = model->key;
+        Offer().SetAirFlow(10000, 99);
+        Offer().SetPartModelData(true, model->code, model->faceVelocity, model->height, model->width, model->number,
+                                 model->innerHeight, model->innerWidth);
+        Offer().LoadMachinePanelLimits();
+        for (const int command : commands)
+            ASSERT_TRUE(Run(command)) << command;
+    }
+
+    // the price sheet's note on a section without room, in the interface language; "%1" and "%2"
+    // left for a place of 0
+    static QString CasingWithoutRoomText(int place, const QString& name = QString())
+    {
+        const QString text = InterfaceText(993460);
+        return place == 0 ? text.left(text.indexOf(u'%')) : text.arg(place).arg(name);
     }
 
     template <class Section>
@@ -295,6 +335,125 @@ TEST_P(UnitCommandsFrameTest, TheChainCarriesTheAirThroughCoilsAndSprayNozzles)
     EXPECT_EQ(weight, QString::number(Offer().Figures().m_dUnitWeight, 'f', 0) + QStringLiteral("kg"));
 }
 
+// The multi-zone's coils take the treatment's air as the coils of the row do: at the multizone's
+// turn the heating coil starts from the air the filter and the fan pass on, keeps the outlet the
+// user typed (in the interface language's marks), is rated again and is told in the sheet's
+// message; its row of the sheet (a multizone's heating coil reheats) and the air leaving the
+// unit show what it does.
+TEST_P(UnitCommandsFrameTest, TheMultizonesCoilsKeepTheirTargetsAndAreToldAndShown)
+{
+    ASSERT_TRUE(SampleTemplates::Add());
+    const QString reference = QStringLiteral("Supply unit: filter, fan, multi-zone coils (sample)");
+    ASSERT_TRUE(SampleTemplates::References().contains(reference));
+    const struct
+    {
+        const char* language;
+        const char* inletTempC;
+        const char* outletTempC;
+    } cases[] = {{"English", "10.5", "30.5"}, {"Italiano", "10,5", "30,5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_NO_FATAL_FAILURE(OpenTemplate(reference));
+        ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QString::fromLatin1(c.language)));
+        int place = Offer().GetSectionCount() - 1;
+        while (place >= 0 && Offer().GetSection(place)->GetTypeCode() != SectionType::MultiZone)
+            --place;
+        ASSERT_GE(place, 0);
+        auto& multizone = At<CMultizonaSect>(place);
+        CBatteriaSect& coil = multizone.HeatingCoil();
+        frame->OnShowSectionView(place);
+        auto& tabs = dynamic_cast<QTabWidget&>(*frame->GetSectionViews()[place]);
+        auto& form = dynamic_cast<CBatteriaBaseView&>(*tabs.widget(1));
+        ASSERT_EQ(form.m_pSect, &coil);
+        for (const auto& [id, text] : {std::pair{CBatteriaBaseView::IDC_INLET_AIR_TEMP, c.inletTempC},
+                                       std::pair{CBatteriaBaseView::IDC_INLET_HUMIDITY, "50"},
+                                       std::pair{CBatteriaBaseView::IDC_DESIGN_VALUE, c.outletTempC}}) {
+            auto& edit = *qobject_cast<QLineEdit*>(form.Control(id));
+            edit.selectAll();
+            QTest::keyClicks(&edit, QString::fromLatin1(text));
+        }
+        qobject_cast<QAbstractButton*>(form.Control(CBatteriaBaseView::IDC_CALCULATE))->click();
+        ASSERT_TRUE(coil.IsComplete());
+        ASSERT_EQ(coil.inputs.inletAirTempC, 10.5);
+        const qint16 rowsBefore = coil.rating.rows;
+        platform::MessageCapture capture;
+
+        ASSERT_NO_FATAL_FAILURE(CalculateWinterTreatment());
+
+        const TreatmentDesign& treatment = Offer().Treatment();
+        EXPECT_EQ(coil.inputs.inletAirTempC, treatment.m_dTreatWinterTemp) << "the air the filter and the fan pass on";
+        EXPECT_EQ(coil.inputs.dutyValue, 30.5) << "the outlet the user typed";
+        EXPECT_GE(coil.rating.outletAirTempC, 30.5 - 0.05) << "the rows reach what was typed";
+        EXPECT_GT(coil.rating.rows, rowsBefore) << "colder air takes more rows";
+        EXPECT_EQ(coil.GetPosition(), 1) << "the coil stands at its own place again";
+        ASSERT_EQ(capture.texts().size(), 1);
+        const QString told = capture.texts().first();
+        EXPECT_TRUE(told.contains(QStringLiteral("%1 (%2: %3)").arg(place + 1).arg(multizone.m_strName, coil.m_strName)))
+            << qPrintable(told);
+        EXPECT_DOUBLE_EQ(treatment.m_dTreatmentValues[TreatmentDesign::PostHeatingPower], RoundToDecimals(coil.GetDutyKw(), 2));
+        EXPECT_GT(treatment.m_dTreatmentValues[TreatmentDesign::PostHeatingPower], 0.0);
+        EXPECT_DOUBLE_EQ(treatment.m_dTreatmentValues[TreatmentDesign::PostHeatingTemp], RoundToDecimals(coil.rating.outletAirTempC, 1));
+        EXPECT_NEAR(treatment.m_dTreatmentValues[TreatmentDesign::WinterOutletTemp], coil.rating.outletAirTempC, 0.01)
+            << "the air leaving the unit";
+    }
+}
+
+// The treatment sheet's mixture is what the coil after a mixing chamber takes: shown as soon as
+// the sheet opens (worked out from the flows the chamber mixes, never a figure left from before),
+// and the inlet the coil gets when the treatment is calculated; a three-damper chamber at the
+// head of the unit (its own part) and a two-damper chamber alike.
+TEST_P(UnitCommandsFrameTest, TheMixtureShownIsTheAirTheCoilAfterTheChamberTakes)
+{
+    constexpr int kAddTwoDamperChamber = 31019;
+    ASSERT_TRUE(SampleTemplates::Add());
+    const struct
+    {
+        const char* what;
+        std::function<void()> build;
+        int coil;
+    } cases[] = {
+        {"the three-damper template",
+         [&] { OpenTemplate(QStringLiteral("Supply unit: three-damper mixing box, filter, heating coil, fan (sample)")); }, 2},
+        {"a two-damper chamber",
+         [&] {
+             Build({kAddTwoDamperChamber, kAddFilter, kAddHeatingCoil, kAddFan});
+             // the size selection's treatment page shares the unit's flow out
+             CSizeSelection::TreatmentPageActivated(Offer());
+         },
+         2},
+    };
+    for (const char* language : {"English", "Italiano"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " " + language);
+            ASSERT_NO_FATAL_FAILURE(c.build());
+            ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QString::fromLatin1(language)));
+            ASSERT_EQ(Offer().GetSection(c.coil)->GetTypeCode(), SectionType::HeatingWaterCoil);
+            ASSERT_NO_FATAL_FAILURE(TypeAndRate(c.coil, "-5", "30"));
+            ASSERT_TRUE(Run(CommandId::AirTreatment));
+            CDlgTratSheet* sheet = frame->GetAirTreatmentSheet();
+            ASSERT_NE(sheet, nullptr);
+            CDlgTratPage1& winter = sheet->Winter();
+            const auto shown = [&winter] {
+                return QStringList{winter.Edit(1018)->text(), winter.Edit(1019)->text(), winter.Edit(1020)->text()};
+            };
+            const TreatmentDesign& treatment = Offer().Treatment();
+            const QStringList opened = shown();
+            ASSERT_FALSE(winter.Edit(1020)->isHidden());
+            EXPECT_EQ(opened.at(2), ShownNumberText(Offer().GetAirFlow(c.coil + 1), 0)) << "the flow the chamber passes on";
+            EXPECT_EQ(opened.at(0), ShownNumberText(treatment.m_dWinterOutdoorTemp, 1))
+                << "no air is recirculated yet: the outdoor air";
+
+            platform::MessageCapture capture;
+            QTest::mouseClick(winter.Button(1082), Qt::LeftButton);
+            const auto& coil = At<CBatteriaSect>(c.coil);
+            EXPECT_EQ(shown(), opened) << "the calculation mixes what the sheet showed";
+            EXPECT_EQ(ShownNumberText(coil.inputs.inletAirTempC, 1), opened.at(0)) << "and the coil takes it";
+            EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, treatment.m_dTreatWinterTemp);
+            sheet->close();
+        }
+    }
+}
+
 // A unit calculated in Italian, switched to English with the coil's form and the treatment sheet
 // open: the form and the sheet, opened again, show the figures they showed in English marks at
 // once, and no value of the coil or of the treatment changes, nor when another form is shown.
@@ -432,6 +591,70 @@ TEST_P(UnitCommandsFrameTest, TheModulesAndTheLengthShownFollowAnAddedSection)
     EXPECT_NE(dimensions, dimensionsBefore);
     EXPECT_TRUE(dimensions.startsWith(QStringLiteral("L%1x").arg(FormatNumber(Offer().ComputeUnitLength(), 1))))
         << qPrintable(dimensions);
+}
+
+// A unit is priced with its casing or not at all: an empty section with no length at the end of
+// its module leaves no room for the module's closing frame profile, so the casing cannot be built.
+// The price sheet names the section and the unit keeps no price; elsewhere the empty section
+// takes no room and the unit is priced with its modules.
+TEST_P(UnitCommandsFrameTest, AUnitIsPricedWithItsCasingOrNotAtAll)
+{
+    constexpr int kAddBagFilter = 31012;
+    constexpr int kAddPanelBagFilter = 31011;
+    constexpr int kAddCarbonFilter = 31009;
+    constexpr int kAddEmptySection = 31021;
+    const struct
+    {
+        const char* what;
+        QList<int> commands;
+        int withoutRoom;  // the 1-based place the sheet names; 0 when the unit is priced
+    } cases[] = {
+        {"four filters and a fan", {kAddFilter, kAddBagFilter, kAddPanelBagFilter, kAddCarbonFilter, kAddFan}, 0},
+        {"the empty section after the bag filter",
+         {kAddFilter, kAddBagFilter, kAddEmptySection, kAddPanelBagFilter, kAddCarbonFilter, kAddFan}, 0},
+        {"the empty section after the fan closes the module",
+         {kAddFilter, kAddBagFilter, kAddPanelBagFilter, kAddCarbonFilter, kAddFan, kAddEmptySection}, 7},
+    };
+    for (const QString& language : {QStringLiteral("English"), QStringLiteral("Italiano")}) {
+        ASSERT_NO_FATAL_FAILURE(SwitchLanguage(language));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " " + language.toStdString());
+            ASSERT_NO_FATAL_FAILURE(BuildSample10(c.commands));
+            // the user's junction and inspection section at the unit's end
+            frame->OnAddSection(CMainFrame::kOwnAddition | SectionType::Junction,
+                                CMainFrame::kAfterSelection + Offer().GetSectionCount());
+            frame->OnAddSection(CMainFrame::kOwnAddition | SectionType::Inspection,
+                                CMainFrame::kAfterSelection + Offer().GetSectionCount());
+            frame->ApplySelectedModel(Offer().Unit().m_nIdModel);
+            ASSERT_TRUE(CompleteSections(Offer()).isEmpty());
+            QString notes;
+            QString price;
+            QTimer::singleShot(0, [&notes, &price] {
+                auto* sheet = qobject_cast<CDlgPrezziSheet*>(QApplication::activeModalWidget());
+                ASSERT_NE(sheet, nullptr);
+                notes = sheet->Page().Value(CDlgPrezzi::Notes).text();
+                price = sheet->Page().Value(CDlgPrezzi::UnitPrice).text();
+                sheet->OkButton().click();
+            });
+            platform::MessageCapture capture;
+            ASSERT_TRUE(Run(CommandId::PriceCalculation));
+            if (c.withoutRoom == 0) {
+                EXPECT_TRUE(Offer().HasPrice());
+                EXPECT_FALSE(Offer().UnitCasing().m_arrModulePanels.isEmpty());
+                EXPECT_GT(Offer().Figures().m_dPackingVolume, 0.0);
+                EXPECT_FALSE(Bar(CMyDialogBar::Price).isEmpty());
+                EXPECT_FALSE(notes.contains(CasingWithoutRoomText(0))) << qPrintable(notes);
+                continue;
+            }
+            const CBaseSect& empty = *Offer().GetSection(c.withoutRoom - 1);
+            ASSERT_EQ(empty.GetTypeCode(), SectionType::EmptySection);
+            EXPECT_FALSE(Offer().HasPrice());
+            EXPECT_TRUE(Bar(CMyDialogBar::Price).isEmpty()) << qPrintable(Bar(CMyDialogBar::Price));
+            EXPECT_EQ(notes, CasingWithoutRoomText(c.withoutRoom, empty.m_strName));
+            EXPECT_TRUE(price.isEmpty()) << "no figure stands for the price: " << qPrintable(price);
+            EXPECT_TRUE(notes.startsWith(language == u"English" ? u"No price" : u"Nessun prezzo")) << qPrintable(notes);
+        }
+    }
 }
 
 // The templates whose water coils a user rates in their forms: each rating passes the drop on to

@@ -59,6 +59,8 @@ constexpr int kNotANumberText = 975102;
 constexpr int kPriceBelowZeroText = 975105;
 // the refusal of a currency whose rate in the currency list the exchange rate field does not take
 constexpr int kListRateRefusedText = 975890;
+// "No price: section %1 (%2) ... the casing cannot be built."
+constexpr int kNoRoomForProfileText = 993460;
 
 // the value as the edit shows it for typing, rounded to its decimals
 QString TypedText(double value, int decimals)
@@ -316,9 +318,11 @@ bool CDlgPrezzi::RefuseNegativePrice()
 void CDlgPrezzi::ShowPrices()
 {
     m_values.value(CurrencyName)->setText(m_currency->GetCurText());
-    m_values.value(UnitPrice)->setText(FormatCurrency(m_offer.Figures().m_curUnitPrice));
-    m_values.value(EuroPrice)->setText(FormatCurrency(m_offer.GetEuroPrice()));
-    m_values.value(ListPrice)->setText(FormatCurrency(m_offer.Figures().m_curListPrice));
+    // a unit that cannot be priced shows no figure; the notes say why
+    const auto shown = [](const Currency& price) { return price == COffer::kInvalidPrice ? QString() : FormatCurrency(price); };
+    m_values.value(UnitPrice)->setText(shown(m_offer.Figures().m_curUnitPrice));
+    m_values.value(EuroPrice)->setText(shown(m_offer.GetEuroPrice()));
+    m_values.value(ListPrice)->setText(shown(m_offer.Figures().m_curListPrice));
     m_values.value(PreviousPrice)->setText(FormatCurrency(Currency::fromDouble(m_offer.Unit().m_dPreviousPrice)));
     m_values.value(PackingVolume)->setText(ShownNumberText(m_offer.Figures().m_dPackingVolume, 1));
     ShowNotes();
@@ -327,7 +331,10 @@ void CDlgPrezzi::ShowPrices()
 void CDlgPrezzi::ShowNotes()
 {
     QStringList notes;
-    if (m_offer.GetEuroPrice() == COffer::kInvalidPrice)
+    const int withoutRoom = m_offer.SectionWithoutRoom();
+    if (withoutRoom >= 0)
+        notes.append(InterfaceText(kNoRoomForProfileText).arg(withoutRoom + 1).arg(m_offer.GetSection(withoutRoom)->m_strName));
+    else if (m_offer.GetEuroPrice() == COffer::kInvalidPrice)
         notes.append(InterfaceText(914806));
     else if (m_offer.Figures().m_curUnitPrice == COffer::kInvalidPrice)
         notes.append(InterfaceText(914805));
@@ -345,7 +352,7 @@ void CDlgPrezzi::ShowNotes()
         notes.append(InterfaceText(914802) + u' ' + names.join(QStringLiteral(", ")));
     if (m_offer.Unit().m_nTechCompartment != 0)
         notes.append(InterfaceText(914803));
-    if (m_offer.GetSectionCount() > 0 && m_offer.UnitCasing().m_arrModulePanels.isEmpty())
+    if (withoutRoom < 0 && m_offer.GetSectionCount() > 0 && m_offer.UnitCasing().m_arrModulePanels.isEmpty())
         notes.append(InterfaceText(914804));
     m_values.value(Notes)->setText(notes.join(u'\n'));
 }

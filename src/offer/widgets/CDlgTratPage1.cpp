@@ -96,7 +96,7 @@ TreatmentPage::Flag CDlgTratPage1::CheckFlag(int id)
 void CDlgTratPage1::ShowMixture()
 {
     // without a mixing chamber or a heat recovery nothing is mixed: the coils take the outdoor air
-    SetShown({1018, 1019, 1020}, m_offer.HasMixingOrRecoveryPart(0));
+    TreatmentPage::ShowMixture({1018, 1019, 1020});
 }
 
 void CDlgTratPage1::UpdateState()
@@ -132,6 +132,7 @@ void CDlgTratPage1::EnableRecirculation()
 void CDlgTratPage1::OnFlowsBalanced()
 {
     EnableRecirculation();
+    ShowMixture();
 }
 
 void CDlgTratPage1::OnInitDialog()

@@ -34,7 +34,7 @@ private:
     void OnCheckCoolingCoilClicked();
     // the recirculated-air edits while there is recirculated air
     void EnableRecirculation();
-    // the mixture row where the unit mixes
+    // the mixture row, worked out anew, where the unit mixes
     void ShowMixture();
 
     int m_nActivations = 0;

@@ -133,7 +133,12 @@ void CDlgTratPage2::OnSheetActivated()
 
 void CDlgTratPage2::ShowMixture()
 {
-    SetShown({1015, 1016, 1017}, m_offer.HasMixingOrRecoveryPart(0));
+    TreatmentPage::ShowMixture({1015, 1016, 1017});
+}
+
+void CDlgTratPage2::OnFlowsBalanced()
+{
+    ShowMixture();
 }
 
 void CDlgTratPage2::EnablePostHeatingOutlet()

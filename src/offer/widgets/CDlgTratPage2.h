@@ -29,6 +29,7 @@ public:
 protected:
     double& Value(int id) override;
     Flag CheckFlag(int id) override;
+    void OnFlowsBalanced() override;
 
 private:
     void EvaluateSummerPostHeating();
@@ -36,7 +37,7 @@ private:
     void OnCheckPostHeaterClicked();
     // the post-heating outlet is the user's to give
     void EnablePostHeatingOutlet();
-    // the mixture row where the unit mixes
+    // the mixture row, worked out anew, where the unit mixes
     void ShowMixture();
 
     bool m_bSummerPostHeating = false;

@@ -217,18 +217,33 @@ bool TreatmentPage::TakeControls()
     return true;
 }
 
+void TreatmentPage::ShowValue(int id)
+{
+    CEditHNum& edit = *m_edits.value(id);
+    // a text that does not read stays for the user to mend
+    if (edit.IsMarked())
+        return;
+    if (const auto decimals = m_resultDecimals.constFind(id); decimals != m_resultDecimals.cend())
+        edit.setText(ShownNumberText(Value(id), *decimals));
+    else
+        edit.SetValue(Value(id));
+    m_shownValues.insert(id, Value(id));
+    m_takenTexts.insert(id, edit.text());
+}
+
+void TreatmentPage::ShowMixture(std::initializer_list<int> ids)
+{
+    ComputeTreatmentMixtures(m_offer);
+    SetShown(ids, m_offer.HasMixingOrRecoveryPart(0));
+    for (const int id : ids)
+        ShowValue(id);
+}
+
 void TreatmentPage::ShowControls(const QWidget* typedInto)
 {
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        // a text that does not read stays for the user to mend
-        if (it.value() != typedInto && !it.value()->IsMarked()) {
-            if (const auto decimals = m_resultDecimals.constFind(it.key()); decimals != m_resultDecimals.cend())
-                it.value()->setText(ShownNumberText(Value(it.key()), *decimals));
-            else
-                it.value()->SetValue(Value(it.key()));
-            m_shownValues.insert(it.key(), Value(it.key()));
-            m_takenTexts.insert(it.key(), it.value()->text());
-        }
+        if (it.value() != typedInto)
+            ShowValue(it.key());
     }
     for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it) {
         const Flag flag = CheckFlag(it.key());

@@ -86,6 +86,10 @@ protected:
     void BalanceOnEdit(int id, COffer::TreatmentFlow flow, bool emptyShowsZero = false);
     // after the flows changed
     virtual void OnFlowsBalanced() {}
+    // The mixture's edits: the air the coils take, worked out anew from the outdoor and the
+    // recirculated air as they stand (never a figure left from before), shown where the unit
+    // mixes.
+    void ShowMixture(std::initializer_list<int> ids);
 
     // "Calculate" is offered for a unit with a model and an air flow.
     void EnableCalculation();
@@ -105,6 +109,8 @@ private:
     // Enter: the next edit of the page, round to the first. Buttons and boxes are left to Tab
     // and the mouse, so that a run of Enter never lands on "Reset" and presses it.
     void FocusNextField();
+    // the offer's value into its edit, unless the edit's text does not read
+    void ShowValue(int id);
     void AddCell(QWidget* widget, int column, int columnSpan = 1);
     std::optional<NumberRange> Range(int id) const;
 

@@ -127,6 +127,36 @@ void CMultizonaSect::AttachCoils()
     m_holder.m_pUnit = m_pUnit;
 }
 
+CMultizonaSect* CMultizonaSect::HolderOf(const SectionUnit& offer, const CBaseSect& coil)
+{
+    for (int i = 0; i < offer.GetSectionCount(); ++i) {
+        auto* multizone = dynamic_cast<CMultizonaSect*>(offer.GetSection(i));
+        if (multizone && (&multizone->m_heatingCoil == &coil || &multizone->m_coolingCoil == &coil))
+            return multizone;
+    }
+    return nullptr;
+}
+
+CMultizonaSect::CoilsAtPlace::CoilsAtPlace(CMultizonaSect& section) : m_section(section)
+{
+    section.AttachCoils();
+    section.m_heatingCoil.SetPosition(section.m_nPosition);
+    section.m_coolingCoil.SetPosition(section.m_nPosition);
+}
+
+CMultizonaSect::CoilsAtPlace::~CoilsAtPlace()
+{
+    m_section.m_heatingCoil.SetPosition(1);
+    m_section.m_coolingCoil.SetPosition(1);
+}
+
+void CMultizonaSect::AddConnectionPoints()
+{
+    const CoilsAtPlace atPlace(*this);
+    m_heatingCoil.AddConnectionPoints();
+    m_coolingCoil.AddConnectionPoints();
+}
+
 void CMultizonaSect::OnAccessoryChanged(int, int)
 {
     m_state.redraw = true;

@@ -43,6 +43,23 @@ public:
     // The coils (and the damper holder) take the section's offer; the tab view calls it too, so
     // that a coil form works before the unit has its model.
     void AttachCoils();
+    // The multi-zone section of the unit that holds the coil; null for a coil of the unit's row.
+    static CMultizonaSect* HolderOf(const SectionUnit& offer, const CBaseSect& coil);
+
+    // While it lives, the section's coils carry the section's place, as the air treatment reads
+    // them (the air they take, the row of the treatment sheet they aim at); they stand at place
+    // 1 again after it.
+    class CoilsAtPlace
+    {
+    public:
+        explicit CoilsAtPlace(CMultizonaSect& section);
+        ~CoilsAtPlace();
+        CoilsAtPlace(const CoilsAtPlace&) = delete;
+        CoilsAtPlace& operator=(const CoilsAtPlace&) = delete;
+
+    private:
+        CMultizonaSect& m_section;
+    };
 
     // --- Section contract ----------------------------------------------------------------------
     // The unit drawing redraws the section, the unit's price is void and, unless the unit is
@@ -93,6 +110,8 @@ public:
     // The numbers and rated figures of both coils.
     QList<HeldInput> HeldInputs() const override;
     QList<HeldInput> HeldResults() const override;
+    // The treatment's states of the coils at the section's place, the heating coil's first.
+    void AddConnectionPoints() override;
     // Pa, -1 when incomplete: the coils' drops; a coil without a rating adds nothing.
     double GetPressureDrop() override;
     // the lower level: the unit's part height with its panel

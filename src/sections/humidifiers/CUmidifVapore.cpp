@@ -9,6 +9,8 @@
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionUnit.h"
 
+#include <cmath>
+
 namespace {
 
 // Columns of a PRODUTTORI row and of a LANCE_UMIDIFICAZIONE row, by position.
@@ -28,6 +30,12 @@ constexpr int kWideLanceDiameter = 3;
 constexpr int kWideLanceShortest = 850;
 
 constexpr quint8 kIncomplete = 1;
+
+// the steam an outlet aim may take, g per kg of dry air (above any air's saturation at the
+// humidifier's temperatures), and how finely the aim is met
+constexpr double kMostHumidityIncreaseGPerKg = 200.0;
+constexpr double kIncreaseResolutionGPerKg = 1e-4;
+constexpr double kFlowResolutionKgh = 1e-6;
 constexpr int kNoError = 0;
 
 bool NeedsDesign(int variant)
@@ -82,12 +90,56 @@ double CUmidifVapore::WaterTakenUpKgh() const
     return RoundToDecimals(DryAirFlowKgh() * duty.outlet.addedGPerKg / 1000.0, 2);
 }
 
+double CUmidifVapore::SteamFlowKgh(double humidityIncreaseGPerKg) const
+{
+    return DryAirFlowKgh() * humidityIncreaseGPerKg / 1000.0;
+}
+
+CUmidifVapore::OutletAim CUmidifVapore::AimAtOutletHumidity(double relHumidityPct)
+{
+    if (relHumidityPct <= duty.inletRelHumidityPct)
+        return OutletAim::NotAboveInlet;
+    if (relHumidityPct >= 100.0)
+        return OutletAim::Saturated;
+    // the outlet's humidity grows with the steam up to saturation: bisection on the increase
+    const auto outletAt = [this](double increaseGPerKg) {
+        HumidifierDuty trial = duty;
+        trial.waterLossPct = 0.0;
+        trial.humidityIncreaseGPerKg = increaseGPerKg;
+        return ::ComputeHumidifier(trial, true, HumidificationProcess::Steam) ? trial.outlet.relHumidityPct : 101.0;
+    };
+    double low = 0.0;
+    double high = kMostHumidityIncreaseGPerKg;
+    while (high - low > kIncreaseResolutionGPerKg) {
+        const double mid = (low + high) / 2.0;
+        (outletAt(mid) < relHumidityPct ? low : high) = mid;
+    }
+    if (outletAt(high) > 100.0)
+        return OutletAim::Saturated;
+    // the flow is kept in whole kg/h, as it is stored: the next one up reaches the aim
+    const double flowKgh = std::ceil(SteamFlowKgh(high) - kFlowResolutionKgh);
+    if (outletAt(SteamHumidityIncrease(flowKgh)) > 100.0)
+        return OutletAim::Saturated;
+    feed.steamFlowKgh = flowKgh;
+    printedSteamFlowKgh = feed.steamFlowKgh;
+    return OutletAim::Reached;
+}
+
 bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
 {
     const int variant = Variant();
     const bool steam = IsSteamVariant(variant);
     const HumidificationProcess process = steam ? HumidificationProcess::Steam : HumidificationProcess::Adiabatic;
     bool computed = false;
+    if (steam && !givenQuantity && feed.steamFlowKgh <= 0.0 && duty.HasInlet()) {
+        // by its efficiency: the steam that takes, in whole kg/h as it is stored, becomes the
+        // flow the section is given, and the outlet follows from it as on every later calculation
+        HumidifierDuty byEfficiency = duty;
+        if (::ComputeHumidifier(byEfficiency, false, process)) {
+            feed.steamFlowKgh = std::round(SteamFlowKgh(byEfficiency.outlet.addedGPerKg));
+            printedSteamFlowKgh = feed.steamFlowKgh;
+        }
+    }
     if (steam && !givenQuantity && feed.steamFlowKgh > 0.0) {
         // the steam the generator gives is what the air gains
         HumidifierDuty fromSteam = duty;

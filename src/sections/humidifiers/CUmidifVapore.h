@@ -35,8 +35,10 @@ public:
     // The steam variants (209, 210, 306) give the air their steam's heat, the atomisers rate an
     // adiabatic humidification. A steam variant with a steam flow adds that steam to the dry air
     // of its unit part; without one it humidifies by its efficiency. The steam variants 210 and
-    // 306 have no design of their own: a calculation makes them valid when it succeeds. An
-    // atomiser is designed for the humidification a successful calculation gives.
+    // 306 have no design of their own: a calculation makes them valid when it succeeds. A steam
+    // variant without a steam flow takes the steam its efficiency calls for (whole kg/h) as its
+    // flow and humidifies by it, so that the form, the texts and a reopened unit give one flow. An atomiser is designed for the humidification a
+    // successful calculation gives.
     bool ComputeHumidifier(bool givenQuantity) override;
     // The humidity ratio a steam flow (kg/h) adds to the air of the section's unit part at its
     // inlet state, g/kg; 0 without air.
@@ -46,6 +48,14 @@ public:
     double WaterTakenUpKgh() const;
     // The steam variants: the electrode and resistance generators, the producer's humidifier.
     static bool IsSteamVariant(int variant);
+    // What keeps a steam variant from an outlet relative humidity wanted.
+    enum class OutletAim { Reached, NotAboveInlet, Saturated };
+    // The steam flow (whole kg/h, as it is stored: the first that gets there) that brings the
+    // air of the section's unit part from its inlet to the outlet relative humidity wanted, into
+    // feed.steamFlowKgh and the texts' flow; the outlet then follows from it. Steam only adds water, and the air cannot leave
+    // above saturation: an aim at or below the inlet's humidity, or at 100 % and above, changes
+    // nothing and answers why.
+    OutletAim AimAtOutletHumidity(double relHumidityPct);
 
     // --- Catalogue selections and designs ------------------------------------------------------------
     // The producer's humidifier of equipment.producerId and the longest of its lances that fits
@@ -135,6 +145,8 @@ private:
     bool LacksDesign() const;
     // The dry air of the section's unit part at the inlet state, kg/h; 0 without air.
     double DryAirFlowKgh() const;
+    // The steam (kg/h) that adds that humidity ratio to the dry air.
+    double SteamFlowKgh(double humidityIncreaseGPerKg) const;
     // The steam flow the texts give, kg/h: the flow the form took, else the steam the air takes up.
     double TextSteamFlowKgh() const;
     QString VariantDescription();

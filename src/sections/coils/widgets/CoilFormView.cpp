@@ -11,9 +11,12 @@
 #include "platform/uikit/WaitCursor.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CMultizonaSect.h"
 #include "sections/coils/widgets/CoilFormFields.h"
 
 #include <QLabel>
+
+#include <optional>
 
 namespace {
 
@@ -109,7 +112,7 @@ void CoilFormView::OnUpdate(DocumentView*, int hint, const UpdateHint* object)
         break;
     case HintTakeTreatmentAir:
         // a coil held by a multizone section goes with the multizone's place
-        if (const auto* section = dynamic_cast<const CHintObj*>(object); section && section->m_nValue == coil->GetPosition() - 1)
+        if (const auto* section = dynamic_cast<const CHintObj*>(object); section && section->m_nValue == TreatmentPlace(*coil) - 1)
             OnApplyDesignAir();
         break;
     case HintLanguageChanged:
@@ -221,6 +224,12 @@ void CoilFormView::OnDutyKindChanged()
                                         false, coil->DutyField());
 }
 
+int CoilFormView::TreatmentPlace(const CBatteriaSect& coil)
+{
+    const CMultizonaSect* holder = coil.m_pUnit ? CMultizonaSect::HolderOf(*coil.m_pUnit, coil) : nullptr;
+    return holder ? holder->GetPosition() : coil.GetPosition();
+}
+
 void CoilFormView::OnApplyDesignAir()
 {
     CBatteriaSect* coil = Coil();
@@ -228,6 +237,10 @@ void CoilFormView::OnApplyDesignAir()
     // the size selection gives the unit its model and its design air
     if (!offer || offer->Unit().m_nIdModel == -1 || !UpdateData(true))
         return;
+    // a multizone's coil takes the air and the target of the multizone's place
+    std::optional<CMultizonaSect::CoilsAtPlace> atPlace;
+    if (CMultizonaSect* holder = CMultizonaSect::HolderOf(*offer, *coil))
+        atPlace.emplace(*holder);
     if (!coil->TakeTreatmentAir()) {
         platform::showMessage(InterfaceText(CBatteriaSect::kInletAirOutOfRangeText));
         ShowSectionValues();

@@ -75,8 +75,12 @@ public:
     // "Calcola".
     void OnDutyKindChanged();
     // "?" and a calculated air treatment: the coil's inlet air from the offer's air treatment,
-    // then the coil rated when complete.
+    // then the coil rated when complete. A multizone's coil stands at the multizone's place
+    // meanwhile.
     void OnApplyDesignAir();
+    // The 1-based place whose turn of the treatment's calculation the coil takes: its own, or
+    // its multizone's.
+    static int TreatmentPlace(const CBatteriaSect& coil);
 
 protected:
     // selectionKindId: the control of the selection kind (free or standard range)

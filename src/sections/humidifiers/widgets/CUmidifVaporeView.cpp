@@ -10,6 +10,7 @@
 #include "offer/CZEFDoc.h"
 #include "offer/UnitRow.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/values/LocaleNumbers.h"
 #include "platform/uikit/DialogUnits.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionUnit.h"
@@ -47,6 +48,11 @@ constexpr int kSteamFlowText = 915800;
 constexpr int kControlTypeText = 915801;
 constexpr int kProducerText = 915802;
 constexpr int kPrintTreatmentsText = 915803;
+// "... cannot reach %1 % ...": the inlet's %2 % is as humid already, or the air would saturate
+constexpr int kOutletNotAboveInletText = 993461;
+constexpr int kOutletSaturatedText = 993462;
+// "%1 is not a number."
+constexpr int kNotANumberText = 975102;
 
 // equipment.steamSetup: the steam variant whose controls were last set up
 constexpr int kResistanceLayout = 1;
@@ -118,7 +124,8 @@ void CUmidifVaporeView::LayOutDialog143()
     label(IDC_TEMP_IN_UNIT, QStringLiteral("°C"), {286, 79, 14, 8}, true);
     edit(IDC_HUMIDITY_IN, {243, 92, 40, 12}, true);
     label(IDC_HUMIDITY_IN_UNIT, QStringLiteral("%"), {286, 94, 14, 8}, true);
-    // the outlet is the calculation's result: shown, not typed
+    // the outlet is the calculation's result: shown, not typed; a steam variant takes the
+    // outlet humidity it is to reach (ShowVariantControls)
     edit(IDC_TEMP_OUT, {333, 77, 40, 12}, true)->setReadOnly(true);
     label(IDC_TEMP_OUT_UNIT, QStringLiteral("°C"), {376, 79, 14, 8}, true);
     edit(IDC_HUMIDITY_OUT, {333, 92, 40, 12}, true)->setReadOnly(true);
@@ -192,6 +199,7 @@ bool CUmidifVaporeView::UpdateData(bool save)
         number(IDC_TEMP_OUT, duty.outlet.tempC);
         number(IDC_HUMIDITY_OUT, duty.outlet.relHumidityPct);
         number(IDC_DX, duty.outlet.addedGPerKg);
+        m_shownOutletHumidity = qobject_cast<QLineEdit*>(Control(IDC_HUMIDITY_OUT))->text();
     }
     auto* print = qobject_cast<QCheckBox*>(Control(IDC_PRINT_TREATMENTS));
     if (save)
@@ -256,6 +264,8 @@ void CUmidifVaporeView::OnCalculateHumidifier()
         platform::showMessage(InterfaceText(kNoInletAirText));
         return;
     }
+    if (!AimAtTypedOutlet())
+        return;
     AfterChange();
     UpdateData(true);
     // calculated, the section is no longer marked as waiting for it
@@ -266,6 +276,33 @@ void CUmidifVaporeView::OnCalculateHumidifier()
     NotifySectionChanged();
     // the fans choose against the drop of the humidifier as now calculated
     TellViews();
+}
+
+bool CUmidifVaporeView::AimAtTypedOutlet()
+{
+    CUmidifVapore* steam = Steam();
+    auto& edit = *qobject_cast<CEditHNum*>(Control(IDC_HUMIDITY_OUT));
+    if (!steam || edit.isReadOnly() || edit.text() == m_shownOutletHumidity)
+        return true;
+    const std::optional<double> aim = edit.Value();
+    if (!aim) {
+        platform::showMessage(InterfaceText(kNotANumberText).arg(edit.text().trimmed()));
+        edit.setText(m_shownOutletHumidity);
+        return false;
+    }
+    const CUmidifVapore::OutletAim result = steam->AimAtOutletHumidity(*aim);
+    if (result == CUmidifVapore::OutletAim::Reached) {
+        // the steam flow found is the one the calculation reads from the form
+        UpdateData(false);
+        return true;
+    }
+    const QString text = result == CUmidifVapore::OutletAim::NotAboveInlet
+                             ? InterfaceText(kOutletNotAboveInletText)
+                                   .arg(ShownNumberText(*aim, 2), ShownNumberText(steam->duty.inletRelHumidityPct, 2))
+                             : InterfaceText(kOutletSaturatedText).arg(ShownNumberText(*aim, 2));
+    platform::showMessage(text);
+    edit.setText(m_shownOutletHumidity);
+    return false;
 }
 
 void CUmidifVaporeView::CalculateAgain()
@@ -409,6 +446,8 @@ void CUmidifVaporeView::ShowVariantControls(int variant, bool airFlows)
     ShowControls(kStateControls, true);
     ShowControls(kProducerControls, network);
     ShowControls(kDxControls, generator);
+    // the steam variants are given the outlet humidity to reach; an atomiser's is its result
+    qobject_cast<QLineEdit*>(Control(IDC_HUMIDITY_OUT))->setReadOnly(atomiser);
 }
 
 void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)

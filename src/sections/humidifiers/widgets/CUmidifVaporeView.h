@@ -54,7 +54,8 @@ public:
     // The section pane shows the view: the steam variant's layout is applied again.
     void OnPaneViewShown(int code) override;
 
-    // "Calcola": the section told of the change, then calculated from its efficiency.
+    // "Calcola": the section told of the change, then calculated from its efficiency, or for a
+    // steam variant given an outlet humidity to reach, from the steam that reaches it.
     void OnCalculateHumidifier();
     // "?": calculated again from the efficiency.
     void OnRecalculate();
@@ -88,6 +89,13 @@ private:
     // a failure is shown and leaves the results as they were.
     void DesignAtomiser(int variant);
 
+    // A steam variant's outlet humidity typed since the form showed it: the steam flow that
+    // reaches it (AimAtOutletHumidity); one out of reach or not a number is refused with the
+    // reason and the outlet shown again. False when refused.
+    bool AimAtTypedOutlet();
+
     CDAOCombo* m_controlType;
     CDAOCombo* m_producer;
+    // the outlet humidity as the form last showed it
+    QString m_shownOutletHumidity;
 };

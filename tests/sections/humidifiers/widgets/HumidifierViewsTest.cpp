@@ -658,6 +658,90 @@ TEST_F(HumidifierViewsTest, AReopenedFormShowsEveryControlItShowedBefore)
 }
 
 // The inlet state typed with the keys in each language, then Calcola.
+// A steam variant is given the outlet humidity it is to reach, typed in the interface language:
+// Calculate finds the steam that reaches it, and the form and the texts give that one flow; an
+// outlet it cannot reach is refused with the reason and changes nothing. With no outlet typed the
+// steam the calculation took is the flow the form shows and the texts print.
+TEST_F(HumidifierViewsTest, TheSteamReachesTheOutletHumidityTypedOrSaysWhyNot)
+{
+    const struct
+    {
+        const char* what;
+        const char* locale;
+        int variant;
+        const char* outlet;      // nullptr: none typed
+        double reachedPct;       // 0: refused
+        int refusalText;
+    } cases[] = {
+        {"40 % from 31 °C and 5 %", "en_GB", 210, "40", 40.0, 0},
+        {"40,5 % in Italian", "it_IT", 210, "40,5", 40.5, 0},
+        {"the electrode generator", "en_GB", 209, "60", 60.0, 0},
+        {"the producer's humidifier", "it_IT", 306, "35", 35.0, 0},
+        {"below the inlet", "en_GB", 210, "4", 0.0, 993461},
+        {"as humid as the inlet", "it_IT", 210, "5", 0.0, 993461},
+        {"saturated", "en_GB", 210, "100", 0.0, 993462},
+        {"nothing typed: by its efficiency", "it_IT", 210, nullptr, -1.0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        offer.ClearSections();
+        CUmidifVapore& steam = Steam();
+        auto view = Open<CUmidifVaporeView>(steam);
+        view->show();
+        Choose(*view, kVariantKind, c.variant);
+        const auto type = [&](int id, const char* keys) {
+            auto* field = qobject_cast<QLineEdit*>(view->Control(id));
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromLatin1(keys));
+        };
+        type(V::IDC_TEMP_IN, "31");
+        type(V::IDC_HUMIDITY_IN, "5");
+        const QString shownBefore = Text(*view, V::IDC_HUMIDITY_OUT);
+        if (c.outlet)
+            type(V::IDC_HUMIDITY_OUT, c.outlet);
+        const double flowBefore = steam.feed.steamFlowKgh;
+        const double outletBefore = steam.duty.outlet.relHumidityPct;
+        platform::MessageCapture capture;
+        qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
+
+        if (c.refusalText != 0) {
+            ASSERT_EQ(capture.texts().size(), 1);
+            const QString reason = InterfaceText(c.refusalText);
+            EXPECT_TRUE(capture.texts().first().startsWith(reason.left(reason.indexOf(u'%'))))
+                << qPrintable(capture.texts().first());
+            EXPECT_EQ(steam.feed.steamFlowKgh, flowBefore);
+            EXPECT_EQ(steam.duty.outlet.relHumidityPct, outletBefore);
+            EXPECT_EQ(Text(*view, V::IDC_HUMIDITY_OUT), shownBefore) << "the outlet shown again";
+            QLocale::setDefault(previous);
+            continue;
+        }
+        EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'|'));
+        ASSERT_TRUE(steam.duty.calculated);
+        if (c.reachedPct > 0.0) {
+            // the flow is whole kg/h: the first that reaches the outlet typed, and no more
+            EXPECT_GE(steam.duty.outlet.relHumidityPct, c.reachedPct - 0.01) << "the outlet typed is reached";
+            const double reached = steam.duty.outlet.relHumidityPct;
+            steam.feed.steamFlowKgh -= 1.0;
+            ASSERT_TRUE(steam.ComputeHumidifier(false));
+            EXPECT_LT(steam.duty.outlet.relHumidityPct, c.reachedPct) << "a kg/h less falls short";
+            steam.feed.steamFlowKgh += 1.0;
+            ASSERT_TRUE(steam.ComputeHumidifier(false));
+            ASSERT_EQ(steam.duty.outlet.relHumidityPct, reached);
+        }
+        EXPECT_EQ(steam.feed.steamFlowKgh, std::round(steam.feed.steamFlowKgh)) << "whole kg/h, as it is stored";
+        EXPECT_GT(steam.duty.outlet.relHumidityPct, 5.0);
+        // one flow: the section's, the form's and the texts'
+        EXPECT_GT(steam.feed.steamFlowKgh, 0.0);
+        EXPECT_EQ(steam.printedSteamFlowKgh, steam.feed.steamFlowKgh);
+        EXPECT_EQ(ReadTypedNumber(Text(*view, V::IDC_STEAM_FLOW)), std::optional<double>(steam.feed.steamFlowKgh))
+            << qPrintable(Text(*view, V::IDC_STEAM_FLOW));
+        EXPECT_NEAR(steam.SteamHumidityIncrease(steam.feed.steamFlowKgh), steam.duty.outlet.addedGPerKg, 0.01);
+        QLocale::setDefault(previous);
+    }
+}
+
 TEST_F(HumidifierViewsTest, TheInletStateIsReadInTheInterfaceLanguageAndRefusedOutsideTheModel)
 {
     struct Case

@@ -18,6 +18,9 @@ struct NumberRange
 
 // A share of a whole, %.
 inline constexpr NumberRange kPercentRange{0.0, 100.0};
+// A discount off a price, %: at most the whole price; one below 0 is a surcharge, at most the
+// price once more.
+inline constexpr NumberRange kDiscountRange{-100.0, 100.0};
 
 // The ranges of the air-state and flow fields (AirStateLimits).
 NumberRange AirTemperatureRange();

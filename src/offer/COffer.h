@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Currencies.h"
+#include "offer/CurrencyTotals.h"
 #include "offer/OfferSession.h"
 #include "offer/OfferHeader.h"
 #include "offer/OfferUnitList.h"
@@ -396,7 +398,7 @@ public:
     struct ReportValues
     {
         qint16 unitClass = 0;            // 1, 2 or 3; 0: none, so "/bclasse" keeps its plain name
-        Currency offerTotal;             // the printed units of a complete offer, summed
+        CurrencyTotals offerTotals;      // the printed units of a complete offer, each currency apart
         qint32 moduleNumber = 0;         // the casing module being printed
         double moduleWeight = 0.0;       // kg
         double moduleLength = 0.0;       // mm
@@ -407,7 +409,7 @@ public:
     ReportValues m_reportValues;
 
     // --- Unit price -----------------------------------------------------------------------------------
-    static constexpr qint32 kBaseCurrency = 11;          // VALUTE key of the euro
+    static constexpr qint32 kBaseCurrency = kEuroCurrency; // VALUTE key of the euro
     // Prices the loaded unit: every section's price (S), the extra price lines and the
     // technical compartment (X), the transport of the packing volume and the glossary lines (G),
     // then the three cascaded discounts and the unit's currency. Sets the packing volume, the

@@ -223,7 +223,7 @@ Currency COffer::CreateDetailDump(bool dump, ProgressIndicator* progress, WaitIn
     }
     m_figures.m_curCostTotal = m_figures.m_curUnitPrice;
     if (detail) {
-        detail->AddPriceBlock({sections, extras, m_figures.m_curTransportCost, glossary, m_figures.m_curUnitPrice});
+        detail->AddPriceBlock({sections, extras, m_figures.m_curTransportCost, glossary, total, m_figures.m_curUnitPrice});
         detail->AddProductionList();
         detail->Write();
     }

@@ -2,6 +2,7 @@
 
 #include "air/UnitFactors.h"
 #include "app/CatalogueTables.h"
+#include "app/Currencies.h"
 #include "app/FirmDetails.h"
 #include "app/InterfaceText.h"
 #include "app/PrintedNumbers.h"
@@ -47,6 +48,10 @@ constexpr int kGlossaryText = 70635;
 constexpr int kTotalText = 79120;
 constexpr int kDiscountsText = 70610;
 constexpr int kUnitPriceText = 70620;
+constexpr int kListPriceText = 90770;
+constexpr int kEuroPriceText = 914801;
+constexpr int kRoundingText = 993401;
+constexpr int kDiscountedText = 993402;
 
 // The screws text by the unit's screws code: galvanised, plated, stainless; another material.
 int ScrewsText(int code)
@@ -163,22 +168,36 @@ void PriceDetailDump::AddPriceBlock(const Prices& prices)
     COffer::FormatGridCell(*m_grid, transport, Amount(prices.transport), false, ++row, kValueLayout);
     if (!m_offer.Lines().m_arrGlossaryLines.isEmpty())
         COffer::FormatGridLabelCell(*m_grid, kGlossaryText, Amount(prices.glossary), false, ++row, kValueLayout);
-    // what the discounts apply to: every amount above
-    COffer::FormatGridLabelCell(*m_grid, kTotalText, Amount(prices.sections + prices.extras + prices.transport + prices.glossary),
-                                true, ++row, kValueLayout);
+    // what the discounts apply to: every amount above, not the list price rounded from it
+    const Currency total = prices.sections + prices.extras + prices.transport + prices.glossary;
+    COffer::FormatGridLabelCell(*m_grid, kTotalText, Amount(total), true, ++row, kValueLayout);
+    row = AddRounded(row, total, m_offer.Figures().m_curListPrice, kListPriceText);
     COffer::FormatGridLabelCell(*m_grid, kDiscountsText,
                                 LocalDecimalMarks(QString::asprintf("%.1f + %.1f + %.1f", m_offer.Unit().m_dDiscount,
                                                                     m_offer.Unit().m_dDiscount1, m_offer.Unit().m_dDiscount2)),
                                 false, ++row, kValueLayout);
-    // a unit priced in another currency says which
-    const QString unitPrice = m_offer.Unit().m_nIdCurrency == COffer::kBaseCurrency
-                                  ? Amount(prices.unitPrice)
-                                  : FormatCurrency(prices.unitPrice) + u' ' + m_offer.Unit().m_strCurrencyName;
-    COffer::FormatGridLabelCell(*m_grid, kUnitPriceText, unitPrice, false, ++row, kValueLayout);
+    COffer::FormatGridLabelCell(*m_grid, kDiscountedText, Amount(prices.discounted), false, ++row, kValueLayout);
+    if (m_offer.Unit().m_nIdCurrency == COffer::kBaseCurrency) {
+        row = AddRounded(row, prices.discounted, prices.unitPrice, kUnitPriceText);
+    } else {
+        // a unit priced in another currency says which, beside the euros it is converted from
+        row = AddRounded(row, prices.discounted, m_offer.GetEuroPrice(), kEuroPriceText);
+        COffer::FormatGridLabelCell(*m_grid, kUnitPriceText,
+                                    FormatCurrency(prices.unitPrice) + u' ' + CurrencySymbol(m_offer.Unit().m_nIdCurrency),
+                                    false, ++row, kValueLayout);
+    }
 
     QList<int> breaks = m_grid->GetRowBreaks();
     breaks.append(row + 2);
     m_grid->SetRowBreaks(breaks);
+}
+
+int PriceDetailDump::AddRounded(int row, Currency amount, Currency rounded, int roundedText)
+{
+    if (rounded != amount)
+        COffer::FormatGridLabelCell(*m_grid, kRoundingText, Amount(rounded - amount), false, ++row, kValueLayout);
+    COffer::FormatGridLabelCell(*m_grid, roundedText, Amount(rounded), false, ++row, kValueLayout);
+    return row;
 }
 
 void PriceDetailDump::AddProductionList()

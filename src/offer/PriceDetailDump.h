@@ -23,6 +23,7 @@ public:
         Currency extras;    // the extra price lines and the technical compartment
         Currency transport; // the transport price a m3 on the packing volume
         Currency glossary;  // the glossary price lines, each less its discount, times its count
+        Currency discounted; // their total less the discounts, before it is rounded
         Currency unitPrice; // after the discounts, in the unit's currency
     };
 
@@ -41,8 +42,9 @@ public:
     void AddSection(CBaseSect& section);
     // 43 rows after the last row: the heading, the section sum, the extra price lines and their
     // sum, the transport, the glossary lines (when the unit has any), the total before the
-    // discounts, the discounts and the unit price; a new page starts after the row that follows
-    // the unit price.
+    // discounts and the list price, the discounts, the total after them, the net price in euro
+    // of a unit priced in another currency and the unit price; each rounding to whole units is
+    // a line of its own. A new page starts after the row that follows the unit price.
     void AddPriceBlock(const Prices& prices);
     // the workshop's cut list of the unit's casing after the last row
     void AddProductionList();
@@ -55,6 +57,9 @@ private:
     // the three rows of an imported offer's note at row, 9-point heading
     void AddImportNote(int row);
     void AddScrewsRow(int row);
+    // the line of the rounding from the amount to the rounded one, when it is not nothing, and
+    // the line of the rounded amount; the last row written
+    int AddRounded(int row, Currency amount, Currency rounded, int roundedText);
     // "€ " and the amount
     static QString Amount(Currency amount);
 

@@ -73,7 +73,13 @@ private:
     // Repeating rows: a resolved value writes the next tag number into the cell below; the
     // first value after "/t" first inserts that row.
     void RepeatBelow(int row, int col, int tagNumber);
-    void InsertRowLike(int row);
+    // A value of several lines in a cell that does not wrap (each currency's total): the first
+    // line stays, each further line goes into the same column of a row of its own below.
+    void SpreadLines(int row, int col);
+    // A row inserted at `at` laid out as the row; a row for further lines takes neither the
+    // row's texts nor its rule above.
+    enum class Copy { Whole, Layout };
+    void InsertRowLike(int row, int at, Copy copy);
 
     CPrnGridView& m_report;
     COffer& m_offer;
@@ -81,6 +87,7 @@ private:
     ColumnPacking m_packing;
     bool m_repeating = false;
     bool m_rowToInsert = false;
+    int m_lineRows = 0; // the rows of further lines below the row being resolved
 };
 
 PageTags::PageTags(CPrnGridView& report, CCoreGrid& page)
@@ -94,12 +101,13 @@ void PageTags::Resolve()
     const int cols = m_page.GetColCount();
     for (int row = 1; row <= m_page.GetRowCount();) {
         RowState state;
+        m_lineRows = 0;
         for (int col = 1; col <= cols; ++col)
             ResolveCell(row, col, state);
         if (state.marked && state.blank)
             m_page.RemoveRows(row, row); // the next row moves up into this number
         else
-            ++row;
+            row += 1 + m_lineRows;
     }
 }
 
@@ -214,6 +222,8 @@ void PageTags::ResolveValueTag(int row, int col, QString& text, bool cellMarked,
 {
     const std::optional<ResolvedTag> tag =
         ResolveNumberedTag(row, col, text, QLatin1StringView("/v"), &CPrnGridView::ResolveValueTag, cellMarked, state);
+    if (tag)
+        SpreadLines(row, col);
     if (!tag || !m_repeating)
         return;
     if (tag->value.isEmpty())
@@ -232,7 +242,7 @@ void PageTags::RepeatBelow(int row, int col, int tagNumber)
 {
     QString below = QStringLiteral("/v%1").arg(tagNumber + 1);
     if (m_rowToInsert) {
-        InsertRowLike(row);
+        InsertRowLike(row, row + 1, Copy::Whole);
         m_rowToInsert = false;
         below += QStringLiteral("/t");
     }
@@ -240,19 +250,42 @@ void PageTags::RepeatBelow(int row, int col, int tagNumber)
     m_page.SetValueRange(GridRange(row + 1, col), below);
 }
 
-void PageTags::InsertRowLike(int row)
+void PageTags::SpreadLines(int row, int col)
 {
-    m_page.InsertRows(row + 1, 1);
-    m_page.SetRowHeight(row + 1, row + 1, m_page.GetRowHeight(row));
+    const QString value = m_page.GetValueRowCol(row, col);
+    if (!value.contains(u'\n') || m_page.GetStyleRowCol(row, col).wrapText.value_or(false))
+        return;
+    const QStringList lines = value.split(u'\n');
+    m_page.SetValueRange(GridRange(row, col), lines.first());
+    for (int line = 1; line < int(lines.size()); ++line) {
+        if (line > m_lineRows) {
+            InsertRowLike(row, row + line, Copy::Layout);
+            m_lineRows = line;
+        }
+        m_page.SetValueRange(GridRange(row + line, col), lines[line]);
+    }
+}
+
+void PageTags::InsertRowLike(int row, int at, Copy copy)
+{
+    m_page.InsertRows(at, 1);
+    m_page.SetRowHeight(at, at, m_page.GetRowHeight(row));
     for (int col = 1; col <= m_page.GetColCount(); ++col) {
-        if (const GridCell* own = m_page.GetParam().Cell(row, col))
-            m_page.SetStyleRange(GridRange(row + 1, col), own->Style(), GridStyleMode::Copy);
+        const GridCell* own = m_page.GetParam().Cell(row, col);
+        if (!own)
+            continue;
+        GridStyle style = own->Style();
+        if (copy == Copy::Layout) {
+            style.value.reset();
+            style.Border(GridSide::Top).reset();
+        }
+        m_page.SetStyleRange(GridRange(at, col), style, GridStyleMode::Copy);
     }
     // a copy: the loop adds coverings to the page
     const GridCoveredCells covers = m_page.GetParam().coveredCells;
     for (const GridRange& cover : covers) {
         if (cover.top == row && cover.bottom == row)
-            m_page.SetCoveredCellsRowCol(row + 1, cover.left, row + 1, cover.right);
+            m_page.SetCoveredCellsRowCol(at, cover.left, at, cover.right);
     }
 }
 

@@ -73,7 +73,9 @@ std::unique_ptr<CPrnGridView> CompleteOfferPrint::Build(const CompleteOfferChoic
     std::optional<cip1> article;
     if (m_offer.Header().m_bHeaderFlag)
         article = m_offer.FixedArticlePriceLine();
-    m_offer.m_reportValues.offerTotal = article ? article->m_curPrice * article->m_nCount : Currency();
+    m_offer.m_reportValues.offerTotals = {};
+    if (article)
+        m_offer.m_reportValues.offerTotals.Add(article->m_nIdCurrency, article->m_curPrice * article->m_nCount);
     const bool appended = AppendUnits(*report, choices, progress);
     progress(Stage::UnitsDone);
     if (!appended) {
@@ -116,7 +118,7 @@ bool CompleteOfferPrint::AppendUnits(CPrnGridView& report, const CompleteOfferCh
         if (price < Currency())
             return false;
         // the offer holds the unit as many times as its quantity says
-        m_offer.m_reportValues.offerTotal += price * m_offer.Unit().m_nUnitCount;
+        m_offer.m_reportValues.offerTotals.Add(m_offer.Unit().m_nIdCurrency, price * m_offer.Unit().m_nUnitCount);
         if (choices.WordDocument())
             m_offer.ExportWordSpecification();
         if (choices.DoNotPrint())
@@ -138,10 +140,10 @@ bool CompleteOfferPrint::AppendUnits(CPrnGridView& report, const CompleteOfferCh
 bool CompleteOfferPrint::LoadUnit(qint32 idUnitRow, const KeptOptions& options)
 {
     m_discounts.PutBack();
-    const Currency offerTotal = m_offer.m_reportValues.offerTotal;
+    const CurrencyTotals offerTotals = m_offer.m_reportValues.offerTotals;
     m_offer.SetDefaults(false);
     options.PutInto(m_offer);
-    m_offer.m_reportValues.offerTotal = offerTotal;
+    m_offer.m_reportValues.offerTotals = offerTotals;
     if (!m_offer.LoadUnit(idUnitRow))
         return false;
     m_offer.EditUnits().m_nIdUnitRow = idUnitRow;

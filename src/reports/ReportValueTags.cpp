@@ -20,6 +20,7 @@
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
 #include "app/CatalogueTables.h"
+#include "app/Currencies.h"
 #include "app/FirmDetails.h"
 #include "app/InterfaceText.h"
 #include "offer/EcodesignFigures.h"
@@ -67,6 +68,8 @@ constexpr int kDefaultDeliveryText = 25090;
 constexpr int kDefaultPaymentText = 25100;
 const QString kItalian = QStringLiteral("Italiano");
 const QString kEuro = QStringLiteral("€");
+// "The offer's totals are given below, one for each currency."
+constexpr int kTextTotalsByCurrency = 993400;
 
 // "64.6 %"
 QString FormatPercent(double value)
@@ -89,6 +92,17 @@ QString FormatTwoDecimals(double value)
 QString SymbolAndAmount(const QString& symbol, Currency amount)
 {
     return symbol + u' ' + FormatCurrency(amount);
+}
+
+// the currencies whose total is above zero, in their order
+QList<CurrencyTotals::Total> AboveZero(const CurrencyTotals& totals)
+{
+    QList<CurrencyTotals::Total> above;
+    for (const CurrencyTotals::Total& total : totals.Totals()) {
+        if (total.amount > Currency())
+            above.append(total);
+    }
+    return above;
 }
 
 QString Replaced(QString text, const QString& placeholder, const QString& value)
@@ -170,18 +184,19 @@ bool ReportValueTags::HasSecondPart() const
 
 QString ReportValueTags::CurrencySymbol(qint32 currency)
 {
-    if (currency == COffer::kBaseCurrency)
-        return kEuro;
     QHash<qint32, QString>& symbols = m_currencySymbols;
     if (const auto known = symbols.constFind(currency); known != symbols.cend())
         return *known;
-    QString symbol;
-    CRowset rows;
-    if (appSessions().m_dbLanguage.query(QStringLiteral("SELECT * FROM VALUTE WHERE IDVALUTA = ?"), {currency}, rows)
-        && rows.moveFirst())
-        symbol = rows.text(2);
-    symbols.insert(currency, symbol);
-    return symbol;
+    return *symbols.insert(currency, ::CurrencySymbol(currency));
+}
+
+QString ReportValueTags::TotalsText(const QList<CurrencyTotals::Total>& totals,
+                                    const std::function<Currency(Currency)>& amountOf)
+{
+    QStringList lines;
+    for (const CurrencyTotals::Total& total : totals)
+        lines.append(SymbolAndAmount(CurrencySymbol(total.currency), amountOf(total.amount)));
+    return lines.join(u'\n');
 }
 
 // --- The offer header, the firm and the program ------------------------------------------------
@@ -268,11 +283,14 @@ std::optional<QString> ReportValueTags::ConfirmationText(int tag)
     case 27110:
     case 102720:
     case 102722: return T(confirmed ? tag + 5 : tag);
-    case 29001: return T(o.m_reportValues.offerTotal > Currency() ? 167150 : 167160);
+    case 29001: {
+        const qsizetype totals = AboveZero(o.m_reportValues.offerTotals).size();
+        return T(totals > 1 ? kTextTotalsByCurrency : totals == 1 ? 167150 : 167160);
+    }
     case 90000: return T(confirmed ? 27052 : 90000);
     case 90001: return confirmed ? T(90000) : QString();
     case 90002: return confirmed ? o.Header().m_strOfferNumber : QString();
-    case 167120: return o.m_reportValues.offerTotal > Currency() ? T(tag) : QString();
+    case 167120: return o.m_reportValues.offerTotals.AnyAboveZero() ? T(tag) : QString();
     default: return std::nullopt;
     }
 }
@@ -575,16 +593,19 @@ std::optional<QString> ReportValueTags::SummaryText(int tag)
     const qint32 current = o.m_reportValues.summaryRow;
     const bool hasRow = current >= 0 && current < rows.size();
     const cip1 row = hasRow ? rows[current] : cip1();
-    Currency total;
+    CurrencyTotals totals;
     Currency transport;
     int count = 0;
     for (const cip1& r : rows) {
-        total += r.m_curPrice * r.m_nCount;
+        totals.Add(r.m_nIdCurrency, r.m_curPrice * r.m_nCount);
         transport += r.m_curTransportCost * r.m_nCount;
         count += r.m_nCount;
     }
-    const auto unitSymbol = [this] { return CurrencySymbol(o.Unit().m_nIdCurrency); };
-    const Currency vat = ScaleCurrency(VatFactor(), total);
+    // a summary without a priced row still prints its zero, in the loaded unit's currency
+    QList<CurrencyTotals::Total> sums = AboveZero(totals);
+    if (sums.isEmpty())
+        sums.append({o.Unit().m_nIdCurrency, Currency()});
+    const auto vat = [](Currency total) { return ScaleCurrency(VatFactor(), total); };
     const przgloss line = o.Lines().m_arrGlossaryLines.value(o.m_reportValues.glossaryLine);
     const bool hasLine = o.m_reportValues.glossaryLine >= 0 && o.m_reportValues.glossaryLine < o.Lines().m_arrGlossaryLines.size();
 
@@ -605,12 +626,10 @@ std::optional<QString> ReportValueTags::SummaryText(int tag)
             return QString();
         return SymbolAndAmount(CurrencySymbol(row.m_nIdCurrency), row.m_curPrice * row.m_nCount);
     case 517: return QString::number(count);
-    case 518: return SymbolAndAmount(unitSymbol(), total);
-    case 519: return SymbolAndAmount(unitSymbol(), vat);
-    case 520: return SymbolAndAmount(unitSymbol(), total + vat);
-    case 521:
-        return o.m_reportValues.offerTotal > Currency() ? SymbolAndAmount(unitSymbol(), o.m_reportValues.offerTotal)
-                                                        : QString();
+    case 518: return TotalsText(sums, [](Currency total) { return total; });
+    case 519: return TotalsText(sums, vat);
+    case 520: return TotalsText(sums, [&vat](Currency total) { return total + vat(total); });
+    case 521: return TotalsText(AboveZero(o.m_reportValues.offerTotals), [](Currency total) { return total; });
     // each unit's own transport, as its price holds it, for every unit of the row
     case 5160:
         if (!hasRow || row.m_curTransportCost <= Currency())

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "offer/CurrencyTotals.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -44,6 +47,9 @@ private:
     CVentMandata* FindFan(bool returnFan) const;
     bool HasSecondPart() const;
     QString CurrencySymbol(qint32 currency);
+    // Symbol and amount of each currency's total, a line each: the page gives every line a row
+    // of its own.
+    QString TotalsText(const QList<CurrencyTotals::Total>& totals, const std::function<Currency(Currency)>& amountOf);
 
     std::optional<QString> HeaderText(int tag);
     std::optional<QString> ConfirmationText(int tag);

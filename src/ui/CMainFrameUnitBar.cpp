@@ -3,6 +3,7 @@
 
 #include "air/UnitFactors.h"
 #include "offer/CZEFDoc.h"
+#include "app/Currencies.h"
 #include "app/InterfaceText.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
@@ -72,15 +73,12 @@ QString TwoDecimals(double value)
     return ShownNumberText(RoundToDecimals(value, 2), 2);
 }
 
-// the unit price in its currency; empty without a price
+// the unit price in the loaded unit's currency; empty without a price
 QString PriceText(const COffer& offer)
 {
     if (!offer.HasPrice())
         return QString();
-    const QString currency = offer.Unit().m_nIdCurrency == COffer::kBaseCurrency || offer.Unit().m_strCurrencyName.isEmpty()
-        ? QStringLiteral("€")
-        : offer.Unit().m_strCurrencyName;
-    return FormatCurrency(offer.Figures().m_curUnitPrice) + u' ' + currency;
+    return FormatCurrency(offer.Figures().m_curUnitPrice) + u' ' + CurrencySymbol(offer.Unit().m_nIdCurrency);
 }
 
 bool HasFilterSection(const COffer& offer)

@@ -1,4 +1,5 @@
 #include "app/CatalogueTables.h"
+#include "app/Currencies.h"
 #include "offer/COffer.h"
 #include "offer/DumpGrid.h"
 #include "offer/OfferFakes.h"
@@ -261,7 +262,15 @@ TEST_F(PriceDetail, SectionBlocksThenPriceBlockWithTheComputedAmounts)
     EXPECT_EQ(Cells(dump, h).keys(), QList<int>{kLabel}) << "an empty value in the heading's column";
     EXPECT_EQ(dump.GetValueRowCol(h, kHeadingValue), QString());
     EXPECT_EQ(dump.GetStyleRowCol(h, kLabel).font.bold, true);
-    const QList<QMap<int, QString>> expected{
+    // the list price rounded from the total, the price from the total after the discounts: each
+    // rounding a line of its own, where it is not nothing
+    const Currency listPrice((total.tenThousandths() / 100 + 45 + 50) / 100, 0);
+    ASSERT_EQ(offer.Figures().m_curListPrice, listPrice) << "as the price sheet shows it";
+    const auto rounding = [](Currency from, Currency to) {
+        return from == to ? QList<QMap<int, QString>>{}
+                          : QList<QMap<int, QString>>{{{kLabel, QStringLiteral("Rounding to whole units")}, {kValue, Euro(to - from)}}};
+    };
+    QList<QMap<int, QString>> expected{
         {},
         {{kLabel, QStringLiteral("Sum of the section prices")}, {kValue, Euro(Cents(123456))}},
         {},
@@ -273,11 +282,15 @@ TEST_F(PriceDetail, SectionBlocksThenPriceBlockWithTheComputedAmounts)
         {{kLabel, transportLabel}, {kValue, Euro(transport)}},
         {{kLabel, QStringLiteral("Glossary price lines")}, {kValue, Euro(Cents(18000))}},
         {{kLabel, QStringLiteral("Total before discounts")}, {kValue, Euro(total)}},
-        {{kLabel, QStringLiteral("Discounts %")}, {kValue, QStringLiteral("10.0 + 5.0 + 0.0")}},
-        {{kLabel, QStringLiteral("Unit price")}, {kValue, Euro(price)}},
-        {},
-        {},
     };
+    expected += rounding(total, listPrice);
+    expected.append({{kLabel, QStringLiteral("List price")}, {kValue, Euro(listPrice)}});
+    expected.append({{kLabel, QStringLiteral("Discounts %")}, {kValue, QStringLiteral("10.0 + 5.0 + 0.0")}});
+    expected.append({{kLabel, QStringLiteral("Total after discounts")}, {kValue, Euro(Cents(cents))}});
+    expected += rounding(Cents(cents), price);
+    expected.append({{kLabel, QStringLiteral("Unit price")}, {kValue, Euro(price)}});
+    const int unitPriceRow = h + int(expected.size());
+    expected += QList<QMap<int, QString>>{{}, {}};
     for (int i = 0; i < expected.size(); ++i)
         EXPECT_EQ(Cells(dump, h + 1 + i), expected[i]) << "row " << h + 1 + i;
     // bold: the section sum's value alone, the sections' total and the two sums of the block
@@ -285,10 +298,10 @@ TEST_F(PriceDetail, SectionBlocksThenPriceBlockWithTheComputedAmounts)
     EXPECT_EQ(dump.GetStyleRowCol(h + 2, kValue).font.bold, true);
     for (const int row : {h + 4, h + 8, h + 11})
         EXPECT_EQ(dump.GetStyleRowCol(row, kLabel).font.bold, true) << row;
-    EXPECT_NE(dump.GetStyleRowCol(h + 13, kLabel).font.bold, true);
+    EXPECT_NE(dump.GetStyleRowCol(unitPriceRow, kLabel).font.bold, true);
 
     // the page ends with the row after the unit price
-    EXPECT_TRUE(dump.GetRowBreaks().contains(h + 15));
+    EXPECT_TRUE(dump.GetRowBreaks().contains(unitPriceRow + 2));
     // 43 rows and one for each extra line, then the production list
     const int list = RowLabelled(dump, QStringLiteral("PRODUCTION LIST"));
     EXPECT_GT(list, h + 44);
@@ -303,13 +316,15 @@ TEST_F(PriceDetail, AUnitPricedInAnotherCurrencyNamesIt)
     Add("A", Cents(100000));
     offer.EditUnit().m_nIdCurrency = 12;
     offer.EditUnit().m_dExchangeRate = 2.0;
-    offer.EditUnit().m_strCurrencyName = QStringLiteral("CHF");
     Currency price;
     Dump(&price);
     // 1000.00 / 2 / 100 = 5.0 -> 500
     ASSERT_EQ(price, Currency(500, 0));
+    // the euros it is converted from, as the price sheet shows them, then the price as the list
+    // names its currency
+    EXPECT_EQ(dump.GetValueRowCol(RowLabelled(dump, QStringLiteral("Net price in euro")), kValue), Euro(Cents(100000)));
     EXPECT_EQ(dump.GetValueRowCol(RowLabelled(dump, QStringLiteral("Unit price")), kValue),
-              FormatCurrency(price) + QStringLiteral(" CHF"));
+              FormatCurrency(price) + u' ' + CurrencySymbol(12));
 }
 
 // Pricing stops at a section that cannot be priced: the dump holds its blocks alone.

@@ -217,6 +217,56 @@ TEST_F(ReportTest, ARepeatingRowPrintsEveryDescriptionLineAndAnEmptyLastRow)
     }
 }
 
+// The offer's total in two currencies prints a row for each; the further row keeps the layout of
+// its row (bold, right-aligned, covered) without its other texts and without the rule above it.
+// A cell that wraps keeps its lines.
+TEST_F(ReportTest, AValueOfSeveralLinesTakesARowForEachUnlessItsCellWraps)
+{
+    // the currency list is not open here: another currency has no symbol
+    const QString dollars = QStringLiteral(" 5,190.00");
+    const QString euros = QStringLiteral("€ 15.00");
+    const struct
+    {
+        const char* what;
+        QList<std::pair<qint32, Currency>> totals;
+        bool wrap;
+        QStringList column1;
+        QStringList column3;
+    } cases[] = {
+        {"one currency: one row", {{12, Currency(5190, 0)}}, false, {"total", "after"}, {dollars, ""}},
+        {"two currencies: a row each", {{12, Currency(5190, 0)}, {11, Currency(15, 0)}}, false,
+         {"total", "", "after"}, {dollars, euros, ""}},
+        {"two currencies in a cell that wraps", {{12, Currency(5190, 0)}, {11, Currency(15, 0)}}, true,
+         {"total", "after"}, {dollars + u'\n' + euros, ""}},
+    };
+    for (const auto& c : cases) {
+        o.m_reportValues.offerTotals = {};
+        for (const auto& [currency, amount] : c.totals)
+            o.m_reportValues.offerTotals.Add(currency, amount);
+        const std::unique_ptr<CCoreGrid> page = MakePage({{"total", "x", "/v521"}, {"after"}});
+        GridStyle style;
+        style.font.bold = true;
+        style.horizontalAlignment = GridHAlign::Right;
+        style.wrapText = c.wrap;
+        style.Border(GridSide::Top) = GridBorder{};
+        page->SetStyleRange(GridRange(1, 3), style);
+        page->SetStyleRange(GridRange(1, 1), style);
+        page->SetCoveredCellsRowCol(1, 3, 1, 6);
+        report.FillSpecialCells(*page);
+        EXPECT_EQ(Column(*page, 1), c.column1) << c.what;
+        EXPECT_EQ(Column(*page, 3), c.column3) << c.what;
+        if (c.column1.size() < 3)
+            continue;
+        EXPECT_EQ(page->GetValueRowCol(2, 2), QString()) << c.what;
+        const GridStyle further = page->GetStyleRowCol(2, 3);
+        EXPECT_EQ(further.font.bold, std::optional<bool>(true)) << c.what;
+        EXPECT_EQ(further.horizontalAlignment, std::optional<GridHAlign>(GridHAlign::Right)) << c.what;
+        EXPECT_FALSE(further.Border(GridSide::Top)) << c.what;
+        EXPECT_TRUE(page->GetStyleRowCol(1, 3).Border(GridSide::Top)) << c.what;
+        EXPECT_EQ(page->GetParam().coveredCells.Find(2, 4), std::optional<GridRange>(GridRange(2, 3, 2, 6))) << c.what;
+    }
+}
+
 TEST_F(ReportTest, ARowMarkedToGoStaysOnlyForAResolvedTextOrAnUnmarkedTag)
 {
     const struct

@@ -99,6 +99,37 @@ protected:
     OfferOnlySteps steps{offer};
 };
 
+// An offer discount below 0 is a surcharge, as a unit's own is on the price sheet: each unit
+// prints the price its own discount of -5 % gives it, above its list price.
+TEST_F(CompleteOfferPrintTest, ANegativeOfferDiscountPricesEachUnitAsTheSameDiscountOfItsOwn)
+{
+    const qint32 secondUnit = offer.Units().m_nIdUnitRow;
+    QList<Currency> surcharged;
+    QList<Currency> listPrices;
+    for (const RigheOffertaS& unit : offer.Units().m_arrUnitRows) {
+        ASSERT_TRUE(offer.LoadUnit(unit.IDOFFERRIGHE));
+        ASSERT_TRUE(offer.LoadUnitSections());
+        offer.ComputeUnitLength();
+        offer.EditUnit().m_dDiscount = -5.0;
+        surcharged.append(offer.CreateDetailDump(false));
+        listPrices.append(offer.Figures().m_curListPrice);
+    }
+    ASSERT_TRUE(offer.LoadUnit(secondUnit));
+    ASSERT_TRUE(offer.LoadUnitSections());
+    offer.ComputeUnitLength();
+
+    CompleteOfferPrint print(offer, steps);
+    const auto choices = Choices(-5.0);
+    ASSERT_NE(print.Build(*choices, [](Stage) { return true; }), nullptr) << qPrintable(capture.texts().join(u'\n'));
+    ASSERT_EQ(offer.Lines().m_arrPriceLines.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(offer.Lines().m_arrPriceLines[i].m_curPrice, surcharged[i]) << i;
+        EXPECT_GT(offer.Lines().m_arrPriceLines[i].m_curPrice, listPrices[i]) << i;
+    }
+    print.Finish();
+    EXPECT_EQ(offer.Unit().m_dDiscount, 6.0) << "the unit's own back";
+}
+
 TEST_F(CompleteOfferPrintTest, TheReportHoldsEveryUnitsPagesAndTheUnitOfTheStartStaysLoadedWithItsOwnDiscount)
 {
     const qint32 secondUnit = offer.Units().m_nIdUnitRow;
@@ -125,7 +156,9 @@ TEST_F(CompleteOfferPrintTest, TheReportHoldsEveryUnitsPagesAndTheUnitOfTheStart
     ASSERT_EQ(offer.Lines().m_arrPriceLines.size(), 2);
     EXPECT_EQ(offer.Lines().m_arrPriceLines[0].m_strReference, QStringLiteral("AHU north"));
     EXPECT_EQ(offer.Lines().m_arrPriceLines[1].m_strReference, QStringLiteral("AHU south"));
-    EXPECT_EQ(offer.m_reportValues.offerTotal, offer.Lines().m_arrPriceLines[0].m_curPrice + offer.Lines().m_arrPriceLines[1].m_curPrice);
+    EXPECT_EQ(offer.m_reportValues.offerTotals.Totals(),
+              (QList<CurrencyTotals::Total>{
+                  {COffer::kBaseCurrency, offer.Lines().m_arrPriceLines[0].m_curPrice + offer.Lines().m_arrPriceLines[1].m_curPrice}}));
     // the print's options came through the load of the second unit
     EXPECT_FALSE(offer.Header().m_bPrintPrice);
     EXPECT_FALSE(offer.Header().m_bPrintUnitDrawing);

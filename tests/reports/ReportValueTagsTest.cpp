@@ -191,7 +191,19 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"90002 of a confirmation", 90002, kConfirmed, "2026-17"},
         TagCase{"offer total wording without a total", 29001, kAsIs, "Prices are given unit by unit."},
         TagCase{"offer total wording with a total", 29001,
-                [](COffer& o) { o.m_reportValues.offerTotal = Currency(10, 0); }, "The total of the offer is given below."},
+                [](COffer& o) { o.m_reportValues.offerTotals.Add(12, Currency(10, 0)); }, "The total of the offer is given below."},
+        TagCase{"offer total wording with a total in each of two currencies", 29001,
+                [](COffer& o) {
+                    o.m_reportValues.offerTotals.Add(12, Currency(10, 0));
+                    o.m_reportValues.offerTotals.Add(11, Currency(5, 0));
+                },
+                "The totals of the offer are given below, one for each currency."},
+        TagCase{"a currency without a total does not count", 29001,
+                [](COffer& o) {
+                    o.m_reportValues.offerTotals.Add(12, Currency(10, 0));
+                    o.m_reportValues.offerTotals.Add(11, Currency());
+                },
+                "The total of the offer is given below."},
         TagCase{"offer total label without a total", 167120, kAsIs, ""},
         TagCase{"a tag the table does not know", 4711, kAsIs, ""},
         TagCase{"tag 604 works a price out but prints nothing", 604,
@@ -584,17 +596,31 @@ TEST_F(SummaryTags, CurrentRowInItsOwnCurrency)
     EXPECT_EQ(Tag(516), "");
 }
 
-TEST_F(SummaryTags, TotalsOverAllRows)
+// Each currency sums apart, a line each in the order the rows bring them; the loaded unit's
+// currency has no say.
+TEST_F(SummaryTags, TotalsOverAllRowsEachCurrencyApart)
 {
+    o.EditUnit().m_nIdCurrency = 14;
     EXPECT_EQ(Tag(517), "3");
-    EXPECT_EQ(Tag(518), "€ 2,500.00");
-    EXPECT_EQ(Tag(519), "€ 550.00") << "22 % of the catalogue's VAT";
-    EXPECT_EQ(Tag(520), "€ 3,050.00");
+    EXPECT_EQ(Tag(518), "€ 2,000.00\nUS dollar (sample rate) 500.00");
+    EXPECT_EQ(Tag(519), "€ 440.00\nUS dollar (sample rate) 110.00") << "22 % of the catalogue's VAT, of each total";
+    EXPECT_EQ(Tag(520), "€ 2,440.00\nUS dollar (sample rate) 610.00");
     EXPECT_EQ(Tag(5180), "€ 165.00") << "each row's transport for each of its units, whatever the loaded unit charges";
     EXPECT_EQ(Tag(521), "") << "no offer total yet";
-    o.m_reportValues.offerTotal = Currency(2500, 0);
-    EXPECT_EQ(Tag(521), "€ 2,500.00");
+    EXPECT_EQ(Tag(167120), "");
+    o.m_reportValues.offerTotals.Add(12, Currency(500, 0));
+    o.m_reportValues.offerTotals.Add(11, Currency(2000, 0));
+    EXPECT_EQ(Tag(521), "US dollar (sample rate) 500.00\n€ 2,000.00");
     EXPECT_EQ(Tag(167120), "Total of the offer");
+
+    // one currency prints one line, as a summary always did
+    o.EditLines().m_arrPriceLines[1].m_nIdCurrency = 11;
+    EXPECT_EQ(Tag(518), "€ 2,500.00");
+    EXPECT_EQ(Tag(519), "€ 550.00");
+    EXPECT_EQ(Tag(520), "€ 3,050.00");
+    // a summary without a priced row: the zero in the loaded unit's currency
+    o.EditLines().m_arrPriceLines.clear();
+    EXPECT_EQ(Tag(518), "Swiss franc (sample rate) 0.00");
 }
 
 TEST_F(SummaryTags, CurrencyWithoutARowHasNoSymbol)

@@ -3,11 +3,16 @@
 
 #include "app/AppGlobals.h"
 #include "app/CLanguage.h"
+#include "app/CatalogueTables.h"
+#include "app/InterfaceLanguage.h"
+#include "controls/CDAOCombo.h"
 #include "casing/SectionSizesModel.h"
 #include "casing/widgets/CProduzioneInfoView.h"
 #include "offer/COffer.h"
 #include "offer/ProductionDrawingsForPrint.h"
 #include "offer/StartModelList.h"
+#include "offer/widgets/CDlgPrezzi.h"
+#include "offer/widgets/CDlgPrezziSheet.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/print/OutputFiles.h"
 #include "platform/print/PrinterDevice.h"
@@ -36,7 +41,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <utility>
 
 using platform::MessageCapture;
@@ -617,6 +625,29 @@ protected:
         emit units.activated(index);
     }
 
+    // The unit at the index given a currency on the price sheet as the user chooses it, and a
+    // quantity, and saved.
+    void GiveCurrency(int index, qint32 currency, int quantity, MessageCapture& capture)
+    {
+        LoadUnit(index, capture);
+        ASSERT_EQ(Offer().Units().m_nIdUnitRow, Offer().Units().m_arrUnitRows[index].IDOFFERRIGHE);
+        bool chosen = false;
+        QTimer::singleShot(0, [currency, &chosen] {
+            auto* priceSheet = qobject_cast<CDlgPrezziSheet*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(priceSheet);
+            priceSheet->Page().CurrencyCombo().SelectItemData(currency);
+            priceSheet->Page().OnCurrencyChanged();
+            priceSheet->OkButton().click();
+            chosen = true;
+        });
+        ASSERT_TRUE(Run(CommandId::PriceCalculation));
+        ASSERT_TRUE(chosen);
+        ASSERT_EQ(Offer().Unit().m_nIdCurrency, currency);
+        Offer().EditUnit().m_nUnitCount = qint16(quantity);
+        sheet.choice = OfferInfoChoices::SaveChoice::ChangeUnit;
+        ASSERT_TRUE(Run(CommandId::SaveOffer)) << qPrintable(capture.texts().join(u'\n'));
+    }
+
     CompleteOfferDialog dialog;
     Currency ownPriceOfC;
 };
@@ -746,7 +777,7 @@ TEST_P(CompleteOfferFrameTest, PrintsEveryUnitAfterThePriceSummaryIntoOnePdfAndS
     EXPECT_FALSE(Offer().Header().m_bPrintSummaryOnly);
     // the summary holds the three units and the service terminal's line
     ASSERT_EQ(Offer().Lines().m_arrPriceLines.size(), 4);
-    EXPECT_GT(Offer().m_reportValues.offerTotal, Currency());
+    EXPECT_TRUE(Offer().m_reportValues.offerTotals.AnyAboveZero());
     if (!PdfProbe::Available())
         return;
     const int pages = int(PdfProbe::PageSizes(pdf).size());
@@ -765,6 +796,167 @@ TEST_P(CompleteOfferFrameTest, PrintsEveryUnitAfterThePriceSummaryIntoOnePdfAndS
     const QString last = PdfProbe::PageText(pdf, pages);
     EXPECT_TRUE(last.contains(QStringLiteral("2026-42"))) << qPrintable(last);
     EXPECT_FALSE(last.contains(QStringLiteral("2026-42/"))) << qPrintable(last);
+}
+
+// The sample currencies by their keys in the currency list.
+constexpr qint32 kEuro = 11;
+constexpr qint32 kDollar = 12;
+constexpr qint32 kSwissFranc = 14;
+
+// A figure of a print: the currency's symbol and its amount.
+struct PrintedAmount
+{
+    QString symbol;
+    double amount = 0.0;
+    friend bool operator==(const PrintedAmount&, const PrintedAmount&) = default;
+};
+
+// The printed amounts by what they are: the summary's rows and each total's label, a line
+// without a label of its own holding further amounts of the label above.
+class PrintedTotals
+{
+public:
+    PrintedTotals(const QString& text, const QLocale& locale, const QStringList& labels)
+    {
+        static const QRegularExpression unitRow(QStringLiteral("^\\s*[A-Z]\\. "));
+        static const QRegularExpression amount(
+            QStringLiteral("(€|Swiss franc \\(sample rate\\)|US dollar \\(sample rate\\))\\s+(-?[0-9][0-9.,\\x{00A0}\\x{202F} ]*[0-9])"));
+        QString current;
+        for (const QString& line : text.split(u'\n')) {
+            QList<PrintedAmount> amounts;
+            for (QRegularExpressionMatchIterator it = amount.globalMatch(line); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                QString figure = m.captured(2);
+                figure.remove(locale.groupSeparator()).remove(QChar(0x00A0)).remove(QChar(0x202F)).remove(u' ');
+                figure.replace(locale.decimalPoint(), QStringLiteral("."));
+                amounts.append({m.captured(1), figure.toDouble()});
+            }
+            const QString shown = line.trimmed();
+            if (unitRow.match(line).hasMatch()) {
+                // the price of one unit and the row's amount
+                if (amounts.size() == 2)
+                    rows.append(amounts[1]);
+                current.clear();
+                continue;
+            }
+            const auto label = std::find_if(labels.cbegin(), labels.cend(),
+                                            [&shown](const QString& l) { return shown.startsWith(l); });
+            if (label != labels.cend())
+                current = *label;
+            else if (amounts.isEmpty() || !shown.startsWith(amounts[0].symbol))
+                current.clear();
+            if (!current.isEmpty())
+                byLabel[current].append(amounts);
+        }
+    }
+
+    // the rows' amounts summed for each currency, in the order they came
+    QList<PrintedAmount> RowSums() const
+    {
+        QList<PrintedAmount> sums;
+        for (const PrintedAmount& row : rows) {
+            auto known = std::find_if(sums.begin(), sums.end(), [&row](const PrintedAmount& s) { return s.symbol == row.symbol; });
+            if (known == sums.end())
+                sums.append(row);
+            else
+                known->amount += row.amount;
+        }
+        return sums;
+    }
+
+    QList<PrintedAmount> rows;
+    QHash<QString, QList<PrintedAmount>> byLabel;
+};
+
+// Units A in euro, B three times in Swiss francs and C in US dollars, each given its currency on
+// the price sheet and saved: every total of the complete offer's print, in every print
+// language, is given for each currency apart with its own symbol, its VAT and its total with
+// VAT of its own; nothing adds francs to dollars or euros.
+TEST_P(CompleteOfferFrameTest, AnOfferInThreeCurrenciesPrintsEveryTotalOnceForEachCurrency)
+{
+    if (!PdfProbe::Available())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    MessageCapture capture;
+    ASSERT_NO_FATAL_FAILURE(GiveCurrency(1, kSwissFranc, 3, capture));
+    ASSERT_NO_FATAL_FAILURE(GiveCurrency(2, kDollar, 1, capture));
+    ASSERT_NO_FATAL_FAILURE(GiveCurrency(0, kEuro, 1, capture));
+
+    for (const char* language : {"English", "Italiano", "Finnish"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(language)));
+        QFile::remove(FilePath("PDF", "Sales2026-42.PDF"));
+        ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+        const QString pdf = FilePath("PDF", "Sales2026-42.PDF");
+        ASSERT_TRUE(QFile::exists(pdf)) << qPrintable(capture.texts().join(u'\n'));
+        const QString text = PdfProbe::Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const auto label = [](int number) {
+            QString text;
+            return g_PrintLanguage.GetText(number, text).trimmed();
+        };
+        const QString units = label(994169), vat = label(994171), withVat = label(994172);
+        const QString offerTotal = label(994170), footerTotal = label(994173);
+        const PrintedTotals printed(text, InterfaceLocale(QString::fromLatin1(language)), {units, vat, withVat, offerTotal});
+
+        const QList<PrintedAmount> sums = printed.RowSums();
+        ASSERT_EQ(printed.rows.size(), 3);
+        QStringList symbols;
+        for (const PrintedAmount& sum : sums)
+            symbols.append(sum.symbol);
+        EXPECT_EQ(symbols, (QStringList{QStringLiteral("€"), QStringLiteral("Swiss franc (sample rate)"),
+                                        QStringLiteral("US dollar (sample rate)")}));
+        EXPECT_EQ(printed.byLabel.value(units), sums);
+        // the summary's offer total, and the last unit's footer (its label is another text of
+        // the same wording)
+        ASSERT_EQ(offerTotal, footerTotal);
+        EXPECT_EQ(printed.byLabel.value(offerTotal), sums + sums);
+        QList<PrintedAmount> taxes;
+        QList<PrintedAmount> totalsWithTax;
+        for (const PrintedAmount& sum : sums) {
+            const double tax = std::floor(sum.amount * VatFactor() * 100.0 + 1e-6) / 100.0;
+            taxes.append({sum.symbol, tax});
+            totalsWithTax.append({sum.symbol, sum.amount + tax});
+        }
+        EXPECT_EQ(printed.byLabel.value(vat), taxes);
+        EXPECT_EQ(printed.byLabel.value(withVat), totalsWithTax);
+        EXPECT_TRUE(text.contains(label(993400))) << "the wording of totals by currency";
+    }
+}
+
+// The unit bar's price names the currency of the unit loaded, after every command that loads
+// another: a choice in the unit list, the complete offer's print, the offer opened again.
+TEST_P(CompleteOfferFrameTest, TheUnitBarNamesTheLoadedUnitsCurrencyAfterEveryCommandThatLoadsAUnit)
+{
+    MessageCapture capture;
+    ASSERT_NO_FATAL_FAILURE(GiveCurrency(1, kSwissFranc, 1, capture));
+    ASSERT_NO_FATAL_FAILURE(GiveCurrency(2, kDollar, 1, capture));
+    ASSERT_NO_FATAL_FAILURE(GiveCurrency(0, kEuro, 1, capture));
+    const auto barCurrency = [this] {
+        const QString price = frame->GetUnitBar()->Text(CMyDialogBar::Price);
+        EXPECT_TRUE(Offer().HasPrice());
+        return price.section(u' ', 1, -1);
+    };
+    const QString francs = QStringLiteral("Swiss franc (sample rate)");
+    const QString dollars = QStringLiteral("US dollar (sample rate)");
+    EXPECT_EQ(barCurrency(), u"€");
+    const struct
+    {
+        const char* what;
+        std::function<void()> load;
+        QString currency;
+    } steps[] = {
+        {"B chosen in the unit list", [&] { LoadUnit(1, capture); }, francs},
+        {"C after B", [&] { LoadUnit(2, capture); }, dollars},
+        {"A after C", [&] { LoadUnit(0, capture); }, QStringLiteral("€")},
+        {"B again", [&] { LoadUnit(1, capture); }, francs},
+        {"the complete offer printed from B", [&] { ASSERT_TRUE(Run(CommandId::PrintCompleteOffer)); }, francs},
+        {"the offer opened again, at A", [&] { ASSERT_TRUE(frame->OnOpenOfferById(Offer().Header().m_nIdOffer)); },
+         QStringLiteral("€")},
+        {"C after the opening", [&] { LoadUnit(2, capture); }, dollars},
+    };
+    for (const auto& step : steps) {
+        step.load();
+        EXPECT_EQ(barCurrency(), step.currency) << step.what;
+    }
 }
 
 TEST_P(CompleteOfferFrameTest, TheSummaryAloneHasAFileOfItsOwnAndCancelPrintsNothing)
@@ -898,7 +1090,7 @@ TEST_P(CompleteOfferFrameTest, AnEditNotSavedIsAskedForFirst)
     QFile::remove(FilePath("PDF", "Sales2026-42.PDF"));
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
     EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
-    const Currency storedTotal = Offer().m_reportValues.offerTotal;
+    const CurrencyTotals storedTotal = Offer().m_reportValues.offerTotals;
 
     // unit A opened and changed; No: the print is of the units as stored, A's change included
     ASSERT_TRUE(frame->OnOpenOfferById(Offer().Header().m_nIdOffer));
@@ -910,7 +1102,7 @@ TEST_P(CompleteOfferFrameTest, AnEditNotSavedIsAskedForFirst)
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
     EXPECT_EQ(capture.texts(), QStringList{question});
     EXPECT_EQ(dialog.modes.size(), 3);
-    EXPECT_EQ(Offer().m_reportValues.offerTotal, storedTotal) << "A as stored, not with its 30 %";
+    EXPECT_EQ(Offer().m_reportValues.offerTotals, storedTotal) << "A as stored, not with its 30 %";
     // the window goes back to A, the unit the print began from, as stored
     EXPECT_EQ(Offer().Units().m_nIdUnitRow, Offer().Units().m_arrUnitRows[0].IDOFFERRIGHE);
     EXPECT_EQ(Offer().Unit().m_dDiscount, kOwnDiscounts[0].first);

@@ -30,7 +30,8 @@ constexpr int kWordChecks[] = {CDlgStampaTutti::WordDocument, CDlgStampaTutti::W
 
 constexpr int kDiscountEdits[] = {CDlgStampaTutti::OfferDiscount1, CDlgStampaTutti::OfferDiscount2,
                                   CDlgStampaTutti::OfferDiscount3};
-// "Offer discounts": a share of each unit's price; the price counts one above the whole as none
+// "Offer discounts": a share of each unit's price, a negative one a surcharge, as the unit's own;
+// the price counts one above the whole as none
 constexpr int kOfferDiscountsText = 27310;
 
 } // namespace
@@ -150,9 +151,9 @@ void CDlgStampaTutti::OnOK()
             edit.selectAll();
             return;
         }
-        if (!kPercentRange.Contains(*value)) {
+        if (!kDiscountRange.Contains(*value)) {
             // refused with the field and its range named, the discount held before shown again
-            UseNumberField(edit, m_choices.discounts[i], InputField{kOfferDiscountsText, kPercentRange});
+            UseNumberField(edit, m_choices.discounts[i], InputField{kOfferDiscountsText, kDiscountRange});
             return;
         }
         discounts[i] = *value;

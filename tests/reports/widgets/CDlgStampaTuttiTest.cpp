@@ -183,4 +183,36 @@ TEST_F(CompleteOfferDialogTest, OkWritesTheChoicesAndADiscountThatIsNoNumberOrAb
     EXPECT_TRUE(choices->DoNotPrint());
 }
 
+// An offer discount is taken as the price sheet takes a unit's own: a negative one is a
+// surcharge; beyond a surcharge of the whole price or a discount of more than the whole, the
+// discount is refused by name and the one held before stays.
+TEST_F(CompleteOfferDialogTest, ANegativeOfferDiscountIsASurchargeUpToTheWholePrice)
+{
+    const struct
+    {
+        const char* typed;
+        bool taken;
+        double held;
+    } cases[] = {
+        {"-5", true, -5.0},   {"-2.5", true, -2.5}, {"-100", true, -100.0},
+        {"-100.5", false, 0.0}, {"-150", false, 0.0}, {"100.5", false, 0.0},
+    };
+    for (const auto& c : cases) {
+        offer.EditHeader().m_dOfferDiscount1 = 0.0;
+        offer.EditHeader().m_bPrintSummary = true;
+        const auto dialog = Open(Mode::Print);
+        ASSERT_TRUE(dialog->Discount(Dlg::OfferDiscount1).isEnabled());
+        dialog->Discount(Dlg::OfferDiscount1).setText(QString::fromLatin1(c.typed));
+        platform::MessageCapture capture;
+        ClickBox(dialog->OkButton());
+        EXPECT_EQ(dialog->isVisible(), !c.taken) << c.typed;
+        EXPECT_EQ(capture.texts().size(), c.taken ? 0 : 1) << c.typed;
+        if (!c.taken) {
+            EXPECT_TRUE(capture.texts().value(0).contains(QStringLiteral("Offer discounts"))) << c.typed;
+            EXPECT_TRUE(capture.texts().value(0).contains(QStringLiteral("-100"))) << qPrintable(capture.texts().value(0));
+        }
+        EXPECT_EQ(offer.Header().m_dOfferDiscount1, c.held) << c.typed;
+    }
+}
+
 } // namespace

@@ -698,6 +698,29 @@ TEST_P(CompleteOfferFrameTest, AFileThatExistsIsReplacedOnlyOnYesAlsoWhenADelete
         QStringLiteral("The file %1 exists already. Replace it?").arg(QDir::toNativeSeparators(offerPdf))))
         << qPrintable(capture.texts().join(u'\n'));
     EXPECT_EQ(QFileInfo(offerPdf).size(), 10) << "not written";
+
+    // without the PDF export, the file the printer dialog names is asked about the same way
+    dialog.pdf = false;
+    const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("print.pdf"));
+    const auto previous = platform::print::setPrinterPrompt([&](platform::print::PrinterDevice& device) {
+        device.pdfFile = chosen;
+        return true;
+    });
+    QFile existing(chosen);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write("0123456789") == 10);
+    existing.close();
+    const QString shownChosen = QDir::toNativeSeparators(chosen);
+    for (const platform::MessageAnswer answer : {platform::MessageAnswer::No, platform::MessageAnswer::Yes}) {
+        capture.clear();
+        capture.answerNext(answer);
+        ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+        QStringList said{QStringLiteral("The file %1 exists already. Replace it?").arg(shownChosen)};
+        if (answer == platform::MessageAnswer::No)
+            said.append(QStringLiteral("Nothing was printed: the file %1 is kept as it was.").arg(shownChosen));
+        EXPECT_EQ(capture.texts(), said);
+        EXPECT_EQ(QFileInfo(chosen).size() == 10, answer == platform::MessageAnswer::No);
+    }
+    platform::print::setPrinterPrompt(previous);
 }
 
 TEST_P(CompleteOfferFrameTest, PrintsEveryUnitAfterThePriceSummaryIntoOnePdfAndStoresTheOfferDiscounts)

@@ -72,7 +72,8 @@ PrinterPrompt setPrinterPrompt(PrinterPrompt prompt)
 bool askPrinter(PrinterDevice& device)
 {
     if (const PrinterPrompt& prompt = printerPrompt())
-        return prompt(device);
+        // the dialog names its file without asking about one that exists, as every print asks
+        return prompt(device) && (device.pdfFile.isEmpty() || askReplaceFile(device.pdfFile));
     return !device.printerName.isEmpty() || !device.pdfFile.isEmpty();
 }
 

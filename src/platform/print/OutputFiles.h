@@ -30,7 +30,7 @@ SaveFilePrompt setSaveFilePrompt(SaveFilePrompt prompt);
 std::optional<QString> askSaveFile(const QString& proposedPath);
 
 // The printer to print on, starting from the device given, which the answer changes: false when
-// the user cancels.
+// the user cancels, or keeps the file the dialog names where one exists (askReplaceFile).
 using PrinterPrompt = std::function<bool(PrinterDevice& device)>;
 PrinterPrompt setPrinterPrompt(PrinterPrompt prompt);
 // Without a prompt installed: the device as it is, when it names a printer or a PDF file.

@@ -6,12 +6,17 @@
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kNotANumberText = 975102;
 constexpr int kRefusedInputText = 975106;
 constexpr int kWholeOnlyText = 975182;
 constexpr int kFewerDecimalsText = 975183;
+constexpr int kNoNumberForFieldText = 993442;
+// beyond this a number is written with its power of ten: "1E+300" reads as no number at all
+constexpr double kLargestPlainNumber = 1e15;
 
 void Warn(const QString& message)
 {
@@ -40,11 +45,28 @@ NumberRange AirFlowOrNoneRange()
     return {0.0, kMaxAirFlowM3h};
 }
 
+QString RefusedValueText(double value)
+{
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("∞") : QStringLiteral("-∞");
+    if (std::isnan(value) || std::abs(value) < kLargestPlainNumber)
+        return TypedNumberText(value);
+    static const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    const int exponent = int(std::floor(std::log10(std::abs(value))));
+    QString power = QString::number(exponent);
+    for (QChar& digit : power)
+        digit = digit.isDigit() ? superscripts.at(digit.digitValue()) : QChar(u'⁻');
+    return QStringLiteral("%1 × 10%2").arg(TypedNumberText(RoundToDecimals(value / std::pow(10.0, exponent), 6)), power);
+}
+
 QString InputRefusalText(const InputField& field, double value)
 {
-    return InterfaceText(kRefusedInputText)
-        .arg(InterfaceText(field.nameText), TypedNumberText(field.range.min), TypedNumberText(field.range.max),
-             TypedNumberText(value));
+    const QString name = InterfaceText(field.nameText);
+    const QString min = TypedNumberText(field.range.min);
+    const QString max = TypedNumberText(field.range.max);
+    if (std::isnan(value))
+        return InterfaceText(kNoNumberForFieldText).arg(name, min, max);
+    return InterfaceText(kRefusedInputText).arg(name, min, max, RefusedValueText(value));
 }
 
 QString InputPrecisionText(const InputField& field, double value)

@@ -54,6 +54,10 @@ QList<HeldInput> HeldInputsOf(const Section& section, std::initializer_list<Fiel
     return inputs;
 }
 
+// A refused value as a refusal writes it, legibly: as typed, with its power of ten when it is far
+// too large to write out ("1 × 10³⁰⁰"), "∞" for an infinity. A refusal says in words that there is
+// no number rather than write NaN.
+QString RefusedValueText(double value);
 // Why the value cannot enter the field: the field's name and its range, in the interface language.
 QString InputRefusalText(const InputField& field, double value);
 // Why a value finer than the field keeps cannot enter it: the field's name and its decimals.

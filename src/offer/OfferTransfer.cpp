@@ -13,7 +13,6 @@
 #include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
-#include "platform/values/LocaleNumbers.h"
 #include "sections/base/CBaseSect.h"
 
 #include <QDate>
@@ -37,10 +36,16 @@ const QString kAccessoryTable = QStringLiteral("SEZIONE_ACCESSORI");
 constexpr int kInputOutsideRangeText = 975109;
 // the same for a number of the unit's own row
 constexpr int kUnitOutsideRangeText = 975787;
-// the refusals of a file that holds something else in place of a number, in its offer's row or in
-// a unit's rows, where no field names it
-constexpr int kOfferNoNumberText = 975640;
-constexpr int kUnitNoNumberText = 975641;
+// the refusals of a file that holds no number, or a number beyond any figure, in its offer's row
+// or in a unit's rows, where no field names it
+constexpr int kOfferNoNumberText = 993444;
+constexpr int kUnitNoNumberText = 993443;
+constexpr int kOfferBeyondAnyFigureText = 993446;
+constexpr int kUnitBeyondAnyFigureText = 993445;
+// No figure an offer or a unit stores reaches a thousand million in its unit (flows stay below a
+// million m³/h, prices below a thousand million in any currency): a number beyond it in the file is
+// refused where no field with a range of its own takes it.
+constexpr double kLargestFigure = 1e9;
 // the refusal of a file whose two units take one place of the offer
 constexpr int kSharedPlaceText = 975642;
 const QString kPlaceColumn = QStringLiteral("POSMACCHINA");
@@ -201,19 +206,35 @@ bool IsNoNumber(const QVariant& value)
     return value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble());
 }
 
-// The first value of a row that is no number, and its column.
-struct NoNumber
+// A real value that no figure of an offer can be: no number, or beyond any figure.
+bool IsUnfitNumber(const QVariant& value)
+{
+    return value.typeId() == QMetaType::Double && !(std::abs(value.toDouble()) <= kLargestFigure);
+}
+
+// The first value of a row that no figure can be, and its column.
+struct UnfitNumber
 {
     QString column;
     double value = 0.0;
+
+    // the refusal of a file holding it in its offer's row (no unit) or in that unit's rows
+    QString Refusal(const QString& unit = {}) const
+    {
+        if (std::isnan(value))
+            return unit.isNull() ? InterfaceText(kOfferNoNumberText).arg(column)
+                                 : InterfaceText(kUnitNoNumberText).arg(unit, column);
+        return unit.isNull() ? InterfaceText(kOfferBeyondAnyFigureText).arg(RefusedValueText(value), column)
+                             : InterfaceText(kUnitBeyondAnyFigureText).arg(unit, RefusedValueText(value), column);
+    }
 };
 
-std::optional<NoNumber> FindNoNumber(const TransferTable& block, const QVariantList& values)
+std::optional<UnfitNumber> FindUnfitNumber(const TransferTable& block, const QVariantList& values)
 {
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& value = values.at(i);
-        if (IsNoNumber(value))
-            return NoNumber{QStringLiteral("%1.%2").arg(block.table->name, block.columns.at(i)), value.toDouble()};
+        if (IsUnfitNumber(value))
+            return UnfitNumber{QStringLiteral("%1.%2").arg(block.table->name, block.columns.at(i)), value.toDouble()};
     }
     return std::nullopt;
 }
@@ -422,8 +443,8 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
             return Fail(InterfaceText(kSharedPlaceText)
                             .arg(UnitName(file.units[shared->first - 1], shared->first),
                                  UnitName(file.units[shared->second - 1], shared->second), QString::number(shared->place)));
-        if (const std::optional<NoNumber> noNumber = FindNoNumber(file.offer, file.offer.rows.first().values))
-            return Fail(InterfaceText(kOfferNoNumberText).arg(TypedNumberText(noNumber->value), noNumber->column));
+        if (const std::optional<UnfitNumber> unfit = FindUnfitNumber(file.offer, file.offer.rows.first().values))
+            return Fail(unfit->Refusal());
     }
 
     CLocalTransaction transaction(m_session);
@@ -473,9 +494,11 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
     }
 
     qint32 firstUnit = -1;
-    // the first value of the units that is no number, in which unit
-    std::optional<NoNumber> noNumber;
-    int noNumberUnit = 0;
+    // the first value of the units that no figure can be, in which unit, and the first that is no
+    // number, which goes in as a stand-in
+    std::optional<UnfitNumber> unfit;
+    int unfitUnit = 0;
+    double noNumber = kNoNumberStandIn;
     for (int u = 0; u < file.units.size(); ++u) {
         const TransferUnit& unit = file.units[u];
         // a row may name only the sections of its own unit
@@ -521,14 +544,17 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
                                         .arg(column, table.name));
                     row.values[i] = keys->value(-qint64(link));
                 }
-                if (const std::optional<NoNumber> found = FindNoNumber(block, row.values)) {
-                    if (!noNumber) {
-                        noNumber = found;
-                        noNumberUnit = u;
+                if (const std::optional<UnfitNumber> found = FindUnfitNumber(block, row.values)) {
+                    if (!unfit) {
+                        unfit = found;
+                        unfitUnit = u;
                     }
                     for (QVariant& value : row.values) {
-                        if (IsNoNumber(value))
-                            value = kNoNumberStandIn;
+                        if (!IsNoNumber(value))
+                            continue;
+                        if (noNumber == kNoNumberStandIn)
+                            noNumber = value.toDouble();
+                        value = kNoNumberStandIn;
                     }
                 }
                 for (const auto& memo : source.memos) {
@@ -557,8 +583,7 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
     const bool programSession = &m_session == &appSessions().m_dbOfferte || &m_session == &appSessions().m_dbTemplate;
     for (int u = 0; knownAccessories && programSession && u < file.units.size(); ++u) {
         std::optional<InputOutsideRange> outside;
-        if (!FindInputOutsideRange(m_session, offerId, units.value(file.units[u].id),
-                                   noNumber ? noNumber->value : kNoNumberStandIn, outside))
+        if (!FindInputOutsideRange(m_session, offerId, units.value(file.units[u].id), noNumber, outside))
             return -1;
         if (outside && outside->place == 0)
             return Fail(InterfaceText(kUnitOutsideRangeText).arg(UnitName(file.units[u], u + 1), outside->refusal));
@@ -567,11 +592,9 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
                             .arg(UnitName(file.units[u], u + 1), QString::number(outside->place), outside->section,
                                  outside->refusal));
     }
-    // a value that is no number and that no field took
-    if (noNumber)
-        return Fail(InterfaceText(kUnitNoNumberText)
-                        .arg(UnitName(file.units[noNumberUnit], noNumberUnit + 1), TypedNumberText(noNumber->value),
-                             noNumber->column));
+    // a value that no figure can be, which no field refused
+    if (unfit)
+        return Fail(unfit->Refusal(UnitName(file.units[unfitUnit], unfitUnit + 1)));
 
     QString offerNumber;
     QString wantedNumber;

@@ -24,6 +24,8 @@ public:
     // The evaporator form's numbers: those of every direct-expansion coil, its own duty and
     // condensing temperature, superheat and subcooling.
     QList<HeldInput> HeldInputs() const override;
+    // A coil's figures and the refrigerant side's: its pressures, drop and distributor.
+    QList<HeldInput> HeldResults() const override;
     // The coil and its own drain pan, priced in the material chosen on the form.
     void BuildPriceItems() override;
     // The drain pan keeps the material chosen on the form.

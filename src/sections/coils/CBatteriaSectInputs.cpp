@@ -1,4 +1,5 @@
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
 
 #include "air/UnitFactors.h"
@@ -30,6 +31,9 @@ constexpr int kCapacityKcalhText = 975171;
 constexpr int kOutletAirTempText = 975172;
 constexpr int kRowsText = 975173;
 constexpr int kFluidOutletTempText = 975174;
+constexpr int kRefrigerantDropText = 993447;
+constexpr int kEvaporatingPressureText = 993448;
+constexpr int kDistributorDiameterText = 993449;
 constexpr int kFluidTempChangeText = 975175;
 constexpr int kFluidFlowLsText = 975176;
 constexpr int kFluidFlowM3hText = 975177;
@@ -128,6 +132,9 @@ constexpr NumberRange kFluidFlowLh{1.0, 36000000.0};
 constexpr NumberRange kCondensingPressureBar{0.0, 100.0};
 // Superheat and subcooling of a refrigerant circuit, K.
 constexpr NumberRange kRefrigerantMarginK{0.0, 50.0};
+// the saturation temperature the refrigerant loses through the coil, and its distributor's nozzle
+constexpr NumberRange kRefrigerantDropK{0.0, 50.0};
+constexpr NumberRange kDistributorDiameterMm{0.0, 200.0};
 
 // What a rating can give, generously bounded: no coil of the catalogues drops five kPa of air or
 // ten bar of fluid, nor leaves its air outside the span of the fluids it carries; its fluid and air
@@ -364,10 +371,24 @@ QList<HeldInput> CBatteriaRecuperoSect::HeldInputs() const
            };
 }
 
+QList<HeldInput> CBatteriaEvapSect::HeldResults() const
+{
+    return CBatteriaSect::HeldResults()
+           + QList<HeldInput>{
+               {{kRefrigerantDropText, kRefrigerantDropK}, refrigerantRating.refrigerantDropK},
+               {{kCondensingPressureText, kCondensingPressureBar}, refrigerantRating.condensingPressureBar},
+               {{kEvaporatingPressureText, kCondensingPressureBar}, refrigerantRating.evaporatingPressureBar},
+               {{kDistributorDiameterText, kDistributorDiameterMm}, refrigerantRating.distributorDiameterMm},
+           };
+}
+
 QList<HeldInput> CBatteriaRecuperoSect::HeldResults() const
 {
+    // the pair works out the fluid's temperatures of each coil
     QList<HeldInput> results = CBatteriaSect::HeldResults()
                                + QList<HeldInput>{
+                                   {{kFluidInletTempText, kFluidTempC}, inputs.fluidInletTempC},
+                                   {{kFluidOutletTempText, kFluidTempC}, inputs.fluidSideValue},
                                    {{kCapacityKwText, kRatedCapacityKw}, pair.capacityKw},
                                    {{kCoilEfficiencyText, kFraction}, pair.coilAEfficiencyFraction},
                                    {{kSecondEfficiencyText, kFraction}, pair.coilBEfficiencyFraction},

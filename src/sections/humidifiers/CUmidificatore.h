@@ -60,6 +60,8 @@ public:
     InputField InputFieldOf(Field field) const;
     bool SetInput(Field field, double value);
     QList<HeldInput> HeldInputs() const override;
+    // What the atomiser's design chose: the overlap of its circuits' curves.
+    QList<HeldInput> HeldResults() const override;
 
     // --- Section rules of the three kinds ------------------------------------------------------
     // A module that already holds more than seven sections and is longer than the unit allows

@@ -12,6 +12,7 @@ constexpr int kEfficiencyText = 975151;
 constexpr int kWaterLossText = 975152;
 constexpr int kSteamFlowText = 975153;
 constexpr int kWaterFlowText = 975154;
+constexpr int kCurveOverlapText = 993450;
 
 // Air at the highest temperature the humid-air model holds, saturated, carries about 550 g/kg;
 // no humidifier adds a tenth of that.
@@ -19,6 +20,8 @@ constexpr NumberRange kHumidityIncreaseGkg{0.0, 50.0};
 // The largest unit (1,000,000 m³/h, about 1,200,000 kg/h of air) raised by 5 g/kg takes 6000 kg/h
 // of water; no humidifier of the catalogues gives more.
 constexpr NumberRange kWaterFlowKgh{0.0, 6000.0};
+// the overlaps the atomiser's design tries (0 until it has chosen one)
+constexpr NumberRange kCurveOverlapPct{9.0, 24.0};
 
 } // namespace
 
@@ -70,4 +73,9 @@ QList<HeldInput> CUmidificatore::HeldInputs() const
 {
     return HeldInputsOf(*this, {Field::InletTemperature, Field::InletHumidity, Field::HumidityIncrease,
                                 Field::Efficiency, Field::WaterLoss, Field::SteamFlow, Field::WaterFlow});
+}
+
+QList<HeldInput> CUmidificatore::HeldResults() const
+{
+    return {{{kCurveOverlapText, kCurveOverlapPct}, atomiserChoice.curveOverlapPct}};
 }

@@ -444,22 +444,22 @@ TEST_P(CoilStorageAppTest, RefusedInputsReachNeitherTheCoilNorItsStoredRow)
 
     ExpectRefused<CBatteriaSect>(
         water,
-        {{Field::FluidInletTemp, inf, "Fluid inlet temperature (°C) must lie between -50 and 300; inf cannot be taken."},
-         {Field::FluidInletTemp, -inf, "Fluid inlet temperature (°C) must lie between -50 and 300; -inf cannot be taken."},
-         {Field::FluidInletTemp, nan, "Fluid inlet temperature (°C) must lie between -50 and 300; nan cannot be taken."},
-         {Field::FluidInletTemp, 1e300, "Fluid inlet temperature (°C) must lie between -50 and 300; 1E+300 cannot be taken."},
+        {{Field::FluidInletTemp, inf, "Fluid inlet temperature (°C) must lie between -50 and 300; ∞ cannot be taken."},
+         {Field::FluidInletTemp, -inf, "Fluid inlet temperature (°C) must lie between -50 and 300; -∞ cannot be taken."},
+         {Field::FluidInletTemp, nan, "Fluid inlet temperature (°C) must lie between -50 and 300; a value that is no number cannot be taken."},
+         {Field::FluidInletTemp, 1e300, "Fluid inlet temperature (°C) must lie between -50 and 300; 1 × 10³⁰⁰ cannot be taken."},
          {Field::FluidInletTemp, 300.5, "Fluid inlet temperature (°C) must lie between -50 and 300; 300.5 cannot be taken."},
          {Field::FluidInletTemp, -50.5, "Fluid inlet temperature (°C) must lie between -50 and 300; -50.5 cannot be taken."},
          {Field::GlycolShare, 50.5, "Glycol share (%) must lie between 0 and 50; 50.5 cannot be taken."},
          {Field::GlycolShare, -0.5, "Glycol share (%) must lie between 0 and 50; -0.5 cannot be taken."},
-         {Field::GlycolShare, inf, "Glycol share (%) must lie between 0 and 50; inf cannot be taken."},
-         {Field::MaxFluidDrop, 1e300, "Maximum fluid pressure drop (kPa) must lie between 0 and 1000; 1E+300 cannot be taken."},
-         {Field::MaxFluidDrop, nan, "Maximum fluid pressure drop (kPa) must lie between 0 and 1000; nan cannot be taken."},
+         {Field::GlycolShare, inf, "Glycol share (%) must lie between 0 and 50; ∞ cannot be taken."},
+         {Field::MaxFluidDrop, 1e300, "Maximum fluid pressure drop (kPa) must lie between 0 and 1000; 1 × 10³⁰⁰ cannot be taken."},
+         {Field::MaxFluidDrop, nan, "Maximum fluid pressure drop (kPa) must lie between 0 and 1000; a value that is no number cannot be taken."},
          {Field::MaxFluidDrop, -1.0, "Maximum fluid pressure drop (kPa) must lie between 0 and 1000; -1 cannot be taken."},
          {Field::InletAirTemp, 80.5, "Inlet air temperature (°C) must lie between -50 and 80; 80.5 cannot be taken."},
          {Field::InletHumidity, 100.5, "Inlet relative humidity (%) must lie between 0 and 100; 100.5 cannot be taken."},
-         {Field::Safety, nan, "Safety margin (%) must lie between 0 and 100; nan cannot be taken."},
-         {Field::FinnedLength, 1e300, "Finned length (mm) must lie between 0 and 10000; 1E+300 cannot be taken."},
+         {Field::Safety, nan, "Safety margin (%) must lie between 0 and 100; a value that is no number cannot be taken."},
+         {Field::FinnedLength, 1e300, "Finned length (mm) must lie between 0 and 10000; 1 × 10³⁰⁰ cannot be taken."},
          {Field::FinnedHeight, -1.0, "Finned height (mm) must lie between 0 and 10000; -1 cannot be taken."}},
         capture);
     // the kinds chosen on the coil name the field and give its range
@@ -477,7 +477,7 @@ TEST_P(CoilStorageAppTest, RefusedInputsReachNeitherTheCoilNorItsStoredRow)
     water.inputs.inletHumidityKind = 1;
     water.inputs.fluidLimitKind = 0;
     ExpectRefused<CBatteriaSect>(
-        condenser, {{Field::FluidInletTemp, inf, "Condensing temperature (°C) must lie between -50 and 300; inf cannot be taken."}},
+        condenser, {{Field::FluidInletTemp, inf, "Condensing temperature (°C) must lie between -50 and 300; ∞ cannot be taken."}},
         capture);
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
 

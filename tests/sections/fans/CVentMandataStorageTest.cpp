@@ -281,19 +281,19 @@ TEST_P(FanStorageTest, RefusedInputsReachNeitherTheFanNorItsStoredRow)
 
     ExpectRefused<CVentMandata>(
         fan,
-        {{Field::UsefulStaticPressure, nan, "Useful static pressure (Pa) must lie between 0 and 5000; nan cannot be taken."},
-         {Field::UsefulStaticPressure, inf, "Useful static pressure (Pa) must lie between 0 and 5000; inf cannot be taken."},
+        {{Field::UsefulStaticPressure, nan, "Useful static pressure (Pa) must lie between 0 and 5000; a value that is no number cannot be taken."},
+         {Field::UsefulStaticPressure, inf, "Useful static pressure (Pa) must lie between 0 and 5000; ∞ cannot be taken."},
          {Field::UsefulStaticPressure, 5000.5, "Useful static pressure (Pa) must lie between 0 and 5000; 5000.5 cannot be taken."},
          {Field::UsefulStaticPressure, -0.5, "Useful static pressure (Pa) must lie between 0 and 5000; -0.5 cannot be taken."},
-         {Field::ExtraPressure, 1e300, "Additional pressure (Pa) must lie between 0 and 5000; 1E+300 cannot be taken."},
-         {Field::MotorMargin, nan, "Motor power margin (%) must lie between 0 and 100; nan cannot be taken."},
+         {Field::ExtraPressure, 1e300, "Additional pressure (Pa) must lie between 0 and 5000; 1 × 10³⁰⁰ cannot be taken."},
+         {Field::MotorMargin, nan, "Motor power margin (%) must lie between 0 and 100; a value that is no number cannot be taken."},
          {Field::MotorMargin, 100.5, "Motor power margin (%) must lie between 0 and 100; 100.5 cannot be taken."},
-         {Field::AirTemperature, -inf, "Air temperature (°C) must lie between -50 and 80; -inf cannot be taken."},
+         {Field::AirTemperature, -inf, "Air temperature (°C) must lie between -50 and 80; -∞ cannot be taken."},
          {Field::AirTemperature, 80.5, "Air temperature (°C) must lie between -50 and 80; 80.5 cannot be taken."},
          {Field::Altitude, 5000.5, "Altitude (m) must lie between -500 and 5000; 5000.5 cannot be taken."},
-         {Field::AirFlow, nan, "Air flow (m³/h) must lie between 1 and 1000000; nan cannot be taken."},
+         {Field::AirFlow, nan, "Air flow (m³/h) must lie between 1 and 1000000; a value that is no number cannot be taken."},
          {Field::AirFlow, 0.5, "Air flow (m³/h) must lie between 1 and 1000000; 0.5 cannot be taken."},
-         {Field::AirFlow, 1e300, "Air flow (m³/h) must lie between 1 and 1000000; 1E+300 cannot be taken."}},
+         {Field::AirFlow, 1e300, "Air flow (m³/h) must lie between 1 and 1000000; 1 × 10³⁰⁰ cannot be taken."}},
         capture);
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
 

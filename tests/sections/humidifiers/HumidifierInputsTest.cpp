@@ -60,19 +60,19 @@ TEST_F(HumidifierInputsTest, EveryKindRefusesNumbersOutsideItsFieldsInWords)
 
         ExpectRefused<CUmidificatore>(
             humidifier,
-            {{Field::InletTemperature, nan, "Inlet air temperature (°C) must lie between -50 and 80; nan cannot be taken."},
-             {Field::InletTemperature, -inf, "Inlet air temperature (°C) must lie between -50 and 80; -inf cannot be taken."},
+            {{Field::InletTemperature, nan, "Inlet air temperature (°C) must lie between -50 and 80; a value that is no number cannot be taken."},
+             {Field::InletTemperature, -inf, "Inlet air temperature (°C) must lie between -50 and 80; -∞ cannot be taken."},
              {Field::InletTemperature, 80.5, "Inlet air temperature (°C) must lie between -50 and 80; 80.5 cannot be taken."},
-             {Field::InletHumidity, inf, "Inlet relative humidity (%) must lie between 0 and 100; inf cannot be taken."},
+             {Field::InletHumidity, inf, "Inlet relative humidity (%) must lie between 0 and 100; ∞ cannot be taken."},
              {Field::InletHumidity, -0.5, "Inlet relative humidity (%) must lie between 0 and 100; -0.5 cannot be taken."},
-             {Field::HumidityIncrease, nan, "Humidity ratio increase (g/kg) must lie between 0 and 50; nan cannot be taken."},
+             {Field::HumidityIncrease, nan, "Humidity ratio increase (g/kg) must lie between 0 and 50; a value that is no number cannot be taken."},
              {Field::HumidityIncrease, 50.5, "Humidity ratio increase (g/kg) must lie between 0 and 50; 50.5 cannot be taken."},
              {Field::Efficiency, 100.5, "Humidification efficiency (%) must lie between 0 and 100; 100.5 cannot be taken."},
-             {Field::Efficiency, -inf, "Humidification efficiency (%) must lie between 0 and 100; -inf cannot be taken."},
+             {Field::Efficiency, -inf, "Humidification efficiency (%) must lie between 0 and 100; -∞ cannot be taken."},
              {Field::WaterLoss, -0.5, "Water not absorbed (%) must lie between 0 and 100; -0.5 cannot be taken."},
-             {Field::SteamFlow, 1e300, "Steam flow (kg/h) must lie between 0 and 6000; 1E+300 cannot be taken."},
+             {Field::SteamFlow, 1e300, "Steam flow (kg/h) must lie between 0 and 6000; 1 × 10³⁰⁰ cannot be taken."},
              {Field::SteamFlow, -0.5, "Steam flow (kg/h) must lie between 0 and 6000; -0.5 cannot be taken."},
-             {Field::WaterFlow, nan, "Water flow (kg/h) must lie between 0 and 6000; nan cannot be taken."},
+             {Field::WaterFlow, nan, "Water flow (kg/h) must lie between 0 and 6000; a value that is no number cannot be taken."},
              {Field::WaterFlow, 6000.5, "Water flow (kg/h) must lie between 0 and 6000; 6000.5 cannot be taken."}},
             capture);
         EXPECT_EQ(humidifier.duty.inletTempC, 18.5);

@@ -506,10 +506,10 @@ TEST_F(SampleChamberTest, TheModelTakesItsAirFlowByTheInputRule)
         }
         ExpectRefused<CCamereMiscela>(
             chamber,
-            {{Field::AirFlow, nan, "Air flow (m³/h) must lie between 0 and 1000000; nan cannot be taken."},
-             {Field::AirFlow, inf, "Air flow (m³/h) must lie between 0 and 1000000; inf cannot be taken."},
-             {Field::AirFlow, -inf, "Air flow (m³/h) must lie between 0 and 1000000; -inf cannot be taken."},
-             {Field::AirFlow, 1e300, "Air flow (m³/h) must lie between 0 and 1000000; 1E+300 cannot be taken."},
+            {{Field::AirFlow, nan, "Air flow (m³/h) must lie between 0 and 1000000; a value that is no number cannot be taken."},
+             {Field::AirFlow, inf, "Air flow (m³/h) must lie between 0 and 1000000; ∞ cannot be taken."},
+             {Field::AirFlow, -inf, "Air flow (m³/h) must lie between 0 and 1000000; -∞ cannot be taken."},
+             {Field::AirFlow, 1e300, "Air flow (m³/h) must lie between 0 and 1000000; 1 × 10³⁰⁰ cannot be taken."},
              {Field::AirFlow, -0.5, "Air flow (m³/h) must lie between 0 and 1000000; -0.5 cannot be taken."},
              {Field::AirFlow, 1000000.5, "Air flow (m³/h) must lie between 0 and 1000000; 1000000.5 cannot be taken."}},
             capture);

@@ -76,17 +76,17 @@ TEST_P(RecoveryInputsTest, RefusedInputsReachNeitherTheWheelNorItsStoredRow)
 
     ExpectRefused<CRecuperatoreSect>(
         wheel,
-        {{Field::OutdoorTemp, nan, "Outdoor air temperature (°C) must lie between -50 and 80; nan cannot be taken."},
-         {Field::OutdoorTemp, -inf, "Outdoor air temperature (°C) must lie between -50 and 80; -inf cannot be taken."},
+        {{Field::OutdoorTemp, nan, "Outdoor air temperature (°C) must lie between -50 and 80; a value that is no number cannot be taken."},
+         {Field::OutdoorTemp, -inf, "Outdoor air temperature (°C) must lie between -50 and 80; -∞ cannot be taken."},
          {Field::OutdoorTemp, -50.5, "Outdoor air temperature (°C) must lie between -50 and 80; -50.5 cannot be taken."},
          {Field::ExhaustTemp, 80.5, "Exhaust air temperature (°C) must lie between -50 and 80; 80.5 cannot be taken."},
-         {Field::OutdoorFlow, inf, "Outdoor air flow (m³/s) must lie between 0 and 280; inf cannot be taken."},
+         {Field::OutdoorFlow, inf, "Outdoor air flow (m³/s) must lie between 0 and 280; ∞ cannot be taken."},
          {Field::OutdoorFlow, -0.5, "Outdoor air flow (m³/s) must lie between 0 and 280; -0.5 cannot be taken."},
-         {Field::ExhaustFlow, 1e300, "Exhaust air flow (m³/s) must lie between 0 and 280; 1E+300 cannot be taken."},
-         {Field::ExhaustFlow, nan, "Exhaust air flow (m³/s) must lie between 0 and 280; nan cannot be taken."},
+         {Field::ExhaustFlow, 1e300, "Exhaust air flow (m³/s) must lie between 0 and 280; 1 × 10³⁰⁰ cannot be taken."},
+         {Field::ExhaustFlow, nan, "Exhaust air flow (m³/s) must lie between 0 and 280; a value that is no number cannot be taken."},
          {Field::OutdoorRH, 100.5, "Outdoor relative humidity (%) must lie between 0 and 100; 100.5 cannot be taken."},
          {Field::ExhaustRH, -0.5, "Exhaust relative humidity (%) must lie between 0 and 100; -0.5 cannot be taken."},
-         {Field::MinEfficiency, inf, "Minimum efficiency (%) must lie between 0 and 100; inf cannot be taken."},
+         {Field::MinEfficiency, inf, "Minimum efficiency (%) must lie between 0 and 100; ∞ cannot be taken."},
          {Field::SetPressureDrop, 2000.5, "Maximum pressure drop (Pa) must lie between 0 and 2000; 2000.5 cannot be taken."}},
         capture);
     ASSERT_TRUE(offer.SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));

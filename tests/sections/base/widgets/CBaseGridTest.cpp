@@ -388,13 +388,13 @@ TEST_F(GridFormTest, AFiltersTypedNumbersEnterByTheInputRule)
     platform::MessageCapture capture;
     ExpectRefused<CFiltri>(
         bag,
-        {{Field::PressureDrop, nan, "Initial pressure drop (Pa) must lie between 0 and 5000; nan cannot be taken."},
+        {{Field::PressureDrop, nan, "Initial pressure drop (Pa) must lie between 0 and 5000; a value that is no number cannot be taken."},
          {Field::PressureDrop, -0.5, "Initial pressure drop (Pa) must lie between 0 and 5000; -0.5 cannot be taken."},
          {Field::FinalPressureDrop, 5000.5, "Final pressure drop (Pa) must lie between 0 and 5000; 5000.5 cannot be taken."},
          {Field::FinalPressureDrop, 1e300, "Final pressure drop (Pa) must lie between 0 and 5000; 1e+300 cannot be taken."},
-         {Field::Price, -inf, "Total list price for one filter set must lie between 0 and 1000000000; -inf cannot be taken."},
+         {Field::Price, -inf, "Total list price for one filter set must lie between 0 and 1000000000; -∞ cannot be taken."},
          {Field::Price, -0.01, "Total list price for one filter set must lie between 0 and 1000000000; -0.01 cannot be taken."},
-         {Field::BagLength, inf, "Bag length (mm) must lie between 0 and 2000; inf cannot be taken."},
+         {Field::BagLength, inf, "Bag length (mm) must lie between 0 and 2000; ∞ cannot be taken."},
          {Field::BagLength, 2000.5, "Bag length (mm) must lie between 0 and 2000; 2000.5 cannot be taken."}},
         capture);
     EXPECT_EQ(bag.m_typed.bagLengthMm, 635);

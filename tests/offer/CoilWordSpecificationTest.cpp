@@ -317,9 +317,9 @@ TEST_F(CoilWordSpecification, TheElectricHeaterNamesItsPowerAndStagesInEveryLang
         const char* language;
         const char* sentence;
     } languages[] = {
-        {"English", "Electric power 12.50 kW in 3 stages."},
-        {"Italiano", "Potenza elettrica 12,50 kW in 3 gradini."},
-        {"Finnish", "Sähköteho 12,50 kW, 3 tehoporrasta."},
+        {"English", "Electric power 12.50 kW; number of stages: 3."},
+        {"Italiano", "Potenza elettrica 12,50 kW; numero di gradini: 3."},
+        {"Finnish", "Sähköteho 12,50 kW; tehoportaiden määrä: 3."},
     };
     for (const auto& l : languages) {
         SCOPED_TRACE(l.language);

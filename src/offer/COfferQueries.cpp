@@ -180,8 +180,7 @@ cip1 COffer::FixedArticlePriceLine() const
     cip1 line;
     g_Language.GetText(167220, line.m_strReference);
     line.m_strCode = code;
-    // the price list holds euros, whatever the loaded unit's currency
-    line.m_nIdCurrency = kBaseCurrency;
+    line.m_nIdCurrency = m_unit.m_nIdCurrency;
     line.m_bNoPrice = theApp.m_pRsPrices.Seek(code) != hresult::S_OK;
     if (!line.m_bNoPrice)
         line.m_curPrice = theApp.m_accPrices.PREZZO;

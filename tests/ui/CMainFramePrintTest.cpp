@@ -731,7 +731,7 @@ TEST_P(CompleteOfferFrameTest, AFileThatExistsIsReplacedOnlyOnYesAlsoWhenADelete
     EXPECT_EQ(QFileInfo(offerPdf).size(), 10) << "not written";
 
     // without the PDF export, the file the printer dialog names is asked about the same way
-    print.pdf = false;
+    dialog.pdf = false;
     const QString chosen = QDir::current().absoluteFilePath(QStringLiteral("print.pdf"));
     const auto previous = platform::print::setPrinterPrompt([&](platform::print::PrinterDevice& device) {
         device.pdfFile = chosen;

@@ -330,7 +330,7 @@ TEST_P(PriceSheetTest, ACurrencyWhoseListedRateIsOutsideTheRangeIsRefused)
         qint32 key;
         const char* name;
         const char* rate;
-    } refused[] = {{21, "Far beyond", "1e+300"}, {22, "Below nothing", "-1"}, {23, "Just beyond", "10000.5"}};
+    } refused[] = {{21, "Far beyond", "1 × 10³⁰⁰"}, {22, "Below nothing", "-1"}, {23, "Just beyond", "10000.5"}};
     for (const auto& c : refused) {
         SCOPED_TRACE(c.name);
         platform::MessageCapture capture;
@@ -339,7 +339,7 @@ TEST_P(PriceSheetTest, ACurrencyWhoseListedRateIsOutsideTheRangeIsRefused)
                   QStringLiteral("The currency list gives %1 an exchange rate that cannot be used. Exchange rate (€ per "
                                  "unit) must lie between 0 and 10000; %2 cannot be taken. The unit keeps its currency "
                                  "and exchange rate.")
-                      .arg(QLatin1String(c.name), QLatin1String(c.rate))
+                      .arg(QLatin1String(c.name), QString::fromUtf8(c.rate))
                       .toStdString());
         EXPECT_EQ(Offer().Unit().m_nIdCurrency, 12);
         EXPECT_EQ(Offer().Unit().m_dExchangeRate, 0.92);

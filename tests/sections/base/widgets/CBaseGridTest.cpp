@@ -392,7 +392,7 @@ TEST_F(GridFormTest, AFiltersTypedNumbersEnterByTheInputRule)
         {{Field::PressureDrop, nan, "Initial pressure drop (Pa) must lie between 0 and 5000; a value that is no number cannot be taken."},
          {Field::PressureDrop, -0.5, "Initial pressure drop (Pa) must lie between 0 and 5000; -0.5 cannot be taken."},
          {Field::FinalPressureDrop, 5000.5, "Final pressure drop (Pa) must lie between 0 and 5000; 5000.5 cannot be taken."},
-         {Field::FinalPressureDrop, 1e300, "Final pressure drop (Pa) must lie between 0 and 5000; 1e+300 cannot be taken."},
+         {Field::FinalPressureDrop, 1e300, "Final pressure drop (Pa) must lie between 0 and 5000; 1 × 10³⁰⁰ cannot be taken."},
          {Field::Price, -inf, "Total list price for one filter set must lie between 0 and 1000000000; -∞ cannot be taken."},
          {Field::Price, -0.01, "Total list price for one filter set must lie between 0 and 1000000000; -0.01 cannot be taken."},
          {Field::BagLength, inf, "Bag length (mm) must lie between 0 and 2000; ∞ cannot be taken."},

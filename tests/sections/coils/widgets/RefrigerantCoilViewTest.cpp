@@ -509,10 +509,10 @@ TEST_F(RefrigerantCoilViewTest, TheDutyAndTheRefrigerantValuesTakeOnlyTheirRange
     constexpr qint16 kKw = 1, kOutletAir = 2;
     const Case cases[] = {
         {"a DX capacity no coil has", DirectExpansionCoil, kKw, Evap::IDC_DESIGN_VALUE, "1e300",
-         "Coil capacity (kW) must lie between 0.1 and 50000; 1e+300 cannot be taken."},
+         "Coil capacity (kW) must lie between 0.1 and 50000; 1 × 10³⁰⁰ cannot be taken."},
         {"a DX capacity", DirectExpansionCoil, kKw, Evap::IDC_DESIGN_VALUE, "30", ""},
         {"a DX coil condensing beyond any fluid", DirectExpansionCoil, kOutletAir, Evap::IDC_CONDENSING_TEMP, "1e300",
-         "Condensing temperature (°C) must lie between -50 and 300; 1e+300 cannot be taken."},
+         "Condensing temperature (°C) must lie between -50 and 300; 1 × 10³⁰⁰ cannot be taken."},
         {"a negative superheat", DirectExpansionCoil, kOutletAir, Evap::IDC_SUPERHEAT, "-1",
          "Superheat (K) must lie between 0 and 50; -1 cannot be taken."},
         {"the largest subcooling", DirectExpansionCoil, kOutletAir, Evap::IDC_SUBCOOLING, "50", ""},
@@ -521,7 +521,7 @@ TEST_F(RefrigerantCoilViewTest, TheDutyAndTheRefrigerantValuesTakeOnlyTheirRange
         {"a condensing pressure beyond steam's", CondenserCoil, kOutletAir, Cond::IDC_CONDENSING_PRESSURE, "101",
          "Condensing pressure (bar) must lie between 0 and 100; 101 cannot be taken."},
         {"a subcooling beyond any circuit", CondenserCoil, kOutletAir, Cond::IDC_SUBCOOLING, "-1e300",
-         "Subcooling (K) must lie between 0 and 50; -1e+300 cannot be taken."},
+         "Subcooling (K) must lie between 0 and 50; -1 × 10³⁰⁰ cannot be taken."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

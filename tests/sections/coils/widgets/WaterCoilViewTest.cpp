@@ -518,7 +518,7 @@ TEST_F(WaterCoilViewTest, ATypedValueOutsideItsFieldsRangeIsRefusedBeforeItReach
     qobject_cast<QAbstractButton*>(view->Control(V::IDC_CALCULATE))->click();
 
     EXPECT_EQ(capture.texts(), QStringList{QStringLiteral(
-                                   "Fluid inlet temperature (°C) must lie between -50 and 300; 1e+300 cannot be taken.")});
+                                   "Fluid inlet temperature (°C) must lie between -50 and 300; 1 × 10³⁰⁰ cannot be taken.")});
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(coil.inputs.fluidInletTempC, 70.0);
     EXPECT_EQ(fluidInlet.text(), QStringLiteral("70")) << "the coil's value again";
@@ -548,11 +548,11 @@ TEST_F(WaterCoilViewTest, TheDutyAndTheFluidSideTakeOnlyWhatTheirKindsAllow)
         {"a negative capacity", kKw, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "-5",
          "Coil capacity (kW) must lie between 0.1 and 50000; -5 cannot be taken."},
         {"a capacity no coil has", kKw, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "1e300",
-         "Coil capacity (kW) must lie between 0.1 and 50000; 1e+300 cannot be taken."},
+         "Coil capacity (kW) must lie between 0.1 and 50000; 1 × 10³⁰⁰ cannot be taken."},
         {"the smallest capacity", kKw, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "0.1", ""},
         {"the largest capacity", kKw, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "50000", ""},
         {"outlet air beyond the air states", kOutletAir, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "-1e300",
-         "Outlet air temperature (°C) must lie between -50 and 80; -1e+300 cannot be taken."},
+         "Outlet air temperature (°C) must lie between -50 and 80; -1 × 10³⁰⁰ cannot be taken."},
         {"no rows", kRows, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "0",
          "Number of rows must lie between 1 and 14; 0 cannot be taken."},
         {"more rows than the library rates", kRows, kFluidOutlet, kPropylene, 0.0, V::IDC_DESIGN_VALUE, "15",
@@ -567,7 +567,7 @@ TEST_F(WaterCoilViewTest, TheDutyAndTheFluidSideTakeOnlyWhatTheirKindsAllow)
         {"30 % ethylene glycol leaving frozen", kOutletAir, kFluidOutlet, kEthylene, 30.0, V::IDC_FLUID_SIDE_VALUE,
          "-15", "Fluid outlet temperature (°C) must lie between -14.6 and 300; -15 cannot be taken."},
         {"leaving water beyond any tube", kOutletAir, kFluidOutlet, kPropylene, 0.0, V::IDC_FLUID_SIDE_VALUE, "1e300",
-         "Fluid outlet temperature (°C) must lie between 0 and 300; 1e+300 cannot be taken."},
+         "Fluid outlet temperature (°C) must lie between 0 and 300; 1 × 10³⁰⁰ cannot be taken."},
         {"a negative water flow", kOutletAir, kFlowLh, kPropylene, 0.0, V::IDC_FLUID_SIDE_VALUE, "-5",
          "Fluid flow (l/h) must lie between 1 and 36000000; -5 cannot be taken."},
         {"a water flow", kOutletAir, kFlowLh, kPropylene, 0.0, V::IDC_FLUID_SIDE_VALUE, "1500", ""},

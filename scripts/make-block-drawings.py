@@ -155,13 +155,40 @@ SIZES = {
 DEFAULT_SIZE = (200, 200)
 
 
+# A fan section places its fan block behind the drive's room, 345 mm in a unit of a net height above
+# 650 mm: a block of the second fan library (its sections as long as the catalogue's LEN) is no
+# longer than the shortest of those sections leaves behind that room.
+DRIVE_ROOM = 345
+SECOND_LIBRARY_ROW = re.compile(r"\(\s*'[^']*'\s*,\s*'[A-Z]{2}(\d{2})[^']*'\s*,\s*(\d+)\s*,")
+
+
+def size_from_code(code):
+    """The fan size (mm) of an article name's size code in centimetres ("31" is the 315 size)."""
+    return {31: 315, 35: 355}.get(code, code * 10)
+
+
+def second_library_room():
+    """The room for the fan in the shortest section of each fan size (mm) of the second library."""
+    shortest = {}
+    for path in sorted(SQL.glob("*.sql")):
+        text = path.read_text(encoding="utf-8")
+        for statement in re.findall(r"INSERT INTO VENTZIEHL[^;]*;", text):
+            for size, length in SECOND_LIBRARY_ROW.findall(statement):
+                diameter = size_from_code(int(size))
+                shortest[diameter] = min(shortest.get(diameter, int(length)), int(length))
+    return {diameter: length - DRIVE_ROOM for diameter, length in shortest.items()}
+
+
 def fan_size(name):
     """A fan block "<fan> M1L" (side) or "<fan> M1P" (plan) by the impeller diameter in its name."""
     digits = re.search(r"\d+", name)
     diameter = int(digits.group()) if digits else 400
     if diameter < 100:          # an article name gives the size in centimetres
-        diameter *= 10
-    return (1.4 * diameter, 1.5 * diameter) if name.endswith("M1L") else (1.4 * diameter, 1.1 * diameter)
+        diameter = size_from_code(diameter)
+    length = 1.4 * diameter
+    if not name.startswith("PAEF "):
+        length = min(length, second_library_room().get(diameter, length))
+    return (length, 1.5 * diameter) if name.endswith("M1L") else (length, 1.1 * diameter)
 
 
 # "SMP-<class>-<face>[T][-<depth>]_L|_P": a face of 592 is 592 square, 287 is 287 wide and 592 high,

@@ -539,4 +539,45 @@ TEST_F(ShippedBlockDrawings, EveryFilterCellHasItsSideAndPlanBlock)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
 }
 
+// A fan section of the second library places its fan block behind the drive's room (345 mm in a
+// unit above 650 mm net height): every block such a fan is drawn with, by its size or by its
+// article, ends inside the shortest section of that size, seen from the side and from above. The
+// 630 fan's block stood past the casing's end of a 950 mm section.
+TEST_F(ShippedBlockDrawings, EverySecondLibraryFanBlockEndsInsideItsSection)
+{
+    constexpr double kDriveRoomMm = 345;
+    SampleCatalogue catalogue;
+    ASSERT_TRUE(catalogue.ready());
+    ASSERT_TRUE(theApp.m_pRsDrawingFiles.Open(appSessions().m_dbMacchine,
+                                              QStringLiteral("SELECT * FROM FILEDWG ORDER BY 1")));
+    QList<CFileDwgADOAccessor> blocks;
+    ASSERT_TRUE(theApp.m_pRsDrawingFiles.CopyRows(QString(), blocks));
+    cad.AddLayer(QStringLiteral("Ventilatori"));
+    CRowset fans;
+    ASSERT_TRUE(appSessions().m_dbMacchine.query(QStringLiteral("SELECT NOME, LEN FROM VENTZIEHL ORDER BY CODVENT"),
+                                                 {}, fans));
+    ASSERT_TRUE(fans.hasRow());
+    MessageCapture messages;
+    for (; fans.hasRow(); fans.moveNext()) {
+        const QString article = fans.text(1).trimmed();
+        SCOPED_TRACE(article.toStdString());
+        const int code = article.mid(2, 2).toInt();
+        const int size = code == 31 ? 315 : code == 35 ? 355 : code * 10;
+        QStringList names{QStringLiteral("PAEFZ %1").arg(size)};
+        for (const CFileDwgADOAccessor& block : std::as_const(blocks)) {
+            const QString name = block.NOMEBLOCCO.chopped(4);
+            if (block.NOMEBLOCCO.endsWith(QLatin1String(" M1L")) && name.startsWith(article.left(5)))
+                names.append(name);
+        }
+        for (const QString& name : std::as_const(names)) {
+            for (const char* view : {" M1L", " M1P"}) {
+                const CadGraphic* reference = drawing.InsertBlockByName(name + QLatin1String(view), 0, 0, 0, 1, 1, 1, 0);
+                ASSERT_NE(reference, nullptr) << qPrintable(name) << view;
+                EXPECT_LE(reference->Extents().Width(), fans.toDouble(2) - kDriveRoomMm) << qPrintable(name) << view;
+            }
+        }
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/other/CFiltri.h"
 #include "support/ScopedLocale.h"
+#include "ui/SavingFrameFixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,7 +15,9 @@
 
 // A value a form refuses is told once, whatever the form, and the section keeps the value it had
 // before the typing: not a figure met on the way to the refused one ("50" on the way to "505"),
-// nor the refused text, which every later use of the form would tell again.
+// nor the refused text, which every later use of the form would tell again. The typing ends as
+// the field is left, or as a command starts by its keys while the field keeps the focus: a save
+// reads the value then, or refuses it and tells so.
 
 namespace {
 
@@ -57,8 +60,20 @@ protected:
         return *field;
     }
 
+    // The typing in the field ended: by Tab, or by the keys of a command that the field does not
+    // take.
+    static void EndTyping(QLineEdit& field, const QKeySequence& keys)
+    {
+        if (keys.isEmpty())
+            QTest::keyClick(&field, Qt::Key_Tab);
+        else
+            QTest::keySequence(&field, keys);
+    }
+
     CFiltri* filter = nullptr;
     CBatteriaSect* coil = nullptr;
+    ScriptedSheet sheet;
+    FixedNumber number;
 };
 
 } // namespace
@@ -101,23 +116,36 @@ TEST_F(RefusedEntryTest, ARefusedValueIsToldOnceAndTheSectionKeepsTheValueItHad)
          [this] { filter->m_typed.bagLengthMm = 635; },
          [this] { return double(filter->m_typed.bagLengthMm); }, 635},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const ScopedLocale locale(c.locale);
-        c.before();
-        document.UpdateAllViews(nullptr, HintSectionsLoaded);
-        QLineEdit& field = Field(c.section, c.id);
-        const QString shown = field.text();
-        platform::MessageCapture capture;
-        field.setFocus();
-        field.selectAll();
-        QTest::keyClicks(&field, QString::fromLatin1(c.keys));
-        QTest::keyClick(&field, Qt::Key_Tab);
-        // a save, and a switch to another section, read every form
-        document.UpdateAllViews(nullptr, HintWriteControls);
-        document.UpdateAllViews(nullptr, HintWriteControls);
-        EXPECT_EQ(capture.texts().size(), 1) << qPrintable(capture.texts().join(u'\n'));
-        EXPECT_EQ(c.held(), c.expected);
-        EXPECT_EQ(field.text(), shown) << "the field shows the value held again";
+    frame->SetSavePrompts(&sheet, &number);
+    Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
+    frame->Commands().updateCommands();
+    const struct
+    {
+        const char* how;
+        QKeySequence keys;
+    } endings[] = {{"left by Tab", {}}, {"saved by its keys", QKeySequence::Save}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            const ScopedLocale locale(c.locale);
+            c.before();
+            document.UpdateAllViews(nullptr, HintSectionsLoaded);
+            QLineEdit& field = Field(c.section, c.id);
+            const QString shown = field.text();
+            platform::MessageCapture capture;
+            field.setFocus();
+            field.selectAll();
+            QTest::keyClicks(&field, QString::fromLatin1(c.keys));
+            EndTyping(field, ending.keys);
+            // a save, and a switch to another section, read every form
+            document.UpdateAllViews(nullptr, HintWriteControls);
+            document.UpdateAllViews(nullptr, HintWriteControls);
+            EXPECT_EQ(capture.texts().size(), 1) << qPrintable(capture.texts().join(u'\n'));
+            EXPECT_EQ(c.held(), c.expected);
+            EXPECT_EQ(field.text(), shown) << "the field shows the value held again";
+            if (!ending.keys.isEmpty())
+                EXPECT_TRUE(field.hasFocus()) << "the field keeps the focus";
+        }
     }
 }

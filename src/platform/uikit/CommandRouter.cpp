@@ -4,6 +4,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
@@ -66,8 +69,21 @@ CommandState CommandRouter::state(int id)
     return state;
 }
 
+void CommandRouter::finishTyping()
+{
+    // Leaving the field is what reads (or refuses and tells) the value a user typed: a command
+    // started by its keys or a toolbar button leaves the focus where it was.
+    const QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!field || !m_window->isAncestorOf(field))
+        return;
+    field->clearFocus();
+    if (field && !QApplication::focusWidget() && field->isVisible())
+        field->setFocus(Qt::OtherFocusReason);
+}
+
 bool CommandRouter::execute(int id)
 {
+    finishTyping();
     CommandState claimed;
     const bool byTarget = m_firstTarget && m_firstTarget->OnCmdMsg(id, &claimed);
     const bool enabled = byTarget ? claimed.enabled : state(id).enabled;

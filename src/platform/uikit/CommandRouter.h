@@ -51,7 +51,8 @@ public:
     // What the command's update handler says now. A command whose update handler throws stays
     // disabled; what it threw is shown once.
     CommandState state(int id);
-    // Runs the command when its state allows it; false when it did not run.
+    // Runs the command when its state allows it; false when it did not run. A value being typed
+    // into a field of the window is read first, as leaving the field reads it.
     bool execute(int id);
 
 public slots:
@@ -71,6 +72,8 @@ private:
     };
     // the command's action takes its state
     void updateCommand(int id);
+    // the window's field that has the focus is left and taken again
+    void finishTyping();
 
     QWidget* m_window;
     CommandTarget* m_firstTarget = nullptr;

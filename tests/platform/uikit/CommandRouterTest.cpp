@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 #include <stdexcept>
 
@@ -99,4 +101,47 @@ TEST(CommandRouter, ACommandWhoseUpdateHandlerThrowsStaysDisabledAndIsReportedOn
     EXPECT_FALSE(action->isEnabled());
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("no offer")});
+}
+
+// A command started by its keys while a field of the window has the focus finds the field's
+// typing finished, as leaving the field finishes it (once, and only for a typed text); the field
+// keeps the focus. A field of another window is left as it is.
+TEST(CommandRouter, ACommandFindsTheTypingOfTheFocusedFieldFinished)
+{
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    CommandRouter commands(&window);
+    commands.addCommand(3, QKeySequence(Qt::CTRL | Qt::Key_S));
+    QString seen;
+    commands.setHandler(3, [&] { seen = field->property("finished").toString(); });
+    QObject::connect(field, &QLineEdit::editingFinished, field,
+                     [field] { field->setProperty("finished", field->text()); });
+    commands.updateCommands();
+    QSignalSpy finished(field, &QLineEdit::editingFinished);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("505"));
+    QTest::keySequence(field, QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(seen, QStringLiteral("505")) << "the handler finds the value read";
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(field->hasFocus());
+
+    // nothing typed since: nothing to finish
+    EXPECT_TRUE(commands.execute(3));
+    EXPECT_EQ(finished.count(), 1);
+
+    QWidget elsewhere;
+    auto* outside = new QLineEdit(&elsewhere);
+    QSignalSpy outsideFinished(outside, &QLineEdit::editingFinished);
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    outside->setFocus();
+    QTest::keyClicks(outside, QStringLiteral("7"));
+    EXPECT_TRUE(commands.execute(3));
+    EXPECT_EQ(outsideFinished.count(), 0);
+    EXPECT_TRUE(outside->hasFocus());
 }

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -468,15 +469,23 @@ class ShippedBlockDrawings : public DrawingFixture
 protected:
     void TearDown() override { theApp.m_pRsDrawingFiles.Close(); }
 
+    // the sample catalogue, its FILEDWG rows open as the program's list of block drawings; call
+    // with ASSERT_NO_FATAL_FAILURE
+    void OpenCatalogue()
+    {
+        catalogue = std::make_unique<SampleCatalogue>();
+        ASSERT_TRUE(catalogue->ready());
+        ASSERT_TRUE(theApp.m_pRsDrawingFiles.Open(appSessions().m_dbMacchine,
+                                                  QStringLiteral("SELECT * FROM FILEDWG ORDER BY 1")));
+    }
+
     ScopedDrawingsFolder drawingsFolder{DataPath(QStringLiteral("/DWG"))};
+    std::unique_ptr<SampleCatalogue> catalogue;
 };
 
 TEST_F(ShippedBlockDrawings, EveryListedBlockIsInsertedFromItsBlockDrawing)
 {
-    SampleCatalogue catalogue;
-    ASSERT_TRUE(catalogue.ready());
-    ASSERT_TRUE(theApp.m_pRsDrawingFiles.Open(appSessions().m_dbMacchine,
-                                              QStringLiteral("SELECT * FROM FILEDWG ORDER BY 1")));
+    ASSERT_NO_FATAL_FAILURE(OpenCatalogue());
     QList<CFileDwgADOAccessor> rows;
     ASSERT_TRUE(theApp.m_pRsDrawingFiles.CopyRows(QString(), rows));
     ASSERT_FALSE(rows.isEmpty());
@@ -509,10 +518,7 @@ TEST_F(ShippedBlockDrawings, EveryListedBlockIsInsertedFromItsBlockDrawing)
 // from the side as deep as it is and as high as its face, from above as wide as its face.
 TEST_F(ShippedBlockDrawings, EveryFilterCellHasItsSideAndPlanBlock)
 {
-    SampleCatalogue catalogue;
-    ASSERT_TRUE(catalogue.ready());
-    ASSERT_TRUE(theApp.m_pRsDrawingFiles.Open(appSessions().m_dbMacchine,
-                                              QStringLiteral("SELECT * FROM FILEDWG ORDER BY 1")));
+    ASSERT_NO_FATAL_FAILURE(OpenCatalogue());
     cad.AddLayer(QStringLiteral("Filtri"));
     CRowset cells;
     ASSERT_TRUE(appSessions().m_dbMacchine.query(
@@ -546,10 +552,7 @@ TEST_F(ShippedBlockDrawings, EveryFilterCellHasItsSideAndPlanBlock)
 TEST_F(ShippedBlockDrawings, EverySecondLibraryFanBlockEndsInsideItsSection)
 {
     constexpr double kDriveRoomMm = 345;
-    SampleCatalogue catalogue;
-    ASSERT_TRUE(catalogue.ready());
-    ASSERT_TRUE(theApp.m_pRsDrawingFiles.Open(appSessions().m_dbMacchine,
-                                              QStringLiteral("SELECT * FROM FILEDWG ORDER BY 1")));
+    ASSERT_NO_FATAL_FAILURE(OpenCatalogue());
     QList<CFileDwgADOAccessor> blocks;
     ASSERT_TRUE(theApp.m_pRsDrawingFiles.CopyRows(QString(), blocks));
     cad.AddLayer(QStringLiteral("Ventilatori"));

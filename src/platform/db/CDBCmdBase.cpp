@@ -85,7 +85,7 @@ struct CDBCmdBase::StatementCache
 
     // The insert that returns the key of this very row, whatever other sessions insert
     // meanwhile, in the same round trip.
-    const QString& returning(const QString& insertSql, const QString& keyColumn)
+    QString returning(const QString& insertSql, const QString& keyColumn)
     {
         auto kept = inserts.find(insertSql);
         if (kept == inserts.end()) {

@@ -45,36 +45,52 @@ QVariant NullableDate(const QDateTime& date)
     return date.isValid() ? QVariant(date.date()) : QVariant(QMetaType::fromType<QDate>());
 }
 
-// "INSERT INTO table (a, b) VALUES (?, ?)" with the values in column order. A table's text is
-// made once for the names its caller passes, each time the same literals.
-COffer::Statement InsertStatement(const QString& table, const QList<std::pair<const char*, QVariant>>& columns)
+// The columns' names of a statement and their values in order.
+std::pair<std::vector<const char*>, QVariantList> NamesAndValues(const QList<std::pair<const char*, QVariant>>& columns)
 {
-    struct Made
-    {
-        std::vector<const char*> names;
-        QString sql;
-    };
-    thread_local QHash<QString, Made> made;
-    COffer::Statement statement;
-    std::vector<const char*> names;
-    names.reserve(size_t(columns.size()));
-    statement.values.reserve(columns.size());
+    std::pair<std::vector<const char*>, QVariantList> split;
+    split.first.reserve(size_t(columns.size()));
+    split.second.reserve(columns.size() + 1);
     for (const auto& [name, value] : columns) {
-        names.push_back(name);
-        statement.values.append(value);
+        split.first.push_back(name);
+        split.second.append(value);
     }
-    Made& kept = made[table];
-    if (kept.sql.isEmpty() || kept.names != names) {
+    return split;
+}
+
+// A statement's text over a table's named columns, made once for the names its caller passes,
+// each time the same literals: a save runs the same statements for every unit.
+struct KeptText
+{
+    std::vector<const char*> names;
+    QString keyColumn;  // the column that finds the row, where there is one
+    QString sql;
+};
+
+template <typename Make>
+QString TextFor(QHash<QString, KeptText>& made, const QString& table, const QString& keyColumn,
+                std::vector<const char*> names, Make make)
+{
+    KeptText& kept = made[table];
+    if (kept.sql.isEmpty() || kept.names != names || kept.keyColumn != keyColumn) {
         QStringList texts;
         for (const char* name : names)
             texts.append(QString::fromLatin1(name));
-        kept.names = std::move(names);
-        kept.sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(table, texts.join(QStringLiteral(", ")),
-                            QStringList(texts.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        kept = {std::move(names), keyColumn, make(texts)};
     }
-    statement.sql = kept.sql;
-    return statement;
+    return kept.sql;
+}
+
+// "INSERT INTO table (a, b) VALUES (?, ?)" with the values in column order.
+COffer::Statement InsertStatement(const QString& table, const QList<std::pair<const char*, QVariant>>& columns)
+{
+    thread_local QHash<QString, KeptText> made;
+    auto [names, values] = NamesAndValues(columns);
+    const QString sql = TextFor(made, table, QString(), std::move(names), [&table](const QStringList& texts) {
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, texts.join(QStringLiteral(", ")), QStringList(texts.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    });
+    return {sql, values};
 }
 
 void Step(ProgressIndicator* progress)
@@ -533,17 +549,17 @@ bool COffer::UpdateStoredRow(CDBCmdBase& session, const QString& table, const QS
                              const QList<std::pair<const char*, QVariant>>& columns, bool* found)
 {
     // one statement that also tells whether the row is there
-    QStringList assignments;
-    QVariantList values;
-    for (const auto& [name, value] : columns) {
-        assignments.append(QString::fromLatin1(name) + QStringLiteral(" = ?"));
-        values.append(value);
-    }
+    thread_local QHash<QString, KeptText> made;
+    auto [names, values] = NamesAndValues(columns);
     values.append(key);
+    const QString sql = TextFor(made, table, keyColumn, std::move(names), [&](const QStringList& texts) {
+        QStringList assignments;
+        for (const QString& name : texts)
+            assignments.append(name + QStringLiteral(" = ?"));
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3").arg(table, assignments.join(QStringLiteral(", ")), keyColumn);
+    });
     CRowset updated;
-    const bool ran = session.query(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
-                                       .arg(table, assignments.join(QStringLiteral(", ")), keyColumn),
-                                   values, updated);
+    const bool ran = session.query(sql, values, updated);
     if (found)
         *found = !ran || updated.hasRow();
     return ran && updated.hasRow();

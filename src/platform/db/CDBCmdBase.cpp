@@ -5,6 +5,7 @@
 #include "platform/db/ErrorReporting.h"
 #include "platform/db/ResultCodes.h"
 #include "platform/db/SqliteRowReader.h"
+#include "platform/db/StatementTextHash.h"
 #include "platform/messages/MessageBox.h"
 
 #include <QSqlDatabase>
@@ -76,16 +77,37 @@ struct CDBCmdBase::StatementCache
         // its result's columns by name, made once for all its results
         std::shared_ptr<const CRowset::ColumnIndex> columns;
     };
-    std::unordered_map<QString, Statement> statements;
-    // queries on SQLite, read through its own interface, and their results' columns
+    std::unordered_map<QString, Statement, StatementTextHash> statements;
+    // statements on SQLite, run through its own interface
     std::unique_ptr<SqliteRowReader> sqlite;
-    std::unordered_map<QString, std::shared_ptr<const CRowset::ColumnIndex>> readColumns;
+    // inserts with the key they return, by the insert and its key column
+    std::unordered_map<QString, std::pair<QString, QString>, StatementTextHash> inserts;
+
+    // The insert that returns the key of this very row, whatever other sessions insert
+    // meanwhile, in the same round trip.
+    QString returning(const QString& insertSql, const QString& keyColumn)
+    {
+        auto kept = inserts.find(insertSql);
+        if (kept == inserts.end()) {
+            if (inserts.size() >= kMaxKeptStatements)
+                inserts.clear();
+            kept = inserts.emplace(insertSql, std::pair<QString, QString>()).first;
+        }
+        auto& [key, sql] = kept->second;
+        if (sql.isEmpty() || key != keyColumn) {
+            QString insert = insertSql.trimmed();
+            while (insert.endsWith(QLatin1Char(';')))
+                insert.chop(1);
+            key = keyColumn;
+            sql = insert + QStringLiteral(" RETURNING ") + keyColumn;
+        }
+        return sql;
+    }
 
     // after a statement that may have changed the schema
     void clear()
     {
         statements.clear();
-        readColumns.clear();
         if (sqlite)
             sqlite->clear();
     }
@@ -182,8 +204,25 @@ bool CDBCmdBase::tableExists(const QString& name)
     return query(sql, {kind, name}, rows) && rows.toLong(1) > 0;
 }
 
+SqliteRowReader* CDBCmdBase::sqliteReader()
+{
+    if (m_engine != DbEngine::SQLite)
+        return nullptr;
+    if (!m_statements->sqlite)
+        m_statements->sqlite = std::make_unique<SqliteRowReader>(QSqlDatabase::database(m_session, false));
+    return m_statements->sqlite->isValid() ? m_statements->sqlite.get() : nullptr;
+}
+
 bool CDBCmdBase::runControl(const QString& sql, DbError* error)
 {
+    // on SQLite each of them prepared once: a save starts and ends a transaction for every unit
+    if (SqliteRowReader* reader = sqliteReader()) {
+        if (reader->execute(sql))
+            return true;
+        if (error)
+            *error = DbError::fromSqlError(reader->lastError(), QStringLiteral("QSQLITE"));
+        return false;
+    }
     QSqlDatabase db = QSqlDatabase::database(m_session, false);
     QSqlQuery query(db);
     if (query.exec(sql))
@@ -218,14 +257,12 @@ bool CDBCmdBase::runOnce(const QString& sql, const QVariantList& values, Outcome
     if (guard && !runControl(QStringLiteral("SAVEPOINT ") + kStatementSavepoint, &outcome.error))
         return false;
 
-    QSqlDatabase db = QSqlDatabase::database(m_session, false);
     // on SQLite queries and statements with values go through its own interface
-    if (m_engine == DbEngine::SQLite && (into || !values.isEmpty())) {
-        if (!m_statements->sqlite)
-            m_statements->sqlite = std::make_unique<SqliteRowReader>(db);
-        if (m_statements->sqlite->isValid())
-            return readSqliteRows(*m_statements->sqlite, sql, values, outcome, into, hiddenColumns);
+    if (into || !values.isEmpty()) {
+        if (SqliteRowReader* reader = sqliteReader())
+            return readSqliteRows(*reader, sql, values, outcome, into, hiddenColumns);
     }
+    QSqlDatabase db = QSqlDatabase::database(m_session, false);
     bool ok = false;
     {
         // PostgreSQL prepares only queries and changes of rows: other statements (CREATE, SET)
@@ -298,26 +335,16 @@ bool CDBCmdBase::readSqliteRows(SqliteRowReader& reader, const QString& sql, con
 {
     QStringList names;
     std::vector<QVariantList> rows;
-    QSqlError error;
-    QVariantList bound = values;
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (values[i].metaType() == QMetaType::fromType<Currency>())
-            bound[i] = bindable(values[i]);
-    }
-    if (!reader.read(sql, bound, names, rows, error)) {
-        outcome.error = DbError::fromSqlError(error, QStringLiteral("QSQLITE"));
+    std::shared_ptr<const CRowset::ColumnIndex>* columns = nullptr;
+    if (!reader.read(sql, values, names, rows, into ? &columns : nullptr)) {
+        outcome.error = DbError::fromSqlError(reader.lastError(), QStringLiteral("QSQLITE"));
         if (m_allOrNothing)
             m_doomed = true;
         return false;
     }
     if (into) {
-        auto kept = m_statements->readColumns.find(sql);
-        into->assign(std::move(names), std::move(rows), hiddenColumns,
-                     kept != m_statements->readColumns.end() ? kept->second : nullptr);
-        if (kept != m_statements->readColumns.end())
-            kept->second = into->columnIndex();
-        else if (m_statements->readColumns.size() < kMaxKeptStatements)
-            m_statements->readColumns.emplace(sql, into->columnIndex());
+        into->assign(std::move(names), std::move(rows), hiddenColumns, *columns);
+        *columns = into->columnIndex();
     }
     // as in runOnce: a statement that may change the schema drops what is kept
     if (values.isEmpty() && mayChangeSchema(sql))
@@ -573,13 +600,9 @@ qint32 CDBCmdBase::insertOnce(const QString& insertSql, const QString& table, co
         failInsert(error, false, lostBefore);
         return -1;
     }
-    // the key of this very row, whatever other sessions insert meanwhile, in the same round trip
-    QString sql = insertSql.trimmed();
-    while (sql.endsWith(QLatin1Char(';')))
-        sql.chop(1);
     Outcome outcome;
     CRowset key;
-    if (!run(sql + QStringLiteral(" RETURNING ") + keyColumn, values, outcome, &key)) {
+    if (!run(m_statements->returning(insertSql, keyColumn), values, outcome, &key)) {
         failInsert(outcome.error, true, lostBefore);
         return -1;
     }

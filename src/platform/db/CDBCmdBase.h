@@ -137,7 +137,10 @@ private:
     // runOnce on SQLite through its own interface, for a query or a statement with values
     bool readSqliteRows(SqliteRowReader& reader, const QString& sql, const QVariantList& values,
                         Outcome& outcome, CRowset* into, int hiddenColumns);
+    // a statement without values or rows: a transaction's start or end, a savepoint
     bool runControl(const QString& sql, DbError* error);
+    // the session's SQLite connection through SQLite's own interface; none on another engine
+    SqliteRowReader* sqliteReader();
     // After a failure: whether it came from a broken connection, which is then marked lost.
     bool noteBrokenConnection(const DbError& error);
     void markConnectionLost(const DbError& error);

@@ -1,5 +1,7 @@
 #include "platform/db/SqliteRowReader.h"
 
+#include "platform/values/Currency.h"
+
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -21,38 +23,55 @@ QSqlError failure(sqlite3* handle, int code)
                      QString::number(code));
 }
 
+// Texts go in SQLite's own encoding of the file, UTF-8: bound in UTF-16 each would be translated
+// again when the statement runs.
 int bindText(sqlite3_stmt* statement, int position, const QString& text)
 {
-    return sqlite3_bind_text16(statement, position, text.utf16(), int(text.size() * qsizetype(sizeof(QChar))),
-                               SQLITE_TRANSIENT);
+    const QByteArray bytes = text.toUtf8();
+    // an empty text, not NULL, also for a null QString
+    return sqlite3_bind_text(statement, position, bytes.isNull() ? "" : bytes.constData(), int(bytes.size()),
+                             SQLITE_TRANSIENT);
 }
 
-// as the Qt driver binds them: texts in UTF-16, date-times in ISO form, the rest by their text
+// as the Qt driver binds them: texts, date-times in ISO form, the rest by their text; an amount
+// as its exact decimal text, which NUMERIC columns take without a binary artefact. Numbers are
+// taken as they are held: a conversion through the meta-type system costs more than the bind.
 int bind(sqlite3_stmt* statement, int position, const QVariant& value)
 {
     if (value.isNull())
         return sqlite3_bind_null(statement, position);
     switch (value.metaType().id()) {
+    case QMetaType::QString:
+        return bindText(statement, position, *static_cast<const QString*>(value.constData()));
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         return sqlite3_bind_blob(statement, position, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
     }
     case QMetaType::Bool:
+        return sqlite3_bind_int64(statement, position, value.value<bool>() ? 1 : 0);
     case QMetaType::Int:
+        return sqlite3_bind_int64(statement, position, value.value<int>());
     case QMetaType::UInt:
+        return sqlite3_bind_int64(statement, position, value.value<uint>());
     case QMetaType::Short:
+        return sqlite3_bind_int64(statement, position, value.value<short>());
     case QMetaType::UShort:
+        return sqlite3_bind_int64(statement, position, value.value<ushort>());
     case QMetaType::LongLong:
+        return sqlite3_bind_int64(statement, position, value.value<qlonglong>());
     case QMetaType::ULongLong:
         return sqlite3_bind_int64(statement, position, value.toLongLong());
     case QMetaType::Double:
+        return sqlite3_bind_double(statement, position, value.value<double>());
     case QMetaType::Float:
-        return sqlite3_bind_double(statement, position, value.toDouble());
+        return sqlite3_bind_double(statement, position, value.value<float>());
     case QMetaType::QDateTime:
         return bindText(statement, position, value.toDateTime().toString(Qt::ISODateWithMs));
     case QMetaType::QTime:
         return bindText(statement, position, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
     default:
+        if (value.metaType() == QMetaType::fromType<Currency>())
+            return bindText(statement, position, value.value<Currency>().toString());
         return bindText(statement, position, value.toString());
     }
 }
@@ -94,6 +113,8 @@ struct SqliteRowReader::Prepared
 
     sqlite3_stmt* statement = nullptr;
     QStringList names;
+    // the index of its results' columns, which the session makes for the first of them
+    std::shared_ptr<const CRowset::ColumnIndex> columns;
 };
 
 SqliteRowReader::SqliteRowReader(const QSqlDatabase& db)
@@ -110,7 +131,7 @@ void SqliteRowReader::clear()
     m_statements.clear();
 }
 
-SqliteRowReader::Prepared* SqliteRowReader::prepare(const QString& sql, QSqlError& error)
+SqliteRowReader::Prepared* SqliteRowReader::prepare(const QString& sql)
 {
     if (const auto kept = m_statements.find(sql); kept != m_statements.end())
         return kept->second.get();
@@ -118,7 +139,7 @@ SqliteRowReader::Prepared* SqliteRowReader::prepare(const QString& sql, QSqlErro
     const int code = sqlite3_prepare16_v2(m_handle, sql.utf16(), int(sql.size() * qsizetype(sizeof(QChar))),
                                           &prepared->statement, nullptr);
     if (code != SQLITE_OK || !prepared->statement) {
-        error = failure(m_handle, code == SQLITE_OK ? SQLITE_MISUSE : code);
+        m_error = failure(m_handle, code == SQLITE_OK ? SQLITE_MISUSE : code);
         return nullptr;
     }
     prepared->names = columnNames(prepared->statement);
@@ -128,45 +149,60 @@ SqliteRowReader::Prepared* SqliteRowReader::prepare(const QString& sql, QSqlErro
 }
 
 bool SqliteRowReader::read(const QString& sql, const QVariantList& values, QStringList& names,
-                           std::vector<QVariantList>& rows, QSqlError& error)
+                           std::vector<QVariantList>& rows, std::shared_ptr<const CRowset::ColumnIndex>** columns)
 {
-    Prepared* prepared = prepare(sql, error);
+    Prepared* prepared = prepare(sql);
     if (!prepared)
         return false;
+    if (columns)
+        *columns = &prepared->columns;
     sqlite3_stmt* statement = prepared->statement;
-    // reset whatever happens: a statement left stepping would hold its read lock
-    const auto reset = qScopeGuard([statement] {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    });
+    // reset whatever happens: a statement left stepping would hold its read lock. Its values stay
+    // bound until the next run binds every one of them again.
+    const auto reset = qScopeGuard([statement] { sqlite3_reset(statement); });
     if (sqlite3_bind_parameter_count(statement) != values.size()) {
-        error = QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError);
+        m_error = QSqlError(QStringLiteral("Parameter count mismatch"), QString(), QSqlError::StatementError);
         return false;
     }
     for (qsizetype i = 0; i < values.size(); ++i) {
         const int code = bind(statement, int(i + 1), values[i]);
         if (code != SQLITE_OK) {
-            error = failure(m_handle, code);
+            m_error = failure(m_handle, code);
             return false;
         }
     }
     rows.clear();
     int code = sqlite3_step(statement);
     // SQLite prepares a statement again at its first step when another connection changed the schema
-    const int columns = sqlite3_column_count(statement);
-    if (columns != prepared->names.size())
+    const int columnCount = sqlite3_column_count(statement);
+    if (columnCount != prepared->names.size()) {
         prepared->names = columnNames(statement);
+        prepared->columns.reset();
+    }
     for (; code == SQLITE_ROW; code = sqlite3_step(statement)) {
         QVariantList row;
-        row.reserve(columns);
-        for (int column = 0; column < columns; ++column)
+        row.reserve(columnCount);
+        for (int column = 0; column < columnCount; ++column)
             row.append(columnValue(statement, column));
         rows.push_back(std::move(row));
     }
     if (code != SQLITE_DONE) {
-        error = failure(m_handle, code);
+        m_error = failure(m_handle, code);
         return false;
     }
     names = prepared->names;
     return true;
+}
+
+bool SqliteRowReader::execute(const QString& sql)
+{
+    Prepared* prepared = prepare(sql);
+    if (!prepared)
+        return false;
+    const int code = sqlite3_step(prepared->statement);
+    const bool done = code == SQLITE_DONE || code == SQLITE_ROW;
+    if (!done)
+        m_error = failure(m_handle, code);
+    sqlite3_reset(prepared->statement);
+    return done;
 }

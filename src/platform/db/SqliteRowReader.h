@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/db/CRowset.h"
+#include "platform/db/StatementTextHash.h"
+
 #include <QSqlError>
 #include <QStringList>
 #include <QVariant>
@@ -27,16 +30,23 @@ public:
     ~SqliteRowReader();
 
     bool isValid() const { return m_handle != nullptr; }
-    // runs the statement with its values bound by position; false with the error when it fails
+    // runs the statement with its values bound by position; false when it fails (lastError).
+    // `columns`, when given, is set to where the statement keeps the column index of its results.
     bool read(const QString& sql, const QVariantList& values, QStringList& names,
-              std::vector<QVariantList>& rows, QSqlError& error);
+              std::vector<QVariantList>& rows, std::shared_ptr<const CRowset::ColumnIndex>** columns = nullptr);
+    // runs a statement without values and rows (a transaction's start or end), kept as any other
+    bool execute(const QString& sql);
+    // why the last statement that failed failed
+    const QSqlError& lastError() const { return m_error; }
     // lets go of the prepared statements (after the schema may have changed)
     void clear();
 
 private:
     struct Prepared;
-    Prepared* prepare(const QString& sql, QSqlError& error);
+    Prepared* prepare(const QString& sql);
 
     sqlite3* m_handle = nullptr;
-    std::unordered_map<QString, std::unique_ptr<Prepared>> m_statements;
+    // one error kept for every statement: a QSqlError costs an allocation even when nothing fails
+    QSqlError m_error;
+    std::unordered_map<QString, std::unique_ptr<Prepared>, StatementTextHash> m_statements;
 };

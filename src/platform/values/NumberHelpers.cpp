@@ -136,8 +136,12 @@ double RoundToDecimals(double x, int decimals)
     if (!std::isfinite(x) || n > 1074)
         return x;
     // the value of a's fixed-point text with n decimals, whole part and fraction together, so
-    // that neither a large whole part nor many decimals overflow an integer
-    double v = cnumbers::parseDouble(cnumbers::formatFixed(a, n));
+    // that neither a large whole part nor many decimals overflow an integer; the text is made and
+    // read in place, as a save rounds every figure it writes
+    char text[320 + 1075];
+    const auto written = std::to_chars(std::begin(text), std::end(text), a, std::chars_format::fixed, n);
+    double v = 0;
+    std::from_chars(text, written.ptr, v);
     if (x < 0)
         return -v;
     const double scale = powerOfTen(n);

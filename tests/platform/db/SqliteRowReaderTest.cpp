@@ -1,4 +1,5 @@
 #include "platform/db/SqliteRowReader.h"
+#include "platform/values/Currency.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,7 @@ protected:
     {
         QStringList names;
         std::vector<QVariantList> rows;
-        QSqlError error;
-        ASSERT_TRUE(reader.read(sql, values, names, rows, error)) << error.text().toStdString();
+        ASSERT_TRUE(reader.read(sql, values, names, rows)) << reader.lastError().text().toStdString();
         QStringList driverNames;
         const std::vector<QVariantList> expected = driverRows(sql, values, driverNames);
         EXPECT_EQ(names, driverNames) << sql.toStdString();
@@ -111,7 +111,16 @@ TEST_F(SqliteRowReaderTest, GivesTheDriversValuesAndNamesForEveryKindOfValue)
         {"D = ?", QVariant(QDate(2026, 12, 16))},
         {"D = ?", QVariant(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6)))},
         {"F = ?", QVariant(true)},
+        {"F = ?", QVariant(false)},
         {"N IS ?", QVariant(QMetaType::fromType<int>())},
+        {"S IS ?", QVariant(QMetaType::fromType<QString>())},
+        // numbers of every width, taken as they are held
+        {"N = ?", QVariant(short(7))},
+        {"N = ?", QVariant(ushort(7))},
+        {"N = ?", QVariant(7u)},
+        {"N = ?", QVariant(qulonglong(7))},
+        {"R = ?", QVariant(2.5f)},
+        {"N IS ?", QVariant(QMetaType::fromType<double>())},
     };
     for (const auto& [where, value] : bound)
         expectSameAsDriver(reader, QStringLiteral("SELECT ID FROM T WHERE %1").arg(QLatin1String(where)), {value});
@@ -119,19 +128,68 @@ TEST_F(SqliteRowReaderTest, GivesTheDriversValuesAndNamesForEveryKindOfValue)
     expectSameAsDriver(reader, QStringLiteral("SELECT ID FROM T WHERE N = ?"), {7});
 }
 
+TEST_F(SqliteRowReaderTest, AnAmountIsStoredAsItsExactDecimalText)
+{
+    SqliteRowReader reader(db());
+    QStringList names;
+    std::vector<QVariantList> rows;
+    // a double would store 0.1 + 0.2 as 0.30000000000000004
+    ASSERT_TRUE(reader.read(QStringLiteral("INSERT INTO T (ID, M, S) VALUES (?, ?, ?)"),
+                            {4, QVariant::fromValue(Currency(0, 3000) + Currency(-12, -3456)),
+                             QVariant::fromValue(Currency(1234567, 8901))},
+                            names, rows))
+        << reader.lastError().text().toStdString();
+    ASSERT_TRUE(reader.read(QStringLiteral("SELECT CAST(M AS TEXT), S FROM T WHERE ID = ?"), {4}, names, rows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0].toString(), QStringLiteral("-12.0456"));
+    EXPECT_EQ(rows[0][1].toString(), QStringLiteral("1234567.8901"));
+}
+
+TEST_F(SqliteRowReaderTest, KeepsLongStatementsThatDifferInOneCharacterApart)
+{
+    SqliteRowReader reader(db());
+    // texts of the same length that differ only in one character in their middle, as the
+    // inserts of two tables of the same columns do
+    const QString padding = QStringLiteral(" AND S IS NOT '%1'").arg(QString(2000, u'x'));
+    for (const int id : {1, 3, 1, 3}) {
+        const QString sql = QStringLiteral("SELECT ID FROM T WHERE ID = %1").arg(id) + padding + padding;
+        QStringList names;
+        std::vector<QVariantList> rows;
+        ASSERT_TRUE(reader.read(sql, {}, names, rows)) << reader.lastError().text().toStdString();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][0].toLongLong(), id);
+    }
+}
+
+TEST_F(SqliteRowReaderTest, RunsTransactionStatementsAgainAndSaysWhyOneFails)
+{
+    SqliteRowReader reader(db());
+    QStringList names;
+    std::vector<QVariantList> rows;
+    for (const int id : {10, 11}) {
+        ASSERT_TRUE(reader.execute(QStringLiteral("BEGIN IMMEDIATE"))) << reader.lastError().text().toStdString();
+        ASSERT_TRUE(reader.read(QStringLiteral("INSERT INTO T (ID) VALUES (?)"), {id}, names, rows));
+        ASSERT_TRUE(reader.execute(id == 10 ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")));
+    }
+    ASSERT_TRUE(reader.read(QStringLiteral("SELECT COUNT(*) FROM T WHERE ID IN (10, 11)"), {}, names, rows));
+    EXPECT_EQ(rows[0][0].toLongLong(), 1);
+    EXPECT_FALSE(reader.execute(QStringLiteral("COMMIT")));
+    EXPECT_TRUE(reader.lastError().databaseText().contains(QStringLiteral("no transaction")))
+        << reader.lastError().databaseText().toStdString();
+}
+
 TEST_F(SqliteRowReaderTest, FailuresSayWhyAndLeaveNothingLocked)
 {
     SqliteRowReader reader(db());
     QStringList names;
     std::vector<QVariantList> rows;
-    QSqlError error;
-    EXPECT_FALSE(reader.read(QStringLiteral("SELECT * FROM MISSING"), {}, names, rows, error));
-    EXPECT_TRUE(error.databaseText().contains(QStringLiteral("no such table")));
-    EXPECT_FALSE(reader.read(QStringLiteral("SELECT * FROM T WHERE ID = ?"), {1, 2}, names, rows, error));
-    EXPECT_EQ(error.type(), QSqlError::StatementError);
+    EXPECT_FALSE(reader.read(QStringLiteral("SELECT * FROM MISSING"), {}, names, rows));
+    EXPECT_TRUE(reader.lastError().databaseText().contains(QStringLiteral("no such table")));
+    EXPECT_FALSE(reader.read(QStringLiteral("SELECT * FROM T WHERE ID = ?"), {1, 2}, names, rows));
+    EXPECT_EQ(reader.lastError().type(), QSqlError::StatementError);
 
     // a statement read halfway must not keep its read lock: a writer on another connection gets in
-    ASSERT_TRUE(reader.read(QStringLiteral("SELECT ID FROM T ORDER BY ID"), {}, names, rows, error));
+    ASSERT_TRUE(reader.read(QStringLiteral("SELECT ID FROM T ORDER BY ID"), {}, names, rows));
     ASSERT_EQ(rows.size(), 3u);
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));

@@ -1,5 +1,6 @@
 #include "offer/StoredOffers.h"
 
+#include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
 
@@ -21,6 +22,45 @@ bool DeleteStoredOffer(qint32 idOffer, bool templateMode)
                              ? session.ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE WHERE IDOFFER = ?"), {idOffer})
                              : offer.DeleteOffer();
     return deleted && transaction.commit();
+}
+
+namespace {
+
+// the questions that name the offer, and those for an offer without a name
+constexpr int kDeleteNamedOffer = 993590;
+constexpr int kDeleteNamedTemplate = 993591;
+constexpr int kDeleteOffer = 25131;
+constexpr int kDeleteTemplate = 975242;
+
+QString OfferNameText(const StoredOfferName& offer)
+{
+    QStringList number;
+    for (const QString& part : {offer.number.trimmed(), offer.year > 0 ? QString::number(offer.year) : QString()}) {
+        if (!part.isEmpty())
+            number << part;
+    }
+    QStringList whose;
+    for (const QString& part : {offer.customer.trimmed(), offer.reference.trimmed()}) {
+        if (!part.isEmpty())
+            whose << part;
+    }
+    QString name = number.join(u'/');
+    if (!whose.isEmpty())
+        name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + u'(' + whose.join(QStringLiteral(", ")) + u')';
+    return name;
+}
+
+} // namespace
+
+QString DeleteOfferQuestion(bool templateMode, const StoredOfferName& offer)
+{
+    const QString name = templateMode ? offer.customer.trimmed() : OfferNameText(offer);
+    const QString unnamed = InterfaceText(templateMode ? kDeleteTemplate : kDeleteOffer);
+    if (name.isEmpty())
+        return unnamed;
+    const QString named = InterfaceText(templateMode ? kDeleteNamedTemplate : kDeleteNamedOffer);
+    // a language without the question that names it still names it
+    return named.contains(QStringLiteral("%1")) ? named.arg(name) : unnamed + u'\n' + name;
 }
 
 std::optional<int> TakeNextOfferNumber(CDBCmdBase& session, int year)

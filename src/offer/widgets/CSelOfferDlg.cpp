@@ -160,6 +160,7 @@ void CSelOfferDlg::LayoutOfferList()
         m_gridOffers->SetHeaders(
             {{2, InterfaceText(25110)}, {3, InterfaceText(28010)}, {4, InterfaceText(28020)}, {5, InterfaceText(27020)}, {6, InterfaceText(27160)}});
     }
+    m_gridOffers->FitColumnsToTexts();
     grid.Redraw();
 }
 

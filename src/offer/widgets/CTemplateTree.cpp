@@ -4,6 +4,8 @@
 #include "app/InterfaceText.h"
 #include "offer/TemplateOffers.h"
 
+#include <QHeaderView>
+
 namespace {
 
 enum Role {
@@ -19,6 +21,9 @@ CTemplateTree::CTemplateTree(QWidget* parent)
     : QTreeWidget(parent)
 {
     setHeaderHidden(true);
+    // a long template name shows whole, the tree scrolling sideways to it
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
     setRootIsDecorated(true);
     setDragDropMode(QAbstractItemView::NoDragDrop);
 }

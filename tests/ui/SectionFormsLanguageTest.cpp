@@ -10,6 +10,7 @@
 #include "offer/widgets/CDlgNumeroOfferta.h"
 #include "offer/widgets/CTemplateTree.h"
 #include "platform/grid/GridCore.h"
+#include "platform/uikit/PropertyList.h"
 #include "reports/widgets/CDlgVentGraph.h"
 #include "support/CutFormTexts.h"
 #include "support/TestWorkingFolder.h"
@@ -275,14 +276,21 @@ TEST_F(SectionFormsLanguageTest, ThePanesTreesAndTablesCutNoTextInAnyLanguage)
 {
     ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
     ASSERT_TRUE(SampleTemplates::Add());
-    Offer().EditUnit().m_nIdModel = 4;
-    Build({SectionType::PanelFilter, SectionType::RotaryRecovery, SectionType::Fan});
-    LoadAll();
-    frame->RecomputeUnit();
     for (const QString& language : {QStringLiteral("English"), QStringLiteral("Italiano"), QStringLiteral("Finnish")}) {
         UseLanguage(language);
         SCOPED_TRACE(qPrintable(language));
-        // the unit's and each section's properties
+        // a unit without sections has all its sections ready: the pane shows its modules and
+        // ecodesign figures
+        Build({});
+        frame->UpdateUnitBar();
+        ASSERT_GT(frame->GetPropertiesPane()->findChild<platform::PropertyList*>()->GetGroupCount(), 1);
+        const QStringList unitCut = CutFormTexts(*frame->GetPropertiesPane());
+        EXPECT_TRUE(unitCut.isEmpty()) << "property pane: " << qPrintable(unitCut.join(u'|'));
+
+        Offer().EditUnit().m_nIdModel = 4;
+        Build({SectionType::PanelFilter, SectionType::RotaryRecovery, SectionType::Fan});
+        LoadAll();
+        frame->RecomputeUnit();
         frame->UpdateUnitBar();
         for (int i = 0; i < Offer().GetSectionCount(); ++i) {
             Show(i);

@@ -33,6 +33,12 @@ public:
 protected:
     // names and values share the width
     void resizeEvent(QResizeEvent* event) override;
+    // a new font measures the texts anew
+    void changeEvent(QEvent* event) override;
+
+private:
+    // the names' column as wide as the widest name, the values' the rest and at least the widest value
+    void FitColumns();
 };
 
 } // namespace platform

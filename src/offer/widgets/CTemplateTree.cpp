@@ -47,6 +47,8 @@ QTreeWidgetItem* CTemplateTree::AddNode(QTreeWidgetItem* parent, const QString& 
 {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
     item->setText(0, text);
+    // the whole name also where the pane is narrower than it
+    item->setToolTip(0, text);
     item->setData(0, KindRole, int(node.kind));
     item->setData(0, OfferRole, node.idOffer);
     item->setData(0, UnitRole, node.idUnitRow);

@@ -32,22 +32,22 @@ constexpr int kDeleteNamedTemplate = 993591;
 constexpr int kDeleteOffer = 25131;
 constexpr int kDeleteTemplate = 975242;
 
+// the parts that are not blank, trimmed and joined
+QString JoinedParts(const QStringList& parts, const QString& separator)
+{
+    QStringList kept;
+    for (const QString& part : parts) {
+        if (!part.trimmed().isEmpty())
+            kept << part.trimmed();
+    }
+    return kept.join(separator);
+}
+
 QString OfferNameText(const StoredOfferName& offer)
 {
-    QStringList number;
-    for (const QString& part : {offer.number.trimmed(), offer.year > 0 ? QString::number(offer.year) : QString()}) {
-        if (!part.isEmpty())
-            number << part;
-    }
-    QStringList whose;
-    for (const QString& part : {offer.customer.trimmed(), offer.reference.trimmed()}) {
-        if (!part.isEmpty())
-            whose << part;
-    }
-    QString name = number.join(u'/');
-    if (!whose.isEmpty())
-        name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + u'(' + whose.join(QStringLiteral(", ")) + u')';
-    return name;
+    const QString number = JoinedParts({offer.number, offer.year > 0 ? QString::number(offer.year) : QString()}, QStringLiteral("/"));
+    const QString whose = JoinedParts({offer.customer, offer.reference}, QStringLiteral(", "));
+    return whose.isEmpty() ? number : JoinedParts({number, u'(' + whose + u')'}, QStringLiteral(" "));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ public:
     bool IsPropertyEditable(int group, int row) const;
 
 protected:
-    // names and values share the width
+    // the values take the width the names leave
     void resizeEvent(QResizeEvent* event) override;
     // a new font measures the texts anew
     void changeEvent(QEvent* event) override;

@@ -35,12 +35,13 @@ OfferListQuery Offers(bool templateMode, const QString& user)
 
 OfferListQuery UnitsOf(qint32 idOffer)
 {
-    // the flow in m³/s, divided as a decimal so that no database divides it as whole numbers
-    return {QStringLiteral("SELECT IDOFFERRIGHE, RIFERIMENTO, SIGLA, PORTATA / %1 AS PORTATA1 FROM OFFERTE_RIGHE")
+    // the flow in m³/s, divided as a decimal so that no database divides it as whole numbers; the
+    // units in their places, as the offer shows them, whatever key a unit saved again has taken
+    return {QStringLiteral("SELECT IDOFFERRIGHE, POSMACCHINA, RIFERIMENTO, SIGLA, PORTATA / %1 AS PORTATA1 FROM OFFERTE_RIGHE")
                 .arg(kSecondsPerHour, 0, 'f', 1),
             {QStringLiteral("IDOFFER = ?")},
             {idOffer},
-            QStringLiteral("IDOFFERRIGHE")};
+            QStringLiteral("POSMACCHINA, IDOFFERRIGHE")};
 }
 
 OfferListSearch CustomerSearch(const QString& text)

@@ -29,7 +29,7 @@ namespace offerlists {
 // The offers of a user, newest number first (key, year, number, customer, reference, date);
 // in template mode every template offer (key, year, customer).
 OfferListQuery Offers(bool templateMode, const QString& user);
-// The units of an offer (key, reference, model, air flow in m3/s).
+// The units of an offer in their places (key, place, reference, model, air flow in m3/s).
 OfferListQuery UnitsOf(qint32 idOffer);
 
 // The customers that start with the text, without regard to case.

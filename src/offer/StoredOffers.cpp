@@ -1,5 +1,6 @@
 #include "offer/StoredOffers.h"
 
+#include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
 
@@ -21,6 +22,45 @@ bool DeleteStoredOffer(qint32 idOffer, bool templateMode)
                              ? session.ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE WHERE IDOFFER = ?"), {idOffer})
                              : offer.DeleteOffer();
     return deleted && transaction.commit();
+}
+
+namespace {
+
+// the questions that name the offer, and those for an offer without a name
+constexpr int kDeleteNamedOffer = 993590;
+constexpr int kDeleteNamedTemplate = 993591;
+constexpr int kDeleteOffer = 25131;
+constexpr int kDeleteTemplate = 975242;
+
+// the parts that are not blank, trimmed and joined
+QString JoinedParts(const QStringList& parts, const QString& separator)
+{
+    QStringList kept;
+    for (const QString& part : parts) {
+        if (!part.trimmed().isEmpty())
+            kept << part.trimmed();
+    }
+    return kept.join(separator);
+}
+
+QString OfferNameText(const StoredOfferName& offer)
+{
+    const QString number = JoinedParts({offer.number, offer.year > 0 ? QString::number(offer.year) : QString()}, QStringLiteral("/"));
+    const QString whose = JoinedParts({offer.customer, offer.reference}, QStringLiteral(", "));
+    return whose.isEmpty() ? number : JoinedParts({number, u'(' + whose + u')'}, QStringLiteral(" "));
+}
+
+} // namespace
+
+QString DeleteOfferQuestion(bool templateMode, const StoredOfferName& offer)
+{
+    const QString name = templateMode ? offer.customer.trimmed() : OfferNameText(offer);
+    const QString unnamed = InterfaceText(templateMode ? kDeleteTemplate : kDeleteOffer);
+    if (name.isEmpty())
+        return unnamed;
+    const QString named = InterfaceText(templateMode ? kDeleteNamedTemplate : kDeleteNamedOffer);
+    // a language without the question that names it still names it
+    return named.contains(QStringLiteral("%1")) ? named.arg(name) : unnamed + u'\n' + name;
 }
 
 std::optional<int> TakeNextOfferNumber(CDBCmdBase& session, int year)

@@ -13,6 +13,20 @@ class COffer;
 // template mode, else from the offers database. False when it could not (shown).
 bool DeleteStoredOffer(qint32 idOffer, bool templateMode);
 
+// What tells one stored offer from another to the user: its number (ProgrS) and year, its
+// customer and its reference; a template offer by its name (kept as its customer).
+struct StoredOfferName
+{
+    QString number;
+    int year = -1;
+    QString customer;
+    QString reference;
+};
+
+// The question before a whole offer, or in template mode a whole template offer, is deleted,
+// naming it: "17/2024 (Acme Oy, Hospital wing)", leaving out what is empty.
+QString DeleteOfferQuestion(bool templateMode, const StoredOfferName& offer);
+
 // The number (PROGR) a new offer of the year gets: one after the year's largest, where a largest
 // number below 0 or above 10000 counts as none. Taken inside the caller's transaction under the
 // year's lock, held until the transaction ends, so that two users storing offers at once never

@@ -8,6 +8,7 @@
 #include "offer/CZEFDoc.h"
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
+#include "offer/StoredOffers.h"
 #include "offer/widgets/CSelAHUDlgSheet.h"
 #include "offer/widgets/CSelOfferDlg.h"
 #include "platform/messages/MessageBox.h"
@@ -152,10 +153,14 @@ void CMainFrame::OnDeleteUnit()
 
 void CMainFrame::OnDeleteOffer()
 {
-    if (!AskToSaveChanges()
-        || platform::showMessage(InterfaceText(25131), QString(), platform::MessageButtons::YesNo,
-                                 platform::MessageIcon::Question)
-               != platform::MessageAnswer::Yes)
+    if (!AskToSaveChanges())
+        return;
+    const COffer& offer = *m_document.GetOffer();
+    const OfferHeader& header = offer.Header();
+    const StoredOfferName name{header.m_strProgrs, header.m_nYear, header.m_strCustomer, header.m_strCustomerRef};
+    if (platform::showMessage(DeleteOfferQuestion(offer.Session().m_bTemplateMode, name), QString(), platform::MessageButtons::YesNo,
+                              platform::MessageIcon::Question)
+        != platform::MessageAnswer::Yes)
         return;
     const platform::WaitCursor wait;
     // the whole offer or nothing; the offer tells of a failure itself, and then stays open

@@ -58,9 +58,14 @@ TEST_P(OfferListsTest, TheOffersOfAUserAreSearchedByCustomerOrByNumberOfTheYear)
     for (const auto& c : cases)
         EXPECT_EQ(Keys(offers, c.search), c.keys) << qPrintable(c.search.condition);
 
+    // by place, not by key: a unit saved again takes a new key but keeps its place
     const qint32 second = AddUnit(Offers(), acme, 2);
     const qint32 first = AddUnit(Offers(), acme, 1);
-    EXPECT_EQ(Keys(offerlists::UnitsOf(acme)), (QList<qint32>{second, first}));
+    const qint32 third = AddUnit(Offers(), acme, 3);
+    EXPECT_EQ(Keys(offerlists::UnitsOf(acme)), (QList<qint32>{first, second, third}));
+    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("DELETE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {first}));
+    const qint32 savedAgain = AddUnit(Offers(), acme, 1);
+    EXPECT_EQ(Keys(offerlists::UnitsOf(acme)), (QList<qint32>{savedAgain, second, third}));
     EXPECT_TRUE(Keys(offerlists::UnitsOf(north)).isEmpty());
 
     EXPECT_EQ(TakeNextOfferNumber(Offers(), 2024), std::nullopt) << "only inside a transaction";

@@ -353,14 +353,15 @@ TEST_F(StartSheetTest, OpenTemplateListsTheSampleTemplates)
     EXPECT_EQ(offers.GetValueRowCol(1, 3), QStringLiteral("Sample templates"));
     const GridCore& units = sheet->OfferPage()->UnitList().Grid();
     ASSERT_EQ(units.GetRowCount(), 7);
-    EXPECT_EQ(units.GetValueRowCol(1, 2), QStringLiteral("Supply unit: filter, cooling coil, fan (sample)"));
-    EXPECT_EQ(units.GetValueRowCol(4, 2), QStringLiteral("Supply and return unit with plate heat recovery (sample)"));
-    EXPECT_EQ(units.GetValueRowCol(5, 2), QStringLiteral("Supply unit: filter, heating and cooling water coils, fan (sample)"));
-    EXPECT_EQ(units.GetValueRowCol(7, 2), QStringLiteral("Supply unit: filter, fan, multi-zone coils (sample)"));
-    EXPECT_TRUE(units.GetValueRowCol(1, 3).startsWith(QStringLiteral("SAMPLE ")));
+    EXPECT_EQ(units.GetValueRowCol(1, 2), QStringLiteral("A"));
+    EXPECT_EQ(units.GetValueRowCol(1, 3), QStringLiteral("Supply unit: filter, cooling coil, fan (sample)"));
+    EXPECT_EQ(units.GetValueRowCol(4, 3), QStringLiteral("Supply and return unit with plate heat recovery (sample)"));
+    EXPECT_EQ(units.GetValueRowCol(5, 3), QStringLiteral("Supply unit: filter, heating and cooling water coils, fan (sample)"));
+    EXPECT_EQ(units.GetValueRowCol(7, 3), QStringLiteral("Supply unit: filter, fan, multi-zone coils (sample)"));
+    EXPECT_TRUE(units.GetValueRowCol(1, 4).startsWith(QStringLiteral("SAMPLE ")));
     // 8000 m3/h
-    EXPECT_EQ(units.GetValueRowCol(1, 4), QStringLiteral("2.22"));
-    EXPECT_EQ(units.GetValueRowCol(3, 4), QStringLiteral("2.78"));
+    EXPECT_EQ(units.GetValueRowCol(1, 5), QStringLiteral("2.22"));
+    EXPECT_EQ(units.GetValueRowCol(3, 5), QStringLiteral("2.78"));
 }
 
 TEST_F(StartSheetTest, OkWithoutAModelSaysSoAndStaysOpen)

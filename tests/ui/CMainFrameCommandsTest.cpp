@@ -97,6 +97,13 @@ TEST_P(OfferCommandsTest, AnOfferFromNewToDeleted)
     capture.answerNext(platform::MessageAnswer::No);
     EXPECT_TRUE(Run(CommandId::DeleteOffer));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE_RIGHE"), 1);
+    const OfferHeader& header = Offer().Header();
+    ASSERT_FALSE(header.m_strCustomer.isEmpty());
+    EXPECT_EQ(capture.texts().last(), QStringLiteral("Delete the whole offer %1/%2 (%3)?")
+                                          .arg(header.m_strProgrs.trimmed())
+                                          .arg(header.m_nYear)
+                                          .arg(header.m_strCustomer))
+        << qPrintable(capture.texts().last());
     capture.answerNext(platform::MessageAnswer::Yes);
     EXPECT_TRUE(Run(CommandId::DeleteOffer));
     EXPECT_EQ(Count("SELECT COUNT(*) FROM OFFERTE_RIGHE"), 0);

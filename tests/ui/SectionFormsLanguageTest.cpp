@@ -6,10 +6,17 @@
 #include "app/InterfaceText.h"
 #include "app/widgets/CAboutDlg.h"
 #include "controls/CWaitDialog.h"
+#include "offer/SampleTemplates.h"
 #include "offer/widgets/CDlgNumeroOfferta.h"
+#include "offer/widgets/CTemplateTree.h"
 #include "platform/grid/GridCore.h"
+#include "platform/uikit/PropertyList.h"
 #include "reports/widgets/CDlgVentGraph.h"
 #include "support/CutFormTexts.h"
+#include "support/TestWorkingFolder.h"
+#include "ui/CDlgStart.h"
+#include "ui/CDlgStartPage2.h"
+#include "ui/CWorkspacePropsBar.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CWorkspaceBar.h"
 
@@ -260,6 +267,54 @@ TEST_F(SectionFormsLanguageTest, TheDialogsAndTheUnitBarCutNoTextInAnyLanguage)
             const QStringList cut = cutTexts();
             EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(u'|'));
         }
+    }
+}
+
+// The lists, trees and tables beside the forms, each made in the language and in the wider font:
+// the property pane of a unit, the start sheet's template tree and the production editor.
+TEST_F(SectionFormsLanguageTest, ThePanesTreesAndTablesCutNoTextInAnyLanguage)
+{
+    ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
+    ASSERT_TRUE(SampleTemplates::Add());
+    for (const QString& language : {QStringLiteral("English"), QStringLiteral("Italiano"), QStringLiteral("Finnish")}) {
+        UseLanguage(language);
+        SCOPED_TRACE(qPrintable(language));
+        // a unit without sections has all its sections ready: the pane shows its modules and
+        // ecodesign figures
+        Build({});
+        frame->UpdateUnitBar();
+        ASSERT_GT(frame->GetPropertiesPane()->findChild<platform::PropertyList*>()->GetGroupCount(), 1);
+        const QStringList unitCut = CutFormTexts(*frame->GetPropertiesPane());
+        EXPECT_TRUE(unitCut.isEmpty()) << "property pane: " << qPrintable(unitCut.join(u'|'));
+
+        Offer().EditUnit().m_nIdModel = 4;
+        Build({SectionType::PanelFilter, SectionType::RotaryRecovery, SectionType::Fan});
+        LoadAll();
+        frame->RecomputeUnit();
+        frame->UpdateUnitBar();
+        for (int i = 0; i < Offer().GetSectionCount(); ++i) {
+            Show(i);
+            const QStringList cut = CutFormTexts(*frame->GetPropertiesPane());
+            EXPECT_TRUE(cut.isEmpty()) << "property pane of section " << i << ": " << qPrintable(cut.join(u'|'));
+        }
+        // the start sheet's pages: new offer, new unit with the template tree, open offer
+        CDlgStart sheet(QStringLiteral("Start"), document, appSessions().m_dbMacchine, nullptr, CDlgStart::AllPages);
+        ASSERT_TRUE(sheet.OnInitDialog());
+        sheet.show();
+        for (int page = 0; page < 3; ++page) {
+            sheet.SetActivePage(page);
+            QApplication::processEvents();
+            const QStringList cut = CutFormTexts(sheet);
+            EXPECT_TRUE(cut.isEmpty()) << "start sheet page " << page << ": " << qPrintable(cut.join(u'|'));
+        }
+        ASSERT_GT(sheet.NewUnitPage()->TemplateTree().topLevelItemCount(), 1);
+
+        frame->OnToggleProductionView();
+        ASSERT_TRUE(frame->IsProductionMode());
+        QApplication::processEvents();
+        const QStringList cut = CutFormTexts(*frame->ProductionDataView());
+        EXPECT_TRUE(cut.isEmpty()) << "production editor: " << qPrintable(cut.join(u'|'));
+        frame->OnToggleProductionView();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "controls/FormEnterKey.h"
 #include "offer/COffer.h"
 #include "offer/StoredOffers.h"
+#include "offer/UnitLetters.h"
 #include "offer/widgets/CGXOfferWnd.h"
 #include "platform/grid/GridQueryCore.h"
 #include "platform/messages/MessageBox.h"
@@ -25,7 +26,8 @@ namespace {
 
 constexpr int kOpenTemplateText = 28001;
 constexpr int kDeleteTemplateText = 975241;
-constexpr int kDeleteTemplateQuestion = 975242;
+constexpr int kUnitLettersHeading = 993592;
+constexpr int kUnitLettersWidth = 40;
 
 } // namespace
 
@@ -158,6 +160,7 @@ void CSelOfferDlg::LayoutOfferList()
         m_gridOffers->SetHeaders(
             {{2, InterfaceText(25110)}, {3, InterfaceText(28010)}, {4, InterfaceText(28020)}, {5, InterfaceText(27020)}, {6, InterfaceText(27160)}});
     }
+    m_gridOffers->FitColumnsToTexts();
     grid.Redraw();
 }
 
@@ -165,10 +168,17 @@ void CSelOfferDlg::LayoutUnitList()
 {
     GridCore& grid = m_gridUnits->Grid();
     grid.HideCols(1, 1);
-    grid.SetColWidth(2, 2, 230);
-    grid.SetColWidth(3, 4, 150);
-    m_gridUnits->QueryGrid().SetColumnText(4, GridQueryCore::FixedDecimals(InterfaceLocale(g_LanguageName), 2));
-    m_gridUnits->SetHeaders({{2, InterfaceText(27050)}, {3, InterfaceText(25112)}, {4, InterfaceText(25113)}});
+    grid.SetColWidth(2, 2, kUnitLettersWidth);
+    grid.SetColWidth(3, 3, 230);
+    grid.SetColWidth(4, 5, 150);
+    // the letters tell apart units that share a reference
+    m_gridUnits->QueryGrid().SetColumnText(2, [](const QVariant& place) { return UnitLetters(place.toInt()); });
+    m_gridUnits->QueryGrid().SetColumnText(5, GridQueryCore::FixedDecimals(InterfaceLocale(g_LanguageName), 2));
+    m_gridUnits->SetHeaders({{2, InterfaceText(kUnitLettersHeading)},
+                             {3, InterfaceText(27050)},
+                             {4, InterfaceText(25112)},
+                             {5, InterfaceText(25113)}});
+    m_gridUnits->FitColumnsToTexts();
     grid.Redraw();
 }
 
@@ -300,11 +310,29 @@ void CSelOfferDlg::OnCopyUnit()
     m_frame.CancelStartSheet();
 }
 
+StoredOfferName CSelOfferDlg::ListedOfferName(qint32 idOffer) const
+{
+    const GridQueryCore& list = m_gridOffers->QueryGrid();
+    const auto field = [&](int row, const char* name) {
+        const int col = list.GetFieldCol(QString::fromLatin1(name));
+        return col != 0 ? list.GetFieldValue(row, col) : QVariant();
+    };
+    for (int row = 1; row <= m_gridOffers->GetRowCount(); ++row) {
+        if (m_gridOffers->GetRowKey(row) != idOffer)
+            continue;
+        const QVariant year = field(row, "ANNO");
+        return {field(row, "PROGRS").toString(), year.isNull() ? -1 : year.toInt(), field(row, "CLIENTE").toString(),
+                field(row, "RIFERIMENTO").toString()};
+    }
+    return {};
+}
+
 void CSelOfferDlg::OnDeleteProject()
 {
     if (m_nSelectedOffer == -1)
         return;
-    if (platform::showMessage(InterfaceText(m_bTemplateMode ? kDeleteTemplateQuestion : 25131), QString(), platform::MessageButtons::YesNo, platform::MessageIcon::Question)
+    if (platform::showMessage(DeleteOfferQuestion(m_bTemplateMode, ListedOfferName(m_nSelectedOffer)), QString(),
+                              platform::MessageButtons::YesNo, platform::MessageIcon::Question)
         != platform::MessageAnswer::Yes)
         return;
     const qint32 deleted = m_nSelectedOffer;

@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class StartSheetFrame;
 struct OfferListQuery;
+struct StoredOfferName;
 
 // The page of the start sheet on which the user picks a stored offer and one of its units: the
 // offers of the user (or, while the open offer is a unit template, the template offers) with a
@@ -61,6 +62,8 @@ private:
     void UpdateData();
     OfferListQuery OfferQuery() const;
     OfferListQuery UnitQuery() const;
+    // how the offer list names one of its offers
+    StoredOfferName ListedOfferName(qint32 idOffer) const;
     bool OpenOfferList();
     bool ReloadUnitList();
     // the unit list shows the units of the offer list's current row

@@ -4,6 +4,8 @@
 #include "app/InterfaceText.h"
 #include "offer/TemplateOffers.h"
 
+#include <QHeaderView>
+
 namespace {
 
 enum Role {
@@ -19,6 +21,9 @@ CTemplateTree::CTemplateTree(QWidget* parent)
     : QTreeWidget(parent)
 {
     setHeaderHidden(true);
+    // a long template name shows whole, the tree scrolling sideways to it
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
     setRootIsDecorated(true);
     setDragDropMode(QAbstractItemView::NoDragDrop);
 }
@@ -42,6 +47,8 @@ QTreeWidgetItem* CTemplateTree::AddNode(QTreeWidgetItem* parent, const QString& 
 {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
     item->setText(0, text);
+    // the whole name also where the pane is narrower than it
+    item->setToolTip(0, text);
     item->setData(0, KindRole, int(node.kind));
     item->setData(0, OfferRole, node.idOffer);
     item->setData(0, UnitRole, node.idUnitRow);

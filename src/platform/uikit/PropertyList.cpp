@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -20,12 +22,18 @@ PropertyList::PropertyList(QWidget* parent)
     setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     setHeaderHidden(true);
     header()->setSectionResizeMode(kCaptionColumn, QHeaderView::Interactive);
-    header()->setStretchLastSection(true);
+    header()->setStretchLastSection(false);
     setRootIsDecorated(true);
     setAlternatingRowColors(false);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setUniformRowHeights(true);
+    // every change of a text or of the rows shown fits the columns to them
+    connect(model(), &QAbstractItemModel::dataChanged, this, &PropertyList::FitColumns);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &PropertyList::FitColumns);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &PropertyList::FitColumns);
+    connect(this, &QTreeView::expanded, this, &PropertyList::FitColumns);
+    connect(this, &QTreeView::collapsed, this, &PropertyList::FitColumns);
 }
 
 int PropertyList::AddGroup(const QString& caption)
@@ -130,7 +138,24 @@ bool PropertyList::IsPropertyEditable(int group, int row) const
 void PropertyList::resizeEvent(QResizeEvent* event)
 {
     QTreeWidget::resizeEvent(event);
-    setColumnWidth(kCaptionColumn, viewport()->width() / 2);
+    FitColumns();
+}
+
+void PropertyList::changeEvent(QEvent* event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitColumns();
+}
+
+void PropertyList::FitColumns()
+{
+    // every name whole; the values take the rest of the width, and at least their own: past it
+    // the list scrolls sideways. The rows just changed are laid out first, so that they count.
+    executeDelayedItemsLayout();
+    const int names = sizeHintForColumn(kCaptionColumn);
+    setColumnWidth(kCaptionColumn, names);
+    setColumnWidth(kValueColumn, std::max(sizeHintForColumn(kValueColumn), viewport()->width() - names));
 }
 
 } // namespace platform

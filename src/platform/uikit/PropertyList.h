@@ -31,8 +31,14 @@ public:
     bool IsPropertyEditable(int group, int row) const;
 
 protected:
-    // names and values share the width
+    // the values take the width the names leave
     void resizeEvent(QResizeEvent* event) override;
+    // a new font measures the texts anew
+    void changeEvent(QEvent* event) override;
+
+private:
+    // the names' column as wide as the widest name, the values' the rest and at least the widest value
+    void FitColumns();
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "offer/widgets/CGXOfferWnd.h"
 #include "platform/grid/GridQueryCore.h"
 #include "platform/messages/MessageBox.h"
+#include "support/SampleLanguages.h"
 
 #include <QApplication>
 #include <QDate>
@@ -69,7 +70,7 @@ TEST_P(CSelOfferDlgTest, ListsTheUsersOffersByNumberAndTheUnitsOfTheFirst)
     EXPECT_EQ(Keys(page->UnitList()), northUnits);
     EXPECT_EQ(page->m_nSelectedOffer, north);
     EXPECT_EQ(page->m_nSelectedUnit, northUnits.first());
-    EXPECT_EQ(page->UnitList().QueryGrid().GetFieldValue(1, 2).toString(), QStringLiteral("AHU 1"));
+    EXPECT_EQ(page->UnitList().QueryGrid().GetFieldValue(1, 3).toString(), QStringLiteral("AHU 1"));
     EXPECT_TRUE(page->OfferList().Grid().IsColHidden(1));
     EXPECT_EQ(frame.cancelled, 0);
 }
@@ -179,6 +180,29 @@ TEST_P(CSelOfferDlgTest, TheUnitsFollowTheOfferChosenWithTheKeyboard)
     EXPECT_TRUE(Keys(page->UnitList()).isEmpty());
 }
 
+// Units stand in their places with their letters, whatever their keys: a unit saved again takes a
+// new key, and two units may share a reference.
+TEST_P(CSelOfferDlgTest, UnitsStandInTheirPlacesWithTheirLetters)
+{
+    const qint32 hall = AddUserOffer(QStringLiteral("anna"), QStringLiteral("Hall"), QStringLiteral("1"), 2022);
+    const QVariantMap supply{{QStringLiteral("Riferimento"), QStringLiteral("Supply")}};
+    const qint32 second = AddUnit(Offers(), hall, 2, supply);
+    const qint32 first = AddUnit(Offers(), hall, 1, supply);
+    const qint32 third = AddUnit(Offers(), hall, 3, {{QStringLiteral("Riferimento"), QStringLiteral("Exhaust")}});
+    const auto page = OpenPage();
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    page->CustomerEdit().setText(QStringLiteral("Hall"));
+
+    CGXOfferWnd& units = page->UnitList();
+    ASSERT_EQ(Keys(units), (QList<qint32>{first, second, third}));
+    const QStringList letters{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(units.Grid().GetValueRowCol(row, 2), letters[row - 1]) << row;
+    EXPECT_FALSE(units.isColumnHidden(1)) << "the letters are shown";
+    EXPECT_EQ(page->m_nSelectedUnit, first);
+}
+
 TEST_P(CSelOfferDlgTest, CustomerAndReferenceShareTheShownListsWidth)
 {
     const auto page = OpenPage();
@@ -208,9 +232,9 @@ TEST_P(CSelOfferDlgTest, FlowsAndDatesAreShownByWhatTheyMeanInTheInterfaceLangua
     for (const auto& c : cases) {
         g_LanguageName = QString::fromLatin1(c.language);
         const auto page = OpenPage();
-        EXPECT_EQ(page->UnitList().Grid().GetValueRowCol(1, 4), QString::fromLatin1(c.flow)) << c.language;
+        EXPECT_EQ(page->UnitList().Grid().GetValueRowCol(1, 5), QString::fromLatin1(c.flow)) << c.language;
         EXPECT_EQ(page->OfferList().Grid().GetValueRowCol(1, 6), QString::fromLatin1(c.date)) << c.language;
-        EXPECT_DOUBLE_EQ(page->UnitList().QueryGrid().GetFieldValue(1, 4).toDouble(), 5000 / 3600.0) << "the value read stays";
+        EXPECT_DOUBLE_EQ(page->UnitList().QueryGrid().GetFieldValue(1, 5).toDouble(), 5000 / 3600.0) << "the value read stays";
     }
     g_LanguageName.clear();
 }
@@ -296,6 +320,40 @@ TEST_P(CSelOfferDlgTest, AnsweringNoToDeleteChangesNothing)
     EXPECT_EQ(open.Units().m_nIdUnitRow, acmeUnits[0]);
     EXPECT_EQ(open.Units().m_arrUnitRows.size(), 2);
     EXPECT_EQ(frame.newOffers, 0);
+}
+
+// The question before a delete names the offer chosen, in each language: its number and year, its
+// customer and its reference; a template offer by its name.
+TEST_P(CSelOfferDlgTest, TheDeleteQuestionNamesTheOfferChosen)
+{
+    ASSERT_TRUE(Offers().ExecuteSQL(QStringLiteral("UPDATE OFFERTE SET RIFERIMENTO = ? WHERE IDOFFER = ?"),
+                                    {QStringLiteral("Hospital wing"), acme}));
+    AddOffer(appSessions().m_dbTemplate, {{QStringLiteral("CLIENTE"), QStringLiteral("Hall")}});
+    const struct
+    {
+        const char* language;
+        const char* offer;
+        const char* templateOffer;
+    } cases[] = {
+        {"English", "Delete the whole offer 17/2024 (Acme Oy, Hospital wing)?", "Delete the whole template \"Hall\"?"},
+        {"Italiano", "Cancellare l'intera offerta 17/2024 (Acme Oy, Hospital wing)?", "Cancellare l'intero modello \"Hall\"?"},
+        {"Finnish", "Poistetaanko koko tarjous 17/2024 (Acme Oy, Hospital wing)?", "Poistetaanko koko malli \"Hall\"?"},
+    };
+    for (const auto& c : cases) {
+        const SampleLanguages languages(QString::fromLatin1(c.language), QString::fromLatin1(c.language));
+        ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
+        for (const bool templateMode : {false, true}) {
+            document.GetOffer()->StartNewOffer(templateMode);
+            const auto page = OpenPage();
+            if (!templateMode)
+                Choose(page->OfferList(), 2);
+            platform::MessageCapture capture;
+            capture.answerNext(platform::MessageAnswer::No);
+            page->OnDeleteProject();
+            EXPECT_EQ(capture.texts(), QStringList(QString::fromUtf8(templateMode ? c.templateOffer : c.offer)))
+                << c.language;
+        }
+    }
 }
 
 TEST_P(CSelOfferDlgTest, DeletingAnotherOfferLeavesTheOpenOfferAsItIs)

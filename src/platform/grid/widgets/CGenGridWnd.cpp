@@ -320,6 +320,11 @@ void CGenGridWnd::MoveCurrentOutOfHiddenColumn()
     }
 }
 
+int CGenGridWnd::GridLineWidth() const
+{
+    return showGrid() ? 1 : 0;
+}
+
 void CGenGridWnd::SetStretchColumns(int first, int last)
 {
     m_firstStretchCol = first;
@@ -459,6 +464,7 @@ void CGenGridWnd::FitColumnsToTexts()
             if (!text.isEmpty())
                 needed = std::max(needed, GridCellTextWidth(viewport(), style, text));
         }
+        needed += GridLineWidth();
         if (needed > width)
             grid.SetColWidth(column, column, needed);
     }

@@ -41,6 +41,8 @@ public:
     // wrapping heading to the lines its header row holds, any other heading and every cell to its
     // whole text. Wider columns stay. Call it again once the rows are filled.
     void FitColumnsToTexts();
+    // what the line between two cells takes of a column's width
+    int GridLineWidth() const;
 
     // The holder's accelerators: every key pressed in the grid or its cell editor is offered to
     // them first, and a key that triggers one goes no further. The actions stay the holder's.

@@ -9,6 +9,8 @@
 #include "sections/base/CBaseSect.h"
 
 #include <QHelpEvent>
+#include <QStyle>
+#include <algorithm>
 #include <QToolTip>
 
 namespace {
@@ -52,13 +54,14 @@ void CSectionGrid::SetupGrid(int valueColumnWidth)
     LoadAccessoryRows();
     grid.LockUpdate(wasLocked);
     grid.Redraw();
-    FitWindow();
+    FitToTexts();
 }
 
 void CSectionGrid::ShowSectionName()
 {
     if (CBaseSect* section = m_rows.Section())
         Grid().SetValueRange(GridRange(0, ValueColumn), section->m_strName);
+    FitToTexts();
 }
 
 void CSectionGrid::LoadAccessoryRows(int catalogueType)
@@ -72,6 +75,7 @@ void CSectionGrid::SetHeaderText(int textNumber)
     GridStyle header;
     header.value = InterfaceText(textNumber);
     Grid().SetStyleRange(GridRange(0, ValueColumn), header);
+    FitToTexts();
 }
 
 void CSectionGrid::Translate()
@@ -88,6 +92,7 @@ void CSectionGrid::Translate()
         Grid().SetStyleRange(GridRange(row, ValueColumn), value);
     }
     Grid().Redraw();
+    FitToTexts();
 }
 
 void CSectionGrid::OnInitialUpdate()
@@ -188,7 +193,7 @@ void CSectionGrid::FillRows()
     }
     grid.LockUpdate(wasLocked);
     grid.Redraw();
-    FitWindow();
+    FitToTexts();
 }
 
 void CSectionGrid::ShowRow(int row)
@@ -200,13 +205,40 @@ void CSectionGrid::ShowRow(int row)
     Grid().SetValueRange(GridRange(row, LockColumn), r.locked ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void CSectionGrid::FitToTexts()
+{
+    // the value column shows whichever choice the user takes whole, in the language of the lists
+    GridCore& grid = Grid();
+    if (grid.GetColCount() < ValueColumn)
+        return;
+    int width = m_valueColumnWidth;
+    const auto& lists = static_cast<const GridComboBoxControl&>(grid.GetControl(GridControlTabbedComboBox));
+    for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        GridStyle style = grid.GetStyleRowCol(row, ValueColumn);
+        if (style.control != GridControlTabbedComboBox)
+            continue;
+        // a choice the user changed shows in bold
+        style.font.bold = true;
+        for (const QString& text : lists.ChoiceTexts(style))
+            width = std::max(width, GridCellTextWidth(viewport(), style, text) + GridLineWidth());
+    }
+    grid.SetColWidth(ValueColumn, ValueColumn, width);
+    // and the heading whole
+    FitColumnsToTexts();
+    FitWindow();
+}
+
 void CSectionGrid::FitWindow()
 {
     const GridCore& grid = Grid();
     int height = 4;
     for (int row = 0; row <= grid.GetRowCount(); ++row)
         height += grid.IsRowHidden(row) ? 0 : grid.GetRowHeight(row);
-    QSize size(m_valueColumnWidth + 1, qMin(height, kMaxHeight));
+    // the frame takes its width off either side of the column, and a scroll bar beside the rows
+    // that the height leaves out
+    const int maxHeight = m_room.isValid() ? std::min(kMaxHeight, m_room.height()) : kMaxHeight;
+    const int scrollBar = height > maxHeight ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    QSize size(grid.GetColWidth(ValueColumn) + 2 * frameWidth() + scrollBar, std::min(height, maxHeight));
     if (m_room.isValid())
         size = size.boundedTo(m_room);
     setFixedSize(size);

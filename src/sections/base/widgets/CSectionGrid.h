@@ -25,7 +25,7 @@ public:
     // the section kind's accessory count
     void SetRowCount(int rows) { m_rows.SetRowCount(rows); }
 
-    // Lays the grid out with the value column width given and loads the rows.
+    // Lays the grid out with the value column at least as wide as given and loads the rows.
     void SetupGrid(int valueColumnWidth);
     // The most room the grid may take on its form, in pixels: past it the grid scrolls. Without
     // it the grid is as wide as its value column and at most kMaxHeight high.
@@ -74,6 +74,8 @@ protected:
 private:
     void FillRows();
     void ShowRow(int row);
+    // the value column as wide as its heading and every choice of its rows, and the window round it
+    void FitToTexts();
     void FitWindow();
     void Choose(int row, int col);
 

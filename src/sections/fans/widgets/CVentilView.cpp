@@ -399,6 +399,7 @@ void CVentilView::TranslateCaptions()
         m_poleType->setItemText(i, InterfaceText(kPoleTypeTexts[std::size_t(i)]));
     for (const auto& [column, text] : kHeaderTexts)
         m_candidates.Grid().SetValueRange(GridRange(0, column), InterfaceText(text));
+    m_candidates.FitColumnsToTexts();
 }
 
 void CVentilView::FillFanCountCombo()

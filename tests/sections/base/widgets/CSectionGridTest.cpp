@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -92,12 +93,36 @@ TEST_F(SectionGridTest, TwentyRowsStopAtTheHeightCap)
     ASSERT_EQ(grid.Grid().GetRowCount(), 20);
     EXPECT_TRUE(grid.isVisible());
     EXPECT_EQ(grid.height(), CSectionGrid::kMaxHeight) << "not 40 + 20 x 20 + 4 = 444";
-    EXPECT_EQ(grid.width(), 401);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid.verticalScrollBar()->isVisible());
+    EXPECT_EQ(grid.columnWidth(CSectionGrid::ValueColumn - 1), 400);
+    EXPECT_EQ(grid.viewport()->width(), 400) << "the value column whole beside the scroll bar";
     for (int col = CSectionGrid::KindColumn; col <= CSectionGrid::SpareColumn; ++col)
         EXPECT_TRUE(grid.isColumnHidden(col - 1)) << col;
 
     Load(2);
     EXPECT_EQ(grid.height(), 40 + 3 * 20 + 4);
+}
+
+// The value column grows past the width asked to the longest choice of any row, also one not
+// chosen, as a changed row shows it in bold; the window holds the column whole.
+TEST_F(SectionGridTest, TheValueColumnHoldsEveryChoiceWhole)
+{
+    SampleLanguages languages{QStringLiteral("English"), QStringLiteral("English")};
+    ASSERT_TRUE(languages.ready()) << qPrintable(languages.problem());
+    const QString longest = QStringLiteral("No recirculation damper actuator of a much longer name (sample)");
+    ASSERT_TRUE(languages.AddText(QStringLiteral("English"), 500021, longest));  // kind 2's other value
+    Load(3);
+    parent.show();
+    QApplication::processEvents();
+
+    GridStyle bold = grid.Grid().GetStyleRowCol(2, CSectionGrid::ValueColumn);
+    bold.font.bold = true;
+    const int needed = GridCellTextWidth(grid.viewport(), bold, longest);
+    ASSERT_GT(needed, 400);
+    const QRect cell = grid.visualRect(grid.Grid().CellIndex(2, CSectionGrid::ValueColumn));
+    EXPECT_GE(cell.width(), needed);
+    EXPECT_GE(grid.viewport()->width(), cell.right() + 1) << "the window holds the column";
 }
 
 TEST_F(SectionGridTest, RowsShowKindsValuesAndLocks)

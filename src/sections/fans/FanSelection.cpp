@@ -320,7 +320,10 @@ void FanSelection::ReportMissingMotor(const PassFlags& flags, bool retry)
 void FanSelection::OnMotorTypeChanged()
 {
     m_host.SetControlText(kMotorTextControl, QString());
-    m_fan.motor.rowNumber = infoMotore::kNoMotor;
+    // none of the list's motors has the pole type: no motor, nothing kept of the one held before
+    infoMotore none;
+    none.poleType = m_fan.motor.poleType;
+    m_fan.motor = none;
     for (const infoMotore& motor : std::as_const(m_state.motors)) {
         if (motor.poleType == m_state.poleType) {
             m_fan.motor = motor;

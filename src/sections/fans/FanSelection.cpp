@@ -123,6 +123,10 @@ void FanSelection::SelectMotor()
 {
     if (!m_fan.m_state.loaded)
         return;
+    // the fan's motor follows from its duty alone: nothing of the motor held before stays
+    infoMotore none;
+    none.poleType = m_fan.motor.poleType;
+    m_fan.motor = none;
     const int firstOption = m_fan.GetAccessoryValue(CVentMandata::kEfficiencyKind);
     const int firstMaker = MotorMakerOf(firstOption);
     int maker = firstMaker;
@@ -320,10 +324,7 @@ void FanSelection::ReportMissingMotor(const PassFlags& flags, bool retry)
 void FanSelection::OnMotorTypeChanged()
 {
     m_host.SetControlText(kMotorTextControl, QString());
-    // none of the list's motors has the pole type: no motor, nothing kept of the one held before
-    infoMotore none;
-    none.poleType = m_fan.motor.poleType;
-    m_fan.motor = none;
+    m_fan.motor.rowNumber = infoMotore::kNoMotor;
     for (const infoMotore& motor : std::as_const(m_state.motors)) {
         if (motor.poleType == m_state.poleType) {
             m_fan.motor = motor;

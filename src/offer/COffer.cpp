@@ -164,7 +164,6 @@ void COffer::SetDefaults(bool fullReset)
     m_figures.m_curCostTotal = Currency();
     m_figures.m_dPackingVolume = 0.0;
     m_figures.m_dWeightTotals.fill(0.0);
-    m_unit.m_strCurrencyName.clear();
     m_arrSectionsWithoutOwnPrice.clear();
     m_figures.m_curDetailValue2 = Currency();
     m_figures.m_curDetailValue3 = Currency();

@@ -63,7 +63,6 @@ struct UnitRow
     qint16 m_nSplitMarkPos = -1;        // POSSOVRAPPOSTA: 1-based position of the split mark
     qint16 m_nMonoblock = 0;
     Currency m_curTransport;            // PRZTRASP
-    QString m_strCurrencyName;          // of m_nIdCurrency, as the currency list shows it
     qint32 m_nSkinOptionA = 0;          // outer panel skin: 2 a 0.8 mm sheet, other 0.6 mm
     qint32 m_nSkinOptionB = 0;          // inner panel skin, likewise
     qint32 m_nArrangement = 0;          // arrangement code of the size selection; 3: "P" doors

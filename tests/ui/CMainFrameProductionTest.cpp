@@ -1,6 +1,10 @@
 #include "ui/UnitFrameFixture.h"
 
+#include "casing/ExecutiveData.h"
 #include "casing/widgets/CProduzioneInfoView.h"
+#include "offer/COffer.h"
+#include "production/infoPannelliSezione.h"
+#include "support/FixedOfferNumber.h"
 #include "production/CasingModel.h"
 
 #include "drawings/ScopedDrawingsFolder.h"
@@ -11,6 +15,7 @@
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/ToolBar.h"
 #include "ui/CFolderListBar.h"
+#include "ui/CMyDialogBar.h"
 #include "ui/CFoldersTree.h"
 #include "ui/CWorkspaceBar.h"
 #include "ui/CWorkspaceBar1.h"
@@ -254,3 +259,47 @@ TEST_F(ProductionMode, TheEditorIsMadeTheFirstTimeItIsNeeded)
     }
     EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
 }
+
+namespace {
+
+// Executive data saved before the filter was typed 5 mm longer: the printed drawing is built from
+// them, and the unit's length stays the one its sections now give, for the bar and the report
+// printed beside the drawing.
+TEST_F(ProductionMode, APrintedDrawingLeavesTheUnitWithItsOwnLength)
+{
+    // a model: the bar shows the unit's sizes
+    Offer().EditUnit().m_nIdModel = 3;
+    BuildPricedUnit();
+    Offer().ComputeUnitLength();
+    const double length = Offer().Figures().m_dUnitLength;
+    ASSERT_GT(length, 0.0);
+    frame->ShowUnitLengthAndWeight();
+    // "L<length>x..."
+    const auto barLength = [this] { return frame->GetUnitBar()->Text(CMyDialogBar::Dimensions).section(u'x', 0, 0); };
+    const QString bar = barLength();
+    ASSERT_TRUE(bar.startsWith(u'L')) << qPrintable(bar);
+    FixedOfferNumber number(QStringLiteral("77"));
+    ASSERT_TRUE(Offer().SaveOffer(number)) << qPrintable(capture.texts().join(u'\n'));
+    CBaseSect& filter = *Offer().GetSection(0);
+    ASSERT_EQ(filter.GetTypeCode(), kFilter);
+    const double filterLength = filter.GetLength();
+    QList<SectionProductionSize> sizes;
+    for (int i = 0; i < Offer().GetSectionCount(); ++i) {
+        CBaseSect& section = *Offer().GetSection(i);
+        sizes.append({section.GetLength() - (i == 0 ? 5.0 : 0.0), section.GetHeight()});
+    }
+    const QList<infoPannelliSezione> noOmegas;
+    ASSERT_TRUE(ExecutiveData::Save(Offer().GetSession(), Offer().Units().m_nIdUnitRow, sizes, noOmegas));
+
+    Offer().EditHeader().m_bPrintCadSheet = true;
+    frame->PrepareProductionDrawings(0, 0, nullptr);
+    EXPECT_EQ(filter.m_casing.fixedLengthMm, filterLength - 5.0) << "the drawing took the executive length";
+    EXPECT_EQ(filter.GetLength(), filterLength);
+    EXPECT_TRUE(Offer().Header().m_bPrintCadSheet) << "the drawing for the sheet was built";
+    EXPECT_FALSE(Offer().Session().m_bProductionMode);
+    EXPECT_EQ(Offer().Figures().m_dUnitLength, length) << "what the report beside the drawing prints";
+    frame->ShowUnitLengthAndWeight();
+    EXPECT_EQ(barLength(), bar);
+}
+
+} // namespace

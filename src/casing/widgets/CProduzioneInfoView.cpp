@@ -410,6 +410,10 @@ void CProduzioneInfoView::LeaveProduction()
     OfferToSaveExecutive();
     COffer& offer = Offer();
     offer.EditSession().m_bProductionMode = false;
+    // out of production the sections give their own lengths again: the unit's length follows
+    // them, not the executive lengths the drawing was built with
+    offer.ComputeUnitLength();
+    offer.RebuildJunctionInspectionLists();
     offer.UnitCasing().m_bCustomOmega = false;
     ResetOptions();
     MachinedPanels::Forget(offer.UnitCasing().m_arrModulePanels);

@@ -251,7 +251,6 @@ bool CDlgPrezzi::eventFilter(QObject* watched, QEvent* event)
 void CDlgPrezzi::ReadControls()
 {
     m_offer.EditUnit().m_nIdCurrency = m_currency->GetCurItemData();
-    m_offer.EditUnit().m_strCurrencyName = m_currency->GetCurText();
     TakeTypedValue(*m_edits.value(ExchangeRate), m_offer.EditUnit().m_dExchangeRate, ExchangeRateField().range);
     TakeTypedValue(*m_edits.value(Discount1), m_offer.EditUnit().m_dDiscount);
     TakeTypedValue(*m_edits.value(Discount2), m_offer.EditUnit().m_dDiscount1);

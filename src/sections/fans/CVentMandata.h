@@ -89,6 +89,9 @@ public:
     // The last search listed its candidates and one of them is the section's fan, whether or not
     // a motor fits it.
     bool HasChosenFan() const;
+    // The fan no longer chosen (the stored one left, or a search found none): no fan, no motor,
+    // no absorbed power, no price.
+    void ForgetChosenFan();
 
     // Supply or return from the level and the split, the name that says so, the air flow of the
     // unit part; once per model (or again while no candidate list stands) the catalogue data,
@@ -464,8 +467,6 @@ private:
     bool DecideReturnFan(bool& returnFan) const;
     // the fan opening of the model from CAMERE_MISCELA into the section's own opening record
     void LoadFanOpening(int idModel);
-    // the stored fan left: no fan, no motor, no price
-    void ForgetChosenFan();
 
     QString m_restoreNote;          // what the last RestoreStoredState found changed
 };

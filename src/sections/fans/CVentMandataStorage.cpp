@@ -232,7 +232,7 @@ QString CVentMandata::RestoredChange() const
     return m_restoreNote;
 }
 
-// Nothing stands in for the stored fan: the section waits for the user's choice.
+// Nothing stands in for the fan: the section waits for the user's choice.
 void CVentMandata::ForgetChosenFan()
 {
     restoredList.reset();
@@ -240,6 +240,8 @@ void CVentMandata::ForgetChosenFan()
     chosenFan = {};
     impellerDiameter = 0;
     motor = infoMotore();
+    electricInputKw = 0.0;
+    m_dFanInputPower = 0.0;
     fanPrice = Currency();
 }
 

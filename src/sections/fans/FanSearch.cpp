@@ -244,8 +244,9 @@ void FanSelection::ShowNoFanFits()
 {
     ClearCandidateLists();
     m_state.rows.Clear();
-    m_fan.selection.selectedRow = -1;
-    // no motor goes with no fan
+    // no fan, no motor: the earlier fan's figures are no longer this duty's
+    m_fan.ForgetChosenFan();
+    m_fan.fanPrice = SectionUnit::kInvalidPrice;
     m_host.SetControlText(kMotorTextControl, QString());
     ResetOfferPrice();
     m_host.SetSearchBusy(false);

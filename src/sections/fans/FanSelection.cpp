@@ -123,6 +123,10 @@ void FanSelection::SelectMotor()
 {
     if (!m_fan.m_state.loaded)
         return;
+    // the fan's motor follows from its duty alone: nothing of the motor held before stays
+    infoMotore none;
+    none.poleType = m_fan.motor.poleType;
+    m_fan.motor = none;
     const int firstOption = m_fan.GetAccessoryValue(CVentMandata::kEfficiencyKind);
     const int firstMaker = MotorMakerOf(firstOption);
     int maker = firstMaker;

@@ -2,6 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/AppGlobals.h"
+#include "offer/OfferSession.h"
 #include "offer/UnitRow.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/CRowset.h"
@@ -37,6 +38,11 @@ constexpr double kMostHumidityIncreaseGPerKg = 200.0;
 constexpr double kIncreaseResolutionGPerKg = 1e-4;
 constexpr double kFlowResolutionKgh = 1e-6;
 constexpr int kNoError = 0;
+// a variant just chosen, not yet calculated
+constexpr int kNotCalculated = -1;
+
+constexpr int kGeneratorSetup = 1;
+constexpr int kProducerSetup = 2;
 
 bool NeedsDesign(int variant)
 {
@@ -65,6 +71,57 @@ int CUmidifVapore::Variant() const
 bool CUmidifVapore::IsSteamVariant(int variant)
 {
     return variant == kPlainSteam || variant == kResistanceSteam || variant == kNetworkSteam;
+}
+
+int CUmidifVapore::SteamSetupOf(int variant)
+{
+    if (variant == kPlainSteam || variant == kResistanceSteam)
+        return kGeneratorSetup;
+    return variant == kNetworkSteam ? kProducerSetup : 0;
+}
+
+void CUmidifVapore::OnAccessoryChanged(int kind, int value)
+{
+    if (kind == kVariantKind && m_pUnit && !m_pUnit->Session().m_bLoading)
+        SetUpVariant(value);
+    CUmidificatore::OnAccessoryChanged(kind, value);
+}
+
+void CUmidifVapore::SetUpVariant(int variant)
+{
+    design.valid = false;
+    SetCalcError(kNotCalculated);
+    m_pUnit->ResetPriceTotal();
+    const bool atomiser = variant == kCompressedAirAtomiser || variant == kHighPressureAtomiser;
+    if (atomiser) {
+        feed.steamFlowKgh = 0.0;
+        printedSteamFlowKgh = 0.0;
+        SetCalcError(kNoError);
+        if (variant == kHighPressureAtomiser)
+            DesignHighPressureAtomiser();
+        else
+            DesignCompressedAirAtomiser();
+        return;
+    }
+    const int setup = SteamSetupOf(variant);
+    if (setup == 0 || m_pUnit->GetAirFlow(m_nPosition) == 0)
+        return;
+    // only the resistance generator waits for its calculation to be set up
+    if (variant != kResistanceSteam)
+        SetCalcError(kNoError);
+    if (equipment.steamSetup != setup) {
+        feed.steamFlowKgh = 0.0;
+        printedSteamFlowKgh = 0.0;
+        if (variant == kNetworkSteam)
+            producerUnit.listPlace = 0;
+    }
+    equipment.steamSetup = setup;
+    if (!duty.calculated)
+        return;
+    if (Calculate() && GetCalcError() == kNotCalculated)
+        SetCalcError(kNoError);
+    // the fans choose against the drop of the humidifier as now calculated
+    m_pUnit->UpdateViews(m_nPosition < m_pUnit->GetSplitIndex(), m_place.onTop);
 }
 
 double CUmidifVapore::DryAirFlowKgh() const
@@ -273,6 +330,9 @@ bool CUmidifVapore::LacksDesign() const
 QString CUmidifVapore::RestoreStoredState()
 {
     printedSteamFlowKgh = feed.steamFlowKgh;
+    // a stored or imported steam variant is set up as choosing it sets it up
+    if (const int setup = SteamSetupOf(Variant()))
+        equipment.steamSetup = setup;
     if (Variant() == kNetworkSteam)
         SelectProducerAndLance();
     return CUmidificatore::RestoreStoredState();

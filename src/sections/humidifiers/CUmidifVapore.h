@@ -32,6 +32,16 @@ public:
 
     // The variant: the value of accessory kind 78, -1 without a choice.
     int Variant() const;
+    // A variant chosen (kind 78), whoever chose it, is set up here, so that it prices and
+    // prints alike on every path: its design no longer holds; with air through the unit part a
+    // steam variant whose setup (equipment.steamSetup: 1 the generators, 2 the producer's) differs
+    // from the last one starts without a steam flow, takes that setup and is calculated again as
+    // "Calculate" left it; an atomiser starts without a steam flow and is designed. Not while the
+    // unit loads: its stored values stand.
+    void OnAccessoryChanged(int kind, int value) override;
+    // The steam setup of a variant: 1 for the electrode and resistance generators, 2 for the
+    // producer's humidifier, 0 for the others.
+    static int SteamSetupOf(int variant);
     // The steam variants (209, 210, 306) give the air their steam's heat, the atomisers rate an
     // adiabatic humidification. A steam variant with a steam flow adds that steam to the dry air
     // of its unit part; without one it humidifies by its efficiency. The steam variants 210 and
@@ -84,7 +94,7 @@ public:
     // A design is worked out, not stored: the unit opened again takes the producer's humidifier
     // and its lance from the catalogue again and calculates (and so designs) the variant anew
     // from its stored duty, before the fans are chosen against the humidifier's drop. The texts
-    // state the stored steam flow.
+    // state the stored steam flow. A steam variant takes its own steam setup, whatever was stored.
     QString RestoreStoredState() override;
     // -1 when incomplete, else the rule of the type plus the lances' drop.
     double GetPressureDrop() override;
@@ -141,6 +151,7 @@ public:
     QString atomiserModel;               // atomiser model text of code 405
 
 private:
+    void SetUpVariant(int variant);
     // a variant that is designed, without a valid design
     bool LacksDesign() const;
     // The dry air of the section's unit part at the inlet state, kg/h; 0 without air.

@@ -2,6 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "app/CLanguage.h"
+#include "app/Currencies.h"
 #include "offer/CZEFDoc.h"
 #include "platform/values/NumberHelpers.h"
 #include "controls/CDAOCombo.h"
@@ -51,6 +52,7 @@ protected:
         ASSERT_TRUE(OpenDatabase(QStringLiteral("language"), g_DataSourceLanguage, databases->settings()));
         ASSERT_TRUE(OpenDatabase(QStringLiteral("offerte"), g_DataSourceOfferte, databases->settings()));
         ASSERT_TRUE(appSessions().m_dbOfferte.Open(g_DataSourceOfferte));
+        ASSERT_TRUE(appSessions().m_dbLanguage.Open(g_DataSourceLanguage));
         ASSERT_TRUE(g_Language.Open(QStringLiteral("English")));
         document.OnNewDocument();
     }
@@ -119,7 +121,8 @@ TEST_P(PriceSheetTest, ACurrencyTakesItsRateAndRoundsToTens)
     // 10,000 / 0.92 / 100 = 108.695... -> 108.7 -> 10,870
     EXPECT_EQ(Offer().Figures().m_curUnitPrice, Currency(10870, 0));
     EXPECT_EQ(page.Value(CDlgPrezzi::CurrencyName).text(), u"US dollar (sample rate)");
-    EXPECT_EQ(Offer().Unit().m_strCurrencyName, u"US dollar (sample rate)");
+    // the unit bar and the print name the unit's currency as the sheet does
+    EXPECT_EQ(CurrencySymbol(Offer().Unit().m_nIdCurrency), u"US dollar (sample rate)");
 
     // a rate of 0 prices nothing and says why
     page.Edit(CDlgPrezzi::ExchangeRate).setText(QStringLiteral("0"));

@@ -26,6 +26,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -233,13 +234,24 @@ TEST_F(FanSearchTest, ADutyOutsideTheFamiliesIsRefusedInWordsAndClearsTheFigures
         {"above the families' flows", 400.0, 250000,
          InterfaceText(FanSelection::kFlowAboveRangeText).arg(ShownNumberText(250000, 0), ShownNumberText(200000, 0))},
     };
+    const auto searchAt400Pa = [this] {
+        fan->staticautile = 400.0;
+        fan->extrapress = 0;
+        fan->selection.airFlowM3h = 8000;
+        fan->selection.selectedRow = -1;
+        selection->SearchFans();
+        return std::tuple(fan->chosenFan.modelCode, fan->motor.designation, fan->m_dFanInputPower, fan->fanPrice);
+    };
+    const auto fresh = searchAt400Pa();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // a fan chosen and priced before
-        fan->staticautile = 400.0;
-        fan->selection.airFlowM3h = 8000;
-        selection->SearchFans();
+        EXPECT_EQ(searchAt400Pa(), fresh) << "the same duty, the same fan and motor";
         ASSERT_TRUE(fan->IsComplete());
+        ASSERT_FALSE(fan->motor.designation.isEmpty());
+        Currency pricedBefore;
+        fan->ComputePrice(pricedBefore);
+        ASSERT_GT(pricedBefore, Currency());
         offer.EditFigures().m_curUnitPrice = Currency(13347, 0);
         capture.clear();
 
@@ -258,6 +270,16 @@ TEST_F(FanSearchTest, ADutyOutsideTheFamiliesIsRefusedInWordsAndClearsTheFigures
         EXPECT_TRUE(host->texts.value(FanSelection::kMotorTextControl).isEmpty())
             << qPrintable(host->texts.value(FanSelection::kMotorTextControl));
         EXPECT_EQ(fan->fanPrice, COffer::kInvalidPrice);
+        // nothing of the earlier fan is quoted or printed
+        EXPECT_TRUE(fan->chosenFan.modelCode.empty());
+        EXPECT_EQ(fan->chosenFan.absorbedPowerKw, 0.0);
+        EXPECT_TRUE(fan->motor.designation.isEmpty());
+        EXPECT_EQ(fan->motor.rowNumber, infoMotore::kNoMotor);
+        EXPECT_EQ(fan->m_dFanInputPower, 0.0);
+        EXPECT_EQ(fan->GetTotalAbsorbedPower(), 0.0);
+        Currency pricedAfter;
+        fan->ComputePrice(pricedAfter);
+        EXPECT_EQ(pricedAfter, Currency()) << "not priced with the earlier fan";
         EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency()) << "the unit's price no longer holds";
         EXPECT_TRUE(host->mainWindowEnabled);
         EXPECT_FALSE(host->searchBusy);

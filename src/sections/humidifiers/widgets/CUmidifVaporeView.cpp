@@ -54,10 +54,6 @@ constexpr int kOutletSaturatedText = 993462;
 // "%1 is not a number."
 constexpr int kNotANumberText = 975102;
 
-// equipment.steamSetup: the steam variant whose controls were last set up
-constexpr int kResistanceLayout = 1;
-constexpr int kNetworkLayout = 2;
-
 constexpr int kAccessoryLevel = 2;
 
 using V = CUmidifVaporeView;
@@ -227,13 +223,6 @@ void CUmidifVaporeView::ShowControls(std::initializer_list<int> ids, bool show)
         Control(id)->setVisible(show);
 }
 
-void CUmidifVaporeView::ClearSteamFlow()
-{
-    Humidifier()->feed.steamFlowKgh = 0.0;
-    if (CUmidifVapore* steam = Steam())
-        steam->printedSteamFlowKgh = 0.0;
-}
-
 void CUmidifVaporeView::ResetPriceTotal()
 {
     if (SectionUnit* offer = m_pSect->m_pUnit)
@@ -355,15 +344,6 @@ void CUmidifVaporeView::OnProducerChosen()
     NotifySectionChanged();
 }
 
-void CUmidifVaporeView::DesignAtomiser(int variant)
-{
-    CUmidifVapore* steam = Steam();
-    if (variant == CUmidifVapore::kHighPressureAtomiser)
-        steam->DesignHighPressureAtomiser();
-    else
-        steam->DesignCompressedAirAtomiser();
-}
-
 void CUmidifVaporeView::OnUpdate(DocumentView* sender, int hint, const UpdateHint* object)
 {
     CBaseGrid::OnUpdate(sender, hint, object);
@@ -474,45 +454,10 @@ void CUmidifVaporeView::OnGridValueChanged(int row, int parameter)
         return;
     }
 
-    CUmidifVapore* steam = Steam();
-    if (steam)
-        steam->design.valid = false;
-    humidifier->OnAccessoryChanged(kind, value);
-    humidifier->SetCalcError(kNotCalculated);
+    // the grid has told the section, which set the variant up: shown here as it now stands
     const SectionUnit* offer = humidifier->m_pUnit;
-    const bool airFlows = offer && offer->GetAirFlow(humidifier->GetPosition()) != 0;
-    ShowVariantControls(value, airFlows);
-    if (airFlows && value == CUmidificatore::kNetworkSteam) {
-        humidifier->SetCalcError(kNoError);
-        if (humidifier->equipment.steamSetup == kNetworkLayout) {
-            ResetPriceTotal();
-        } else {
-            ClearSteamFlow();
-            if (steam)
-                steam->producerUnit.listPlace = 0;
-            UpdateData(false);
-        }
-        CalculateAgain();
-        humidifier->equipment.steamSetup = kNetworkLayout;
-    } else if (airFlows && (value == CUmidificatore::kResistanceSteam || value == CUmidifVapore::kPlainSteam)) {
-        if (value == CUmidifVapore::kPlainSteam)
-            humidifier->SetCalcError(kNoError);
-        if (humidifier->equipment.steamSetup != kResistanceLayout) {
-            ClearSteamFlow();
-            UpdateData(false);
-        }
-        humidifier->equipment.steamSetup = kResistanceLayout;
-        CalculateAgain();
-    }
+    ShowVariantControls(value, offer && offer->GetAirFlow(humidifier->GetPosition()) != 0);
+    UpdateData(false);
     UpdateTitleLabel(0, false);
-
-    const bool atomiser =
-        value == CUmidifVapore::kCompressedAirAtomiser || value == CUmidifVapore::kHighPressureAtomiser;
-    if (atomiser) {
-        ClearSteamFlow();
-        humidifier->SetCalcError(kNoError);
-        if (steam)
-            DesignAtomiser(value);
-    }
     AfterChange();
 }

@@ -83,11 +83,6 @@ private:
     // the main window told of the change, the title refreshed and the price total reset
     void AfterChange();
     void ResetPriceTotal();
-    // "clear the steam flow": the flow of the form and of the texts
-    void ClearSteamFlow();
-    // The given-quantity calculation, and when it succeeds the design of the atomiser variant;
-    // a failure is shown and leaves the results as they were.
-    void DesignAtomiser(int variant);
 
     // A steam variant's outlet humidity typed since the form showed it: the steam flow that
     // reaches it (AimAtOutletHumidity); one out of reach or not a number is refused with the

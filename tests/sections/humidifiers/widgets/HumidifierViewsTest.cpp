@@ -12,6 +12,8 @@
 #include "sections/humidifiers/SampleHumidifierTest.h"
 #include "platform/settings/Profile.h"
 #include "sections/base/SectionChangedNotifier.h"
+#include "offer/COffer.h"
+#include "support/FixedOfferNumber.h"
 #include "support/GridChoice.h"
 #include "support/ReviewImages.h"
 #include "platform/messages/MessageBox.h"
@@ -910,3 +912,74 @@ TEST_F(HumidifierViewsTest, TheFormSpeaksTheInterfaceLanguage)
 }
 
 } // namespace
+
+// A variant chosen in the form or by a change of the section's accessory is set up alike: the
+// same steam setup, steam flow, design and price, and the unit opened again prices it so too.
+TEST_F(HumidifierViewsTest, AVariantChosenOnAnyPathIsSetUpAndPricedAlike)
+{
+    const struct
+    {
+        int from;
+        int to;
+        int setup;
+        const char* price;
+    } cases[] = {
+        {209, 210, 1, "2100"},
+        {306, 210, 1, "2100"},
+        {210, 209, 1, "1450"},
+        {210, 558, 1, "1850"},
+    };
+    for (const auto& c : cases) {
+        struct Result
+        {
+            int setup;
+            double steamFlowKgh;
+            bool complete;
+            QString price;
+        };
+        QList<Result> results;
+        for (const bool throughForm : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to << (throughForm ? " in the form" : " as an accessory"));
+            offer.ClearSections();
+            CUmidifVapore& steam = Steam();
+            auto view = Open<CUmidifVaporeView>(steam);
+            Choose(*view, kVariantKind, c.from);
+            qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
+            ASSERT_TRUE(steam.duty.calculated);
+            offer.EditFigures().m_curUnitPrice = Currency(9400, 0);
+            if (throughForm)
+                Choose(*view, kVariantKind, c.to);
+            else
+                steam.ApplyAccessoryValue(kVariantKind, c.to, true);
+            EXPECT_EQ(offer.Figures().m_curUnitPrice, Currency()) << "the unit's price no longer holds";
+            Currency price;
+            steam.ComputePrice(price);
+            results.append({steam.equipment.steamSetup, steam.feed.steamFlowKgh, steam.IsComplete(), price.toString()});
+            EXPECT_EQ(steam.equipment.steamSetup, c.setup);
+            EXPECT_TRUE(steam.IsComplete());
+            EXPECT_EQ(price.toString(), QString::fromLatin1(c.price));
+
+            // stored with the other setup, as an exchange file may bring it: a steam variant opens
+            // with its own
+            if (!throughForm && CUmidifVapore::SteamSetupOf(c.to) != 0)
+                steam.equipment.steamSetup = 3 - c.setup;
+            FixedOfferNumber prompt(QStringLiteral("51"));
+            ASSERT_TRUE(offer.Offer().SaveOffer(prompt)) << qPrintable(capture.texts().join(u'\n'));
+            COffer loaded;
+            ASSERT_TRUE(loaded.LoadOffer(offer.Header().m_nIdOffer, offer.Units().m_nIdUnitRow));
+            ASSERT_TRUE(loaded.LoadUnitSections());
+            auto& again = dynamic_cast<CUmidifVapore&>(*loaded.GetSection(0));
+            Currency reopened;
+            // the unit has no model to load the section's catalogue from: loaded as it was built
+            again.m_state.loaded = true;
+            again.ComputePrice(reopened);
+            EXPECT_EQ(reopened.toString(), QString::fromLatin1(c.price)) << "reopened";
+            EXPECT_EQ(again.equipment.steamSetup, c.setup);
+            EXPECT_EQ(again.feed.steamFlowKgh, steam.feed.steamFlowKgh);
+        }
+        ASSERT_EQ(results.size(), 2);
+        EXPECT_EQ(results[0].setup, results[1].setup);
+        EXPECT_EQ(results[0].steamFlowKgh, results[1].steamFlowKgh);
+        EXPECT_EQ(results[0].price, results[1].price);
+    }
+}

@@ -273,6 +273,16 @@ TEST_F(ProductionMode, APrintedDrawingLeavesTheUnitWithItsOwnLength)
     Offer().ComputeUnitLength();
     const double length = Offer().Figures().m_dUnitLength;
     ASSERT_GT(length, 0.0);
+    Offer().ComputeUnitFigures();
+    const double weight = Offer().Figures().m_dUnitWeight;
+    const auto moduleLengths = [this] {
+        QList<double> lengths;
+        for (const infoPannelliSezione& module : Offer().UnitCasing().m_arrModulePanels)
+            lengths.append(module.length);
+        return lengths;
+    };
+    const QList<double> modules = moduleLengths();
+    ASSERT_FALSE(modules.isEmpty());
     frame->ShowUnitLengthAndWeight();
     // "L<length>x..."
     const auto barLength = [this] { return frame->GetUnitBar()->Text(CMyDialogBar::Dimensions).section(u'x', 0, 0); };
@@ -298,6 +308,8 @@ TEST_F(ProductionMode, APrintedDrawingLeavesTheUnitWithItsOwnLength)
     EXPECT_TRUE(Offer().Header().m_bPrintCadSheet) << "the drawing for the sheet was built";
     EXPECT_FALSE(Offer().Session().m_bProductionMode);
     EXPECT_EQ(Offer().Figures().m_dUnitLength, length) << "what the report beside the drawing prints";
+    EXPECT_EQ(moduleLengths(), modules) << "the pane's modules";
+    EXPECT_EQ(Offer().Figures().m_dUnitWeight, weight);
     frame->ShowUnitLengthAndWeight();
     EXPECT_EQ(barLength(), bar);
 }

@@ -423,6 +423,8 @@ void CProduzioneInfoView::LeaveProduction()
     }
     ModuleRecords(offer).ClearBackup();
     offer.EditSession().m_bProductionView = false;
+    // the modules and the casing's weight are the sections' own again, as the bar and the pane show
+    offer.ComputeUnitFigures();
 }
 
 // --- The grids ---------------------------------------------------------------------------------

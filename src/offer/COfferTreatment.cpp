@@ -26,6 +26,21 @@ bool COffer::BalanceTreatmentFlows(TreatmentFlow edited)
     return true;
 }
 
+void COffer::ShareTreatmentFlows()
+{
+    const double airFlow = std::max(GetAirFlow(99), 0);
+    double outdoor = airFlow;
+    double recirc = GetAirFlow(-1);
+    if (HasMixingOrRecoveryPart(0)) {
+        const double kept = m_unit.m_nSplitIndex != -1 ? GetAirFlow(-1) : m_treatment.m_dSummerOutdoorFlow;
+        // neither flow runs backwards: an outdoor flow beyond the unit's takes all of it
+        outdoor = std::clamp(kept, 0.0, airFlow);
+        recirc = airFlow - outdoor;
+    }
+    m_treatment.m_dWinterOutdoorFlow = m_treatment.m_dSummerOutdoorFlow = outdoor;
+    m_treatment.m_dWinterRecircFlow = m_treatment.m_dSummerRecircFlow = recirc;
+}
+
 namespace {
 
 // The chart states of each section in unit order, collected through the offer's scratch list

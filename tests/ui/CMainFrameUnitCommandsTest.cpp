@@ -12,6 +12,8 @@
 #include "offer/widgets/CDlgTratSheet.h"
 #include "offer/widgets/CDlgPrezzi.h"
 #include "offer/widgets/CDlgPrezziSheet.h"
+#include "offer/widgets/CSelAHUDlgPage1.h"
+#include "offer/widgets/CSelAHUDlgSheet.h"
 #include "app/InterfaceText.h"
 #include "controls/CEditHNum.h"
 #include "platform/messages/MessageBox.h"
@@ -61,6 +63,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 // Commands of the main window on a unit whose sections the user added from the palette and whose
@@ -262,6 +265,37 @@ protected:
         ASSERT_NE(sheet, nullptr);
         QTest::mouseClick(sheet->Winter().Button(1082), Qt::LeftButton);
     }
+
+    // The size selection (F2) as a user sizes the unit: the supply flow typed, Select, the list's
+    // first model ticked and OK; the design air page is never opened.
+    void SizeWithTheSheet(int flowM3h)
+    {
+        bool sized = false;
+        QTimer::singleShot(0, [&sized, flowM3h] {
+            auto* sheet = qobject_cast<CSelAHUDlgSheet*>(QApplication::activeModalWidget());
+            ASSERT_NE(sheet, nullptr);
+            // a failed step leaves no sheet open behind it
+            const auto closed = qScopeGuard([sheet] {
+                if (sheet->isVisible())
+                    sheet->reject();
+            });
+            ASSERT_EQ(sheet->Tabs().currentIndex(), 0);
+            CSelAHUDlgPage1& page = sheet->Page1();
+            QLineEdit& flow = *page.Edit(1009);
+            flow.selectAll();
+            QTest::keyClicks(&flow, QString::number(flowM3h));
+            QTest::mouseClick(&page.SelectButton(), Qt::LeftButton);
+            CGrid1& models = page.ModelGrid();
+            ASSERT_GT(models.Grid().GetRowCount(), 0);
+            QTest::mouseClick(models.viewport(), Qt::LeftButton, {}, models.visualRect(models.model()->index(0, 0)).center());
+            ASSERT_EQ(models.GetCheckedRow(), 1);
+            sheet->OkButton()->click();
+            sized = sheet->result() == QDialog::Accepted;
+        });
+        ASSERT_TRUE(Run(CommandId::SizeSelection));
+        ASSERT_TRUE(sized);
+        ASSERT_EQ(Offer().GetAirFlow(99), flowM3h);
+    }
 };
 
 // Figures written in the other decimal and group marks, "1.234,5" for "1,234.5": what an Italian
@@ -417,8 +451,7 @@ TEST_P(UnitCommandsFrameTest, TheMixtureShownIsTheAirTheCoilAfterTheChamberTakes
         {"a two-damper chamber",
          [&] {
              Build({kAddTwoDamperChamber, kAddFilter, kAddHeatingCoil, kAddFan});
-             // the size selection's treatment page shares the unit's flow out
-             CSizeSelection::TreatmentPageActivated(Offer());
+             SizeWithTheSheet(Offer().GetAirFlow(99));
          },
          2},
     };
@@ -449,6 +482,65 @@ TEST_P(UnitCommandsFrameTest, TheMixtureShownIsTheAirTheCoilAfterTheChamberTakes
             EXPECT_EQ(shown(), opened) << "the calculation mixes what the sheet showed";
             EXPECT_EQ(ShownNumberText(coil.inputs.inletAirTempC, 1), opened.at(0)) << "and the coil takes it";
             EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, treatment.m_dTreatWinterTemp);
+            sheet->close();
+        }
+    }
+}
+
+// Each unit takes the treatment's flows of its own size, sized with F2 and never opening the
+// design air page: the outdoor and the recirculated air make up its flow in both seasons, the
+// share of recirculated air the user gave is kept while it fits, and the sheet mixes that flow. A
+// unit without a mixing part takes outdoor air only.
+TEST_P(UnitCommandsFrameTest, TheTreatmentFlowsFollowEachUnitSizedWithoutItsDesignAirPage)
+{
+    constexpr int kAddTwoDamperChamber = 31019;
+    const struct
+    {
+        const char* what;
+        QList<int> sections;
+        bool mixes;
+    } units[] = {
+        {"a two-damper chamber", {kAddTwoDamperChamber, kAddFilter, kAddHeatingCoil, kAddFan}, true},
+        {"no mixing part", {kAddFilter, kAddHeatingCoil, kAddFan}, false},
+    };
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.what);
+        {
+            // the unit before is not kept
+            platform::MessageCapture capture;
+            capture.answerNext(platform::MessageAnswer::No);
+            ASSERT_NO_FATAL_FAILURE(Build(unit.sections));
+        }
+        double recirculated = 0.0;
+        for (const int flow : {10000, 6000}) {
+            SCOPED_TRACE(flow);
+            ASSERT_NO_FATAL_FAILURE(SizeWithTheSheet(flow));
+            const TreatmentDesign& treatment = Offer().Treatment();
+            const double outdoor = unit.mixes ? flow - recirculated : flow;
+            EXPECT_EQ(treatment.m_dWinterOutdoorFlow, outdoor);
+            EXPECT_EQ(treatment.m_dSummerOutdoorFlow, outdoor);
+            if (unit.mixes) {
+                EXPECT_EQ(treatment.m_dWinterRecircFlow, recirculated);
+                EXPECT_EQ(treatment.m_dSummerRecircFlow, recirculated);
+            }
+
+            ASSERT_TRUE(Run(CommandId::AirTreatment));
+            CDlgTratSheet* sheet = frame->GetAirTreatmentSheet();
+            ASSERT_NE(sheet, nullptr);
+            CDlgTratPage1& winter = sheet->Winter();
+            EXPECT_EQ(ReadTypedNumber(winter.Edit(1032)->text()), std::optional<double>(outdoor));
+            EXPECT_EQ(winter.Edit(1020)->isHidden(), !unit.mixes);
+            if (unit.mixes)
+                EXPECT_EQ(winter.Edit(1020)->text(), ShownNumberText(flow, 0)) << "the unit's flow is mixed";
+            if (unit.mixes && recirculated == 0.0) {
+                // the user takes 6000 m3/h of outdoor air into the first unit: 4000 recirculated
+                QLineEdit& outdoorTyped = *winter.Edit(1032);
+                outdoorTyped.selectAll();
+                QTest::keyClicks(&outdoorTyped, QStringLiteral("6000"));
+                recirculated = flow - 6000.0;
+                EXPECT_EQ(treatment.m_dSummerRecircFlow, recirculated);
+                EXPECT_EQ(winter.Edit(1020)->text(), ShownNumberText(flow, 0));
+            }
             sheet->close();
         }
     }

@@ -37,6 +37,8 @@
 #include "sections/fans/widgets/CVentilView.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/humidifiers/CUmidificatore.h"
+#include "sections/mixing/widgets/CBaseGridRT.h"
+#include "sections/mixing/widgets/CCameraMiscelaView.h"
 #include "support/CompletedSections.h"
 #include "support/GridChoice.h"
 #include "support/SampleModelUnit.h"
@@ -311,6 +313,32 @@ QString OtherMarks(QString text)
     return text;
 }
 
+// Two air streams (°C, %, m3/h) mixed by hand at 1.013 bar, °C: each stream's dry air (ideal gas)
+// carries its humidity ratio and enthalpy (ASHRAE handbook, Magnus saturation pressure).
+struct HandStream
+{
+    double tempC;
+    double relHumidityPct;
+    double flowM3h;
+};
+double MixedByHand(const HandStream& a, const HandStream& b)
+{
+    constexpr double pressurePa = 101300.0;
+    double dryAir = 0.0;
+    double water = 0.0;
+    double enthalpy = 0.0;
+    for (const HandStream& stream : {a, b}) {
+        const double vapourPa = stream.relHumidityPct / 100.0 * 610.94 * std::exp(17.625 * stream.tempC / (stream.tempC + 243.04));
+        const double ratio = 0.621945 * vapourPa / (pressurePa - vapourPa);
+        const double dryAirKgH = stream.flowM3h * (pressurePa - vapourPa) / (287.055 * (stream.tempC + 273.15));
+        dryAir += dryAirKgH;
+        water += dryAirKgH * ratio;
+        enthalpy += dryAirKgH * (1.006 * stream.tempC + ratio * (2501.0 + 1.86 * stream.tempC));
+    }
+    const double ratio = water / dryAir;
+    return (enthalpy / dryAir - 2501.0 * ratio) / (1.006 + 1.86 * ratio);
+}
+
 // The figures a form shows in its labels and edits: texts of digits and marks.
 QStringList FormFigures(const QWidget& form)
 {
@@ -445,15 +473,23 @@ TEST_P(UnitCommandsFrameTest, TheMixtureShownIsTheAirTheCoilAfterTheChamberTakes
         const char* what;
         std::function<void()> build;
         int coil;
+        bool recirculates;  // as the unit comes
     } cases[] = {
+        // the chamber's recirculation damper passes air as it comes
         {"the three-damper template",
-         [&] { OpenTemplate(QStringLiteral("Supply unit: three-damper mixing box, filter, heating coil, fan (sample)")); }, 2},
+         [&] { OpenTemplate(QStringLiteral("Supply unit: three-damper mixing box, filter, heating coil, fan (sample)")); }, 2,
+         true},
         {"a two-damper chamber",
          [&] {
-             Build({kAddTwoDamperChamber, kAddFilter, kAddHeatingCoil, kAddFan});
+             {
+                 // the template before is not kept
+                 platform::MessageCapture capture;
+                 capture.answerNext(platform::MessageAnswer::No);
+                 Build({kAddTwoDamperChamber, kAddFilter, kAddHeatingCoil, kAddFan});
+             }
              SizeWithTheSheet(Offer().GetAirFlow(99));
          },
-         2},
+         2, false},
     };
     for (const char* language : {"English", "Italiano"}) {
         for (const auto& c : cases) {
@@ -473,17 +509,83 @@ TEST_P(UnitCommandsFrameTest, TheMixtureShownIsTheAirTheCoilAfterTheChamberTakes
             const QStringList opened = shown();
             ASSERT_FALSE(winter.Edit(1020)->isHidden());
             EXPECT_EQ(opened.at(2), ShownNumberText(Offer().GetAirFlow(c.coil + 1), 0)) << "the flow the chamber passes on";
-            EXPECT_EQ(opened.at(0), ShownNumberText(treatment.m_dWinterOutdoorTemp, 1))
-                << "no air is recirculated yet: the outdoor air";
+            if (!c.recirculates)
+                EXPECT_EQ(opened.at(0), ShownNumberText(treatment.m_dWinterOutdoorTemp, 1))
+                    << "no air is recirculated yet: the outdoor air";
 
             platform::MessageCapture capture;
             QTest::mouseClick(winter.Button(1082), Qt::LeftButton);
             const auto& coil = At<CBatteriaSect>(c.coil);
             EXPECT_EQ(shown(), opened) << "the calculation mixes what the sheet showed";
             EXPECT_EQ(ShownNumberText(coil.inputs.inletAirTempC, 1), opened.at(0)) << "and the coil takes it";
-            EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, treatment.m_dTreatWinterTemp);
+            EXPECT_NEAR(coil.inputs.inletAirTempC, treatment.m_dTreatWinterTemp, 1e-9);
             sheet->close();
         }
+    }
+}
+
+// A three-damper chamber at the head of the unit mixes what its dampers let in: the sheet shows
+// the shares of the unit's flow that the outdoor and the recirculation dampers pass, their mixture
+// as worked out by hand, and "Calculate treatment" designs the hot-water coil after the chamber for
+// that mixture and that flow. Dampers whose flows add up to more than the unit's share it out as
+// they stand to one another.
+TEST_P(UnitCommandsFrameTest, AThreeDamperChamberMixesTheAirItsDampersLetIn)
+{
+    ASSERT_TRUE(SampleTemplates::Add());
+    constexpr int kRecirculationPage = 1;
+    constexpr int kOutdoorPage = 2;
+    const struct
+    {
+        const char* language;
+        const char* outdoorDamper;
+        const char* recirculationDamper;
+        double outdoorShare;
+    } cases[] = {
+        {"English", "3000", "7000", 0.3},
+        {"Italiano", "6000", "14000", 0.3},
+        {"English", "9000", "0", 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.outdoorDamper + " + " + c.recirculationDamper);
+        ASSERT_NO_FATAL_FAILURE(OpenTemplate(QStringLiteral("Supply unit: three-damper mixing box, filter, heating coil, fan (sample)")));
+        ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QString::fromLatin1(c.language)));
+        ASSERT_EQ(Offer().GetSection(0)->GetTypeCode(), SectionType::ThreeDamperChamber);
+        constexpr int kCoil = 2;
+        ASSERT_NO_FATAL_FAILURE(TypeAndRate(kCoil, "-5", "30"));
+
+        frame->OnShowSectionView(0);
+        auto* chamber = qobject_cast<CCameraMiscelaView*>(frame->GetSectionViews()[0]);
+        ASSERT_NE(chamber, nullptr);
+        for (const auto& [page, flow] : {std::pair{kOutdoorPage, c.outdoorDamper}, std::pair{kRecirculationPage, c.recirculationDamper}}) {
+            auto* form = dynamic_cast<CBaseGridRT*>(chamber->GetTabView(page));
+            ASSERT_NE(form, nullptr);
+            auto& field = *qobject_cast<QLineEdit*>(form->Control(CBaseGridRT::IDC_AIR_FLOW));
+            field.selectAll();
+            QTest::keyClicks(&field, QString::fromLatin1(flow));
+            QTest::keyClick(&field, Qt::Key_Return);
+        }
+
+        ASSERT_TRUE(Run(CommandId::AirTreatment));
+        CDlgTratSheet* sheet = frame->GetAirTreatmentSheet();
+        ASSERT_NE(sheet, nullptr);
+        CDlgTratPage1& winter = sheet->Winter();
+        const auto shown = [&winter](int id) { return ReadTypedNumber(winter.Edit(id)->text()).value_or(-999.0); };
+        const double unitFlow = Offer().GetAirFlow(kCoil + 1);
+        const TreatmentDesign& treatment = Offer().Treatment();
+        EXPECT_EQ(shown(1032), unitFlow * c.outdoorShare) << "the outdoor damper's share";
+        EXPECT_EQ(shown(1026), unitFlow * (1.0 - c.outdoorShare)) << "the recirculation damper's share";
+        EXPECT_EQ(shown(1020), unitFlow) << "the flow the chamber passes on";
+        const double byHand = MixedByHand({treatment.m_dWinterOutdoorTemp, treatment.m_dWinterOutdoorRH, unitFlow * c.outdoorShare},
+                                          {treatment.m_dWinterRecircTemp, treatment.m_dWinterRecircRH, unitFlow * (1.0 - c.outdoorShare)});
+        EXPECT_NEAR(shown(1018), byHand, 0.15);
+
+        platform::MessageCapture capture;
+        QTest::mouseClick(winter.Button(1082), Qt::LeftButton);
+        auto& coil = At<CBatteriaSect>(kCoil);
+        EXPECT_EQ(ShownNumberText(coil.inputs.inletAirTempC, 1), winter.Edit(1018)->text()) << "the coil takes the mixture";
+        EXPECT_EQ(coil.inputs.airFlowM3h, shown(1020)) << "at the mixture's flow";
+        EXPECT_TRUE(coil.IsComplete());
+        sheet->close();
     }
 }
 

@@ -77,6 +77,7 @@ constexpr int kAddFilter = 31010;
 constexpr int kAddHeatingCoil = 31031;
 constexpr int kAddNozzleHumidifier = 31005;
 constexpr int kAddFan = 31015;
+constexpr int kAddTwoDamperChamber = 31019;
 constexpr int kAddSilencer = 31020;
 // the sample catalogue's other value of the fan's supply
 constexpr int kSupplyWithCasing = 9016;
@@ -466,7 +467,6 @@ TEST_P(UnitCommandsFrameTest, TheMultizonesCoilsKeepTheirTargetsAndAreToldAndSho
 // head of the unit (its own part) and a two-damper chamber alike.
 TEST_P(UnitCommandsFrameTest, TheMixtureShownIsTheAirTheCoilAfterTheChamberTakes)
 {
-    constexpr int kAddTwoDamperChamber = 31019;
     ASSERT_TRUE(SampleTemplates::Add());
     const struct
     {
@@ -595,7 +595,6 @@ TEST_P(UnitCommandsFrameTest, AThreeDamperChamberMixesTheAirItsDampersLetIn)
 // unit without a mixing part takes outdoor air only.
 TEST_P(UnitCommandsFrameTest, TheTreatmentFlowsFollowEachUnitSizedWithoutItsDesignAirPage)
 {
-    constexpr int kAddTwoDamperChamber = 31019;
     const struct
     {
         const char* what;

@@ -43,6 +43,19 @@ double TemperatureFromEnthalpy(const CGas& gas, double enthalpyJKg, double humid
     return t1;
 }
 
+// Air above saturation holds its excess water as fog: the mixture leaves saturated at the
+// temperature where saturated air has its enthalpy (the latent heat of the water that condenses
+// warms it; the fog's own enthalpy is left out). Bisection between the supersaturated state and
+// the warmer stream, on the saturated enthalpy, which grows with the temperature.
+double SaturatedTemperature(const CGas& gas, double enthalpyJKg, double pressureBar, double lowC, double highC)
+{
+    for (int step = 0; step < 60; ++step) {
+        const double mid = (lowC + highC) / 2.0;
+        (gas.GetEnthalpyFromRH(mid, 100.0, pressureBar) < enthalpyJKg ? lowC : highC) = mid;
+    }
+    return (lowC + highC) / 2.0;
+}
+
 } // namespace
 
 AirStream MixAirStreams(const AirStream& first, const AirStream& second, double pressureBar)
@@ -58,5 +71,9 @@ AirStream MixAirStreams(const AirStream& first, const AirStream& second, double 
     const double humidityRatioKgKg = (a.dryAirKgH * a.humidityRatioKgKg + b.dryAirKgH * b.humidityRatioKgKg) / dryAirKgH;
     const double enthalpyJKg = (a.dryAirKgH * a.enthalpyJKg + b.dryAirKgH * b.enthalpyJKg) / dryAirKgH;
     const double tempC = TemperatureFromEnthalpy(gas, enthalpyJKg, humidityRatioKgKg, pressureBar, first.tempC, second.tempC);
-    return {tempC, gas.GetRHFromHumidity(tempC, humidityRatioKgKg * 1000.0, pressureBar), first.flowM3h + second.flowM3h};
+    const double flowM3h = first.flowM3h + second.flowM3h;
+    const double relHumidityPct = gas.GetRHFromHumidity(tempC, humidityRatioKgKg * 1000.0, pressureBar);
+    if (relHumidityPct <= 100.0)
+        return {tempC, relHumidityPct, flowM3h};
+    return {SaturatedTemperature(gas, enthalpyJKg, pressureBar, tempC, std::max(first.tempC, second.tempC)), 100.0, flowM3h};
 }

@@ -223,6 +223,18 @@ public:
     // Without a split the flows follow the edited one and true is returned; with a split the
     // flows belong to the unit's parts and nothing changes.
     bool BalanceTreatmentFlows(TreatmentFlow edited);
+    // The flows of both seasons follow the unit's supply air flow, however the unit was sized:
+    // the shares of a three-damper chamber at the split (TakeMixingChamberShares); else where its
+    // supply part mixes (a mixing chamber or a heat recovery) the outdoor flow is kept
+    // as far as the unit's flow reaches (a unit with a split takes its return part's flow as
+    // outdoor air) and the rest is recirculated; where it does not, the unit takes outdoor air
+    // only and the recirculated flow is the return part's.
+    void ShareTreatmentFlows();
+    // With a three-damper chamber at the split the air mixed is the chamber's: its outdoor and
+    // recirculation dampers' flows give the shares of the supply air flow that are outdoor and
+    // recirculated air, in both seasons, and true is answered. False, nothing changed, for any
+    // other unit and for a chamber whose two dampers pass no air.
+    bool TakeMixingChamberShares();
     // The states of the sections in unit order that lie on one season's line (the winter line with
     // winter true).
     QList<pnt> SeasonLine(bool winter);

@@ -3,8 +3,10 @@
 #include "offer/COffer.h"
 
 #include "sections/base/CBaseSect.h"
+#include "sections/mixing/CCamereMiscela.h"
 
 #include <algorithm>
+#include <cmath>
 
 bool COffer::BalanceTreatmentFlows(TreatmentFlow edited)
 {
@@ -24,6 +26,43 @@ bool COffer::BalanceTreatmentFlows(TreatmentFlow edited)
     m_treatment.m_dWinterOutdoorFlow = m_treatment.m_dSummerOutdoorFlow = outdoor;
     m_treatment.m_dWinterRecircFlow = m_treatment.m_dSummerRecircFlow = recirc;
     return true;
+}
+
+bool COffer::TakeMixingChamberShares()
+{
+    const auto* chamber = dynamic_cast<const CCamereMiscela*>(GetSection(m_unit.m_nSplitIndex));
+    if (!chamber || chamber->GetTypeCode() != SectionType::ThreeDamperChamber || !chamber->m_pDamper2
+        || !chamber->m_pDamper3)
+        return false;
+    // the third damper takes the outdoor air in and the second the recirculated air; the
+    // chamber's own lets the exhaust air out
+    const double outdoorDamper = std::max(chamber->m_pDamper3->airFlowM3h, 0.0);
+    const double recircDamper = std::max(chamber->m_pDamper2->airFlowM3h, 0.0);
+    if (outdoorDamper + recircDamper <= 0.0)
+        return false;
+    // what the chamber passes on is the supply part's flow, whatever the dampers' flows add up to
+    const double airFlow = std::max(GetAirFlow(99), 0);
+    const double outdoor = std::round(airFlow * outdoorDamper / (outdoorDamper + recircDamper));
+    m_treatment.m_dWinterOutdoorFlow = m_treatment.m_dSummerOutdoorFlow = outdoor;
+    m_treatment.m_dWinterRecircFlow = m_treatment.m_dSummerRecircFlow = airFlow - outdoor;
+    return true;
+}
+
+void COffer::ShareTreatmentFlows()
+{
+    if (TakeMixingChamberShares())
+        return;
+    const double airFlow = std::max(GetAirFlow(99), 0);
+    double outdoor = airFlow;
+    double recirc = GetAirFlow(-1);
+    if (HasMixingOrRecoveryPart(0)) {
+        const double kept = m_unit.m_nSplitIndex != -1 ? GetAirFlow(-1) : m_treatment.m_dSummerOutdoorFlow;
+        // neither flow runs backwards: an outdoor flow beyond the unit's takes all of it
+        outdoor = std::clamp(kept, 0.0, airFlow);
+        recirc = airFlow - outdoor;
+    }
+    m_treatment.m_dWinterOutdoorFlow = m_treatment.m_dSummerOutdoorFlow = outdoor;
+    m_treatment.m_dWinterRecircFlow = m_treatment.m_dSummerRecircFlow = recirc;
 }
 
 namespace {

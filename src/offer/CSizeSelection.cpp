@@ -299,22 +299,8 @@ int CSizeSelection::ApplyToOffer(const SizeSelectionOptions& options)
         offer.SetPartModelData(false, QString(), velocity, 0, 0, 0, 0, 0);
         offer.SetAirFlow(m_nReturnFlow, -1);
     }
+    offer.ShareTreatmentFlows();
     return plateExchangers;
-}
-
-void CSizeSelection::TreatmentPageActivated(COffer& offer)
-{
-    offer.EditTreatment().m_dWinterOutdoorFlow = offer.Treatment().m_dSummerOutdoorFlow;
-    if (offer.HasMixingOrRecoveryPart(0)) {
-        // an outdoor flow stored above the unit's (rounded from m3/s) recirculates nothing
-        const double unitFlow = offer.GetAirFlow(99);
-        const double outdoor = std::clamp(offer.Treatment().m_dSummerOutdoorFlow, 0.0, std::max(unitFlow, 0.0));
-        offer.EditTreatment().m_dWinterOutdoorFlow = offer.EditTreatment().m_dSummerOutdoorFlow = outdoor;
-        offer.EditTreatment().m_dSummerRecircFlow = offer.EditTreatment().m_dWinterRecircFlow = unitFlow - outdoor;
-    } else {
-        offer.EditTreatment().m_dSummerRecircFlow = offer.GetAirFlow(-1);
-        offer.EditTreatment().m_dWinterRecircFlow = offer.GetAirFlow(-1);
-    }
 }
 
 void CSizeSelection::SummerOutdoorFlowChanged(COffer& offer)

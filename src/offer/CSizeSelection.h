@@ -109,14 +109,14 @@ public:
     void ReturnFlowChanged();
     bool ReturnFlowM3sChanged(const QString& text);
 
-    // The apply pass: the options, the checked model and the return part into the offer.
-    // Answers how many plate heat exchangers forbid the model chosen by the previous pass (the
-    // sheet then ends as cancelled).
+    // The apply pass: the options, the checked model and the return part into the offer, and
+    // the treatment's flows shared out of the unit's as now sized, whether or not page 2 was
+    // opened. Answers how many plate heat exchangers forbid the model chosen by the previous
+    // pass (the sheet then ends as cancelled).
     int ApplyToOffer(const SizeSelectionOptions& options);
 
-    // Page 2, the design air: flows when the page becomes active and when the user changes the
-    // summer outdoor or recirculation flow (no change for a unit with a split).
-    static void TreatmentPageActivated(COffer& offer);
+    // Page 2, the design air: flows when the user changes the summer outdoor or recirculation
+    // flow (no change for a unit with a split).
     static void SummerOutdoorFlowChanged(COffer& offer);
     static void SummerRecircFlowChanged(COffer& offer);
 

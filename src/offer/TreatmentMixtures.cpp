@@ -25,6 +25,8 @@ const CRecuperatoreSect* CountedRecovery(const COffer& offer)
 
 void ComputeTreatmentMixtures(COffer& offer)
 {
+    // a three-damper chamber mixes what its dampers let in, as its form now has them
+    offer.TakeMixingChamberShares();
     TreatmentDesign& treatment = offer.EditTreatment();
     const bool mixes = offer.HasMixingOrRecoveryPart(0);
     const CRecuperatoreSect* recovery = CountedRecovery(offer);

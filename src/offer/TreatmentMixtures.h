@@ -3,7 +3,8 @@
 class COffer;
 
 // The coil inlet of each season (the treatment sheet's "mixture" states and flows) from the
-// outdoor and the recirculated air: mixed where the unit has a mixing chamber or a heat recovery,
+// outdoor and the recirculated air, shared out as a three-damper chamber at the split lets them
+// in where the unit has one (COffer::TakeMixingChamberShares): mixed where the unit has a mixing chamber or a heat recovery,
 // the outdoor air as it is where it has neither. Where the heat recovery counts and an exchanger
 // at the split is chosen, the outdoor air passes it first: its supply air is what is mixed.
 void ComputeTreatmentMixtures(COffer& offer);

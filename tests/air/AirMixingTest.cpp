@@ -18,6 +18,22 @@ TEST(AirMixing, DenserColdAirWeighsMoreThanItsVolume)
     EXPECT_EQ(mixed.flowM3h, 5000.0);
 }
 
+// 5000 m³/h at -26 °C and 80 % with 5000 m³/h at 20 °C and 50 %, by hand as above: 7135 and 5950
+// kg/h of dry air, 0.36 and 7.25 g/kg, -25.3 and 38.5 kJ/kg; mixed 3.49 g/kg and 3.74 kJ/kg, which
+// at -4.9 °C is above the 2.61 g/kg that saturated air holds there. The water beyond saturation
+// condenses to fog and its heat warms the air: saturated air of 3.74 kJ/kg is at -3.5 °C
+// (2.91 g/kg).
+TEST(AirMixing, AMixtureBeyondSaturationLeavesSaturatedWithItsFog)
+{
+    const AirStream mixed = MixAirStreams({-26.0, 80.0, 5000.0}, {20.0, 50.0, 5000.0}, kHumidifierPressureBar);
+    EXPECT_EQ(mixed.relHumidityPct, 100.0);
+    EXPECT_NEAR(mixed.tempC, -3.5, 0.2);
+    EXPECT_EQ(mixed.flowM3h, 10000.0);
+    // just short of saturation the mixture is as mixed
+    const AirStream damp = MixAirStreams({-10.0, 80.0, 3000.0}, {20.0, 50.0, 2000.0}, kHumidifierPressureBar);
+    EXPECT_LT(damp.relHumidityPct, 100.0);
+}
+
 TEST(AirMixing, TheMixtureLiesOnTheLineBetweenTheTwoStates)
 {
     // the humidity ratio is the dry-air mass-weighted mean: the mixture's state, read back,

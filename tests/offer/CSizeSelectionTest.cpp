@@ -511,19 +511,23 @@ TEST(CSizeSelection, DesignAirFlowsOfTheTreatmentPage)
     offer.EditUnit().m_nAirFlow = 6000;
     offer.EditUnit().m_nReturnAirFlow = 5000;
     offer.EditTreatment().m_dSummerOutdoorFlow = 2000.0;
-    CSizeSelection::TreatmentPageActivated(offer);
-    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 2000.0);
+    offer.ShareTreatmentFlows();
+    // without a mixing part nothing is mixed: the coils take the unit's flow of outdoor air
+    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 6000.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 6000.0);
     EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 6000.0) << "without a mixing part: the return flow";
     EXPECT_EQ(offer.Treatment().m_dWinterRecircFlow, 6000.0);
 
     Add(offer, 8);
-    CSizeSelection::TreatmentPageActivated(offer);
+    offer.EditTreatment().m_dSummerOutdoorFlow = 2000.0;
+    offer.ShareTreatmentFlows();
+    EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 2000.0);
     EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 4000.0);
     EXPECT_EQ(offer.Treatment().m_dWinterRecircFlow, 4000.0);
 
     // an outdoor flow stored above the unit's (rounded from m3/s) recirculates nothing, not -8 m3/h
     offer.EditTreatment().m_dSummerOutdoorFlow = 6008.0;
-    CSizeSelection::TreatmentPageActivated(offer);
+    offer.ShareTreatmentFlows();
     EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 6000.0);
     EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 6000.0);
     EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 0.0);

@@ -12,6 +12,8 @@
 #include "offer/widgets/CDlgTratSheet.h"
 #include "offer/widgets/CDlgPrezzi.h"
 #include "offer/widgets/CDlgPrezziSheet.h"
+#include "offer/widgets/CSelAHUDlgPage1.h"
+#include "offer/widgets/CSelAHUDlgSheet.h"
 #include "app/InterfaceText.h"
 #include "controls/CEditHNum.h"
 #include "platform/messages/MessageBox.h"
@@ -35,6 +37,8 @@
 #include "sections/fans/widgets/CVentilView.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
 #include "sections/humidifiers/CUmidificatore.h"
+#include "sections/mixing/widgets/CBaseGridRT.h"
+#include "sections/mixing/widgets/CCameraMiscelaView.h"
 #include "support/CompletedSections.h"
 #include "support/GridChoice.h"
 #include "support/SampleModelUnit.h"
@@ -61,6 +65,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 // Commands of the main window on a unit whose sections the user added from the palette and whose
@@ -72,6 +77,7 @@ constexpr int kAddFilter = 31010;
 constexpr int kAddHeatingCoil = 31031;
 constexpr int kAddNozzleHumidifier = 31005;
 constexpr int kAddFan = 31015;
+constexpr int kAddTwoDamperChamber = 31019;
 constexpr int kAddSilencer = 31020;
 // the sample catalogue's other value of the fan's supply
 constexpr int kSupplyWithCasing = 9016;
@@ -262,6 +268,37 @@ protected:
         ASSERT_NE(sheet, nullptr);
         QTest::mouseClick(sheet->Winter().Button(1082), Qt::LeftButton);
     }
+
+    // The size selection (F2) as a user sizes the unit: the supply flow typed, Select, the list's
+    // first model ticked and OK; the design air page is never opened.
+    void SizeWithTheSheet(int flowM3h)
+    {
+        bool sized = false;
+        QTimer::singleShot(0, [&sized, flowM3h] {
+            auto* sheet = qobject_cast<CSelAHUDlgSheet*>(QApplication::activeModalWidget());
+            ASSERT_NE(sheet, nullptr);
+            // a failed step leaves no sheet open behind it
+            const auto closed = qScopeGuard([sheet] {
+                if (sheet->isVisible())
+                    sheet->reject();
+            });
+            ASSERT_EQ(sheet->Tabs().currentIndex(), 0);
+            CSelAHUDlgPage1& page = sheet->Page1();
+            QLineEdit& flow = *page.Edit(1009);
+            flow.selectAll();
+            QTest::keyClicks(&flow, QString::number(flowM3h));
+            QTest::mouseClick(&page.SelectButton(), Qt::LeftButton);
+            CGrid1& models = page.ModelGrid();
+            ASSERT_GT(models.Grid().GetRowCount(), 0);
+            QTest::mouseClick(models.viewport(), Qt::LeftButton, {}, models.visualRect(models.model()->index(0, 0)).center());
+            ASSERT_EQ(models.GetCheckedRow(), 1);
+            sheet->OkButton()->click();
+            sized = sheet->result() == QDialog::Accepted;
+        });
+        ASSERT_TRUE(Run(CommandId::SizeSelection));
+        ASSERT_TRUE(sized);
+        ASSERT_EQ(Offer().GetAirFlow(99), flowM3h);
+    }
 };
 
 // Figures written in the other decimal and group marks, "1.234,5" for "1,234.5": what an Italian
@@ -275,6 +312,32 @@ QString OtherMarks(QString text)
             c = u'.';
     }
     return text;
+}
+
+// Two air streams (°C, %, m3/h) mixed by hand at 1.013 bar, °C: each stream's dry air (ideal gas)
+// carries its humidity ratio and enthalpy (ASHRAE handbook, Magnus saturation pressure).
+struct HandStream
+{
+    double tempC;
+    double relHumidityPct;
+    double flowM3h;
+};
+double MixedByHand(const HandStream& a, const HandStream& b)
+{
+    constexpr double pressurePa = 101300.0;
+    double dryAir = 0.0;
+    double water = 0.0;
+    double enthalpy = 0.0;
+    for (const HandStream& stream : {a, b}) {
+        const double vapourPa = stream.relHumidityPct / 100.0 * 610.94 * std::exp(17.625 * stream.tempC / (stream.tempC + 243.04));
+        const double ratio = 0.621945 * vapourPa / (pressurePa - vapourPa);
+        const double dryAirKgH = stream.flowM3h * (pressurePa - vapourPa) / (287.055 * (stream.tempC + 273.15));
+        dryAir += dryAirKgH;
+        water += dryAirKgH * ratio;
+        enthalpy += dryAirKgH * (1.006 * stream.tempC + ratio * (2501.0 + 1.86 * stream.tempC));
+    }
+    const double ratio = water / dryAir;
+    return (enthalpy / dryAir - 2501.0 * ratio) / (1.006 + 1.86 * ratio);
 }
 
 // The figures a form shows in its labels and edits: texts of digits and marks.
@@ -404,23 +467,29 @@ TEST_P(UnitCommandsFrameTest, TheMultizonesCoilsKeepTheirTargetsAndAreToldAndSho
 // head of the unit (its own part) and a two-damper chamber alike.
 TEST_P(UnitCommandsFrameTest, TheMixtureShownIsTheAirTheCoilAfterTheChamberTakes)
 {
-    constexpr int kAddTwoDamperChamber = 31019;
     ASSERT_TRUE(SampleTemplates::Add());
     const struct
     {
         const char* what;
         std::function<void()> build;
         int coil;
+        bool recirculates;  // as the unit comes
     } cases[] = {
+        // the chamber's recirculation damper passes air as it comes
         {"the three-damper template",
-         [&] { OpenTemplate(QStringLiteral("Supply unit: three-damper mixing box, filter, heating coil, fan (sample)")); }, 2},
+         [&] { OpenTemplate(QStringLiteral("Supply unit: three-damper mixing box, filter, heating coil, fan (sample)")); }, 2,
+         true},
         {"a two-damper chamber",
          [&] {
-             Build({kAddTwoDamperChamber, kAddFilter, kAddHeatingCoil, kAddFan});
-             // the size selection's treatment page shares the unit's flow out
-             CSizeSelection::TreatmentPageActivated(Offer());
+             {
+                 // the template before is not kept
+                 platform::MessageCapture capture;
+                 capture.answerNext(platform::MessageAnswer::No);
+                 Build({kAddTwoDamperChamber, kAddFilter, kAddHeatingCoil, kAddFan});
+             }
+             SizeWithTheSheet(Offer().GetAirFlow(99));
          },
-         2},
+         2, false},
     };
     for (const char* language : {"English", "Italiano"}) {
         for (const auto& c : cases) {
@@ -440,15 +509,139 @@ TEST_P(UnitCommandsFrameTest, TheMixtureShownIsTheAirTheCoilAfterTheChamberTakes
             const QStringList opened = shown();
             ASSERT_FALSE(winter.Edit(1020)->isHidden());
             EXPECT_EQ(opened.at(2), ShownNumberText(Offer().GetAirFlow(c.coil + 1), 0)) << "the flow the chamber passes on";
-            EXPECT_EQ(opened.at(0), ShownNumberText(treatment.m_dWinterOutdoorTemp, 1))
-                << "no air is recirculated yet: the outdoor air";
+            if (!c.recirculates)
+                EXPECT_EQ(opened.at(0), ShownNumberText(treatment.m_dWinterOutdoorTemp, 1))
+                    << "no air is recirculated yet: the outdoor air";
 
             platform::MessageCapture capture;
             QTest::mouseClick(winter.Button(1082), Qt::LeftButton);
             const auto& coil = At<CBatteriaSect>(c.coil);
             EXPECT_EQ(shown(), opened) << "the calculation mixes what the sheet showed";
             EXPECT_EQ(ShownNumberText(coil.inputs.inletAirTempC, 1), opened.at(0)) << "and the coil takes it";
-            EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, treatment.m_dTreatWinterTemp);
+            EXPECT_NEAR(coil.inputs.inletAirTempC, treatment.m_dTreatWinterTemp, 1e-9);
+            sheet->close();
+        }
+    }
+}
+
+// A three-damper chamber at the head of the unit mixes what its dampers let in: the sheet shows
+// the shares of the unit's flow that the outdoor and the recirculation dampers pass, their mixture
+// as worked out by hand, and "Calculate treatment" designs the hot-water coil after the chamber for
+// that mixture and that flow. Dampers whose flows add up to more than the unit's share it out as
+// they stand to one another.
+TEST_P(UnitCommandsFrameTest, AThreeDamperChamberMixesTheAirItsDampersLetIn)
+{
+    ASSERT_TRUE(SampleTemplates::Add());
+    constexpr int kRecirculationPage = 1;
+    constexpr int kOutdoorPage = 2;
+    const struct
+    {
+        const char* language;
+        const char* outdoorDamper;
+        const char* recirculationDamper;
+        double outdoorShare;
+    } cases[] = {
+        {"English", "3000", "7000", 0.3},
+        {"Italiano", "6000", "14000", 0.3},
+        {"English", "9000", "0", 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.outdoorDamper + " + " + c.recirculationDamper);
+        ASSERT_NO_FATAL_FAILURE(OpenTemplate(QStringLiteral("Supply unit: three-damper mixing box, filter, heating coil, fan (sample)")));
+        ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QString::fromLatin1(c.language)));
+        ASSERT_EQ(Offer().GetSection(0)->GetTypeCode(), SectionType::ThreeDamperChamber);
+        constexpr int kCoil = 2;
+        ASSERT_NO_FATAL_FAILURE(TypeAndRate(kCoil, "-5", "30"));
+
+        frame->OnShowSectionView(0);
+        auto* chamber = qobject_cast<CCameraMiscelaView*>(frame->GetSectionViews()[0]);
+        ASSERT_NE(chamber, nullptr);
+        for (const auto& [page, flow] : {std::pair{kOutdoorPage, c.outdoorDamper}, std::pair{kRecirculationPage, c.recirculationDamper}}) {
+            auto* form = dynamic_cast<CBaseGridRT*>(chamber->GetTabView(page));
+            ASSERT_NE(form, nullptr);
+            auto& field = *qobject_cast<QLineEdit*>(form->Control(CBaseGridRT::IDC_AIR_FLOW));
+            field.selectAll();
+            QTest::keyClicks(&field, QString::fromLatin1(flow));
+            QTest::keyClick(&field, Qt::Key_Return);
+        }
+
+        ASSERT_TRUE(Run(CommandId::AirTreatment));
+        CDlgTratSheet* sheet = frame->GetAirTreatmentSheet();
+        ASSERT_NE(sheet, nullptr);
+        CDlgTratPage1& winter = sheet->Winter();
+        const auto shown = [&winter](int id) { return ReadTypedNumber(winter.Edit(id)->text()).value_or(-999.0); };
+        const double unitFlow = Offer().GetAirFlow(kCoil + 1);
+        const TreatmentDesign& treatment = Offer().Treatment();
+        EXPECT_EQ(shown(1032), unitFlow * c.outdoorShare) << "the outdoor damper's share";
+        EXPECT_EQ(shown(1026), unitFlow * (1.0 - c.outdoorShare)) << "the recirculation damper's share";
+        EXPECT_EQ(shown(1020), unitFlow) << "the flow the chamber passes on";
+        const double byHand = MixedByHand({treatment.m_dWinterOutdoorTemp, treatment.m_dWinterOutdoorRH, unitFlow * c.outdoorShare},
+                                          {treatment.m_dWinterRecircTemp, treatment.m_dWinterRecircRH, unitFlow * (1.0 - c.outdoorShare)});
+        EXPECT_NEAR(shown(1018), byHand, 0.15);
+
+        platform::MessageCapture capture;
+        QTest::mouseClick(winter.Button(1082), Qt::LeftButton);
+        auto& coil = At<CBatteriaSect>(kCoil);
+        EXPECT_EQ(ShownNumberText(coil.inputs.inletAirTempC, 1), winter.Edit(1018)->text()) << "the coil takes the mixture";
+        EXPECT_EQ(coil.inputs.airFlowM3h, shown(1020)) << "at the mixture's flow";
+        EXPECT_TRUE(coil.IsComplete());
+        sheet->close();
+    }
+}
+
+// Each unit takes the treatment's flows of its own size, sized with F2 and never opening the
+// design air page: the outdoor and the recirculated air make up its flow in both seasons, the
+// share of recirculated air the user gave is kept while it fits, and the sheet mixes that flow. A
+// unit without a mixing part takes outdoor air only.
+TEST_P(UnitCommandsFrameTest, TheTreatmentFlowsFollowEachUnitSizedWithoutItsDesignAirPage)
+{
+    const struct
+    {
+        const char* what;
+        QList<int> sections;
+        bool mixes;
+    } units[] = {
+        {"a two-damper chamber", {kAddTwoDamperChamber, kAddFilter, kAddHeatingCoil, kAddFan}, true},
+        {"no mixing part", {kAddFilter, kAddHeatingCoil, kAddFan}, false},
+    };
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.what);
+        {
+            // the unit before is not kept
+            platform::MessageCapture capture;
+            capture.answerNext(platform::MessageAnswer::No);
+            ASSERT_NO_FATAL_FAILURE(Build(unit.sections));
+        }
+        double recirculated = 0.0;
+        for (const int flow : {10000, 6000}) {
+            SCOPED_TRACE(flow);
+            ASSERT_NO_FATAL_FAILURE(SizeWithTheSheet(flow));
+            const TreatmentDesign& treatment = Offer().Treatment();
+            const double outdoor = unit.mixes ? flow - recirculated : flow;
+            EXPECT_EQ(treatment.m_dWinterOutdoorFlow, outdoor);
+            EXPECT_EQ(treatment.m_dSummerOutdoorFlow, outdoor);
+            if (unit.mixes) {
+                EXPECT_EQ(treatment.m_dWinterRecircFlow, recirculated);
+                EXPECT_EQ(treatment.m_dSummerRecircFlow, recirculated);
+            }
+
+            ASSERT_TRUE(Run(CommandId::AirTreatment));
+            CDlgTratSheet* sheet = frame->GetAirTreatmentSheet();
+            ASSERT_NE(sheet, nullptr);
+            CDlgTratPage1& winter = sheet->Winter();
+            EXPECT_EQ(ReadTypedNumber(winter.Edit(1032)->text()), std::optional<double>(outdoor));
+            EXPECT_EQ(winter.Edit(1020)->isHidden(), !unit.mixes);
+            if (unit.mixes)
+                EXPECT_EQ(winter.Edit(1020)->text(), ShownNumberText(flow, 0)) << "the unit's flow is mixed";
+            if (unit.mixes && recirculated == 0.0) {
+                // the user takes 6000 m3/h of outdoor air into the first unit: 4000 recirculated
+                QLineEdit& outdoorTyped = *winter.Edit(1032);
+                outdoorTyped.selectAll();
+                QTest::keyClicks(&outdoorTyped, QStringLiteral("6000"));
+                recirculated = flow - 6000.0;
+                EXPECT_EQ(treatment.m_dSummerRecircFlow, recirculated);
+                EXPECT_EQ(winter.Edit(1020)->text(), ShownNumberText(flow, 0));
+            }
             sheet->close();
         }
     }

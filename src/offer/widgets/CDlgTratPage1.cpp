@@ -96,7 +96,7 @@ TreatmentPage::Flag CDlgTratPage1::CheckFlag(int id)
 void CDlgTratPage1::ShowMixture()
 {
     // without a mixing chamber or a heat recovery nothing is mixed: the coils take the outdoor air
-    TreatmentPage::ShowMixture({1018, 1019, 1020});
+    TreatmentPage::ShowMixture({1018, 1019, 1020}, {1032, 1026});
 }
 
 void CDlgTratPage1::UpdateState()

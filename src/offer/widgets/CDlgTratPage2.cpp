@@ -133,7 +133,7 @@ void CDlgTratPage2::OnSheetActivated()
 
 void CDlgTratPage2::ShowMixture()
 {
-    TreatmentPage::ShowMixture({1015, 1016, 1017});
+    TreatmentPage::ShowMixture({1015, 1016, 1017}, {1011, 1014});
 }
 
 void CDlgTratPage2::OnFlowsBalanced()

@@ -143,18 +143,16 @@ void CSelAHUDlgPageTrat::OnInitDialog()
         for (int id : {1011, 1014, 1012, 1013, 1018, 1019})
             Edit(id)->setEnabled(false);
     }
+    // a unit with a split takes its outdoor air through its return part
     if (m_offer.Unit().m_nSplitIndex != -1) {
-        m_offer.EditTreatment().m_dSummerOutdoorFlow = m_offer.GetAirFlow(-1);
-        m_offer.EditTreatment().m_dWinterOutdoorFlow = m_offer.GetAirFlow(-1);
         Edit(1011)->setEnabled(false);
         Edit(1014)->setEnabled(false);
-        ShowControls();
     }
 }
 
 void CSelAHUDlgPageTrat::OnSetActive()
 {
-    CSizeSelection::TreatmentPageActivated(m_offer);
+    m_offer.ShareTreatmentFlows();
     ShowControls();
 }
 

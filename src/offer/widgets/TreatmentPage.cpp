@@ -231,12 +231,17 @@ void TreatmentPage::ShowValue(int id)
     m_takenTexts.insert(id, edit.text());
 }
 
-void TreatmentPage::ShowMixture(std::initializer_list<int> ids)
+void TreatmentPage::ShowMixture(std::initializer_list<int> mixture, std::initializer_list<int> flows)
 {
     ComputeTreatmentMixtures(m_offer);
-    SetShown(ids, m_offer.HasMixingOrRecoveryPart(0));
-    for (const int id : ids)
+    SetShown(mixture, m_offer.HasMixingOrRecoveryPart(0));
+    for (const int id : mixture)
         ShowValue(id);
+    // not the user's to type there, so never overwritten while typed
+    if (m_offer.Unit().m_nSplitIndex != -1) {
+        for (const int id : flows)
+            ShowValue(id);
+    }
 }
 
 void TreatmentPage::ShowControls(const QWidget* typedInto)

@@ -88,8 +88,9 @@ protected:
     virtual void OnFlowsBalanced() {}
     // The mixture's edits: the air the coils take, worked out anew from the outdoor and the
     // recirculated air as they stand (never a figure left from before), shown where the unit
-    // mixes.
-    void ShowMixture(std::initializer_list<int> ids);
+    // mixes. With a split the outdoor and recirculated flows (the flow edits) are the unit's to
+    // share out, a three-damper chamber's shares among them: they are shown again too.
+    void ShowMixture(std::initializer_list<int> mixture, std::initializer_list<int> flows);
 
     // "Calculate" is offered for a unit with a model and an air flow.
     void EnableCalculation();

@@ -10,6 +10,7 @@
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionUnit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -152,7 +153,20 @@ double CUmidifVapore::SteamFlowKgh(double humidityIncreaseGPerKg) const
     return DryAirFlowKgh() * humidityIncreaseGPerKg / 1000.0;
 }
 
-CUmidifVapore::OutletAim CUmidifVapore::AimAtOutletHumidity(double relHumidityPct)
+double CUmidifVapore::SteamOutputKgh() const
+{
+    return Variant() == kNetworkSteam ? std::max(producerUnit.steamOutputKgh, 0.0) : 0.0;
+}
+
+double CUmidifVapore::SteamByEfficiencyKgh() const
+{
+    HumidifierDuty byEfficiency = duty;
+    if (!::ComputeHumidifier(byEfficiency, false, HumidificationProcess::Steam))
+        return 0.0;
+    return std::round(SteamFlowKgh(byEfficiency.outlet.addedGPerKg));
+}
+
+CUmidifVapore::OutletAim CUmidifVapore::AimAtOutletHumidity(double relHumidityPct, double* neededFlowKgh)
 {
     if (relHumidityPct <= duty.inletRelHumidityPct)
         return OutletAim::NotAboveInlet;
@@ -177,6 +191,10 @@ CUmidifVapore::OutletAim CUmidifVapore::AimAtOutletHumidity(double relHumidityPc
     const double flowKgh = std::ceil(SteamFlowKgh(high) - kFlowResolutionKgh);
     if (outletAt(SteamHumidityIncrease(flowKgh)) > 100.0)
         return OutletAim::Saturated;
+    if (neededFlowKgh)
+        *neededFlowKgh = flowKgh;
+    if (const double output = SteamOutputKgh(); output > 0.0 && flowKgh > output)
+        return OutletAim::BeyondOutput;
     feed.steamFlowKgh = flowKgh;
     printedSteamFlowKgh = feed.steamFlowKgh;
     return OutletAim::Reached;
@@ -190,10 +208,11 @@ bool CUmidifVapore::ComputeHumidifier(bool givenQuantity)
     bool computed = false;
     if (steam && !givenQuantity && feed.steamFlowKgh <= 0.0 && duty.HasInlet()) {
         // by its efficiency: the steam that takes, in whole kg/h as it is stored, becomes the
-        // flow the section is given, and the outlet follows from it as on every later calculation
-        HumidifierDuty byEfficiency = duty;
-        if (::ComputeHumidifier(byEfficiency, false, process)) {
-            feed.steamFlowKgh = std::round(SteamFlowKgh(byEfficiency.outlet.addedGPerKg));
+        // flow the section is given, and the outlet follows from it as on every later
+        // calculation; a producer's humidifier gives no more than its output
+        const double output = SteamOutputKgh();
+        if (const double byEfficiency = SteamByEfficiencyKgh(); byEfficiency > 0.0) {
+            feed.steamFlowKgh = output > 0.0 ? std::min(byEfficiency, output) : byEfficiency;
             printedSteamFlowKgh = feed.steamFlowKgh;
         }
     }

@@ -46,8 +46,9 @@ public:
     // adiabatic humidification. A steam variant with a steam flow adds that steam to the dry air
     // of its unit part; without one it humidifies by its efficiency. The steam variants 210 and
     // 306 have no design of their own: a calculation makes them valid when it succeeds. A steam
-    // variant without a steam flow takes the steam its efficiency calls for (whole kg/h) as its
-    // flow and humidifies by it, so that the form, the texts and a reopened unit give one flow. An atomiser is designed for the humidification a
+    // variant without a steam flow takes the steam its efficiency calls for (whole kg/h, no more
+    // than a producer's humidifier gives) as its flow and humidifies by it, so that the form, the
+    // texts and a reopened unit give one flow. An atomiser is designed for the humidification a
     // successful calculation gives.
     bool ComputeHumidifier(bool givenQuantity) override;
     // The humidity ratio a steam flow (kg/h) adds to the air of the section's unit part at its
@@ -59,13 +60,21 @@ public:
     // The steam variants: the electrode and resistance generators, the producer's humidifier.
     static bool IsSteamVariant(int variant);
     // What keeps a steam variant from an outlet relative humidity wanted.
-    enum class OutletAim { Reached, NotAboveInlet, Saturated };
+    enum class OutletAim { Reached, NotAboveInlet, Saturated, BeyondOutput };
     // The steam flow (whole kg/h, as it is stored: the first that gets there) that brings the
     // air of the section's unit part from its inlet to the outlet relative humidity wanted, into
-    // feed.steamFlowKgh and the texts' flow; the outlet then follows from it. Steam only adds water, and the air cannot leave
-    // above saturation: an aim at or below the inlet's humidity, or at 100 % and above, changes
-    // nothing and answers why.
-    OutletAim AimAtOutletHumidity(double relHumidityPct);
+    // feed.steamFlowKgh and the texts' flow; the outlet then follows from it. Steam only adds
+    // water, the air cannot leave above saturation and a producer's humidifier gives no more
+    // than its output: an aim at or below the inlet's humidity, at 100 % and above, or one that
+    // takes more steam than the output, changes nothing and answers why (neededFlowKgh, when
+    // given, takes the steam the aim takes).
+    OutletAim AimAtOutletHumidity(double relHumidityPct, double* neededFlowKgh = nullptr);
+    // The most steam the variant gives, kg/h: the output of the producer's humidifier chosen
+    // (306); 0 where nothing limits it.
+    double SteamOutputKgh() const;
+    // The steam (whole kg/h) that the efficiency calls for at the inlet state; 0 when the
+    // efficiency calculation fails.
+    double SteamByEfficiencyKgh() const;
 
     // --- Catalogue selections and designs ------------------------------------------------------------
     // The producer's humidifier of equipment.producerId and the longest of its lances that fits

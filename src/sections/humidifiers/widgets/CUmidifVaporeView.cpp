@@ -53,6 +53,12 @@ constexpr int kOutletNotAboveInletText = 993461;
 constexpr int kOutletSaturatedText = 993462;
 // "%1 is not a number."
 constexpr int kNotANumberText = 975102;
+// a producer's humidifier gives at most its output: an outlet that takes more steam (%1 %, %2
+// kg/h needed, %3 kg/h given), a steam flow above it (%1 given, %2 the flow), the efficiency's
+// steam above it (%1 given, %2 called for, %3 % the outlet reached)
+constexpr int kOutletBeyondOutputText = 993570;
+constexpr int kFlowBeyondOutputText = 993571;
+constexpr int kEfficiencyBeyondOutputText = 993572;
 
 constexpr int kAccessoryLevel = 2;
 
@@ -196,6 +202,7 @@ bool CUmidifVaporeView::UpdateData(bool save)
         number(IDC_HUMIDITY_OUT, duty.outlet.relHumidityPct);
         number(IDC_DX, duty.outlet.addedGPerKg);
         m_shownOutletHumidity = qobject_cast<QLineEdit*>(Control(IDC_HUMIDITY_OUT))->text();
+        m_shownSteamFlowKgh = humidifier->feed.steamFlowKgh;
     }
     auto* print = qobject_cast<QCheckBox*>(Control(IDC_PRINT_TREATMENTS));
     if (save)
@@ -253,14 +260,21 @@ void CUmidifVaporeView::OnCalculateHumidifier()
         platform::showMessage(InterfaceText(kNoInletAirText));
         return;
     }
-    if (!AimAtTypedOutlet())
+    if (!AimAtTypedOutlet() || !SteamFlowWithinOutput())
         return;
+    CUmidifVapore* steam = Steam();
+    const double byEfficiencyKgh = steam && steam->feed.steamFlowKgh <= 0.0 ? steam->SteamByEfficiencyKgh() : 0.0;
     AfterChange();
     UpdateData(true);
     // calculated, the section is no longer marked as waiting for it
     if (humidifier->Calculate() && humidifier->GetCalcError() == kNotCalculated)
         humidifier->SetCalcError(kNoError);
     UpdateData(false);
+    if (const double output = steam ? steam->SteamOutputKgh() : 0.0; output > 0.0 && byEfficiencyKgh > output) {
+        platform::showMessage(InterfaceText(kEfficiencyBeyondOutputText)
+                                  .arg(ShownNumberText(output, 0), ShownNumberText(byEfficiencyKgh, 0),
+                                       ShownNumberText(steam->duty.outlet.relHumidityPct, 2)));
+    }
     // the unit's figures follow the section as now calculated
     NotifySectionChanged();
     // the fans choose against the drop of the humidifier as now calculated
@@ -279,18 +293,44 @@ bool CUmidifVaporeView::AimAtTypedOutlet()
         edit.setText(m_shownOutletHumidity);
         return false;
     }
-    const CUmidifVapore::OutletAim result = steam->AimAtOutletHumidity(*aim);
+    double neededKgh = 0.0;
+    const CUmidifVapore::OutletAim result = steam->AimAtOutletHumidity(*aim, &neededKgh);
     if (result == CUmidifVapore::OutletAim::Reached) {
         // the steam flow found is the one the calculation reads from the form
         UpdateData(false);
         return true;
     }
-    const QString text = result == CUmidifVapore::OutletAim::NotAboveInlet
-                             ? InterfaceText(kOutletNotAboveInletText)
-                                   .arg(ShownNumberText(*aim, 2), ShownNumberText(steam->duty.inletRelHumidityPct, 2))
-                             : InterfaceText(kOutletSaturatedText).arg(ShownNumberText(*aim, 2));
+    QString text;
+    switch (result) {
+    case CUmidifVapore::OutletAim::NotAboveInlet:
+        text = InterfaceText(kOutletNotAboveInletText)
+                   .arg(ShownNumberText(*aim, 2), ShownNumberText(steam->duty.inletRelHumidityPct, 2));
+        break;
+    case CUmidifVapore::OutletAim::BeyondOutput:
+        text = InterfaceText(kOutletBeyondOutputText)
+                   .arg(ShownNumberText(*aim, 2), ShownNumberText(neededKgh, 0), ShownNumberText(steam->SteamOutputKgh(), 0));
+        break;
+    default:
+        text = InterfaceText(kOutletSaturatedText).arg(ShownNumberText(*aim, 2));
+        break;
+    }
     platform::showMessage(text);
     edit.setText(m_shownOutletHumidity);
+    return false;
+}
+
+bool CUmidifVaporeView::SteamFlowWithinOutput()
+{
+    CUmidifVapore* steam = Steam();
+    const double output = steam ? steam->SteamOutputKgh() : 0.0;
+    if (output <= 0.0 || steam->feed.steamFlowKgh <= output)
+        return true;
+    platform::showMessage(InterfaceText(kFlowBeyondOutputText)
+                              .arg(ShownNumberText(output, 0), ShownNumberText(steam->feed.steamFlowKgh, 2)));
+    // nothing calculated: the form and the texts keep the flow they gave
+    steam->feed.steamFlowKgh = m_shownSteamFlowKgh;
+    steam->printedSteamFlowKgh = m_shownSteamFlowKgh;
+    UpdateData(false);
     return false;
 }
 

@@ -55,7 +55,9 @@ public:
     void OnPaneViewShown(int code) override;
 
     // "Calcola": the section told of the change, then calculated from its efficiency, or for a
-    // steam variant given an outlet humidity to reach, from the steam that reaches it.
+    // steam variant given an outlet humidity to reach, from the steam that reaches it. A
+    // producer's humidifier whose efficiency calls for more steam than it gives is calculated
+    // with its output, and the form says so.
     void OnCalculateHumidifier();
     // "?": calculated again from the efficiency.
     void OnRecalculate();
@@ -88,9 +90,14 @@ private:
     // reaches it (AimAtOutletHumidity); one out of reach or not a number is refused with the
     // reason and the outlet shown again. False when refused.
     bool AimAtTypedOutlet();
+    // A producer's humidifier is given no more steam than its output: a flow above it is refused
+    // with the reason, and the form and the texts keep the flow the form showed. False when
+    // refused.
+    bool SteamFlowWithinOutput();
 
     CDAOCombo* m_controlType;
     CDAOCombo* m_producer;
-    // the outlet humidity as the form last showed it
+    // the outlet humidity and the steam flow as the form last showed them
     QString m_shownOutletHumidity;
+    double m_shownSteamFlowKgh = 0.0;
 };

@@ -744,6 +744,101 @@ TEST_F(HumidifierViewsTest, TheSteamReachesTheOutletHumidityTypedOrSaysWhyNot)
     }
 }
 
+// A producer's humidifier gives no more steam than its output (the sample's first gives 5 kg/h,
+// its last 90 kg/h): an outlet humidity that takes more is refused with the steam it takes, a
+// steam flow above the output likewise, and one that its efficiency would call for above it is
+// calculated with the output and said. Whatever happens, the section, the form and the texts give
+// one flow.
+TEST_F(HumidifierViewsTest, AProducersHumidifierIsGivenNoMoreSteamThanItsOutput)
+{
+    const struct
+    {
+        const char* what;
+        int producer;           // place in the list
+        const char* outlet;     // typed, or nullptr
+        const char* steamFlow;  // typed, or nullptr
+        int toldText;           // 0: nothing told
+        bool calculated;
+    } cases[] = {
+        {"an outlet beyond 5 kg/h", 0, "40", nullptr, 993570, false},
+        {"the same outlet within 90 kg/h", 5, "40", nullptr, 0, true},
+        {"a steam flow beyond 5 kg/h", 0, nullptr, "8", 993571, false},
+        {"a steam flow within it", 0, nullptr, "4", 0, true},
+        // no steam flow: the efficiency decides it
+        {"the efficiency's steam beyond 5 kg/h", 0, nullptr, "0", 993572, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        offer.ClearSections();
+        offer.EditUnit().m_nProducerFlag = 1;
+        CUmidifVapore& steam = Steam();
+        auto view = Open<CUmidifVaporeView>(steam);
+        view->show();
+        Choose(*view, kVariantKind, 306);
+        auto* producers = qobject_cast<QComboBox*>(view->Control(V::IDC_PRODUCER));
+        ASSERT_GT(producers->count(), c.producer);
+        producers->setCurrentIndex(c.producer);
+        view->OnProducerChosen();
+        const double output = steam.SteamOutputKgh();
+        ASSERT_EQ(output, c.producer == 0 ? 5.0 : 90.0);
+        const auto type = [&](int id, const char* keys) {
+            auto* field = qobject_cast<QLineEdit*>(view->Control(id));
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromLatin1(keys));
+        };
+        if (c.outlet)
+            type(V::IDC_HUMIDITY_OUT, c.outlet);
+        if (c.steamFlow)
+            type(V::IDC_STEAM_FLOW, c.steamFlow);
+        const QString flowShown = Text(*view, V::IDC_STEAM_FLOW);
+        const double flowBefore = steam.feed.steamFlowKgh;
+        const double outletBefore = steam.duty.outlet.relHumidityPct;
+        platform::MessageCapture capture;
+        qobject_cast<QAbstractButton*>(view->Control(V::IDC_STEAM_CALCULATE))->click();
+
+        if (c.toldText != 0) {
+            ASSERT_EQ(capture.texts().size(), 1) << qPrintable(capture.texts().join(u'|'));
+            const QString reason = InterfaceText(c.toldText);
+            EXPECT_TRUE(capture.texts().first().startsWith(reason.left(reason.indexOf(u'%'))))
+                << qPrintable(capture.texts().first());
+            EXPECT_TRUE(capture.texts().first().contains(ShownNumberText(output, 0))) << "the output is named";
+        } else {
+            EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'|'));
+        }
+        if (c.calculated) {
+            EXPECT_GT(steam.feed.steamFlowKgh, 0.0);
+            EXPECT_LE(steam.feed.steamFlowKgh, output) << "no more than the output";
+            EXPECT_NEAR(steam.SteamHumidityIncrease(steam.feed.steamFlowKgh), steam.duty.outlet.addedGPerKg, 0.01);
+        } else {
+            EXPECT_EQ(steam.feed.steamFlowKgh, flowBefore) << "nothing taken";
+            EXPECT_EQ(steam.duty.outlet.relHumidityPct, outletBefore) << "nothing calculated";
+        }
+        // one flow: the section's, the form's and the texts'
+        EXPECT_EQ(steam.printedSteamFlowKgh, steam.feed.steamFlowKgh);
+        EXPECT_EQ(ReadTypedNumber(Text(*view, V::IDC_STEAM_FLOW)), std::optional<double>(steam.feed.steamFlowKgh))
+            << qPrintable(Text(*view, V::IDC_STEAM_FLOW)) << " shown before " << qPrintable(flowShown);
+    }
+
+    // the section's own calculation: the aim beyond the output changes nothing and says what it
+    // takes; the efficiency's steam is held to the output
+    offer.ClearSections();
+    CUmidifVapore& steam = Steam();
+    auto view = Open<CUmidifVaporeView>(steam);
+    Choose(*view, kVariantKind, 306);
+    steam.equipment.producerId = 1;
+    ASSERT_TRUE(steam.SelectProducerAndLance());
+    // no steam flow given yet
+    steam.feed.steamFlowKgh = 0.0;
+    double needed = 0.0;
+    EXPECT_EQ(steam.AimAtOutletHumidity(40.0, &needed), CUmidifVapore::OutletAim::BeyondOutput);
+    EXPECT_GT(needed, 5.0);
+    EXPECT_EQ(steam.feed.steamFlowKgh, 0.0);
+    EXPECT_GT(steam.SteamByEfficiencyKgh(), 5.0);
+    ASSERT_TRUE(steam.ComputeHumidifier(false));
+    EXPECT_EQ(steam.feed.steamFlowKgh, 5.0);
+    EXPECT_EQ(steam.printedSteamFlowKgh, 5.0);
+}
+
 TEST_F(HumidifierViewsTest, TheInletStateIsReadInTheInterfaceLanguageAndRefusedOutsideTheModel)
 {
     struct Case

@@ -13,6 +13,7 @@
 #include "reports/CStampaVentGraphRpt.h"
 #include "reports/PdfProbe.h"
 #include "reports/PrintedPageFaults.h"
+#include "reports/ReportValueTags.h"
 #include "reports/UnitReport.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
@@ -44,7 +45,8 @@
 
 // Each sample unit template made into a discounted offer the way a user makes it (completed in
 // its forms, priced), printed with its price summary to PDF and to RTF, and read back by outside
-// readers (pdftotext, unrtf): the figures the unit holds stand in both files as it holds them.
+// readers (pdftotext, unrtf): the figures the unit holds stand in both files as it holds them,
+// and the terms page gives the offer's validity, an order confirmation none.
 // Every print of the unit (its report, its price detail, its panel list, the sheets of its
 // production drawing, each fan's data sheet) is rendered and each word of it looked at: whole,
 // with its ink, and over no other word. The complete offer and the report's drawing page are
@@ -76,6 +78,8 @@ QString Blanked(QString text)
     return text.replace(QChar::Nbsp, u' ');
 }
 
+// the label of the offer's validity on the terms page
+constexpr int kValidityLabelText = 27070;
 // a currency whose name is longer than the euro's sign
 constexpr qint32 kSampleDollar = 12;
 // the confirmation number and order texts 2 to 5, the second longer than a line
@@ -269,6 +273,11 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
         COffer& offer = *document.GetOffer();
         // every other unit in a currency of a long name, and as a confirmed order with its texts
         const bool order = unit % 2 == 1;
+        // the offer's validity as the terms page words it while the offer is not confirmed
+        offer.EditHeader().m_strHeaderLines = {};
+        const QString validity = ReportValueTags(offer).TagText(0, QStringLiteral("/v24")).trimmed();
+        QString validityLabel;
+        g_PrintLanguage.GetText(kValidityLabelText, validityLabel);
         offer.EditHeader().m_strHeaderLines = order ? kOrderTexts : decltype(kOrderTexts){};
         if (order) {
             offer.EditUnit().m_nIdCurrency = kSampleDollar;
@@ -302,6 +311,12 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
                 EXPECT_GE(text.count(Blanked(figure.text)), figure.atLeast)
                     << output << ": " << qPrintable(figure.what) << " \"" << qPrintable(figure.text) << "\"";
             }
+            // an offer's terms page gives its validity beside its label; an order confirmation has none
+            const QRegularExpression validityRow(QRegularExpression::escape(Blanked(validityLabel.trimmed())) + QStringLiteral("\\s+")
+                                                 + QRegularExpression::escape(Blanked(validity)));
+            EXPECT_FALSE(validity.isEmpty());
+            EXPECT_EQ(validityRow.match(text).hasMatch(), !order)
+                << output << ": \"" << qPrintable(validityLabel) << " " << qPrintable(validity) << "\"";
         }
         // what the readers found, kept among the test artefacts
         QFile out(TestArtefactPath(QStringLiteral("readback-%1-%2.txt").arg(QString::fromLatin1(GetParam())).arg(unit + 1)));

@@ -5,7 +5,8 @@ sample geometry.
 Every block that a FILEDWG row of the sample catalogue (data/sql/macchine/*.sql) names is written
 into the block drawing its row names, on the row's layer. The structure blocks (feet and corner
 pieces) are drawn; every other block is a simple outline of the size its section places it at,
-with its name as text, so that each listed block can be inserted.
+with its name as text where the name can stand as high as the drawing's dimension texts, so that
+each listed block can be inserted.
 
 The template "Esecutivo.tcw" holds every layer the drawing, the sections and the block drawings
 use, and the title block as plain graphics on "Cartiglio": a frame whose left column (1930 wide)
@@ -153,6 +154,8 @@ SIZES = {
     "BATTRECUPERO": (200, 200),
 }
 DEFAULT_SIZE = (200, 200)
+# the height of the smallest name an outline block carries, that of the drawing's dimension texts
+SMALLEST_LABEL = 40
 
 
 # A fan section places its fan block behind the drive's room, 345 mm in a unit of a net height above
@@ -213,8 +216,12 @@ def outline(name, layer):
         width, height = filter_size(FILTER.match(name))
     else:
         width, height = SIZES.get(name, DEFAULT_SIZE)
-    size = max(2.0, min(height / 4, width / max(len(name), 1) * 1.2))
-    return box(layer, 0, 0, width, height) + text(layer, width * 0.05, (height - size) / 2, size, name)
+    size = min(height / 4, width / max(len(name), 1) * 1.2)
+    drawn = box(layer, 0, 0, width, height)
+    # a name smaller than the drawing's dimension texts leaves no ink on a printed sheet
+    if size < SMALLEST_LABEL:
+        return drawn
+    return drawn + text(layer, width * 0.05, (height - size) / 2, size, name)
 
 
 def block_drawing(rows):
@@ -249,6 +256,8 @@ COLUMN, BAND = 1930, 800
 # caption text, value tag: offer number, date, customer, unit reference, unit code, user
 TITLE_ROWS = [(995400, 1), (995401, 2), (995402, 7), (995403, 5), (995404, 8), (995405, 2901)]
 ROW_HEIGHT = 300
+# a value ("Koneen tunnus KRS-SAMPLE 10", a customer's name) of 40 characters or so within the column
+VALUE_HEIGHT = 70
 DRAWING_TITLE = 995406
 # the firm's name as the reports print it (the setting Options\DITTA)
 FIRM = "/v2902"
@@ -271,7 +280,7 @@ def title_block():
     top = FRAME_HEIGHT
     for caption, tag in TITLE_ROWS:
         lines += text(TITLE, 60, top - 110, 60, f"/d{caption}")
-        lines += text(TITLE, 60, top - 250, 90, f"/v{tag}")
+        lines += text(TITLE, 60, top - 250, VALUE_HEIGHT, f"/v{tag}")
         top -= ROW_HEIGHT
         lines += polyline(TITLE, [(0, top), (COLUMN, top)])
     lines += logo(COLUMN + 100, FRAME_HEIGHT - BAND + 100, BAND - 200)

@@ -35,8 +35,9 @@ void DumpGrid::FitTexts(GridCore& grid)
     GridTextFit::Fit(grid, 1, grid.GetRowCount(), GridTextFit::Aligned::KeepInPlace);
 }
 
-bool DumpGrid::Write(const COffer& offer, const CCoreGrid& grid)
+bool DumpGrid::Write(const COffer& offer, CCoreGrid& grid)
 {
+    FitTexts(grid);
     const bool layout = grid.SaveLayout(LayoutPath(offer));
     return WriteText(offer, grid) && layout;
 }

@@ -21,8 +21,9 @@ public:
     // last column, or before a cell that holds a text) wraps at blanks in a row as tall as its
     // lines. Centred and right-aligned cells keep their place.
     static void FitTexts(GridCore& grid);
-    // False when either file could not be written (the text file says so).
-    static bool Write(const COffer& offer, const CCoreGrid& grid);
+    // Every text made to print whole (FitTexts), then the layout and its text copy written; false
+    // when either file could not be written (the text file says so).
+    static bool Write(const COffer& offer, CCoreGrid& grid);
     // where Write puts the layout, relative to the working folder
     static QString LayoutPath(const COffer& offer);
     // The name of the offer's dump files: its key, or "offerdmp" while it has none, with ".txt"

@@ -208,6 +208,5 @@ void PriceDetailDump::AddProductionList()
 
 bool PriceDetailDump::Write()
 {
-    DumpGrid::FitTexts(*m_grid);
     return DumpGrid::Write(m_offer, *m_grid);
 }

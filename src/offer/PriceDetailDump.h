@@ -48,8 +48,8 @@ public:
     void AddPriceBlock(const Prices& prices);
     // the workshop's cut list of the unit's casing after the last row
     void AddProductionList();
-    // Every text made to print whole (DumpGrid::FitTexts), then the layout and its text copy
-    // written; false when either could not be written (the text file says so).
+    // The layout and its text copy written, every text made to print whole (DumpGrid::Write);
+    // false when either could not be written (the text file says so).
     bool Write();
 
 private:

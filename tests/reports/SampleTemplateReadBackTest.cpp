@@ -3,14 +3,17 @@
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "app/InterfaceLanguage.h"
+#include "drawings/widgets/CProduzioneDwgView.h"
 #include "offer/COffer.h"
 #include "offer/DumpGrid.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/settings/Profile.h"
 #include "reports/CCustGridView.h"
 #include "reports/CPrnGridView.h"
+#include "reports/CStampaVentGraphRpt.h"
 #include "reports/PdfProbe.h"
 #include "reports/PrintedPageFaults.h"
+#include "reports/ReportValueTags.h"
 #include "reports/UnitReport.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
@@ -42,7 +45,12 @@
 
 // Each sample unit template made into a discounted offer the way a user makes it (completed in
 // its forms, priced), printed with its price summary to PDF and to RTF, and read back by outside
-// readers (pdftotext, unrtf): the figures the unit holds stand in both files as it holds them.
+// readers (pdftotext, unrtf): the figures the unit holds stand in both files as it holds them,
+// and the terms page gives the offer's validity, an order confirmation none.
+// Every print of the unit (its report, its price detail, its panel list, the sheets of its
+// production drawing, each fan's data sheet) is rendered and each word of it looked at: whole,
+// with its ink, and over no other word. The complete offer and the report's drawing page are
+// looked at where they are printed already (WholeOfferPrint, ReportDrawingPage).
 
 namespace {
 
@@ -70,6 +78,8 @@ QString Blanked(QString text)
     return text.replace(QChar::Nbsp, u' ');
 }
 
+// the label of the offer's validity on the terms page
+constexpr int kValidityLabelText = 27070;
 // a currency whose name is longer than the euro's sign
 constexpr qint32 kSampleDollar = 12;
 // the confirmation number and order texts 2 to 5, the second longer than a line
@@ -85,6 +95,25 @@ struct Figure
     QString what;
     QString text;
     int atLeast = 1;
+};
+
+// The print dialog answered, while it lives, with a PDF file of that name in a folder of its own.
+struct PrintDialogAnswer
+{
+    explicit PrintDialogAnswer(const QString& name)
+        : pdf(folder.filePath(name)), previous(platform::print::setPrinterPrompt([this](platform::print::PrinterDevice& device) {
+              device.pdfFile = pdf;
+              return true;
+          }))
+    {
+    }
+    ~PrintDialogAnswer() { platform::print::setPrinterPrompt(previous); }
+    PrintDialogAnswer(const PrintDialogAnswer&) = delete;
+    PrintDialogAnswer& operator=(const PrintDialogAnswer&) = delete;
+
+    QTemporaryDir folder;
+    const QString pdf;
+    const platform::print::PrinterPrompt previous;
 };
 
 class SampleTemplateReadBack : public testing::TestWithParam<const char*>
@@ -196,6 +225,27 @@ protected:
         EXPECT_NEAR(printed, offer.Figures().m_dSectionsWeight, 0.005 * offer.GetSectionCount());
     }
 
+    // A dump grid's print (the price detail, the panel list) holds every text of its text copy,
+    // the words a cell holds in the order it holds them, each word whole, apart from the others
+    // and at a size read on the paper.
+    static void ExpectEveryTextPrintedReadable(const QString& textCopy, const QString& pdf)
+    {
+        // in the order the page draws its texts, so that a cell's wrapped lines follow each other
+        const QString shown = PdfProbe::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}).simplified();
+        const QStringList lines = textCopy.split(u'\n');
+        for (qsizetype row = 0; row < lines.size(); ++row) {
+            const QStringList cells = lines[row].split(u'\t');
+            for (qsizetype col = 0; col < cells.size(); ++col) {
+                const QString words = cells[col].simplified();
+                if (!words.isEmpty()) {
+                    EXPECT_TRUE(shown.contains(words)) << "\"" << qPrintable(words) << "\" row " << row << " column " << col;
+                }
+            }
+        }
+        const QStringList faults = PrintedPageFaults::Of(pdf, PrintedPageFaults::kReadablePoints, QRectF(), PrintedPageFaults::kTypeDpi);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+    }
+
     // a printed file kept among the test artefacts for a look
     void KeepArtefact(const QString& file, const QString& kind, qsizetype unit) const
     {
@@ -223,6 +273,11 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
         COffer& offer = *document.GetOffer();
         // every other unit in a currency of a long name, and as a confirmed order with its texts
         const bool order = unit % 2 == 1;
+        // the offer's validity as the terms page words it while the offer is not confirmed
+        offer.EditHeader().m_strHeaderLines = {};
+        const QString validity = ReportValueTags(offer).TagText(0, QStringLiteral("/v24")).trimmed();
+        QString validityLabel;
+        g_PrintLanguage.GetText(kValidityLabelText, validityLabel);
         offer.EditHeader().m_strHeaderLines = order ? kOrderTexts : decltype(kOrderTexts){};
         if (order) {
             offer.EditUnit().m_nIdCurrency = kSampleDollar;
@@ -256,6 +311,12 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
                 EXPECT_GE(text.count(Blanked(figure.text)), figure.atLeast)
                     << output << ": " << qPrintable(figure.what) << " \"" << qPrintable(figure.text) << "\"";
             }
+            // an offer's terms page gives its validity beside its label; an order confirmation has none
+            const QRegularExpression validityRow(QRegularExpression::escape(Blanked(validityLabel.trimmed())) + QStringLiteral("\\s+")
+                                                 + QRegularExpression::escape(Blanked(validity)));
+            EXPECT_FALSE(validity.isEmpty());
+            EXPECT_EQ(validityRow.match(text).hasMatch(), !order)
+                << output << ": \"" << qPrintable(validityLabel) << " " << qPrintable(validity) << "\"";
         }
         // what the readers found, kept among the test artefacts
         QFile out(TestArtefactPath(QStringLiteral("readback-%1-%2.txt").arg(QString::fromLatin1(GetParam())).arg(unit + 1)));
@@ -266,21 +327,16 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
 }
 
 // The price detail as printed holds every text of its text copy, the words a cell holds in the
-// order it holds them, and shows each word whole and apart from the others: no value is cut off
-// by a column too narrow for it or by the page's edge. Each section weighs there what the unit
-// counts of it.
+// order it holds them, and shows each word whole, apart from the others and at its own size: no
+// value is cut off by a column too narrow for it or by the page's edge, and the grid is not shrunk
+// to the page's width. Each section weighs there what the unit counts of it.
 TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopyWholeAndApart)
 {
     const ScopedLocale english("en_US");
     ScopedDumpFolders folders;
     ASSERT_TRUE(folders.ready);
-    QTemporaryDir printed;
-    const QString pdfPath = printed.filePath(QStringLiteral("detail.pdf"));
-    const platform::print::PrinterPrompt previous = platform::print::setPrinterPrompt(
-        [&pdfPath](platform::print::PrinterDevice& device) {
-            device.pdfFile = pdfPath;
-            return true;
-        });
+    const PrintDialogAnswer printed(QStringLiteral("detail.pdf"));
+    const QString& pdfPath = printed.pdf;
     const QStringList references = SampleTemplates::References();
     for (qsizetype unit = 0; unit < references.size(); ++unit) {
         SCOPED_TRACE(references.at(unit).toStdString());
@@ -295,23 +351,93 @@ TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopyWholeAn
         ASSERT_TRUE(view.LoadLayout(QStringLiteral("dmp/") + DumpGrid::FileName(offer, false)));
         view.InitializeForPrint();
         ASSERT_TRUE(view.Print());
-        // in the order the page draws its texts, so that a cell's wrapped lines follow each other
-        const QString shown = PdfProbe::Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdfPath, QStringLiteral("-")}).simplified();
-        const QStringList lines = text.split(u'\n');
-        for (qsizetype row = 0; row < lines.size(); ++row) {
-            const QStringList cells = lines[row].split(u'\t');
-            for (qsizetype col = 0; col < cells.size(); ++col) {
-                const QString words = cells[col].simplified();
-                if (!words.isEmpty()) {
-                    EXPECT_TRUE(shown.contains(words)) << "\"" << qPrintable(words) << "\" row " << row << " column " << col;
-                }
-            }
-        }
-        const QStringList faults = PrintedPageFaults::Of(pdfPath);
-        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+        ExpectEveryTextPrintedReadable(text, pdfPath);
         KeepArtefact(pdfPath, QStringLiteral("price-detail"), unit);
     }
-    platform::print::setPrinterPrompt(previous);
+}
+
+// The internal panel list of each unit in production, printed in the interface language, holds
+// every text of its text copy, each word whole, apart and at its own size.
+TEST_P(SampleTemplateReadBack, ThePanelListPrintsEveryTextOfItsTextCopyWholeAndReadable)
+{
+    constexpr int kPrint = 0;
+    const ScopedLocale english("en_US");
+    // the templates stand under the names of the language the program started in
+    const QStringList references = SampleTemplates::References();
+    ASSERT_TRUE(g_Language.Open(QString::fromLatin1(GetParam())));
+    ScopedDumpFolders folders;
+    ASSERT_TRUE(folders.ready);
+    const PrintDialogAnswer printed(QStringLiteral("panels.pdf"));
+    const QString& pdfPath = printed.pdf;
+    for (qsizetype unit = 0; unit < references.size(); ++unit) {
+        SCOPED_TRACE(references.at(unit).toStdString());
+        ASSERT_NO_FATAL_FAILURE(MakeOffer(references.at(unit)));
+        COffer& offer = *document.GetOffer();
+        BuildInProduction(offer);
+        ASSERT_EQ(frame->DumpPanelList(kPrint), 1) << qPrintable(capture.texts().join(u'\n'));
+        offer.EditSession().m_bProductionMode = false;
+        QFile copy(QStringLiteral("dmp/") + DumpGrid::FileName(offer, true));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        ExpectEveryTextPrintedReadable(QString::fromUtf8(copy.readAll()), pdfPath);
+        KeepArtefact(pdfPath, QStringLiteral("panel-list"), unit);
+    }
+}
+
+// The production drawing of each unit, its six views printed a page each inside the title block,
+// shows every word of its pages whole and apart: the title block's texts within their cells and
+// the blocks' labels with their ink.
+TEST_P(SampleTemplateReadBack, TheProductionDrawingsSheetsPrintEveryWordWholeAndApart)
+{
+    const ScopedLocale english("en_US");
+    ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("DWG")));
+    const PrintDialogAnswer printed(QStringLiteral("sheets.pdf"));
+    const QString& pdfPath = printed.pdf;
+    const QStringList references = SampleTemplates::References();
+    for (qsizetype unit = 0; unit < references.size(); ++unit) {
+        SCOPED_TRACE(references.at(unit).toStdString());
+        ASSERT_NO_FATAL_FAILURE(MakeOffer(references.at(unit)));
+        frame->OnToggleProductionView();
+        ASSERT_TRUE(frame->IsProductionMode());
+        CProduzioneDwgView& view = *frame->GetProductionDrawingView();
+        view.RegenerateDrawing();
+        EXPECT_TRUE(view.PrintDrawing(true));
+        frame->OnToggleProductionView();
+        // the title block's column, at the left of the landscape sheet, is a third of its width
+        const QRectF titleColumn(0, 0, PdfProbe::PageSizes(pdfPath).value(0).width() / 3, 1000);
+        const QStringList faults = PrintedPageFaults::Of(pdfPath, 0.0, titleColumn, PrintedPageFaults::kTypeDpi);
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+        KeepArtefact(pdfPath, QStringLiteral("production-sheets"), unit);
+    }
+}
+
+// Each fan's data sheet, as the fan's chart dialog exports it in the print language, shows every
+// word of its page whole and apart, its chart's titles and scales among them.
+TEST_P(SampleTemplateReadBack, EachFansDataSheetPrintsEveryWordWholeAndApart)
+{
+    const ScopedLocale english("en_US");
+    // the second library's charts are pictures written into the picture folder
+    ASSERT_TRUE(TestWorkingFolder::copyDataFolder(QStringLiteral("bmp")));
+    theApp.m_strBmpPath = QDir::current().filePath(QStringLiteral("bmp/"));
+    const QStringList references = SampleTemplates::References();
+    for (qsizetype unit = 0; unit < references.size(); ++unit) {
+        SCOPED_TRACE(references.at(unit).toStdString());
+        ASSERT_NO_FATAL_FAILURE(MakeOffer(references.at(unit)));
+        COffer& offer = *document.GetOffer();
+        for (int i = 0; i < offer.GetSectionCount(); ++i) {
+            auto* fan = dynamic_cast<CVentMandata*>(offer.GetSection(i));
+            if (!fan)
+                continue;
+            CStampaVentGraphRpt sheet(*fan);
+            sheet.AddCoverPages(offer, nullptr);
+            EXPECT_TRUE(sheet.MissingTemplates().isEmpty()) << qPrintable(sheet.MissingTemplates().join(u' '));
+            sheet.SetOutput(CPrnGridView::Output::Pdf);
+            ASSERT_TRUE(sheet.Print()) << qPrintable(capture.texts().join(u'\n'));
+            const QStringList faults = PrintedPageFaults::Of(sheet.LastWrittenFile(), 0.0, QRectF(), PrintedPageFaults::kTypeDpi);
+            EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+            KeepArtefact(sheet.LastWrittenFile(), QStringLiteral("fan-sheet-%1").arg(i + 1), unit);
+            QFile::remove(sheet.LastWrittenFile());
+        }
+    }
 }
 
 // What makes a paragraph of the print language less than a whole sentence: a word that a value

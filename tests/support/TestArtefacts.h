@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QString>
 
-// Files that tests keep for people to look at after a run (pictures of what the production
-// geometry draws): the build tree's "test-artefacts" folder, created on demand.
+// The path of a file that a test keeps for people to look at after a run (a window's or a
+// drawing's picture, a printed PDF, the text read back from a print): in the build tree's
+// "test-artefacts" folder, which is created on demand. A file of that name left by an earlier run
+// stays until the test writes over it.
 inline QString TestArtefactPath(const QString& fileName)
 {
     const QString folder = TestArtefactsFolder();

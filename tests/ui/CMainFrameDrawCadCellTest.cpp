@@ -134,9 +134,10 @@ std::pair<QStringList, QStringList> HeightFigures(const CadDrawing& drawing)
 
 // Every sample template's printed report, as a user prints it with its drawing page, in the print
 // languages: every figure of the drawing's shown dimensions stands on the drawing page (none left
-// out, as the top chain's figures were when they fell on the page title), each with its ink, and
-// none over another text (the title's or a figure's); the heights on the unit's left are those on
-// its right (the left gave the lower part without its roof panel).
+// out, as the top chain's figures were when they fell on the page title), and every word of the
+// page (a figure, a block's name, the page's title) has its ink and stands over no other; the
+// heights on the unit's left are those on its right (the left gave the lower part without its roof
+// panel).
 class ReportDrawingPage : public SampleUnitDrawingTest, public testing::WithParamInterface<const char*>
 {
 };
@@ -198,15 +199,15 @@ TEST_P(ReportDrawingPage, ShowsEveryDimensionFigureWholeAndApartOnEveryTemplate)
             EXPECT_TRUE(right.contains(height)) << qPrintable(height) << " left, right " << qPrintable(right.join(u' '));
         const QImage image = PdfProbe::PageImage(pdf, page, PrintedPageFaults::kDpi);
         ASSERT_FALSE(image.isNull());
+        // every word of the page, the figures' and the blocks' and the page's own, whole and apart
         for (qsizetype i = 0; i < words.size(); ++i) {
-            if (figureWords[i])
-                EXPECT_TRUE(PrintedPageFaults::HasInk(image, PrintedPageFaults::LastLetter(words[i])))
-                    << "\"" << qPrintable(words[i].text) << "\" cut or covered";
+            EXPECT_TRUE(PrintedPageFaults::HasInk(image, PrintedPageFaults::LastLetter(words[i])))
+                << "\"" << qPrintable(words[i].text) << "\" cut or covered at " << words[i].box.x() << ", "
+                << words[i].box.y() << ", " << words[i].box.height() << " pt high";
             const QRectF inner = words[i].box.adjusted(0.1, 0.1, -0.1, -0.1);
             for (qsizetype j = i + 1; j < words.size(); ++j) {
-                if (figureWords[i] || figureWords[j])
-                    EXPECT_FALSE(inner.intersects(words[j].box.adjusted(0.1, 0.1, -0.1, -0.1)))
-                        << "\"" << qPrintable(words[i].text) << "\" over \"" << qPrintable(words[j].text) << "\"";
+                EXPECT_FALSE(inner.intersects(words[j].box.adjusted(0.1, 0.1, -0.1, -0.1)))
+                    << "\"" << qPrintable(words[i].text) << "\" over \"" << qPrintable(words[j].text) << "\"";
             }
         }
         image.save(TestArtefactPath(QStringLiteral("drawing-page-%1-%2.png").arg(QString::fromLatin1(GetParam())).arg(unit + 1)));

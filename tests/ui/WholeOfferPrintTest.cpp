@@ -7,6 +7,7 @@
 #include "reports/CompleteOfferChoices.h"
 #include "reports/CompleteOfferPrompt.h"
 #include "reports/PdfProbe.h"
+#include "reports/PrintedPageFaults.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CMultizonaSect.h"
 #include "support/CompletedSections.h"
@@ -203,8 +204,9 @@ protected:
         units[place].count = count;
     }
 
-    // The complete offer printed to PDF in the print language; the PDF's text.
-    QString PrintCompleteOffer(const QString& name)
+    // The complete offer printed to PDF in the print language; the PDF's text. Checked, each word
+    // of its pages stands whole and apart.
+    QString PrintCompleteOffer(const QString& name, bool checked = false)
     {
         QDir(QStringLiteral("PDF")).removeRecursively();
         QDir().mkpath(QStringLiteral("PDF"));
@@ -216,6 +218,10 @@ protected:
         }
         const QString pdf = QDir(QStringLiteral("PDF")).absoluteFilePath(files.first());
         const QString text = PdfProbe::Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (checked) {
+            const QStringList faults = PrintedPageFaults::Of(pdf, 0.0, QRectF(), PrintedPageFaults::kTypeDpi);
+            EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
+        }
         QFile kept(TestArtefactPath(QStringLiteral("whole-offer-%1-%2.txt").arg(QString::fromLatin1(GetParam()), name)));
         if (kept.open(QIODevice::WriteOnly | QIODevice::Truncate))
             kept.write(text.toUtf8());
@@ -329,11 +335,13 @@ protected:
     bool started = false;
 };
 
+// The complete offer of every sample template prints its sums as the sums of what they sum, also
+// grown to 20 units; every word of the 8 units' pages stands whole and apart.
 TEST_P(WholeOfferPrint, EveryPrintedSumIsTheSumOfWhatItSumsAlsoWith20Units)
 {
     ASSERT_NO_FATAL_FAILURE(MakeOffer());
     ASSERT_TRUE(g_PrintLanguage.Open(QString::fromLatin1(GetParam())));
-    const QString printed = PrintCompleteOffer(QStringLiteral("8-units"));
+    const QString printed = PrintCompleteOffer(QStringLiteral("8-units"), true);
     ASSERT_NO_FATAL_FAILURE(ExpectSumsAddUp(printed));
     ExpectLanguageMarks(printed);
     if (QString::fromLatin1(GetParam()) == u"English")

@@ -54,7 +54,7 @@ bool CProgressBar::SetRangeAndStep(int lower, int upper, int step)
         return false;
     const int position = qBound(lower, m_control->value(), upper);
     m_control->setRange(lower, upper);
-    m_control->setValue(position);
+    SetValue(position);
     m_step = step;
     return true;
 }
@@ -74,7 +74,19 @@ void CProgressBar::StepIt()
     m_control->show();
     // past the end the bar starts again from the beginning, as a progress control does
     const int next = m_control->value() + m_step;
-    m_control->setValue(next > m_control->maximum() ? m_control->minimum() : next);
+    SetValue(next > m_control->maximum() ? m_control->minimum() : next);
+}
+
+void CProgressBar::SetValue(int value)
+{
+    ProgressPaint::SetValue(*m_control, value);
+    Paint();
+}
+
+void CProgressBar::Paint(bool now)
+{
+    if (m_statusBar)
+        m_paint.Paint(*m_statusBar, now);
 }
 
 void CProgressBar::SetText(const QString& text)
@@ -89,7 +101,7 @@ void CProgressBar::Clear()
         return;
     m_control->hide();
     m_statusBar->setPaneText(m_pane, m_pane == 0 ? QString() : m_previousText);
-    m_statusBar->repaint();
+    Paint(true);
 }
 
 bool CProgressBar::eventFilter(QObject* watched, QEvent* event)
@@ -103,10 +115,8 @@ bool CProgressBar::Resize()
 {
     if (!m_control || !m_statusBar)
         return false;
-    if (!m_control->isHidden()) {
+    if (!m_control->isHidden())
         m_statusBar->setPaneText(m_pane, m_message);
-        m_statusBar->repaint();
-    }
 
     const QFontMetrics metrics(m_statusBar->font());
     const int textWidth = metrics.horizontalAdvance(m_message);
@@ -131,5 +141,6 @@ bool CProgressBar::Resize()
         m_control->setGeometry(rect);
         m_lastRect = rect;
     }
+    Paint();
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/ProgressPaint.h"
 #include "platform/messages/ProgressIndicator.h"
 
 #include <QObject>
@@ -16,6 +17,8 @@ class StatusBar;
 // A progress bar in a pane of the status bar, with a prompt text in front of it, for as long as
 // the object lives (on the stack of the command that does the work). Without a status bar, or
 // for a pane it does not have, it shows nothing and every operation does nothing.
+// The work keeps the event loop from running, so the bar paints the status bar itself: at once when
+// it appears and when it goes, in between as ProgressPaint paces it.
 class CProgressBar : public QObject, public ProgressIndicator
 {
     Q_OBJECT
@@ -45,6 +48,8 @@ protected:
 
 private:
     bool Resize();
+    void SetValue(int value);
+    void Paint(bool now = false);
 
     QPointer<platform::StatusBar> m_statusBar;
     QPointer<QProgressBar> m_control;
@@ -54,4 +59,5 @@ private:
     QString m_message;
     QString m_previousText;
     QRect m_lastRect;
+    ProgressPaint m_paint;
 };

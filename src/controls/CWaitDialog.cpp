@@ -108,8 +108,9 @@ void CWaitDialog::SetProgress(int first, int second)
     if (!m_window)
         return;
     if (first >= 0 && first <= 100)
-        m_firstBar->setValue(first);
-    m_secondBar->setValue(qBound(0, second, 100));
+        ProgressPaint::SetValue(*m_firstBar, first);
+    ProgressPaint::SetValue(*m_secondBar, qBound(0, second, 100));
+    m_paint.Paint(*m_window);
 }
 
 bool CWaitDialog::Pump()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ProgressPaint.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -24,6 +26,7 @@ public:
     // Sets each line that is not null; nothing once the window is gone.
     void SetMessageText(const QString& first, const QString& second = QString());
     // first: 0 to 100, any other value leaves the first bar as it is; second: clamped to 0 to 100.
+    // The window paints as ProgressPaint paces it.
     void SetProgress(int first, int second);
     // Handles the events waiting in the queue; false when the application is quitting.
     static bool Pump();
@@ -44,4 +47,5 @@ private:
     QLabel* m_secondLine = nullptr;
     QProgressBar* m_firstBar = nullptr;
     QProgressBar* m_secondBar = nullptr;
+    ProgressPaint m_paint;
 };

@@ -2,11 +2,15 @@
 
 #include "platform/uikit/StatusBar.h"
 
+#include "PaintRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QProgressBar>
+#include <QThread>
 
 namespace {
 
@@ -105,6 +109,50 @@ TEST_F(CProgressBarTest, StepsWithinTheRangeAndStartsAgainPastIt)
     EXPECT_TRUE(bar.control()->isHidden());
     bar.StepIt();
     EXPECT_FALSE(bar.control()->isHidden());
+}
+
+// The work runs without the event loop: the bar paints what a person can read, and the latest
+// prompt and step always come to the screen.
+TEST_F(CProgressBarTest, PaintsNoMoreOftenThanItCanBeReadAndAlwaysTheLatestState)
+{
+    CProgressBar bar(m_statusBar, QString(), 40, 100, 0);
+    ASSERT_TRUE(bar.SetRangeAndStep(0, 200, 1));
+    QApplication::processEvents();
+    QLabel* pane = m_statusBar->paneWidget(0);
+    const PaintRecorder painted({pane, bar.control()});
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int section = 1; section <= 100; ++section) {
+        bar.SetText(QStringLiteral("Section %1").arg(section));
+        bar.StepIt();
+    }
+    // a paint at most every interval, and one at the start of it
+    const qint64 paints = clock.elapsed() / ProgressPaint::kIntervalMs + 1;
+    EXPECT_LE(painted.shown(pane).size(), paints);
+    EXPECT_LE(painted.shown(bar.control()).size(), paints);
+
+    // the next state after the interval paints at once, still without the event loop
+    QThread::msleep(ProgressPaint::kIntervalMs + 10);
+    bar.SetText(QStringLiteral("Fan"));
+    ASSERT_FALSE(painted.shown(pane).isEmpty());
+    EXPECT_EQ(painted.shown(pane).last(), QStringLiteral("Fan"));
+    QThread::msleep(ProgressPaint::kIntervalMs + 10);
+    bar.StepIt();
+    ASSERT_FALSE(painted.shown(bar.control()).isEmpty());
+    EXPECT_EQ(painted.shown(bar.control()).last(), QStringLiteral("101"));
+
+    // a state given sooner than the interval is painted when the event loop gets its turn
+    bar.SetText(QStringLiteral("Coil"));
+    bar.StepIt();
+    QApplication::processEvents();
+    EXPECT_EQ(painted.shown(pane).last(), QStringLiteral("Coil"));
+    EXPECT_EQ(painted.shown(bar.control()).last(), QStringLiteral("102"));
+
+    // and the pane's own text is back on the screen as soon as the bar goes
+    bar.SetText(QStringLiteral("Damper"));
+    bar.Clear();
+    EXPECT_EQ(painted.shown(pane).last(), QString());
 }
 
 TEST_F(CProgressBarTest, FindsTheMainWindowsStatusBar)

@@ -1,13 +1,17 @@
 #include "controls/CWaitDialog.h"
 
+#include "PaintRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -106,6 +110,41 @@ TEST_F(CWaitDialogTest, EscapeCancelsToo)
     EXPECT_FALSE(m_continue);
     EXPECT_EQ(dialog.window(), nullptr);
     EXPECT_TRUE(m_main.isEnabled());
+}
+
+// The work runs without the event loop between the pumps: the window paints what a person can
+// read, and the latest bars and texts always come to the screen.
+TEST_F(CWaitDialogTest, PaintsNoMoreOftenThanItCanBeReadAndAlwaysTheLatestProgress)
+{
+    CWaitDialog dialog(&m_continue);
+    ASSERT_TRUE(CWaitDialog::Pump());
+    auto* first = child<QProgressBar>(dialog, "firstBar");
+    auto* second = child<QProgressBar>(dialog, "secondBar");
+    auto* line = child<QLabel>(dialog, "secondLine");
+    const PaintRecorder painted({first, second, line});
+
+    QElapsedTimer clock;
+    clock.start();
+    for (int step = 1; step <= 100; ++step)
+        dialog.SetProgress(step, 100 - step);
+    const qint64 paints = clock.elapsed() / ProgressPaint::kIntervalMs + 1;
+    EXPECT_LE(painted.shown(first).size(), paints);
+
+    // after the interval the next step paints at once, the text given before it too
+    QThread::msleep(ProgressPaint::kIntervalMs + 10);
+    dialog.SetMessageText(QString(), QStringLiteral("Offer 12"));
+    dialog.SetProgress(40, 60);
+    ASSERT_FALSE(painted.shown(first).isEmpty());
+    ASSERT_FALSE(painted.shown(line).isEmpty());
+    EXPECT_EQ(painted.shown(first).last(), QStringLiteral("40"));
+    EXPECT_EQ(painted.shown(second).last(), QStringLiteral("60"));
+    EXPECT_EQ(painted.shown(line).last(), QStringLiteral("Offer 12"));
+
+    // a step sooner than the interval is painted when the caller pumps
+    dialog.SetProgress(45, 0);
+    ASSERT_TRUE(CWaitDialog::Pump());
+    EXPECT_EQ(painted.shown(first).last(), QStringLiteral("45"));
+    EXPECT_EQ(painted.shown(second).last(), QStringLiteral("0"));
 }
 
 TEST_F(CWaitDialogTest, PumpHandlesTheWaitingEvents)

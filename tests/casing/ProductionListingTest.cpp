@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -176,28 +177,30 @@ TEST_F(ProductionList, AModuleListsItsSizeCornersAndFrameProfilesBetweenTheHeadi
     EXPECT_FALSE(grid.GetStyleRowCol(6, 10).font.bold);
 }
 
-// On the price detail's dump grid, whose columns between the ones the list writes are 4 pixels
-// wide, every text of the list has room to print: it takes the cells up to the next column the
-// list writes.
+// On the price detail's dump grid, fitted as it is before it is written, every word of the list
+// has room in the cells its text takes, in the cell's own font.
 TEST_F(ProductionList, EveryTextHasRoomOnTheDumpGrid)
 {
     grid.SetParam(GridLayoutFile::Read(DataPath(QStringLiteral("/rpt/emptydmp.ogl"))));
     AddModule(1000.0, 1200.0, 2000.0).faces[1].panels.append(Panel(800.0, 1000.0, 1));
     ProductionListing(offer, g_Language).Fill(grid, grid.GetRowCount());
+    DumpGrid::FitTexts(grid);
 
-    constexpr int kRoomPx = 50;
     int texts = 0;
     for (int row = 1; row <= grid.GetRowCount(); ++row) {
         for (int col = 1; col <= grid.GetColCount(); ++col) {
-            if (grid.GetValueRowCol(row, col).isEmpty())
+            const QString text = grid.GetValueRowCol(row, col);
+            if (text.isEmpty())
                 continue;
             ++texts;
             const GridRange cells = grid.GetCoveredCellsRowCol(row, col).value_or(GridRange(row, col));
             int width = 0;
             for (int c = cells.left; c <= cells.right; ++c)
                 width += grid.GetColWidth(c);
-            EXPECT_GE(width, kRoomPx) << "row " << row << ", column " << col << ": "
-                                      << qPrintable(grid.GetValueRowCol(row, col));
+            const QFontMetrics metrics(grid.GetStyleRowCol(row, col).font.ToQFont());
+            for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+                EXPECT_LE(metrics.horizontalAdvance(word), width)
+                    << "row " << row << ", column " << col << ": " << qPrintable(text);
         }
     }
     EXPECT_GT(texts, 10);

@@ -35,7 +35,7 @@ const QList<int> kDrawingToolbarButtons{
 
 constexpr int kUnitComboWidth = 230;
 constexpr int kUnitListWidth = 300;
-constexpr int kPropertiesWidth = 250;  // at 96 dots per inch
+constexpr int kPropertiesWidth = 470;  // at 96 dots per inch: room for a name and its value side by side
 constexpr int kPaletteWidth = 220;
 constexpr int kSectionFormHeight = 150;
 

@@ -23,8 +23,7 @@ bool COffer::BalanceTreatmentFlows(TreatmentFlow edited)
     const bool outdoorEdited = edited == TreatmentFlow::WinterOutdoor || edited == TreatmentFlow::SummerOutdoor;
     const double outdoor = outdoorEdited ? share : airFlow - share;
     const double recirc = outdoorEdited ? airFlow - share : share;
-    m_treatment.m_dWinterOutdoorFlow = m_treatment.m_dSummerOutdoorFlow = outdoor;
-    m_treatment.m_dWinterRecircFlow = m_treatment.m_dSummerRecircFlow = recirc;
+    m_treatment.SetSeasonFlows(outdoor, recirc);
     return true;
 }
 
@@ -43,8 +42,7 @@ bool COffer::TakeMixingChamberShares()
     // what the chamber passes on is the supply part's flow, whatever the dampers' flows add up to
     const double airFlow = std::max(GetAirFlow(99), 0);
     const double outdoor = std::round(airFlow * outdoorDamper / (outdoorDamper + recircDamper));
-    m_treatment.m_dWinterOutdoorFlow = m_treatment.m_dSummerOutdoorFlow = outdoor;
-    m_treatment.m_dWinterRecircFlow = m_treatment.m_dSummerRecircFlow = airFlow - outdoor;
+    m_treatment.SetSeasonFlows(outdoor, airFlow - outdoor);
     return true;
 }
 
@@ -61,8 +59,7 @@ void COffer::ShareTreatmentFlows()
         outdoor = std::clamp(kept, 0.0, airFlow);
         recirc = airFlow - outdoor;
     }
-    m_treatment.m_dWinterOutdoorFlow = m_treatment.m_dSummerOutdoorFlow = outdoor;
-    m_treatment.m_dWinterRecircFlow = m_treatment.m_dSummerRecircFlow = recirc;
+    m_treatment.SetSeasonFlows(outdoor, recirc);
 }
 
 namespace {

@@ -42,6 +42,13 @@ struct TreatmentDesign
         // cell 18 is no value of the treatment sheet
         Humidification = 19,        // g/kg added by the humidifier
     };
+    // The same outdoor and recirculated flows (m3/h) for both seasons.
+    void SetSeasonFlows(double outdoorM3h, double recircM3h)
+    {
+        m_dWinterOutdoorFlow = m_dSummerOutdoorFlow = outdoorM3h;
+        m_dWinterRecircFlow = m_dSummerRecircFlow = recircM3h;
+    }
+
     qint32 m_bTreatmentCalc = 1;
     qint32 m_bSizeRecovery = 1;
     qint32 m_bSizePostHeater = 1;

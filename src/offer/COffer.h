@@ -395,9 +395,8 @@ public:
     // modules, nor the unit priced; -1 when every section has its room.
     int SectionWithoutRoom();
     // The price line of the fixed article "A-G-247NW" (one piece, at the article's place) with
-    // its price from the price list; an article the list lacks gets no price. Add... appends it.
+    // its price from the price list, in the list's currency; an article the list lacks gets no price.
     cip1 FixedArticlePriceLine() const;
-    void AddFixedArticlePriceLine();
     Currency GetUnitCostTotal() const { return m_figures.m_curCostTotal; }
     Currency GetMaterialPrice(int) const { return Currency(); }
     // text of the print language

@@ -180,18 +180,14 @@ cip1 COffer::FixedArticlePriceLine() const
     cip1 line;
     g_Language.GetText(167220, line.m_strReference);
     line.m_strCode = code;
-    line.m_nIdCurrency = m_unit.m_nIdCurrency;
+    // the price list holds its price in the base currency, whatever the unit on screen is priced in
+    line.m_nIdCurrency = kBaseCurrency;
     line.m_bNoPrice = theApp.m_pRsPrices.Seek(code) != hresult::S_OK;
     if (!line.m_bNoPrice)
         line.m_curPrice = theApp.m_accPrices.PREZZO;
     line.m_nCount = 1;
     line.m_nPosition = cip1::kArticlePosition;
     return line;
-}
-
-void COffer::AddFixedArticlePriceLine()
-{
-    m_lines.m_arrPriceLines.append(FixedArticlePriceLine());
 }
 
 bool COffer::HasPrice() const

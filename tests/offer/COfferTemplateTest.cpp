@@ -84,7 +84,7 @@ TEST_P(OfferTemplateTest, TheFixedArticleLineTakesItsPriceOrNone)
 {
     COffer offer;
     offer.EditUnit().m_nIdCurrency = 3;
-    offer.AddFixedArticlePriceLine();  // no price list
+    offer.EditLines().m_arrPriceLines.append(offer.FixedArticlePriceLine());  // no price list
     ASSERT_TRUE(DatabaseSchema::prepare(QStringLiteral("prezzi"), databases->settings()));
     CDataSource prices;
     CDBPrezzi session;
@@ -93,13 +93,13 @@ TEST_P(OfferTemplateTest, TheFixedArticleLineTakesItsPriceOrNone)
     ASSERT_TRUE(theApp.m_pRsPrices.Open(session, QStringLiteral("SELECT * FROM PREZZI ORDER BY CODINTERNO, 1")));
     theApp.m_pRsPrices.Bind(theApp.m_accPrices);
     theApp.m_pRsPrices.SetIndex(QStringLiteral("CODINTERNO"));
-    offer.AddFixedArticlePriceLine();
+    offer.EditLines().m_arrPriceLines.append(offer.FixedArticlePriceLine());
     theApp.m_pRsPrices.Close();
 
     ASSERT_EQ(offer.Lines().m_arrPriceLines.size(), 2);
     for (const cip1& line : offer.Lines().m_arrPriceLines) {
         EXPECT_EQ(line.m_strCode, QStringLiteral("A-G-247NW"));
-        EXPECT_EQ(line.m_nIdCurrency, 3);
+        EXPECT_EQ(line.m_nIdCurrency, COffer::kBaseCurrency) << "the price list's currency, not the unit's";
         EXPECT_EQ(line.m_nCount, 1);
         EXPECT_EQ(line.m_nPosition, cip1::kArticlePosition);
     }

@@ -832,6 +832,11 @@ public:
                 amounts.append({m.captured(1), figure.toDouble()});
             }
             const QString shown = line.trimmed();
+            if (line.contains(kServiceTerminalCode)) {
+                serviceTerminal = amounts;
+                current.clear();
+                continue;
+            }
             if (unitRow.match(line).hasMatch()) {
                 // the price of one unit and the row's amount
                 if (amounts.size() == 2)
@@ -864,22 +869,31 @@ public:
         return sums;
     }
 
+    // the service terminal's row: its price and its amount
+    QList<PrintedAmount> serviceTerminal;
     QList<PrintedAmount> rows;
     QHash<QString, QList<PrintedAmount>> byLabel;
+
+private:
+    static inline const QString kServiceTerminalCode = QStringLiteral("A-G-247NW");
 };
 
 // Units A in euro, B three times in Swiss francs and C in US dollars, each given its currency on
-// the price sheet and saved: every total of the complete offer's print, in every print
-// language, is given for each currency apart with its own symbol, its VAT and its total with
-// VAT of its own; nothing adds francs to dollars or euros.
+// the price sheet and saved, with the service terminal: every total of the complete offer's
+// print, in every print language, is given for each currency apart with its own symbol, its VAT
+// and its total with VAT of its own; nothing adds francs to dollars or euros. The terminal keeps
+// the price list's euro, and joins the euro total, while the Swiss-franc unit is on screen.
 TEST_P(CompleteOfferFrameTest, AnOfferInThreeCurrenciesPrintsEveryTotalOnceForEachCurrency)
 {
     if (!PdfProbe::Available())
         GTEST_SKIP() << "poppler-utils are not installed";
     MessageCapture capture;
-    ASSERT_NO_FATAL_FAILURE(GiveCurrency(1, kSwissFranc, 3, capture));
-    ASSERT_NO_FATAL_FAILURE(GiveCurrency(2, kDollar, 1, capture));
     ASSERT_NO_FATAL_FAILURE(GiveCurrency(0, kEuro, 1, capture));
+    ASSERT_NO_FATAL_FAILURE(GiveCurrency(2, kDollar, 1, capture));
+    ASSERT_NO_FATAL_FAILURE(GiveCurrency(1, kSwissFranc, 3, capture));
+    dialog.serviceTerminal = true;
+    // the sample price list's terminal, in euro
+    const PrintedAmount terminal{QStringLiteral("€"), 95.0};
 
     for (const char* language : {"English", "Italiano", "Finnish"}) {
         SCOPED_TRACE(language);
@@ -897,8 +911,11 @@ TEST_P(CompleteOfferFrameTest, AnOfferInThreeCurrenciesPrintsEveryTotalOnceForEa
         const QString offerTotal = label(994170), footerTotal = label(994173);
         const PrintedTotals printed(text, InterfaceLocale(QString::fromLatin1(language)), {units, vat, withVat, offerTotal});
 
-        const QList<PrintedAmount> sums = printed.RowSums();
+        QList<PrintedAmount> sums = printed.RowSums();
         ASSERT_EQ(printed.rows.size(), 3);
+        EXPECT_EQ(printed.serviceTerminal, (QList<PrintedAmount>{terminal, terminal}));
+        ASSERT_EQ(sums.first().symbol, terminal.symbol);
+        sums.first().amount += terminal.amount;
         QStringList symbols;
         for (const PrintedAmount& sum : sums)
             symbols.append(sum.symbol);

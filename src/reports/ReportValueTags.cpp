@@ -70,6 +70,9 @@ const QString kItalian = QStringLiteral("Italiano");
 const QString kEuro = QStringLiteral("€");
 // "The offer's totals are given below, one for each currency."
 constexpr int kTextTotalsByCurrency = 993400;
+// "Transport, included in the price: %1" and "Transport of all units, included in the totals: %1"
+constexpr int kTextUnitTransportIncluded = 994310;
+constexpr int kTextOfferTransportIncluded = 994311;
 
 // "64.6 %"
 QString FormatPercent(double value)
@@ -630,12 +633,14 @@ std::optional<QString> ReportValueTags::SummaryText(int tag)
     case 519: return TotalsText(sums, vat);
     case 520: return TotalsText(sums, [&vat](Currency total) { return total + vat(total); });
     case 521: return TotalsText(AboveZero(o.m_reportValues.offerTotals), [](Currency total) { return total; });
-    // each unit's own transport, as its price holds it, for every unit of the row
+    // each unit's own transport, for every unit of the row: a note, since the price holds it and no
+    // total may add it again
     case 5160:
         if (!hasRow || row.m_curTransportCost <= Currency())
             return QString();
-        return SymbolAndAmount(kEuro, row.m_curTransportCost * row.m_nCount);
-    case 5180: return transport > Currency() ? SymbolAndAmount(kEuro, transport) : QString();
+        return T(kTextUnitTransportIncluded).arg(SymbolAndAmount(kEuro, row.m_curTransportCost * row.m_nCount));
+    case 5180:
+        return transport > Currency() ? T(kTextOfferTransportIncluded).arg(SymbolAndAmount(kEuro, transport)) : QString();
     case 600: return hasLine ? line.GLOSSARIO : QString();
     case 601: return hasLine ? line.DESCR : QString();
     case 611: return hasLine ? QString::asprintf("(n°%d)", int(line.NUMERO)) : QString();

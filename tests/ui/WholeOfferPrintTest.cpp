@@ -260,7 +260,7 @@ protected:
             // the row's transport below it: the unit's own, for each of its units
             const qsizetype below = i + 1 < lines.size() && lines[i + 1].trimmed().isEmpty() ? i + 2 : i + 1;
             ASSERT_LT(below, lines.size());
-            ASSERT_TRUE(lines[below].contains(PrintText(994174))) << qPrintable(lines[below]);
+            ASSERT_TRUE(lines[below].contains(NoteLead(994310))) << qPrintable(lines[below]);
             const QList<double> transport = AmountsOn(lines[below], locale);
             ASSERT_EQ(transport.size(), 1) << qPrintable(lines[below]);
             EXPECT_GT(unit.transport, 0.0);
@@ -278,7 +278,7 @@ protected:
             if (label.startsWith(PrintText(994169))) {
                 EXPECT_DOUBLE_EQ(figures[0], amounts) << qPrintable(line);
                 EXPECT_TRUE(line.contains(QStringLiteral(" %1 ").arg(count))) << qPrintable(line);
-            } else if (label.startsWith(PrintText(994176))) {
+            } else if (label.startsWith(NoteLead(994311))) {
                 EXPECT_DOUBLE_EQ(figures[0], transports) << qPrintable(line);
             } else if (label.startsWith(PrintText(994170)) || label.startsWith(PrintText(994173))) {
                 EXPECT_DOUBLE_EQ(figures[0], amounts) << "the offer's total is its units' " << qPrintable(line);
@@ -286,7 +286,27 @@ protected:
             }
         }
         EXPECT_EQ(offerTotals, 2) << "the summary's and the last unit's footer";
+
+        // from the summary's column heads to its total with VAT, an amount stands on a unit's row,
+        // a total's line, or a note that says the price holds it
+        const auto start = std::find_if(lines.cbegin(), lines.cend(),
+                                        [this](const QString& line) { return line.contains(PrintText(994164)); });
+        const auto end = std::find_if(start, lines.cend(),
+                                      [this](const QString& line) { return line.trimmed().startsWith(PrintText(994172)); });
+        ASSERT_NE(end, lines.cend());
+        const QStringList totalLabels{PrintText(994169), PrintText(994171), PrintText(994172)};
+        for (auto line = start; line != end; ++line) {
+            const QString shown = line->trimmed();
+            if (AmountsOn(shown, locale).isEmpty() || unitRow.match(*line).hasMatch())
+                continue;
+            const bool total = std::any_of(totalLabels.cbegin(), totalLabels.cend(),
+                                           [&shown](const QString& label) { return shown.startsWith(label); });
+            EXPECT_TRUE(total || shown.startsWith(NoteLead(994310)) || shown.startsWith(NoteLead(994311))) << qPrintable(shown);
+        }
     }
+
+    // A note's words before the amount it names.
+    QString NoteLead(int number) const { return PrintText(number).section(QStringLiteral("%1"), 0, 0).trimmed(); }
 
     // No figure of the text is written the C way ("2.78") where the language writes "2,78". A
     // coil's designation is a code, the same in every language, not a figure.

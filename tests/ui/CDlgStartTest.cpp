@@ -547,6 +547,34 @@ TEST_F(StartSheetCommandTest, TheSheetsOpenPageLoadsTheChosenUnit)
     EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
 }
 
+// Open offer with text in the number search: a part of a number narrows the list and OK opens
+// the unit chosen in it; a number typed whole opens the unit chosen of that offer.
+TEST_F(StartSheetCommandTest, OkOpensTheChosenUnitWithTextInTheNumberSearch)
+{
+    qint32 offer = -1;
+    const qint32 first = AddUnitWithSections(appSessions().m_dbOfferte, offer);
+    const QList<qint32> units{first, Rows::AddUnit(appSessions().m_dbOfferte, offer, 2, {{QStringLiteral("IDMacchina"), 8}}),
+                              Rows::AddUnit(appSessions().m_dbOfferte, offer, 3, {{QStringLiteral("IDMacchina"), 8}})};
+    // the offer is "17" of 2024
+    for (const auto& [typed, row] : {std::pair{"1", 2}, std::pair{"17", 3}}) {
+        SCOPED_TRACE(typed);
+        AnswerSheet([typed, row](CDlgStart& sheet) {
+            CSelOfferDlg& page = *sheet.OfferPage();
+            page.YearEdit().setText(QStringLiteral("2024"));
+            page.NumberEdit().setFocus();
+            QTest::keyClicks(&page.NumberEdit(), QString::fromLatin1(typed));
+            ASSERT_EQ(page.OfferList().GetRowCount(), 1);
+            CGXOfferWnd& list = page.UnitList();
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.Grid().CellIndex(row, 3)).center());
+            sheet.OkButton().click();
+        });
+        ASSERT_TRUE(frame->Commands().execute(CommandId::OpenOffer));
+        EXPECT_EQ(Offer().Header().m_nIdOffer, offer);
+        EXPECT_EQ(Offer().Units().m_nIdUnitRow, units[row - 1]);
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(messages.texts().join(u'|'));
+}
+
 TEST_F(StartSheetCommandTest, ACancelledOpenChangesNothing)
 {
     qint32 offer = -1;

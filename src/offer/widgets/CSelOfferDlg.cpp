@@ -125,6 +125,7 @@ bool CSelOfferDlg::OnInitDialog()
     }
     LayoutUnitList();
     m_bUnitListOpen = true;
+    m_nListedUnitsOffer = m_nSelectedOffer;
     const COffer* offer = m_document.GetOffer();
     m_btnCopy->setVisible(offer && offer->Header().m_nIdOffer != -1);
     GetSelection();
@@ -223,24 +224,24 @@ bool CSelOfferDlg::GetSelection()
 {
     m_nSelectedUnit = -1;
     UpdateData();
-    if (!m_strSearchNumber.trimmed().isEmpty()) {
-        int row = 0;
-        if (!m_gridOffers->FindOffer(m_strSearchNumber, m_nSearchYear, &row))
-            return false;
-        m_nSelectedOffer = m_gridOffers->GetRowKey(row);
+    const int offerRow = m_gridOffers->GetSelectedRow();
+    const qint32 chosenOffer = offerRow != 0 ? m_gridOffers->GetRowKey(offerRow) : -1;
+    const int unitRow = m_gridUnits->GetSelectedRow();
+    // the units shown are those of the offer chosen only once the list has followed it
+    const qint32 chosenUnit = unitRow != 0 && chosenOffer != -1 && chosenOffer == m_nListedUnitsOffer
+                                  ? m_gridUnits->GetRowKey(unitRow) : -1;
+    int foundRow = 0;
+    // a number typed whole picks its offer of the year, on the unit chosen when that offer is the
+    // one chosen; a part of a number only narrows the list, whose choice stands
+    if (!m_strSearchNumber.trimmed().isEmpty() && m_gridOffers->FindOffer(m_strSearchNumber, m_nSearchYear, &foundRow)) {
+        m_nSelectedOffer = m_gridOffers->GetRowKey(foundRow);
+        if (m_nSelectedOffer == chosenOffer)
+            m_nSelectedUnit = chosenUnit;
         return true;
     }
-    const int offerRow = m_gridOffers->GetSelectedRow();
-    if (offerRow == 0) {
-        m_nSelectedOffer = -1;
-        return false;
-    }
-    m_nSelectedOffer = m_gridOffers->GetRowKey(offerRow);
-    const int unitRow = m_gridUnits->GetSelectedRow();
-    if (unitRow == 0)
-        return false;
-    m_nSelectedUnit = m_gridUnits->GetRowKey(unitRow);
-    return true;
+    m_nSelectedOffer = chosenOffer;
+    m_nSelectedUnit = chosenUnit;
+    return chosenOffer != -1 && chosenUnit != -1;
 }
 
 bool CSelOfferDlg::LoadSelection(COffer& offer) const
@@ -277,6 +278,7 @@ bool CSelOfferDlg::ReloadUnitList()
         m_frame.CancelStartSheet();
         return false;
     }
+    m_nListedUnitsOffer = m_nSelectedOffer;
     LayoutUnitList();
     return true;
 }

@@ -76,6 +76,7 @@ private:
     StartSheetFrame& m_frame;
     const bool m_bTemplateMode;
     bool m_bUnitListOpen = false;
+    qint32 m_nListedUnitsOffer = -1;  // the offer whose units the unit list shows
     QLabel* m_labelNumber;
     CEditH* m_editNumber;
     QLabel* m_labelSlash;

@@ -31,7 +31,7 @@ protected:
         north = AddUserOffer(QStringLiteral("anna"), QStringLiteral("ACME_North"), QStringLiteral("9"), 2023);
         northUnits = {AddUnit(Offers(), north, 1)};
         percent = AddUserOffer(QStringLiteral("anna"), QStringLiteral("100% Air"), QStringLiteral(" 5 "));
-        AddUnit(Offers(), percent, 1);
+        percentUnit = AddUnit(Offers(), percent, 1);
         AddUserOffer(QStringLiteral("bruno"), QStringLiteral("Acme Oy"), QStringLiteral("99"));
     }
 
@@ -57,6 +57,7 @@ protected:
     qint32 acme = -1;
     qint32 north = -1;
     qint32 percent = -1;
+    qint32 percentUnit = -1;
     QList<qint32> acmeUnits;
     QList<qint32> northUnits;
 };
@@ -111,7 +112,9 @@ TEST_P(CSelOfferDlgTest, NumberSearchNarrowsToTheYearAndReplacesTheCustomerSearc
     EXPECT_EQ(Keys(page->OfferList()), (QList<qint32>{north, acme, percent}));
 }
 
-TEST_P(CSelOfferDlgTest, ATypedNumberChoosesThatOfferOfTheYearAndNoUnit)
+// A number typed whole chooses that offer of the year, on the unit the list chose in it; a part
+// of a number narrows the list and OK takes the offer and unit chosen there.
+TEST_P(CSelOfferDlgTest, ATypedNumberChoosesThatOfferOfTheYearOnTheUnitChosen)
 {
     const auto page = OpenPage();
     Choose(page->OfferList(), 1);
@@ -120,13 +123,26 @@ TEST_P(CSelOfferDlgTest, ATypedNumberChoosesThatOfferOfTheYearAndNoUnit)
     page->NumberEdit().setText(QStringLiteral("5"));  // stored as " 5 "
     page->OnOK();
     EXPECT_EQ(page->m_nSelectedOffer, percent);
-    EXPECT_EQ(page->m_nSelectedUnit, -1);
+    EXPECT_EQ(page->m_nSelectedUnit, percentUnit) << "the list follows the offer found";
     EXPECT_EQ(frame.finished, 1);
 
-    // the offer is opened on its first unit
+    page->NumberEdit().setText(QStringLiteral("1"));  // "17" of 2024
+    ASSERT_EQ(Keys(page->OfferList()), QList<qint32>{acme});
+    Choose(page->UnitList(), 2);
+    EXPECT_TRUE(page->GetSelection());
+    EXPECT_EQ(page->m_nSelectedOffer, acme);
+    EXPECT_EQ(page->m_nSelectedUnit, acmeUnits[1]);
+    page->NumberEdit().setText(QStringLiteral("17"));
+    Choose(page->UnitList(), 2);
+    EXPECT_TRUE(page->GetSelection());
+    EXPECT_EQ(page->m_nSelectedUnit, acmeUnits[1]);
+    page->NumberEdit().setText(QStringLiteral("5"));
+    ASSERT_TRUE(page->GetSelection());
+
     COffer& offer = *document.GetOffer();
     ASSERT_TRUE(page->LoadSelection(offer));
     EXPECT_EQ(offer.Header().m_nIdOffer, percent);
+    EXPECT_EQ(offer.Units().m_nIdUnitRow, percentUnit);
 
     page->NumberEdit().setText(QStringLiteral("9"));  // "9" is an offer of 2023
     EXPECT_FALSE(page->GetSelection());

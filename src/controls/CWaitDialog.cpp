@@ -36,6 +36,8 @@ QProgressBar* makeBar(QWidget* parent, const char* name)
 QLabel* makeLine(QWidget* parent, const char* name)
 {
     auto* line = new QLabel(parent);
+    // a line may name a unit by the reference the user typed
+    line->setTextFormat(Qt::PlainText);
     line->setObjectName(QLatin1String(name));
     line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return line;

@@ -40,6 +40,8 @@ CMyDialogBar::CMyDialogBar(QWidget* parent)
     row->setSpacing(units.toPixels(kGap, 0, 0, 0).left());
     for (const Place& place : kPlaces) {
         auto* label = new QLabel(this);
+        // the offer's number, customer and reference as typed, never as markup
+        label->setTextFormat(Qt::PlainText);
         label->setFont(bold);
         label->setMinimumWidth(units.toPixels(0, 0, place.width, 0).width());
         label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);

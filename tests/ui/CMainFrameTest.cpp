@@ -168,6 +168,24 @@ TEST_F(MainWindowTest, TheProgramStartsOnTheSampleDatabasesAndShowsItsWindow)
     SaveScreenshot(QStringLiteral("English"));
 }
 
+// The user name, as the options dialog stored it, stands in the status bar as typed, markup and
+// all.
+TEST_F(MainWindowTest, TheStatusBarShowsTheUserNameAsTyped)
+{
+    const QString typed = QStringLiteral("<b>Anna</b> & Söner \"Oy\" <i>");
+    platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("UserName"), typed);
+    const auto restore = qScopeGuard([saved = g_UserName] {
+        platform::profile().writeText(QStringLiteral("Options"), QStringLiteral("UserName"), saved);
+        g_UserName = saved;
+    });
+    ASSERT_TRUE(Start(QStringLiteral("English"))) << startupMessages.join(u'\n').toStdString();
+    ASSERT_EQ(g_UserName, typed);
+    const QLabel* pane = frame->GetStatusBar()->paneWidget(2);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->text(), typed);
+    EXPECT_EQ(pane->textFormat(), Qt::PlainText) << "read as typed, not as markup";
+}
+
 TEST_F(MainWindowTest, TheMenusFollowTheInterfaceLanguage)
 {
     ASSERT_TRUE(Start(QStringLiteral("Italiano"))) << startupMessages.join(u'\n').toStdString();

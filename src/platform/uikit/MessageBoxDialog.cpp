@@ -56,12 +56,15 @@ void installMessageBoxDialogs()
     setMessageHandler([](const Message& message) {
         QMessageBox box(boxIcon(message.icon), message.caption, message.text,
                         standardButtons(message.buttons), QApplication::activeWindow());
+        // a message names what the user typed (a customer, a reference) as typed, never as markup
+        box.setTextFormat(Qt::PlainText);
         return answerOf(box.exec());
     });
     // a notice stays open beside the program, which goes on
     setNoticeHandler([](const Message& notice) {
         auto* box = new QMessageBox(boxIcon(notice.icon), notice.caption, notice.text, QMessageBox::Ok,
                                     QApplication::activeWindow());
+        box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
         box->show();

@@ -1,6 +1,7 @@
 #include "platform/uikit/PropertyList.h"
 
 #include <QHeaderView>
+#include <QTextDocument>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -56,8 +57,9 @@ void PropertyList::AddProperty(int group, const QString& caption, const QString&
         return;
     auto* row = new QTreeWidgetItem(parent, {caption, value});
     row->setData(kValueColumn, kEditableRole, editable);
-    row->setToolTip(kCaptionColumn, caption);
-    row->setToolTip(kValueColumn, value);
+    // a tip reads markup: a value the user typed is shown as typed
+    row->setToolTip(kCaptionColumn, Qt::convertFromPlainText(caption));
+    row->setToolTip(kValueColumn, Qt::convertFromPlainText(value));
 }
 
 QString PropertyList::GetGroupCaption(int group) const

@@ -18,7 +18,8 @@ constexpr int kTextWritten = 994000;
 class Pane : public QLabel
 {
 public:
-    using QLabel::QLabel;
+    // a pane shows what the user typed (the user name, a file name) as typed, never as markup
+    explicit Pane(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
     void setIcon(const QIcon& icon)
     {

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTextDocumentFragment>
+#include <QTimer>
 
 using namespace platform;
 
@@ -42,6 +46,45 @@ TEST(MessageBoxDialog, ANoticeStaysOpenWithoutBlocking)
     box->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(OpenBox(), nullptr);
+}
+
+// What a box's text reads as: the text as the user typed it, or the text with its markup taken
+// away, as rich text shows it.
+QString ShownText(const QMessageBox& box)
+{
+    const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return {};
+    const bool rich = label->textFormat() == Qt::RichText
+                      || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+}
+
+// A question and a notice that name what the user typed show it as typed, markup and all.
+TEST(MessageBoxDialog, TypedTextIsShownAsTyped)
+{
+    const MessageHandler previousMessages = setMessageHandler(nullptr);
+    const NoticeHandler previousNotices = setNoticeHandler(nullptr);
+    installMessageBoxDialogs();
+    const QString typed = QStringLiteral("Delete the whole offer 8/2026 (Söner \"Oy\" <i>, <b>wing</b>)?");
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+        QMessageBox* box = OpenBox();
+        ASSERT_NE(box, nullptr);
+        asked = ShownText(*box);
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(showMessage(typed, QString(), MessageButtons::YesNo, MessageIcon::Question), MessageAnswer::No);
+    EXPECT_EQ(asked, typed);
+
+    showNotice(typed);
+    setMessageHandler(previousMessages);
+    setNoticeHandler(previousNotices);
+    QMessageBox* notice = OpenBox();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(ShownText(*notice), typed);
+    notice->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -21,6 +21,8 @@ inline constexpr NumberRange kPercentRange{0.0, 100.0};
 // A discount off a price, %: at most the whole price; one below 0 is a surcharge, at most the
 // price once more.
 inline constexpr NumberRange kDiscountRange{-100.0, 100.0};
+// A price or a charge, €: up to a billion, the largest figure a price of the program carries.
+inline constexpr NumberRange kPriceRange{0.0, 1.0e9};
 
 // The ranges of the air-state and flow fields (AirStateLimits).
 NumberRange AirTemperatureRange();

@@ -82,3 +82,25 @@ inline InputField ExchangeRateField()
     constexpr int kExchangeRateText = 17090;
     return {kExchangeRateText, {0.0, 10000.0}};
 }
+
+// Each of a unit's three discounts, %: what the complete offer's discounts take.
+inline InputField UnitDiscountField()
+{
+    constexpr int kDiscountsText = 17010;
+    return {kDiscountsText, kDiscountRange};
+}
+
+// The transport charged per m³ of packing, €.
+inline InputField TransportPriceField()
+{
+    constexpr int kTransportText = 167115;
+    return {kTransportText, kPriceRange};
+}
+
+// An extra price line's amount, €: a charge, or below 0 an allowance, each up to what a price
+// carries.
+inline InputField ExtraAmountField()
+{
+    constexpr int kAmountText = 17110;
+    return {kAmountText, {-kPriceRange.max, kPriceRange.max}};
+}

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -252,10 +253,10 @@ void CDlgPrezzi::ReadControls()
 {
     m_offer.EditUnit().m_nIdCurrency = m_currency->GetCurItemData();
     TakeTypedValue(*m_edits.value(ExchangeRate), m_offer.EditUnit().m_dExchangeRate, ExchangeRateField().range);
-    TakeTypedValue(*m_edits.value(Discount1), m_offer.EditUnit().m_dDiscount);
-    TakeTypedValue(*m_edits.value(Discount2), m_offer.EditUnit().m_dDiscount1);
-    TakeTypedValue(*m_edits.value(Discount3), m_offer.EditUnit().m_dDiscount2);
-    if (const std::optional<double> transport = m_edits.value(TransportPerM3)->Value())
+    TakeTypedValue(*m_edits.value(Discount1), m_offer.EditUnit().m_dDiscount, UnitDiscountField().range);
+    TakeTypedValue(*m_edits.value(Discount2), m_offer.EditUnit().m_dDiscount1, UnitDiscountField().range);
+    TakeTypedValue(*m_edits.value(Discount3), m_offer.EditUnit().m_dDiscount2, UnitDiscountField().range);
+    if (const std::optional<double> transport = TypedFieldValue(*m_edits.value(TransportPerM3), TransportPriceField()))
         m_offer.EditUnit().m_curTransport = Currency::fromDouble(*transport);
 }
 
@@ -264,12 +265,14 @@ bool CDlgPrezzi::TakeControls()
     const UnitRow& unit = m_offer.Unit();
     if (!UseNumberField(*m_edits.value(ExchangeRate), unit.m_dExchangeRate, ExchangeRateField()))
         return false;
-    const std::pair<Control, double> terms[] = {{Discount1, unit.m_dDiscount},
-                                                {Discount2, unit.m_dDiscount1},
-                                                {Discount3, unit.m_dDiscount2},
-                                                {TransportPerM3, CurrencyToDouble(unit.m_curTransport)}};
-    for (const auto& [id, held] : terms) {
-        if (!UseNumberField(*m_edits.value(id), held))
+    // each term refused by its name, as the complete offer's discounts are
+    const std::tuple<Control, double, InputField> terms[] = {
+        {Discount1, unit.m_dDiscount, UnitDiscountField()},
+        {Discount2, unit.m_dDiscount1, UnitDiscountField()},
+        {Discount3, unit.m_dDiscount2, UnitDiscountField()},
+        {TransportPerM3, CurrencyToDouble(unit.m_curTransport), TransportPriceField()}};
+    for (const auto& [id, held, field] : terms) {
+        if (!UseNumberField(*m_edits.value(id), held, field))
             return false;
     }
     ReadControls();
@@ -364,11 +367,14 @@ bool CDlgPrezzi::StoreExtraPrices(bool report)
     for (int row = 1; row <= grid.GetRowCount(); ++row) {
         const QString amount = grid.GetValueRowCol(row, 2);
         const std::optional<double> value = ReadTypedNumber(amount);
-        if (!value) {
+        if (!value || !ExtraAmountField().range.Contains(*value)) {
             if (report) {
                 grid.SetCurrentCell(row, 2);
-                platform::showMessage(InterfaceText(kNotANumberText).arg(amount.trimmed()), QString(),
-                                      platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+                if (!value)
+                    platform::showMessage(InterfaceText(kNotANumberText).arg(amount.trimmed()), QString(),
+                                          platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+                else
+                    AcceptInput(ExtraAmountField(), *value);
             }
             return false;
         }

@@ -22,7 +22,6 @@ constexpr int kDropOrderText = 975470;
 constexpr NumberRange kPressureDropPa{0.0, 5000.0};
 // No section of the casing is longer than 2000 mm.
 constexpr NumberRange kBagLengthMm{0.0, 2000.0};
-constexpr NumberRange kPrice{0.0, 1.0e9};
 constexpr int kCents = 2;
 // drops and bag lengths are kept in whole pascals and millimetres
 constexpr int kWhole = 0;
@@ -45,7 +44,7 @@ InputField CFiltri::InputFieldOf(Field field) const
     switch (field) {
     case Field::PressureDrop: return {kPressureDropText, kPressureDropPa, kWhole};
     case Field::FinalPressureDrop: return {kFinalPressureDropText, kPressureDropPa, kWhole};
-    case Field::Price: return {kPriceText, kPrice, kCents};
+    case Field::Price: return {kPriceText, kPriceRange, kCents};
     case Field::BagLength: return {kBagLengthText, kBagLengthMm, kWhole};
     }
     return {};

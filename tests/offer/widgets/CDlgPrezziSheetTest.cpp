@@ -200,16 +200,65 @@ TEST_P(PriceSheetTest, SectionsDeletedSinceTheLastPricingAreNotNamed)
     EXPECT_FALSE(notes.contains(u"3."));
 }
 
-TEST_P(PriceSheetTest, DiscountsAboveHundredAreStoredBackAsZero)
+// Each discount takes what the complete offer's discounts take, -100 to 100 %; a transport or an
+// extra amount beyond what a price carries is refused. Each refusal names its field and range, the
+// unit keeps its term, the field shows it again, and the price is not made of another figure.
+TEST_P(PriceSheetTest, ATermBeyondItsRangeIsRefusedByNameAndPricesNothing)
 {
     Place(Offer(), std::make_unique<PricedSection>(Currency(1000, 0)));
     auto sheet = Open();
     CDlgPrezzi& page = sheet->Page();
-    page.Edit(CDlgPrezzi::Discount2).setText(QStringLiteral("150"));
-    page.OnCalculatePrice();
-    EXPECT_EQ(Offer().Unit().m_dDiscount1, 0.0);
-    EXPECT_EQ(page.Edit(CDlgPrezzi::Discount2).text(), u"0");
-    EXPECT_EQ(Offer().Figures().m_curUnitPrice, Currency(1000, 0));
+    const Currency price = Offer().Figures().m_curUnitPrice;
+    const struct
+    {
+        CDlgPrezzi::Control id;
+        const char* typed;
+        const char* said;
+    } refused[] = {
+        {CDlgPrezzi::Discount1, "150", "Discounts (%) must lie between -100 and 100; 150 cannot be taken."},
+        {CDlgPrezzi::Discount2, "150", "Discounts (%) must lie between -100 and 100; 150 cannot be taken."},
+        {CDlgPrezzi::Discount3, "-101", "Discounts (%) must lie between -100 and 100; -101 cannot be taken."},
+        {CDlgPrezzi::TransportPerM3, "99999999999",
+         "Transport per m³ must lie between 0 and 1000000000; 99999999999 cannot be taken."},
+        {CDlgPrezzi::TransportPerM3, "-1", "Transport per m³ must lie between 0 and 1000000000; -1 cannot be taken."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        CEditHNum& edit = page.Edit(c.id);
+        edit.selectAll();
+        QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+        platform::MessageCapture capture;
+        QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
+        EXPECT_EQ(capture.texts(), QStringList{QString::fromUtf8(c.said)});
+        EXPECT_EQ(edit.text(), u"0") << "the term held shows again";
+        EXPECT_EQ(Offer().Unit().m_dDiscount, 0.0);
+        EXPECT_EQ(Offer().Unit().m_dDiscount1, 0.0);
+        EXPECT_EQ(Offer().Unit().m_dDiscount2, 0.0);
+        EXPECT_EQ(Offer().Unit().m_curTransport, Currency());
+        EXPECT_EQ(Offer().Figures().m_curUnitPrice, price);
+    }
+    // an extra amount beyond what a price carries
+    page.OnAddRow();
+    TypeIntoGridCell(page.Grid(), 1, 1, QStringLiteral("Crane"));
+    TypeIntoGridCell(page.Grid(), 1, 2, QStringLiteral("2000000000"));
+    {
+        platform::MessageCapture capture;
+        QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
+        EXPECT_EQ(capture.texts(), QStringList{QStringLiteral(
+                                       "Amount (€) must lie between -1000000000 and 1000000000; 2000000000 cannot be taken.")});
+        EXPECT_TRUE(Offer().Lines().m_arrExtraPrices.isEmpty());
+        EXPECT_EQ(Offer().Figures().m_curUnitPrice, price);
+    }
+    // the ends of the ranges are taken: a full surcharge, a full discount
+    TypeIntoGridCell(page.Grid(), 1, 2, QStringLiteral("-500"));
+    page.Edit(CDlgPrezzi::Discount1).setText(QStringLiteral("-100"));
+    page.Edit(CDlgPrezzi::Discount2).setText(QStringLiteral("100"));
+    platform::MessageCapture capture;
+    QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
+    EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(Offer().Unit().m_dDiscount, -100.0);
+    EXPECT_EQ(Offer().Unit().m_dDiscount1, 100.0);
+    EXPECT_EQ(Offer().Figures().m_curUnitPrice, Currency()) << "500 doubled, then taken off whole";
 }
 
 TEST_P(PriceSheetTest, ItalianAmountsAndDiscountsAreReadWithTheDecimalComma)
@@ -237,8 +286,8 @@ TEST_P(PriceSheetTest, ItalianAmountsAndDiscountsAreReadWithTheDecimalComma)
 }
 
 // The second and third discounts and the transport price take whole numbers: a fraction typed
-// with either mark is refused in words, the field shows the term held, and the price is not made
-// of another figure.
+// with either mark is refused in words that name the field, the field shows the term held, and the
+// price is not made of another figure.
 TEST_P(PriceSheetTest, AFractionInAWholeNumberTermIsRefusedAndPricesNothing)
 {
     const QLocale previous;
@@ -257,8 +306,10 @@ TEST_P(PriceSheetTest, AFractionInAWholeNumberTermIsRefusedAndPricesNothing)
             EXPECT_TRUE(edit.IsMarked());
             platform::MessageCapture capture;
             QTest::mouseClick(&page.CalculateButton(), Qt::LeftButton);
-            EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("This field takes whole numbers; %1 cannot be taken.")
-                                                       .arg(QString::fromLatin1(typed))});
+            const QString name = id == CDlgPrezzi::TransportPerM3 ? QStringLiteral("Transport per m³")
+                                                                   : QStringLiteral("Discounts (%)");
+            // the figure in the interface language's form, whichever mark was typed
+            EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("%1 takes whole numbers; 12,5 cannot be taken.").arg(name)});
             EXPECT_EQ(edit.text(), u"0") << "the term held shows again";
             EXPECT_EQ(Offer().Unit().m_dDiscount1, 0.0);
             EXPECT_EQ(Offer().Unit().m_dDiscount2, 0.0);

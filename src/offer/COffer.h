@@ -111,6 +111,10 @@ public:
     bool UnitBelongsToOffer(int idUnitRow, int idOffer) const;
     // An offer without units gives true and an empty list; a failure gives false and an empty list.
     bool LoadUnitList(int idOffer);
+    // The key a unit of the list is stored under now. Another user's save of the unit gives it a
+    // new key at the same place: when its key has gone, the list is read again and the unit
+    // standing at that place now answers. -1 when none stands there (the unit was deleted).
+    qint32 StoredUnitKey(qint32 idUnitRow, qint32 place);
     // The unit row with its extra prices and glossary lines; on success m_nIdUnitRow is the key.
     bool LoadUnit(int idUnitRow);
     bool LoadExtraPricesAndGlossary(CDBCmdBase& session, int idUnitRow);

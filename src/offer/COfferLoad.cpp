@@ -24,6 +24,8 @@ namespace {
 
 // "%1 (section %2): %3 is no longer in the catalogue."
 constexpr int kTextStoredChoiceMissing = 908100;
+// "The unit is no longer stored: another user may have deleted it."
+constexpr int kUnitNoLongerStoredText = 994312;
 
 // The keys of the rows a section owns: the rows with Crea set that follow the section's own row,
 // which carry its position; the row set stays on the section's row.
@@ -188,6 +190,20 @@ bool COffer::LoadUnitList(int idOffer)
     return true;
 }
 
+qint32 COffer::StoredUnitKey(qint32 idUnitRow, qint32 place)
+{
+    CRowset row;
+    if (!GetSession().query(QStringLiteral("SELECT IDOFFERRIGHE FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"), {idUnitRow}, row))
+        return -1;
+    if (row.hasRow())
+        return idUnitRow;
+    if (!LoadUnitList(m_header.m_nIdOffer))
+        return -1;
+    const auto atPlace = std::find_if(m_units.m_arrUnitRows.cbegin(), m_units.m_arrUnitRows.cend(),
+                                      [place](const RigheOffertaS& unit) { return unit.POSMACCHINA == place; });
+    return atPlace != m_units.m_arrUnitRows.cend() ? atPlace->IDOFFERRIGHE : -1;
+}
+
 bool COffer::LoadUnit(int idUnitRow)
 {
     DiscardUnit();
@@ -197,7 +213,8 @@ bool COffer::LoadUnit(int idUnitRow)
     m_unit.m_nSplitIndex = -1;
     bool loaded = false;
     if (!row.hasRow()) {
-        platform::showMessage(QStringLiteral("Problemi nel caricamento dell'offerta"));
+        platform::showMessage(InterfaceText(kUnitNoLongerStoredText), QString(), platform::MessageButtons::Ok,
+                              platform::MessageIcon::Warning);
     } else {
         ReadUnitRow(row);
         // a stored unit: saving it changes it where it stands

@@ -106,7 +106,8 @@ bool CompleteOfferPrint::AppendUnits(CPrnGridView& report, const CompleteOfferCh
     const KeptOptions options = KeptOptions::Of(m_offer);
     const QList<RigheOffertaS> units = m_offer.Units().m_arrUnitRows;
     for (qsizetype i = 0; i < units.size(); ++i) {
-        const qint32 idUnitRow = units[i].IDOFFERRIGHE;
+        // another user may have saved the unit again since the list was read: a new key, its place
+        const qint32 idUnitRow = m_offer.StoredUnitKey(units[i].IDOFFERRIGHE, units[i].POSMACCHINA);
         const bool printedAsLoaded = idUnitRow == m_offer.Units().m_nIdUnitRow && !m_bLoadedUnitAsStored;
         if (!printedAsLoaded && !LoadUnit(idUnitRow, options))
             return false;

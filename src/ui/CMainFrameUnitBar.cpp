@@ -21,6 +21,8 @@
 namespace {
 
 constexpr int kSupplyPart = 99;       // the position that stands for the supply part
+// "The unit is no longer stored: another user may have deleted it."
+constexpr int kUnitNoLongerStoredText = 994312;
 constexpr double kMaxAirFlowM3s = 999.0;
 
 QString AirFlowText(int airFlowM3h)
@@ -172,9 +174,16 @@ void CMainFrame::OnUnitComboSelChange(int entry)
         m_unitCombo->setCurrentIndex(m_unitCombo->findData(offer.Units().m_nIdUnitRow));
         return;
     }
-    if (offer.LoadUnit(idUnitRow))
+    // another user may have saved the unit again (a new key at its place) or deleted it
+    const qint32 place = offer.Units().m_arrUnitRows.value(entry).POSMACCHINA;
+    const qint32 stored = offer.StoredUnitKey(idUnitRow, place);
+    if (stored != -1 && offer.LoadUnit(stored)) {
         LoadUnitSections(nullptr);
-    else
+    } else {
+        if (stored == -1)
+            platform::showMessage(InterfaceText(kUnitNoLongerStoredText), QString(), platform::MessageButtons::Ok,
+                                  platform::MessageIcon::Warning);
         UpdateUnitBar();
+    }
     m_pMainView->update();
 }

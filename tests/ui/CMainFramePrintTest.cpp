@@ -24,6 +24,7 @@
 #include "reports/CompleteOfferPrompt.h"
 #include "reports/PdfProbe.h"
 #include "reports/widgets/ReportPreviewWindow.h"
+#include "support/FixedOfferNumber.h"
 #include "support/PythonDocx.h"
 #include "support/TestWorkingFolder.h"
 #include "platform/uikit/PropertyList.h"
@@ -937,6 +938,64 @@ TEST_P(CompleteOfferFrameTest, AnOfferInThreeCurrenciesPrintsEveryTotalOnceForEa
         EXPECT_EQ(printed.byLabel.value(withVat), totalsWithTax);
         EXPECT_TRUE(text.contains(label(993400))) << "the wording of totals by currency";
     }
+}
+
+// Another user, on the same offers database, saves unit B again (it gets a new key at its place)
+// and deletes unit C: choosing B in the unit list loads their B, choosing C says in the window's
+// language that it is gone, keeps the unit loaded and lists the units as stored now; the complete
+// offer prints every unit after unit A too is saved again.
+TEST_P(CompleteOfferFrameTest, TheUnitListFollowsAnotherUsersSaveAndDelete)
+{
+    MessageCapture capture;
+    LoadUnit(0, capture);
+    const qint32 unitA = Offer().Units().m_nIdUnitRow;
+    ASSERT_EQ(unitA, Offer().Units().m_arrUnitRows[0].IDOFFERRIGHE);
+    const qint32 offerKey = Offer().Header().m_nIdOffer;
+    const auto saveAgain = [offerKey](qint32 unit, const QString& reference) {
+        COffer theirs;
+        ASSERT_TRUE(theirs.LoadOffer(offerKey, unit));
+        ASSERT_TRUE(theirs.LoadUnitSections());
+        theirs.EditUnit().m_strReference = reference;
+        FixedOfferNumber unused(QStringLiteral("42"));
+        ASSERT_TRUE(theirs.SaveOffer(unused));
+    };
+    const qint32 unitB = Offer().Units().m_arrUnitRows[1].IDOFFERRIGHE;
+    const qint32 unitC = Offer().Units().m_arrUnitRows[2].IDOFFERRIGHE;
+    ASSERT_NO_FATAL_FAILURE(saveAgain(unitB, QStringLiteral("AHU 2 theirs")));
+
+    capture.clear();
+    LoadUnit(1, capture);
+    EXPECT_EQ(capture.texts().size(), 1) << "the question alone: " << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_NE(Offer().Units().m_nIdUnitRow, unitB);
+    EXPECT_EQ(Offer().Unit().m_strReference, QStringLiteral("AHU 2 theirs"));
+    EXPECT_EQ(Offer().Unit().m_nUnitPos, 2);
+    EXPECT_GT(Offer().GetSectionCount(), 0);
+    QComboBox& units = *frame->GetUnitCombo();
+    EXPECT_EQ(units.currentData().toInt(), Offer().Units().m_nIdUnitRow);
+    const qint32 theirB = Offer().Units().m_nIdUnitRow;
+
+    // C deleted by the other user after the list was read
+    ASSERT_EQ(units.count(), 3);
+    {
+        COffer theirs;
+        ASSERT_TRUE(theirs.LoadOffer(offerKey, unitC));
+        ASSERT_TRUE(theirs.DeleteUnit());
+    }
+    capture.clear();
+    LoadUnit(2, capture);
+    ASSERT_EQ(capture.texts().size(), 2);
+    EXPECT_EQ(capture.texts()[1], QStringLiteral("The unit is no longer stored: another user may have deleted it."));
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, theirB) << "B stays loaded";
+    EXPECT_GT(Offer().GetSectionCount(), 0);
+    EXPECT_EQ(units.count(), 2);
+    EXPECT_EQ(units.currentData().toInt(), theirB);
+
+    // A saved again meanwhile: the complete offer finds it at its place
+    ASSERT_NO_FATAL_FAILURE(saveAgain(unitA, QStringLiteral("AHU 1 theirs")));
+    capture.clear();
+    ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
+    ASSERT_EQ(Files("PDF"), QStringList{QStringLiteral("Sales2026-42.PDF")}) << qPrintable(capture.texts().join(u'\n'));
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, theirB) << "the print goes back to the user's unit";
 }
 
 // The unit bar's price names the currency of the unit loaded, after every command that loads

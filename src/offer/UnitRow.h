@@ -90,11 +90,12 @@ inline InputField UnitDiscountField()
     return {kDiscountsText, kDiscountRange};
 }
 
-// The transport charged per m³ of packing, €.
+// The transport charged per m³ of packing, €: up to a million, so that a packing of a thousand m³
+// still prices within what a price carries.
 inline InputField TransportPriceField()
 {
     constexpr int kTransportText = 167115;
-    return {kTransportText, kPriceRange};
+    return {kTransportText, {0.0, kPriceRange.max / 1000.0}};
 }
 
 // An extra price line's amount, €: a charge, or below 0 an allowance, each up to what a price

@@ -219,8 +219,8 @@ TEST_P(PriceSheetTest, ATermBeyondItsRangeIsRefusedByNameAndPricesNothing)
         {CDlgPrezzi::Discount2, "150", "Discounts (%) must lie between -100 and 100; 150 cannot be taken."},
         {CDlgPrezzi::Discount3, "-101", "Discounts (%) must lie between -100 and 100; -101 cannot be taken."},
         {CDlgPrezzi::TransportPerM3, "99999999999",
-         "Transport per m³ must lie between 0 and 1000000000; 99999999999 cannot be taken."},
-        {CDlgPrezzi::TransportPerM3, "-1", "Transport per m³ must lie between 0 and 1000000000; -1 cannot be taken."},
+         "Transport per m³ must lie between 0 and 1000000; 99999999999 cannot be taken."},
+        {CDlgPrezzi::TransportPerM3, "-1", "Transport per m³ must lie between 0 and 1000000; -1 cannot be taken."},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(c.typed);

@@ -276,6 +276,8 @@ void COffer::ReadUnitRow(const CRowset& row)
     m_unit.m_nInfill = small("Tamponamenti");
     m_unit.m_nProfileSeries = small("Serie");
     m_unit.m_dFaceVelocity = real("Velgas");
+    // a row stored before the multiplier was written has none, which is the multiplier 1
+    m_unit.m_dMultiplier = isNull("Moltiplicatore") ? 1.0 : real("Moltiplicatore");
     m_unit.m_nTechCompartment = small("VanoTecnico");
     m_unit.m_dDiscount = real("Sconto");
     m_unit.m_nUnitCount = small("NMACCHINE");

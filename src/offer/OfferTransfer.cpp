@@ -8,12 +8,12 @@
 #include "app/InterfaceText.h"
 #include "offer/COffer.h"
 #include "offer/StoredOffers.h"
+#include "offer/UnitRowInputs.h"
 #include "offer/UnitTables.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/SchemaDescription.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/settings/Profile.h"
-#include "platform/values/NumberHelpers.h"
 #include "sections/base/CBaseSect.h"
 
 #include <QDate>
@@ -264,21 +264,6 @@ std::optional<SharedPlace> FindSharedPlace(const QList<TransferUnit>& units)
     return std::nullopt;
 }
 
-// The unit row's terms that the price sheet edits, with the fields that take them there, and its
-// extra price lines' amounts.
-QList<HeldInput> UnitTermInputs(const COffer& unit)
-{
-    const UnitRow& row = unit.Unit();
-    QList<HeldInput> terms{{ExchangeRateField(), row.m_dExchangeRate},
-                           {UnitDiscountField(), row.m_dDiscount},
-                           {UnitDiscountField(), row.m_dDiscount1},
-                           {UnitDiscountField(), row.m_dDiscount2},
-                           {TransportPriceField(), CurrencyToDouble(row.m_curTransport)}};
-    for (const przextra& line : unit.Lines().m_arrExtraPrices)
-        terms.append({ExtraAmountField(), CurrencyToDouble(line.PREZZO)});
-    return terms;
-}
-
 // The unit as it opens from the rows just written (in the transaction that wrote them): its own
 // row's exchange rate, or its first section, or a part the section owns, that holds a number
 // outside its field's range or a figure outside what its calculation gives, into `outside`, which
@@ -294,7 +279,7 @@ bool FindInputOutsideRange(CDBCmdBase& session, qint32 offerId, qint32 unitKey, 
     const auto refusal = [noNumber](const HeldInput& input) {
         return InputRefusalText(input.field, input.value == kNoNumberStandIn ? noNumber : input.value);
     };
-    for (const HeldInput& term : UnitTermInputs(stored)) {
+    for (const HeldInput& term : UnitRowInputs(stored)) {
         if (!TakesHeldValue(term)) {
             outside = InputOutsideRange{0, {}, refusal(term)};
             return true;

@@ -1,0 +1,80 @@
+#include "offer/UnitRowInputs.h"
+
+#include "app/AppDatabases.h"
+#include "offer/COffer.h"
+#include "platform/db/CDBCmdBase.h"
+#include "platform/values/NumberHelpers.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kUnitHeightText = 994313;
+constexpr int kUnitWidthText = 994314;
+constexpr int kReturnHeightText = 994315;
+constexpr int kReturnWidthText = 994316;
+constexpr int kFaceVelocityText = 994317;
+constexpr int kPartsExchangedText = 994318;
+constexpr int kMultiplierText = 994319;
+constexpr int kSupplyFlowText = 994320;
+constexpr int kReturnFlowText = 994321;
+
+// well beyond the face of any unit: the size selection lists faces below 3.6 m/s
+constexpr NumberRange kFaceVelocityRange{0.0, 20.0};
+// no or yes
+constexpr NumberRange kYesNoRange{0.0, 1.0};
+// the size selection sets the multiplier and nothing changes it
+constexpr NumberRange kMultiplierRange{1.0, 1.0};
+
+struct OuterSizes
+{
+    double heightMm = 0.0;
+    double widthMm = 0.0;
+};
+
+// The outer sizes the size selection gives a part of the catalogue's model, in whole mm as its
+// list shows them; none for a part without a model.
+OuterSizes CatalogueSizes(qint32 idModel)
+{
+    CRowset row;
+    if (idModel <= 0
+        || !appSessions().m_dbMacchine.query(QStringLiteral("SELECT HMacchina, BMacchina FROM MACCHINE WHERE IDMACCHINA = ?"),
+                                             {idModel}, row)
+        || !row.hasRow())
+        return {};
+    return {std::nearbyint(row.toDouble(1)), std::nearbyint(row.toDouble(2))};
+}
+
+// A figure the program works out: the one value it gives.
+InputField Given(int nameText, double value)
+{
+    return {nameText, {value, value}};
+}
+
+} // namespace
+
+QList<HeldInput> UnitRowInputs(const COffer& unit)
+{
+    const UnitRow& row = unit.Unit();
+    const OuterSizes supply = CatalogueSizes(row.m_nIdModel);
+    const OuterSizes returnPart = CatalogueSizes(row.m_nIdReturnModel);
+    QList<HeldInput> inputs{
+        {ExchangeRateField(), row.m_dExchangeRate},
+        {UnitDiscountField(), row.m_dDiscount},
+        {UnitDiscountField(), row.m_dDiscount1},
+        {UnitDiscountField(), row.m_dDiscount2},
+        {TransportPriceField(), CurrencyToDouble(row.m_curTransport)},
+        {{kSupplyFlowText, AirFlowRange()}, double(row.m_nAirFlow)},
+        {{kReturnFlowText, AirFlowOrNoneRange()}, double(row.m_nReturnAirFlow)},
+        {Given(kUnitHeightText, supply.heightMm), row.m_dHeight},
+        {Given(kUnitWidthText, supply.widthMm), row.m_dWidth},
+        {Given(kReturnHeightText, returnPart.heightMm), row.m_dReturnHeight},
+        {Given(kReturnWidthText, returnPart.widthMm), row.m_dReturnWidth},
+        {{kFaceVelocityText, kFaceVelocityRange}, row.m_dFaceVelocity},
+        {{kPartsExchangedText, kYesNoRange}, double(row.m_bSwapParts)},
+        {{kMultiplierText, kMultiplierRange}, row.m_dMultiplier},
+    };
+    for (const przextra& line : unit.Lines().m_arrExtraPrices)
+        inputs.append({ExtraAmountField(), CurrencyToDouble(line.PREZZO)});
+    return inputs;
+}

@@ -43,6 +43,8 @@ constexpr int kOfferNoNumberText = 993444;
 constexpr int kUnitNoNumberText = 993443;
 constexpr int kOfferBeyondAnyFigureText = 993446;
 constexpr int kUnitBeyondAnyFigureText = 993445;
+// the refusal of a file whose section row holds in one of its marks neither 0 (no) nor 1 (yes)
+constexpr int kUnitNeitherYesNorNoText = 994327;
 // No figure an offer or a unit stores reaches a thousand million in its unit (flows stay below a
 // million m³/h, prices below a thousand million in any currency): a number beyond it in the file is
 // refused where no field with a range of its own takes it.
@@ -213,15 +215,27 @@ bool IsUnfitNumber(const QVariant& value)
     return value.typeId() == QMetaType::Double && !(std::abs(value.toDouble()) <= kLargestFigure);
 }
 
+// A mark of a section's row that the program writes 0 (no) or 1 (yes) and reads as yes whenever it
+// is not 0: a child row, on top, a double unit.
+bool IsNeitherYesNorNo(const TransferTable& block, const QString& column, const QVariant& value)
+{
+    static const QStringList marks{QStringLiteral("Crea"), QStringLiteral("MTOP"), QStringLiteral("DOUBLEUNIT")};
+    return block.table->name == kSectionTable && marks.contains(column, Qt::CaseInsensitive) && !value.isNull()
+           && value.toLongLong() != 0 && value.toLongLong() != 1;
+}
+
 // The first value of a row that no figure can be, and its column.
 struct UnfitNumber
 {
     QString column;
     double value = 0.0;
+    bool yesNo = false;  // a mark that is neither no nor yes
 
     // the refusal of a file holding it in its offer's row (no unit) or in that unit's rows
     QString Refusal(const QString& unit = {}) const
     {
+        if (yesNo)
+            return InterfaceText(kUnitNeitherYesNorNoText).arg(unit, RefusedValueText(value), column);
         if (std::isnan(value))
             return unit.isNull() ? InterfaceText(kOfferNoNumberText).arg(column)
                                  : InterfaceText(kUnitNoNumberText).arg(unit, column);
@@ -234,8 +248,11 @@ std::optional<UnfitNumber> FindUnfitNumber(const TransferTable& block, const QVa
 {
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& value = values.at(i);
+        const QString column = QStringLiteral("%1.%2").arg(block.table->name, block.columns.at(i));
         if (IsUnfitNumber(value))
-            return UnfitNumber{QStringLiteral("%1.%2").arg(block.table->name, block.columns.at(i)), value.toDouble()};
+            return UnfitNumber{column, value.toDouble()};
+        if (IsNeitherYesNorNo(block, block.columns.at(i), value))
+            return UnfitNumber{column, value.toDouble(), true};
     }
     return std::nullopt;
 }

@@ -18,6 +18,10 @@ constexpr int kPartsExchangedText = 994318;
 constexpr int kMultiplierText = 994319;
 constexpr int kSupplyFlowText = 994320;
 constexpr int kReturnFlowText = 994321;
+constexpr int kInnerHeightText = 994323;
+constexpr int kInnerWidthText = 994324;
+constexpr int kReturnInnerHeightText = 994325;
+constexpr int kReturnInnerWidthText = 994326;
 
 // well beyond the face of any unit: the size selection lists faces below 3.6 m/s
 constexpr NumberRange kFaceVelocityRange{0.0, 20.0};
@@ -26,23 +30,25 @@ constexpr NumberRange kYesNoRange{0.0, 1.0};
 // the size selection sets the multiplier and nothing changes it
 constexpr NumberRange kMultiplierRange{1.0, 1.0};
 
-struct OuterSizes
+struct ModelSizes
 {
     double heightMm = 0.0;
     double widthMm = 0.0;
+    double innerHeightMm = 0.0;
+    double innerWidthMm = 0.0;
 };
 
-// The outer sizes the size selection gives a part of the catalogue's model, in whole mm as its
-// list shows them; none for a part without a model.
-OuterSizes CatalogueSizes(qint32 idModel)
+// The sizes the size selection gives a part of the catalogue's model: the outer ones in whole mm
+// as its list shows them, the inner face; none for a part without a model.
+ModelSizes CatalogueSizes(qint32 idModel)
 {
     CRowset row;
     if (idModel <= 0
-        || !appSessions().m_dbMacchine.query(QStringLiteral("SELECT HMacchina, BMacchina FROM MACCHINE WHERE IDMACCHINA = ?"),
-                                             {idModel}, row)
+        || !appSessions().m_dbMacchine.query(
+            QStringLiteral("SELECT HMacchina, BMacchina, H1, B1 FROM MACCHINE WHERE IDMACCHINA = ?"), {idModel}, row)
         || !row.hasRow())
         return {};
-    return {std::nearbyint(row.toDouble(1)), std::nearbyint(row.toDouble(2))};
+    return {std::nearbyint(row.toDouble(1)), std::nearbyint(row.toDouble(2)), row.toDouble(3), row.toDouble(4)};
 }
 
 // A figure the program works out: the one value it gives.
@@ -56,8 +62,8 @@ InputField Given(int nameText, double value)
 QList<HeldInput> UnitRowInputs(const COffer& unit)
 {
     const UnitRow& row = unit.Unit();
-    const OuterSizes supply = CatalogueSizes(row.m_nIdModel);
-    const OuterSizes returnPart = CatalogueSizes(row.m_nIdReturnModel);
+    const ModelSizes supply = CatalogueSizes(row.m_nIdModel);
+    const ModelSizes returnPart = CatalogueSizes(row.m_nIdReturnModel);
     QList<HeldInput> inputs{
         {ExchangeRateField(), row.m_dExchangeRate},
         {UnitDiscountField(), row.m_dDiscount},
@@ -70,6 +76,10 @@ QList<HeldInput> UnitRowInputs(const COffer& unit)
         {Given(kUnitWidthText, supply.widthMm), row.m_dWidth},
         {Given(kReturnHeightText, returnPart.heightMm), row.m_dReturnHeight},
         {Given(kReturnWidthText, returnPart.widthMm), row.m_dReturnWidth},
+        {Given(kInnerHeightText, supply.innerHeightMm), double(row.m_nInnerHeight)},
+        {Given(kInnerWidthText, supply.innerWidthMm), double(row.m_nInnerWidth)},
+        {Given(kReturnInnerHeightText, returnPart.innerHeightMm), double(row.m_nReturnInnerHeight)},
+        {Given(kReturnInnerWidthText, returnPart.innerWidthMm), double(row.m_nReturnInnerWidth)},
         {{kFaceVelocityText, kFaceVelocityRange}, row.m_dFaceVelocity},
         {{kPartsExchangedText, kYesNoRange}, double(row.m_bSwapParts)},
         {{kMultiplierText, kMultiplierRange}, row.m_dMultiplier},

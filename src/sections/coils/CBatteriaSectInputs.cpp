@@ -326,6 +326,7 @@ NumberRange CBatteriaSect::FinPitchRangeMm()
 QList<HeldInput> CBatteriaSect::HeldResults() const
 {
     return {
+        {{kRowsText, kRows}, double(rating.rows)},
         {{kAirDropText, kRatedAirDropPa}, rating.airDropPa},
         {{kFluidDropText, kRatedFluidDropKPa}, rating.fluidDropKpa},
         {{kFluidFlowLhText, kRatedFluidFlowLh}, rating.fluidFlowLh},

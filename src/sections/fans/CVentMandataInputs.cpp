@@ -1,6 +1,7 @@
 #include "sections/fans/CVentMandata.h"
 
 #include "app/InputField.h"
+#include "sections/fans/FanCountChoices.h"
 
 #include <QtMath>
 
@@ -17,6 +18,10 @@ constexpr int kChosenAirFlowText = 975760;
 constexpr int kChosenTotalPressureText = 975761;
 constexpr int kSearchedPressureText = 975762;
 constexpr int kImpellerDiameterText = 975763;
+constexpr int kFanCountText = 994322;
+constexpr int kListRowText = 994328;
+// none (-1), or a row of the fan list, which holds far fewer fans
+constexpr NumberRange kListRow{-1.0, 100000.0};
 
 // No fan of the catalogues gives more than 5000 Pa.
 constexpr NumberRange kPressurePa{0.0, 5000.0};
@@ -87,5 +92,8 @@ QList<HeldInput> CVentMandata::HeldResults() const
         {{kChosenTotalPressureText, kChosenPressurePa}, storedChoice.totalPressurePa},
         {{kSearchedPressureText, kChosenPressurePa}, storedChoice.requiredPressurePa},
         {{kImpellerDiameterText, kImpellerDiameterMm}, double(storedChoice.diameterMm)},
+        // the number-of-fans list of the section's motor technology
+        {{kFanCountText, {1.0, double(FanCountChoices(selection.technology).constLast().fans)}}, double(m_nFanCount)},
+        {{kListRowText, kListRow}, double(selection.selectedRow)},
     };
 }

@@ -123,8 +123,9 @@ bool CVentMandata::LoadFromOffer(CRowset& accessoryRows, int idOffer, int idSezO
     StoredFanRow stored;
     columns.Read(row, stored, StoredNull::ReadsZero);
     motor.poleType = stored.poleType;
-    selection.selectedRow = stored.selectedRow < 1 ? -1 : stored.selectedRow;
     const bool asStored = m_pUnit->Session().m_bReadingAsStored;
+    // a row below the list's first is none; read as stored, an import checks it as the file holds it
+    selection.selectedRow = stored.selectedRow < 1 && !asStored ? -1 : stored.selectedRow;
     staticautile = stored.staticPressurePa < 1 && !asStored ? kStoredStaticPressurePa : stored.staticPressurePa;
     selection.motorMarginPercent =
         stored.motorMarginPercent < 1 && !asStored ? kStoredMotorMarginPercent : stored.motorMarginPercent;

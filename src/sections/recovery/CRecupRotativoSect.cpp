@@ -25,6 +25,10 @@
 
 namespace {
 
+constexpr int kListRowText = 994329;
+// none (-1), or a row of the wheel selection's list, which holds far fewer wheels
+constexpr NumberRange kListRow{-1.0, 100000.0};
+
 // The row keeps two decimals of a real value.
 double Stored(double value)
 {
@@ -151,6 +155,11 @@ double CRecupRotativoSect::GetSideExtra2()
 {
     const double width = Offer().GetWidth(m_nPosition);
     return std::max(0, TruncateToInt32(m_wheel.chosen.diameterMm + kCasingAllowanceMm - width));
+}
+
+QList<HeldInput> CRecupRotativoSect::HeldResults() const
+{
+    return {{{kListRowText, kListRow}, double(m_wheel.chosenIndex)}};
 }
 
 bool CRecupRotativoSect::IsCompleteAsIs() const

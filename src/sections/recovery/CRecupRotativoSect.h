@@ -61,6 +61,8 @@ public:
     // How far a wheel and its 120 mm casing allowance stand out of the unit's width, mm.
     double GetSideExtra2() override;
     bool IsCompleteAsIs() const override;
+    // The row of the selection's list the wheel was chosen at, as the selection gives it.
+    QList<HeldInput> HeldResults() const override;
     // The chosen wheel and the sheet-metal pieces, kg; 0 while incomplete.
     double GetWeight() override;
     // Nothing on the unit's line: the wheel's drops are its side drops.

@@ -644,6 +644,9 @@ constexpr NumberRange kPackCount{0.0, 100.0};
 constexpr NumberRange kPlateSpacingMm{0.0, 100.0};
 constexpr NumberRange kExchangedPowerKw{-50000.0, 50000.0};
 constexpr NumberRange kCondensateKgh{0.0, 100000.0};
+constexpr int kListRowText = 994330;
+// none (-1), or a row of the pack selection's list, which holds far fewer packs
+constexpr NumberRange kListRow{-1.0, 100000.0};
 
 } // namespace
 
@@ -651,6 +654,7 @@ QList<HeldInput> CRecupStaticoSect::HeldResults() const
 {
     const SRecuResult& pack = m_plate.chosen;
     return {
+        {{kListRowText, kListRow}, double(m_plate.chosenIndex)},
         {{kExhaustLeavingTempText, AirTemperatureRange()}, pack.exhaustLeavingTempC},
         {{kExhaustLeavingRhText, RelativeHumidityRange()}, double(pack.exhaustLeavingRhPct)},
         {{kOutdoorLeavingTempText, AirTemperatureRange()}, pack.outdoorLeavingTempC},

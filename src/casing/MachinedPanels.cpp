@@ -1,10 +1,14 @@
 #include "casing/MachinedPanels.h"
 
+#include "app/InterfaceText.h"
 #include "casing/PanelMachining.h"
 #include "offer/COffer.h"
+#include "platform/values/LocaleNumbers.h"
 #include "production/CasingModel.h"
+#include "production/FaceLabels.h"
 #include "production/infoPannelliSezione.h"
 #include "production/svilPann.h"
+#include "sections/base/CBaseSect.h"
 
 #include <cmath>
 
@@ -28,6 +32,68 @@ bool FitsIn(const lavPann& cutout, const svilPann& panel)
     return cutout.x + cutout.sx <= panel.lucex && cutout.y + cutout.sy <= panel.lucey;
 }
 
+// the start of each section of the module along its faces, from the production lengths
+QList<double> SectionStarts(const infoPannelliSezione& module)
+{
+    QList<double> starts;
+    double start = 0.0;
+    for (const CBaseSect* section : module.sections) {
+        starts.append(start);
+        start += section->m_casing.fixedLengthMm;
+    }
+    return starts;
+}
+
+// The section a panel at that place lies in: the last that starts at or before it (the first
+// when none does), by the starts its faces were laid out with; none when they are not known.
+qsizetype SectionIndexAt(const infoPannelliSezione& module, double posX)
+{
+    const QList<double>& starts = module.sectionStartsMm;
+    if (starts.isEmpty() || starts.size() != module.sections.size())
+        return -1;
+    qsizetype index = 0;
+    while (index + 1 < starts.size() && starts[index + 1] <= posX)
+        ++index;
+    return index;
+}
+
+// The panel a record names: by its section where it knows one, else by its stored place. The
+// module that holds the section now may be another one; `moduleIndex` tells which.
+svilPann* PanelOf(QList<infoPannelliSezione>& modules, const MachinedPanel& record, qsizetype& moduleIndex)
+{
+    const auto holds = [&modules, &record](qsizetype m) {
+        return m >= 0 && m < modules.size() && record.face >= 0 && record.face < modules[m].faces.size()
+               && (!record.section || modules[m].sections.contains(record.section));
+    };
+    // the module the panel was in, when it still holds the section, else the first that does
+    moduleIndex = holds(record.module) ? record.module : -1;
+    for (qsizetype m = 0; record.section && moduleIndex < 0 && m < modules.size(); ++m)
+        moduleIndex = holds(m) ? m : -1;
+    if (moduleIndex < 0)
+        return nullptr;
+    infoPannelliSezione& module = modules[moduleIndex];
+    if (!record.section)
+        return PanelAt(module.faces[record.face], record.posX, record.posY);
+    const qsizetype index = module.sections.indexOf(record.section);
+    return PanelAt(module.faces[record.face], SectionStarts(module)[index] + record.sectionOffsetMm, record.posY);
+}
+
+// what a dropped panel was: its kind and its cut-outs
+constexpr int kTextPanel = 600115;
+constexpr int kTextDoor = 600120;
+constexpr int kTextRemovableDoor = 600125;
+constexpr int kTextDroppedHeading = 994251;
+constexpr int kTextDroppedPanel = 994252;
+
+QString KindText(qint16 kind)
+{
+    switch (kind) {
+    case PanelMachining::Door: return InterfaceText(kTextDoor);
+    case PanelMachining::RemovableDoor: return InterfaceText(kTextRemovableDoor);
+    default: return InterfaceText(kTextPanel);
+    }
+}
+
 } // namespace
 
 QList<MachinedPanel> MachinedPanels::Collect(const QList<infoPannelliSezione>& modules)
@@ -37,38 +103,63 @@ QList<MachinedPanel> MachinedPanels::Collect(const QList<infoPannelliSezione>& m
         const QList<infoPareteSezione>& faces = modules[m].faces;
         for (qsizetype f = 0; f < faces.size(); ++f) {
             for (const svilPann& panel : faces[f].panels) {
-                if (panel.machined)
-                    machined.append({qint32(m), qint32(f), panel.posx, panel.posy, panel.bDoor, panel.inc,
-                                     panel.machining});
+                if (!panel.machined)
+                    continue;
+                MachinedPanel record{qint32(m), qint32(f), panel.posx, panel.posy, panel.bDoor, panel.inc, panel.machining};
+                if (const qsizetype index = SectionIndexAt(modules[m], panel.posx); index >= 0) {
+                    record.section = modules[m].sections[index];
+                    record.sectionOffsetMm = panel.posx - modules[m].sectionStartsMm[index];
+                }
+                machined.append(record);
             }
         }
     }
     return machined;
 }
 
-int MachinedPanels::Restore(COffer& offer, const QList<MachinedPanel>& panels)
+QList<MachinedPanel> MachinedPanels::Restore(COffer& offer, const QList<MachinedPanel>& panels)
 {
-    int found = 0;
+    QList<MachinedPanel> dropped;
     QList<infoPannelliSezione>& modules = offer.UnitCasing().m_arrModulePanels;
     for (const MachinedPanel& record : panels) {
-        if (record.module < 0 || record.module >= modules.size())
+        qsizetype moduleIndex = -1;
+        svilPann* panel = PanelOf(modules, record, moduleIndex);
+        if (!panel) {
+            dropped.append(record);
             continue;
-        infoPannelliSezione& module = modules[record.module];
-        if (record.face < 0 || record.face >= module.faces.size())
-            continue;
-        svilPann* panel = PanelAt(module.faces[record.face], record.posX, record.posY);
-        if (!panel)
-            continue;
+        }
         panel->machining.clear();
         for (const lavPann& cutout : record.cutouts) {
             if (FitsIn(cutout, *panel))
                 panel->machining.append(cutout);
         }
-        PanelMachining(offer, module, *panel, record.face)
+        PanelMachining(offer, modules[moduleIndex], *panel, record.face)
             .Restore(PanelMachining::PanelKind(record.kind), record.hingeSide);
-        ++found;
     }
-    return found;
+    return dropped;
+}
+
+void MachinedPanels::NoteSectionStarts(QList<infoPannelliSezione>& modules)
+{
+    for (infoPannelliSezione& module : modules)
+        module.sectionStartsMm = SectionStarts(module);
+}
+
+QString MachinedPanels::DroppedText(const QList<MachinedPanel>& dropped)
+{
+    if (dropped.isEmpty())
+        return QString();
+    QStringList lines{InterfaceText(kTextDroppedHeading)};
+    for (const MachinedPanel& record : dropped) {
+        const QString face = record.face >= 0 && record.face < qsizetype(kFaceLabels.size())
+                                 ? QString::fromLatin1(kFaceLabels[record.face])
+                                 : QString::number(record.face + 1);
+        lines.append(InterfaceText(kTextDroppedPanel)
+                         .arg(record.module + 1)
+                         .arg(face, ShortNumberText(record.posX, 1), KindText(record.kind))
+                         .arg(record.cutouts.size()));
+    }
+    return lines.join(u'\n');
 }
 
 void MachinedPanels::Forget(QList<infoPannelliSezione>& modules)

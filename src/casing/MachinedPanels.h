@@ -3,14 +3,18 @@
 #include "production/lavPann.h"
 
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
+class CBaseSect;
 class COffer;
 struct infoPannelliSezione;
 
 // A panel the user machined in the production data, by its place in the casing: module (0-based
 // in the offer's module list), face (0-based in the module's face list) and position on the face,
 // mm; with the kind (0 plain panel, 1 door, 2 removable door), hinge side and cut-outs it had.
+// Taken from a casing, it also knows the section that holds it and how far from that section's
+// start it lies, so that it is found again when the sections before it change length.
 struct MachinedPanel
 {
     qint32 module = 0;
@@ -20,6 +24,8 @@ struct MachinedPanel
     qint16 kind = 0;
     qint16 hingeSide = -1;
     QList<lavPann> cutouts;
+    CBaseSect* section = nullptr;
+    double sectionOffsetMm = 0.0;
 
     friend bool operator==(const MachinedPanel&, const MachinedPanel&) = default;
 };
@@ -31,14 +37,26 @@ class MachinedPanels
 {
 public:
     // The machined panels of every face of every module, module by module, face by face, in list
-    // order.
+    // order, each with the section it lay in when the module's faces were laid out (see
+    // NoteSectionStarts).
     static QList<MachinedPanel> Collect(const QList<infoPannelliSezione>& modules);
 
-    // Each record's panel (a panel laid out at its place, within half a millimetre) takes back the
-    // kind and hinge side (see PanelMachining::Restore) and the cut-outs that still fit in its
-    // clear opening. A record whose place holds no panel any more is dropped. Answers how many
-    // found their panel.
-    static int Restore(COffer& offer, const QList<MachinedPanel>& panels);
+    // Each record's panel takes back the kind and hinge side (see PanelMachining::Restore) and the
+    // cut-outs that still fit in its clear opening. Its panel is the one laid out (within half a
+    // millimetre) as far from the start of its section as before, on the same face of the module
+    // that now holds the section; for a record without a section (stored executive data), the
+    // one at its place. Answers the records whose panel is not there any more, whose machining is
+    // dropped.
+    static QList<MachinedPanel> Restore(COffer& offer, const QList<MachinedPanel>& panels);
+
+    // Where each module's sections start along its faces, from their production lengths, as its
+    // faces have just been laid out: Collect finds a panel's section by them.
+    static void NoteSectionStarts(QList<infoPannelliSezione>& modules);
+
+    // What the user is told of dropped records, in the interface language: a line saying the
+    // machining of these panels is dropped, then one line per panel with its module, face, place,
+    // kind and cut-outs. Empty for none.
+    static QString DroppedText(const QList<MachinedPanel>& dropped);
 
     // Outside production the panels are the computed ones again: none counts as machined.
     static void Forget(QList<infoPannelliSezione>& modules);

@@ -36,14 +36,14 @@ void ClearModuleBills(infoPannelliSezione& module)
 
 } // namespace
 
-void ProductionBuild::Build(bool recomputeCasing)
+QList<MachinedPanel> ProductionBuild::Build(bool recomputeCasing)
 {
     CasingModel& casing = m_offer.UnitCasing();
     casing.m_componentTimes.clear();
     // the sections the offer holds itself
     const int sectionCount = m_offer.COffer::GetSectionCount();
     if (m_offer.Unit().m_nIdModel < 0 || sectionCount == 0)
-        return;
+        return {};
     // the templates are the same for every model; a model applied without the size selection or
     // a stored unit has not read them
     if (casing.m_arrStructureTemplates.isEmpty())
@@ -60,7 +60,7 @@ void ProductionBuild::Build(bool recomputeCasing)
     const QList<MachinedPanel> machined =
         m_offer.Session().m_bProductionMode ? MachinedPanels::Collect(casing.m_arrModulePanels) : QList<MachinedPanel>();
     if (recomputeCasing && !(m_offer.Row().m_nUnitKind == 1 ? ModuleDivision(m_offer).Compute() : PanelDivision(m_offer).Compute()))
-        return;
+        return {};
 
     const qsizetype moduleCount = casing.m_arrModulePanels.size();
     qsizetype first = 0;
@@ -88,7 +88,8 @@ void ProductionBuild::Build(bool recomputeCasing)
     }
     ModuleRecords(m_offer).AddCompartmentDoorOutlines();
     PanelLists(m_offer).SubdivideLargePanels();
-    MachinedPanels::Restore(m_offer, machined);
+    const QList<MachinedPanel> dropped = MachinedPanels::Restore(m_offer, machined);
+    MachinedPanels::NoteSectionStarts(casing.m_arrModulePanels);
 
     for (qsizetype m = first; m <= last; ++m) {
         QList<infoPareteSezione>& faces = casing.m_arrModulePanels[m].faces;
@@ -103,4 +104,5 @@ void ProductionBuild::Build(bool recomputeCasing)
     PanelComponentBuilder(m_offer).Build();
     PanelLists(m_offer).FlagStandardPanels();
     casing.m_arrPanels.SortPanelList();
+    return dropped;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "casing/MachinedPanels.h"
+
+#include <QList>
+
 class COffer;
 
 // The production model of the offer's unit, built from its casing.
@@ -18,7 +22,9 @@ public:
     // result: the modules' sheet-weight rows, component rows and structure weights start anew
     // each time. std::out_of_range for a module without its six faces or a structure template
     // that is not there, and for a door a section finds no panel for.
-    void Build(bool recomputeCasing);
+    // In production the panels the user machined are given back to the panels laid out anew
+    // (MachinedPanels::Restore); answers those whose panel is not there any more.
+    QList<MachinedPanel> Build(bool recomputeCasing);
 
 private:
     COffer& m_offer;

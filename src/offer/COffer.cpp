@@ -112,6 +112,8 @@ void COffer::SetDefaults(bool fullReset)
     m_unit.m_nAirFlow = 0;
     m_unit.m_nReturnAirFlow = 0;
     m_unit.m_nReturnModelNumber = -12;
+    // a unit without a model has no code: a template saved before it is sized is listed without one
+    m_unit.m_strModelCode.clear();
     m_unit.m_strReturnModelCode.clear();
     m_unit.m_dWidth = 0.0;
     m_unit.m_dHeight = 0.0;

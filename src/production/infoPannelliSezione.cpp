@@ -39,6 +39,7 @@ void infoPannelliSezione::Reset()
     components = QList<infoCompStrut>(kComponentRows);
     values.clear();
     sections.clear();
+    sectionStartsMm.clear();
     elements.clear();
     drawings.clear();
     cadObjects.clear();

@@ -94,6 +94,9 @@ struct infoPannelliSezione
     QList<compModuli> moduleComponents;
     QList<infoBasamento> baseFrames;
     QList<CBaseSect*> sections;        // borrowed from the unit
+    // where each of `sections` started along the faces, mm from the module's start, when its
+    // faces were last laid out
+    QList<double> sectionStartsMm;
     QList<infoCompStrut> components;   // the structure bill, by slot
     QList<infoEl> elements;            // sheet-weight rows
     QList<double> values;              // work times, minutes, of the work cycles 1 to 7

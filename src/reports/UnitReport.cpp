@@ -1,5 +1,5 @@
-// The report of the loaded unit, in page order: covers, then per main casing module its module
-// sheet and the data sheets of its sections, then the footer and the glossary lines; and the
+// The report of the loaded unit, in page order: covers, then per casing module its module sheet
+// and the data sheets of its sections, then the footer and the glossary lines; and the
 // unit's summary row for the price summary of a complete offer.
 #include "reports/UnitReport.h"
 
@@ -17,6 +17,8 @@
 #include "app/PrintedNumbers.h"
 #include "reports/ReportValueTags.h"
 #include "sections/base/CBaseSect.h"
+
+#include <QSet>
 
 #include <utility>
 
@@ -64,18 +66,24 @@ void BuildReport(COffer& offer, CPrnGridView& view, int mode, WaitIndicator* wai
 
         const int sectionCount = offer.GetSectionCount();
         int sectionsDone = 0;
-        int moduleNumber = 0;
-        for (const infoPannelliSezione& module : std::as_const(offer.UnitCasing().m_arrModulePanels)) {
-            // a companion module is printed with the module it is built beside
-            if (module.slot != 0)
+        // every module the property pane lists, with its number there; a companion built beside a
+        // module holds that module's sections, whose data sheets are printed once
+        QSet<const CBaseSect*> printed;
+        const QList<infoPannelliSezione> modules = offer.UnitCasing().m_arrModulePanels;
+        for (qsizetype index = 0; index < modules.size(); ++index) {
+            const infoPannelliSezione& module = modules[index];
+            if (!module.listed)
                 continue;
-            offer.m_reportValues.moduleNumber = ++moduleNumber;
+            offer.m_reportValues.moduleNumber = int(index + 1);
             // the module heading's tag adds the two frame profiles
             offer.m_reportValues.moduleLength = module.length;
             offer.m_reportValues.moduleWeight = module.weight;
             view.AddSectionPages(offer, progress);
             view.m_bKeepHeading = true;
             for (CBaseSect* section : module.sections) {
+                if (printed.contains(section))
+                    continue;
+                printed.insert(section);
                 if (wait && sectionCount > 0)
                     wait->SetProgress((sectionsDone + 1) * 100 / sectionCount);
                 ++sectionsDone;

@@ -181,11 +181,11 @@ void CMainFrame::OnSizeSelection()
 void CMainFrame::ApplySelectedModel(int model)
 {
     COffer& offer = *m_document.GetOffer();
-    // a stored template's sections come from the templates database before they are resized, and
-    // are then a new unit of the offer the template was opened from; a template unit not stored
-    // yet has nothing there and stays a template
+    // a stored template is resized as it stands on the screen, with what was added since its
+    // save, and is then a new unit of the offer the template was opened from; a template unit not
+    // stored yet stays a template
     if (offer.Session().m_bTemplateMode && offer.Units().m_nIdUnitRow != -1) {
-        OnReopenOffer();
+        offer.EditSession().m_bTemplateMode = false;
         offer.TakeUnitFromTemplate();
         UpdateUnitBar();
     }

@@ -24,6 +24,8 @@ namespace {
 // the question before unsaved changes would be lost, and why a unit cannot be saved yet
 constexpr int kTextSaveChanges = 25170;
 constexpr int kTextNotSavableYet = 25171;
+// a unit template holds at least one section
+constexpr int kTextTemplateNeedsASection = 994250;
 
 // The save runs under the wait cursor; the number of a new offer is asked with the usual one.
 class NumberWithoutWaitCursor : public OfferNumberPrompt
@@ -130,6 +132,11 @@ bool CMainFrame::AskOfferInfo(OfferInfoChoices& choices)
 bool CMainFrame::SaveWithInfoSheet(bool asTemplate)
 {
     COffer& offer = *m_document.GetOffer();
+    if (asTemplate && offer.GetSectionCount() == 0) {
+        platform::showMessage(InterfaceText(kTextTemplateNeedsASection), QString(), platform::MessageButtons::Ok,
+                              platform::MessageIcon::Warning);
+        return false;
+    }
     OfferInfoChoices choices(offer, asTemplate ? OfferInfoChoices::Mode::SaveTemplate : OfferInfoChoices::Mode::Save);
     if (!AskOfferInfo(choices))
         return false;

@@ -1,10 +1,12 @@
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "app/DocumentHint.h"
+#include "controls/CEditHNum.h"
 #include "casing/PanelMachining.h"
 #include "casing/FaceOmegasModel.h"
 #include "casing/ProductionListing.h"
 #include "casing/SectionSizesModel.h"
+#include "casing/widgets/CDlgLavorazioni.h"
 #include "casing/widgets/CProduzioneInfoView.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
@@ -27,8 +29,11 @@
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,6 +49,7 @@ using platform::MessageAnswer;
 namespace {
 
 constexpr int kSide = 1;       // "HS", on which production starts
+constexpr int kFilterRow = 0;
 constexpr int kFanRow = 2;     // the fan's row of the section grid, from 0
 constexpr int kFanSection = 2;
 
@@ -262,6 +268,70 @@ TEST_P(ExecutiveDataEditor, AMachinedPanelComesBackWithTheSavedDataAndIsListed)
     Enter();
     ASSERT_NE(panelAt(posx), nullptr);
     EXPECT_TRUE(panelAt(posx)->machining.isEmpty()) << "answering No starts from the computed casing";
+}
+
+// The fan's second panel on the long side (from 1605 mm, past the omega that divides the fan's
+// 1400 mm) made a door with a 200 mm hole in the panel machining dialog; then the filter 60 mm
+// longer and Recompute structure: the panel, 60 mm further along with its section, is still the
+// door with its hole, and the fan's door stands there. The fan then shortened to 900 mm, which no
+// omega divides: that panel is gone, and the message names it with what it had.
+TEST_P(ExecutiveDataEditor, RecomputeKeepsAMachinedPanelThatStillExistsAndNamesOneThatIsGone)
+{
+    const auto panelAt = [this](double posx) -> svilPann* {
+        QList<svilPann>& panels = Offer().UnitCasing().m_arrModulePanels[0].faces[kSide].panels;
+        for (svilPann& panel : panels) {
+            if (panel.posx == posx && !panel.bEmpty)
+                return &panel;
+        }
+        return nullptr;
+    };
+    // the casing laid out again is a new list of modules
+    const auto machinedPanels = [this] {
+        const QList<svilPann>& panels = Offer().UnitCasing().m_arrModulePanels[0].faces[kSide].panels;
+        return std::count_if(panels.begin(), panels.end(), [](const svilPann& panel) { return panel.machined != 0; });
+    };
+    const svilPann* second = panelAt(1605.0);
+    ASSERT_NE(second, nullptr);
+    Offer().UnitCasing().m_productionView.selectedModule = 0;
+    Offer().UnitCasing().m_productionView.selectedPanel =
+        qint32(second - Offer().UnitCasing().m_arrModulePanels[0].faces[kSide].panels.constData());
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CDlgLavorazioni*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->Button(CDlgLavorazioni::KindDoor).click();
+        const QList<std::pair<int, const char*>> typed{
+            {CDlgLavorazioni::DimX, "200"}, {CDlgLavorazioni::DimY, "200"}, {CDlgLavorazioni::PosX, "40"}, {CDlgLavorazioni::PosY, "60"}};
+        for (const auto& [id, text] : typed) {
+            dialog->Edit(id).selectAll();
+            QTest::keyClicks(&dialog->Edit(id), QString::fromLatin1(text));
+        }
+        dialog->Button(CDlgLavorazioni::AddButton).click();
+        dialog->OkButton().click();
+    });
+    document.UpdateAllViews(nullptr, HintPanelMachining);
+    ASSERT_EQ(panelAt(1605.0)->bDoor, PanelMachining::Door);
+    ASSERT_EQ(panelAt(1605.0)->machining.size(), 1);
+
+    view->SectionSizes().setData(view->SectionSizes().index(kFilterRow, SectionSizesModel::Length), QStringLiteral("260"));
+    Click(CProduzioneInfoView::IDC_RECOMPUTE);
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+    const svilPann* moved = panelAt(1665.0);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->bDoor, PanelMachining::Door);
+    ASSERT_EQ(moved->machining.size(), 1);
+    EXPECT_EQ(moved->machining[0].sx, 200);
+    EXPECT_EQ(moved->machining[0].x, 40.0);
+    EXPECT_EQ(Offer().GetSection(kFanSection)->m_casing.door.widthMm, moved->lucex);
+    EXPECT_EQ(Offer().GetSection(kFanSection)->m_casing.door.startMm, 1665 + int(Offer().GetProfileSize()));
+    EXPECT_EQ(machinedPanels(), 1) << "no other panel took the door";
+
+    view->SectionSizes().setData(view->SectionSizes().index(kFanRow, SectionSizesModel::Length), QStringLiteral("900"));
+    Click(CProduzioneInfoView::IDC_RECOMPUTE);
+    EXPECT_EQ(panelAt(1665.0), nullptr);
+    EXPECT_EQ(machinedPanels(), 0);
+    EXPECT_EQ(capture.texts(),
+              QStringList{QStringLiteral("The casing laid out again has no panel where these machined panels were; their "
+                                         "machining is dropped:\nModule 1, face HS, panel at 1665 mm: Door, 1 cut-outs")});
 }
 
 // The fan lengthened by 200 mm in the section grid and Recompute structure: the property pane's

@@ -505,7 +505,8 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
     EXPECT_GT(Offer().UnitCasing().m_arrModulePanels.first().extraHeight, 0.0) << "the return deck stands on the supply deck";
     EXPECT_EQ(Offer().ComputeUnitLength(), 380.0 + 80.0 + 1960.0 + 80.0) << "the wheel and the supply deck in frames";
     // the wheel's module through both decks is closed by its sides, top and bottom: 380 mm along
-    // the unit, 2240 - 2 x 40 mm high on the sides, across the wheel's 1620 mm on top and below
+    // the unit, 2240 - 2 x 40 mm high on the sides, across the wheel's 1590 mm on top and below
+    // (the unit's net width, 1370 mm, and the 220 mm the wheel takes beside it)
     QList<std::pair<double, double>> wheelPanels;
     for (const infoPareteSezione& face : Offer().UnitCasing().m_arrModulePanels.at(1).faces) {
         for (const svilPann& panel : face.panels) {
@@ -513,8 +514,8 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
                 wheelPanels.append({panel.lucex, panel.lucey});
         }
     }
-    EXPECT_EQ(wheelPanels, (QList<std::pair<double, double>>{{380.0, 2160.0}, {380.0, 2160.0}, {380.0, 1620.0},
-                                                              {380.0, 1620.0}}));
+    EXPECT_EQ(wheelPanels, (QList<std::pair<double, double>>{{380.0, 2160.0}, {380.0, 2160.0}, {380.0, 1590.0},
+                                                              {380.0, 1590.0}}));
 
     // the junctions a priced unit gets, after the return deck and after the wheel, give the same
     // three modules, each junction the frame between two of them
@@ -530,6 +531,31 @@ TEST_P(SampleUnitsProduction, EachDeckOfAStackedUnitIsAModule)
     EXPECT_EQ(placed, (QList<std::tuple<int, int, bool>>{{1, 3, true}, {5, 5, false}, {7, 10, false}}));
     EXPECT_EQ(Offer().Figures().m_dUnitLength, 2460.0);
     EXPECT_EQ(Offer().ComputeUnitLength(), 2460.0);
+}
+
+// The heat wheel's casing is wider than the unit: the report prints the unit's width and, after
+// "/", the width at the wheel, as the wheel's data sheet gives it (the width at its place, its
+// side value and the panel). In production the wheel's module frame is that wide outside its
+// profiles, as every module's frame is the unit's width (its net width and two profiles), and
+// it stands out beside the decks by the side offset it is placed with.
+TEST_P(SampleUnitsProduction, TheWheelsModuleIsAsWideAsTheReportPrintsTheUnitAtTheWheel)
+{
+    OpenAndBuild("Supply and return unit with rotary heat recovery (sample)");
+    BuildInProduction(Offer());
+    const double profiles = 2.0 * Offer().GetProfileSize();
+    ReportValueTags tags(Offer());
+    const QStringList printed = tags.TagText(0, QStringLiteral("/v14")).split(u'/');
+    ASSERT_EQ(printed.size(), 2) << qPrintable(printed.join(u'/'));
+    const QList<infoPannelliSezione>& modules = Offer().UnitCasing().m_arrModulePanels;
+    ASSERT_EQ(modules.size(), 3);
+    const infoPannelliSezione& deck = modules[2];
+    const infoPannelliSezione& wheel = modules[1];
+    ASSERT_EQ(wheel.sections.value(0)->GetTypeCode(), RotaryRecovery);
+    EXPECT_EQ(QString::number(deck.width + profiles), printed[0]) << "a deck's frame is the unit's width";
+    EXPECT_EQ(QString::number(wheel.width + profiles), printed[1]) << "the wheel's frame is the width at the wheel";
+    EXPECT_GT(wheel.sideOffset, 0.0);
+    EXPECT_EQ((wheel.width - deck.width) / 2.0, wheel.sideOffset) << "it stands out beside the decks as it is placed";
+    Offer().EditSession().m_bProductionMode = false;
 }
 
 // A recuperator's parts in production: the module that holds it keeps them. The heat wheel of the

@@ -177,24 +177,30 @@ TEST_F(UnitReportTest, PricesOnlyBuildsNoPagesButStillAddsTheSummaryRow)
     EXPECT_EQ(o.Lines().m_arrPriceLines[0].m_strReference, u"AHU-1");
 }
 
-TEST_F(UnitReportTest, ModuleSheetsInCasingOrderACompanionPrintedWithItsModule)
+// Every module has its sheet, numbered by its place among the modules as the property pane numbers
+// it: a companion built beside a module too, which holds that module's sections (printed once) or
+// sections of its own.
+TEST_F(UnitReportTest, EveryModuleHasItsSheetInCasingOrderAndEachSectionItsDataSheetOnce)
 {
+    AddSection(QStringLiteral("chamber"), 1);
     AddSection(QStringLiteral("filter"), 1);
     AddSection(QStringLiteral("coil"), 1);
     AddSection(QStringLiteral("wheel"), 1);
     AddSection(QStringLiteral("fan"), 1);
-    AddModule(0, {0, 1});
-    AddModule(1, {2}); // built beside the first
-    AddModule(0, {3});
+    AddModule(0, {0});
+    AddModule(1, {0}); // the chamber's companion, built beside it
+    AddModule(0, {1, 2});
+    AddModule(1, {3}); // built beside the filter and coil, with a section of its own
+    AddModule(0, {4});
     o.EditLines().m_arrGlossaryLines.append(przgloss{QStringLiteral("Spare filters"), {}, 0, 1, QString()});
 
     BuildReport(o, report, 0, nullptr, nullptr);
 
-    EXPECT_EQ(ModuleSheets(), (QStringList{"module 1", "module 2"}));
+    EXPECT_EQ(ModuleSheets(), (QStringList{"module 1", "module 2", "module 3", "module 4", "module 5"}));
     QStringList printed = FirstColumn();
     printed.removeAll(QString());
-    EXPECT_EQ(printed, (QStringList{"cover", "second cover", "module", "filter", "coil", "module", "fan", "footer",
-                                    "Spare filters"}));
+    EXPECT_EQ(printed, (QStringList{"cover", "second cover", "module", "chamber", "module", "module", "filter", "coil",
+                                    "module", "wheel", "module", "fan", "footer", "Spare filters"}));
 }
 
 TEST_F(UnitReportTest, AUnitBuiltTwiceInACompleteOfferHasTwoSummaryRowsEachWithItsEndRow)

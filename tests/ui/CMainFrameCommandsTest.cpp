@@ -10,10 +10,12 @@
 #include "platform/uikit/CommandRouter.h"
 #include "platform/uikit/PropertyList.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/base/SectionTypeCodes.h"
 #include "ui/CDlgStart.h"
 #include "ui/CMyDialogBar.h"
 #include "ui/CWorkspacePropsBar.h"
 #include "ui/CommandIds.h"
+#include "ui/SizeSelectionAnswer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +23,11 @@
 #include <QTimer>
 
 namespace {
+
+constexpr int kAddPanelFilter = 31010;
+constexpr int kAddBagFilter = 31012;
+// why a unit without sections is not saved as a template
+constexpr int kTextTemplateNeedsASection = 994250;
 
 class OfferCommandsTest : public SavingFrameTest
 {
@@ -238,6 +245,77 @@ TEST_P(OfferCommandsTest, ATemplateUnitBuiltAndSizedStaysATemplate)
     EXPECT_EQ(Offer().Header().m_nIdOffer, -1);
     EXPECT_EQ(Offer().Units().m_nIdUnitRow, -1);
     EXPECT_TRUE(Offer().Session().m_bNewOffer);
+}
+
+// A unit template holds at least one section: the save of an empty unit says why it stores
+// nothing. A new template starts without the model of the unit before it, so that a template
+// saved before it is sized is listed without one.
+TEST_P(OfferCommandsTest, AnEmptyUnitIsNoTemplateAndANewOneHasNoModelOfTheUnitBefore)
+{
+    platform::MessageCapture capture;
+    ASSERT_TRUE(Run(CommandId::NewOffer));
+    ASSERT_TRUE(Run(kAddPanelFilter));
+    bool sized = false;
+    AnswerSizeSelection(6000, QStringLiteral("SAMPLE 06"), sized);
+    ASSERT_TRUE(Run(CommandId::SizeSelection));
+    ASSERT_TRUE(sized);
+    capture.answerNext(platform::MessageAnswer::No);
+    ASSERT_TRUE(Run(CommandId::NewTemplateOffer));
+    EXPECT_TRUE(Offer().Unit().m_strModelCode.isEmpty());
+    const int templates = SavingFrameTest::Count(appSessions().m_dbTemplate, "SELECT COUNT(*) FROM OFFERTE_RIGHE");
+    capture.clear();
+
+    EXPECT_TRUE(Enabled(CommandId::SaveUnitAsTemplate));
+    ASSERT_TRUE(Run(CommandId::SaveUnitAsTemplate));
+    EXPECT_EQ(capture.texts(), QStringList{InterfaceText(kTextTemplateNeedsASection)});
+    EXPECT_TRUE(sheet.modes.isEmpty()) << "nothing to describe";
+    EXPECT_EQ(SavingFrameTest::Count(appSessions().m_dbTemplate, "SELECT COUNT(*) FROM OFFERTE_RIGHE"), templates);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, -1);
+    EXPECT_TRUE(Offer().Session().m_bTemplateMode);
+
+    // with a section it is stored, without the model the unit before had
+    ASSERT_TRUE(Run(kAddPanelFilter));
+    capture.clear();
+    ASSERT_TRUE(Run(CommandId::SaveUnitAsTemplate));
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'|'));
+    ASSERT_NE(Offer().Units().m_nIdUnitRow, -1);
+    CRowset stored;
+    ASSERT_TRUE(appSessions().m_dbTemplate.query(QStringLiteral("SELECT sigla FROM OFFERTE_RIGHE WHERE IDOFFERRIGHE = ?"),
+                                                 {Offer().Units().m_nIdUnitRow}, stored));
+    ASSERT_TRUE(stored.hasRow());
+    EXPECT_TRUE(stored.text(1).isEmpty()) << qPrintable(stored.text(1));
+}
+
+// A stored template the user goes on building: the size selection (F2) resizes the unit on the
+// screen, the sections added since the save included, and takes it into an offer as before.
+TEST_P(OfferCommandsTest, SizingAStoredTemplateKeepsWhatWasAddedSinceItsSave)
+{
+    platform::MessageCapture capture;
+    ASSERT_TRUE(Run(CommandId::NewTemplateOffer));
+    ASSERT_TRUE(Run(kAddPanelFilter));
+    ASSERT_TRUE(Run(CommandId::SaveUnitAsTemplate)) << qPrintable(capture.texts().join(u'|'));
+    ASSERT_NE(Offer().Units().m_nIdUnitRow, -1);
+    ASSERT_TRUE(Run(kAddBagFilter));
+
+    bool sized = false;
+    AnswerSizeSelection(6000, QStringLiteral("SAMPLE 06"), sized);
+    ASSERT_TRUE(Run(CommandId::SizeSelection));
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(Offer().Unit().m_strModelCode, u"SAMPLE 06");
+    EXPECT_EQ(Offer().GetAirFlow(99), 6000);
+    QList<int> types;
+    for (int i = 0; i < Offer().GetSectionCount(); ++i)
+        types.append(Offer().GetSection(i)->GetTypeCode());
+    EXPECT_EQ(types, (QList<int>{SectionType::PanelFilter, SectionType::BagFilter}));
+    EXPECT_EQ(frame->GetSectionViews().size(), 2);
+    // the bar gives the length of the two filters in their frame, not the frame alone
+    const double lengthMm = Offer().Figures().m_dUnitLength;
+    EXPECT_GT(lengthMm, 2.0 * Offer().GetProfileSize());
+    EXPECT_TRUE(frame->GetUnitBar()->Text(CMyDialogBar::Dimensions).startsWith(QStringLiteral("L%1x").arg(lengthMm)))
+        << qPrintable(frame->GetUnitBar()->Text(CMyDialogBar::Dimensions));
+    EXPECT_FALSE(Offer().Session().m_bTemplateMode);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, -1);
+    EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'|'));
 }
 
 // A unit taken from a unit template opened with File > Open template joins the offer that was

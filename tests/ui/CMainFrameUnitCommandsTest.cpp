@@ -52,6 +52,7 @@
 #include "ui/ModuleCaptions.h"
 #include "ui/CommandIds.h"
 #include "ui/OptionsDialogAnswer.h"
+#include "ui/SizeSelectionAnswer.h"
 
 #include <functional>
 
@@ -274,27 +275,7 @@ protected:
     void SizeWithTheSheet(int flowM3h)
     {
         bool sized = false;
-        QTimer::singleShot(0, [&sized, flowM3h] {
-            auto* sheet = qobject_cast<CSelAHUDlgSheet*>(QApplication::activeModalWidget());
-            ASSERT_NE(sheet, nullptr);
-            // a failed step leaves no sheet open behind it
-            const auto closed = qScopeGuard([sheet] {
-                if (sheet->isVisible())
-                    sheet->reject();
-            });
-            ASSERT_EQ(sheet->Tabs().currentIndex(), 0);
-            CSelAHUDlgPage1& page = sheet->Page1();
-            QLineEdit& flow = *page.Edit(1009);
-            flow.selectAll();
-            QTest::keyClicks(&flow, QString::number(flowM3h));
-            QTest::mouseClick(&page.SelectButton(), Qt::LeftButton);
-            CGrid1& models = page.ModelGrid();
-            ASSERT_GT(models.Grid().GetRowCount(), 0);
-            QTest::mouseClick(models.viewport(), Qt::LeftButton, {}, models.visualRect(models.model()->index(0, 0)).center());
-            ASSERT_EQ(models.GetCheckedRow(), 1);
-            sheet->OkButton()->click();
-            sized = sheet->result() == QDialog::Accepted;
-        });
+        AnswerSizeSelection(flowM3h, QString(), sized);
         ASSERT_TRUE(Run(CommandId::SizeSelection));
         ASSERT_TRUE(sized);
         ASSERT_EQ(Offer().GetAirFlow(99), flowM3h);

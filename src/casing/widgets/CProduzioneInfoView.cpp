@@ -483,7 +483,7 @@ void CProduzioneInfoView::ApplySectionGrid(bool noRefill, bool rebuild)
     if (rebuild) {
         if (offer.Row().m_nUnitKind > 0)
             ModuleDivision(offer).Compute();
-        ProductionBuild(offer).Build(true);
+        BuildProduction(true);
     }
     if (m_omegas->IsModified() && rebuild)
         ApplyOmegaGrid();
@@ -491,10 +491,22 @@ void CProduzioneInfoView::ApplySectionGrid(bool noRefill, bool rebuild)
         FillOmegaGrid();
 }
 
+void CProduzioneInfoView::BuildProduction(bool recomputeCasing)
+{
+    TellDroppedMachining(ProductionBuild(Offer()).Build(recomputeCasing));
+}
+
+void CProduzioneInfoView::TellDroppedMachining(const QList<MachinedPanel>& dropped)
+{
+    if (!dropped.isEmpty())
+        platform::showMessage(MachinedPanels::DroppedText(dropped), QString(), platform::MessageButtons::Ok,
+                              platform::MessageIcon::Warning);
+}
+
 void CProduzioneInfoView::ApplyOmegaGrid()
 {
     ReadOmegaGrid();
-    ProductionBuild(Offer()).Build(false);
+    BuildProduction(false);
     m_omegas->SetModified(false);
     SendHint(HintProductionCurrentView);
     RefreshHost();
@@ -549,7 +561,7 @@ void CProduzioneInfoView::OnStandardOmegas()
 {
     COffer& offer = Offer();
     offer.UnitCasing().m_bCustomOmega = false;
-    ProductionBuild(offer).Build(true);
+    BuildProduction(true);
     offer.ComputeUnitLength();
     offer.RebuildJunctionInspectionLists();
     FillOmegaGrid();
@@ -753,7 +765,7 @@ void CProduzioneInfoView::AddPanel()
     infoPannelliSezione& module = offer.UnitCasing().m_arrModulePanels[m];
     if (p < 0) {
         module.faceTakesPanels[p == kFirstEndFacePanel ? 0 : 2] = 1;
-        ProductionBuild(offer).Build(false);
+        BuildProduction(false);
     } else {
         if (f < 0 || f >= module.faces.size() || p >= module.faces[f].panels.size())
             return;
@@ -854,8 +866,11 @@ void CProduzioneInfoView::OnLoadExecutive()
     m_omegas->SetModified(true);
     ApplySectionGrid(false, false);
     ApplyEdits(false, true);
-    if (MachinedPanels::Restore(offer, ExecutiveData::LoadMachinedPanels(offer.GetSession(), offer.Units().m_nIdUnitRow)) > 0) {
-        ProductionBuild(offer).Build(false);
+    const QList<MachinedPanel> stored = ExecutiveData::LoadMachinedPanels(offer.GetSession(), offer.Units().m_nIdUnitRow);
+    const QList<MachinedPanel> dropped = MachinedPanels::Restore(offer, stored);
+    TellDroppedMachining(dropped);
+    if (dropped.size() < stored.size()) {
+        BuildProduction(false);
         SendHint(HintProductionCurrentView);
         RefreshHost();
     }

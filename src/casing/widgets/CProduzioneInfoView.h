@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CEditHNum;
+struct MachinedPanel;
 class QGridLayout;
 class COffer;
 class CZEFDoc;
@@ -137,6 +138,10 @@ private:
     void ApplySectionGrid(bool noRefill, bool rebuild);
     void ApplyOmegaGrid();
     void ReadOmegaGrid();
+    // The production data built anew (the casing divided again with recomputeCasing); the user is
+    // told of machined panels that are not there any more.
+    void BuildProduction(bool recomputeCasing);
+    void TellDroppedMachining(const QList<MachinedPanel>& dropped);
     // Reads the options from their boxes, fills the omega grid again and sends the options hint.
     void ApplyDrawingOptions();
     void SendDrawingOptions(bool withCompartment);

@@ -58,9 +58,11 @@ void CRecupRotativoSect::ComputeFrameProfiles(infoPannelliSezione& module)
         module.secondProductionFlag = 0;
         return;
     }
-    const double unitWidth = Offer().GetWidth(m_nPosition);
-    module.width = std::max(unitWidth, unitWidth + GetSideExtra2());
-    module.sideOffset = std::max(0.0, (module.width - unitWidth) / 2.0);
+    // the module's width is its net width, inside the frame's profiles, as the decks' are: the
+    // wheel's frame is then as wide outside as the report and the data sheet give the unit there
+    const double netWidth = Offer().GetNetWidth(m_nPosition);
+    module.width = std::max(netWidth, netWidth + GetSideExtra2());
+    module.sideOffset = std::max(0.0, (module.width - netWidth) / 2.0);
 }
 
 void CRecupRotativoSect::BuildProductionParts(infoPannelliSezione& module)

@@ -220,8 +220,9 @@ TEST_F(RecoveryProductionTest, TheWheelWidensItsModuleByWhatItStandsOut)
         double widthMm;
         double sideOffsetMm;
     } cases[] = {
-        {"1100 mm and its 120 mm casing stand 110 mm out on each side", 1100, 1220.0, 110.0},
-        {"a wheel that fits keeps the unit's width", 800, 1000.0, 0.0},
+        // the module's width is the net width inside its profiles, 970 mm, as a deck's is
+        {"1100 mm and its 120 mm casing stand 110 mm out on each side", 1100, 970.0 + 220.0, 110.0},
+        {"a wheel that fits keeps the unit's net width", 800, 970.0, 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

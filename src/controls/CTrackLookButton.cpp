@@ -1,9 +1,12 @@
 #include "controls/CTrackLookButton.h"
 
+#include "platform/uikit/KeptPicture.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QStandardPaths>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -13,7 +16,8 @@ namespace {
 
 // A picture read as an image: QPixmap::load keys its cache by the file's time in local time, which
 // reads the time-zone file again for every picture. One of the program's resources, which cannot
-// change while it runs, is read once a process (a window made again finds its pictures rendered).
+// change while it runs, is read once a process (a window made again finds its pictures rendered),
+// and an SVG is drawn once and kept for the next start, as the start picture is.
 QPixmap ReadPicture(const QString& file)
 {
     const bool resource = file.startsWith(QLatin1Char(':'));
@@ -21,7 +25,11 @@ QPixmap ReadPicture(const QString& file)
     QPixmap picture;
     if (resource && QPixmapCache::find(key, &picture))
         return picture;
-    const QImage image(file);
+    const QImage image = file.endsWith(QLatin1StringView(".svg"), Qt::CaseInsensitive)
+                             ? platform::KeptPicture::Load(file, 1.0,
+                                                           QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+                                                           Qt::transparent)
+                             : QImage(file);
     if (image.isNull())
         return picture;
     picture = QPixmap::fromImage(image);

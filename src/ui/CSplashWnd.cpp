@@ -1,7 +1,7 @@
 #include "ui/CSplashWnd.h"
 
+#include "platform/uikit/KeptPicture.h"
 #include "platform/uikit/MainWindow.h"
-#include "ui/StartPicture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -51,8 +51,8 @@ void CSplashWnd::ShowSplashScreen(QWidget* parent, int milliseconds)
 bool CSplashWnd::CreateSplashWindow(int milliseconds)
 {
     const qreal ratio = devicePixelRatioF();
-    const QImage picture = StartPicture::Load(QString::fromLatin1(kPicture), ratio,
-                                              QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    const QImage picture = platform::KeptPicture::Load(QString::fromLatin1(kPicture), ratio,
+                                                       QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     if (picture.isNull())
         return false;
     m_picture = QPixmap::fromImage(picture);

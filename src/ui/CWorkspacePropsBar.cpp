@@ -68,6 +68,7 @@ void CWorkspacePropsBar::FillUnitProperties()
     COffer* offer = m_document.GetOffer();
     if (!offer)
         return;
+    const platform::PropertyList::Filling filling(*m_pList);
     // captions too: the interface language may have changed since the last fill
     m_pList->SetGroupCaption(OfferGroup, InterfaceText(kOfferCaption));
     m_pList->SetPropertyCaption(OfferGroup, 0, InterfaceText(kFirstPropertyCaption));
@@ -111,6 +112,7 @@ void CWorkspacePropsBar::FillModuleRows()
         return;
     }
     m_unitGroups.first() = std::move(modules);
+    const platform::PropertyList::Filling filling(*m_pList);
     const QList<ShownRow>& rows = m_unitGroups.first().rows;
     for (int row = 0; row < int(rows.size()); ++row) {
         m_pList->SetPropertyCaption(ModuleGroup, row, rows[row].caption());

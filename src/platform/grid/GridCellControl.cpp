@@ -1,7 +1,8 @@
 #include "platform/grid/GridCellControl.h"
 
+#include "platform/grid/TextMeasures.h"
+
 #include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -51,8 +52,8 @@ double GridDeviceScale(const QPaintDevice* device)
 
 int GridCellTextWidth(const QPaintDevice* device, const GridStyle& style, const QString& text)
 {
-    const QFontMetricsF metrics(QFont(style.font.ToQFont(), device));
-    return int(std::ceil(metrics.horizontalAdvance(text) + 2 * kTextMargin * GridDeviceScale(device)));
+    const double advance = TextMeasures::OfThisThread().Advance(style.font, *device, text);
+    return int(std::ceil(advance + 2 * kTextMargin * GridDeviceScale(device)));
 }
 
 QSizeF GridPrintedTextSize(const GridStyle& style, const QString& text, double wrapWidth)
@@ -66,9 +67,9 @@ QSizeF GridPrintedTextSize(const GridStyle& style, const QString& text, double w
         return image;
     }();
     const double scale = GridDeviceScale(&printer);
-    const QFontMetricsF metrics(QFont(style.font.ToQFont(), &printer));
-    const QRectF room(0, 0, wrapWidth > 0.0 ? (wrapWidth - 2 * kTextMargin) * scale : 1e9, 1e9);
-    const QRectF needed = metrics.boundingRect(room, wrapWidth > 0.0 ? Qt::TextWordWrap : 0, text);
+    const QSizeF room(wrapWidth > 0.0 ? (wrapWidth - 2 * kTextMargin) * scale : 1e9, 1e9);
+    const QSizeF needed = TextMeasures::OfThisThread().BoundingSize(style.font, printer, room,
+                                                                    wrapWidth > 0.0 ? Qt::TextWordWrap : 0, text);
     return QSizeF(needed.width() / scale + 2 * kTextMargin, needed.height() / scale);
 }
 

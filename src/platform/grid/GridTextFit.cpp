@@ -2,8 +2,11 @@
 
 #include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridCore.h"
+#include "platform/grid/GridParam.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -67,10 +70,16 @@ namespace GridTextFit {
 
 void Fit(GridCore& grid, int firstRow, int lastRow, Aligned aligned)
 {
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int col = 1; col <= grid.GetColCount(); ++col) {
-            if (grid.GetValueRowCol(row, col).isEmpty())
-                continue;
+    const GridParam& param = grid.GetParam();
+    std::vector<int> filled;
+    for (int row = std::max(firstRow, 0); row <= lastRow && row <= grid.GetRowCount(); ++row) {
+        // only a cell the grid holds can have a text: a report's rows are mostly empty
+        filled.clear();
+        for (const auto& [col, cell] : param.rows[size_t(row)].cells) {
+            if (col >= 1 && col <= grid.GetColCount() && cell.value && !cell.value->isEmpty())
+                filled.push_back(col);
+        }
+        for (const int col : filled) {
             const std::optional<GridRange> covered = grid.GetCoveredCellsRowCol(row, col);
             // a covered range is fitted from its first cell
             if (covered && (covered->top != row || covered->left != col))

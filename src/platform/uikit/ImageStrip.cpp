@@ -1,10 +1,11 @@
 #include "platform/uikit/ImageStrip.h"
 
+#include "platform/uikit/KeptPicture.h"
+
 #include <QGuiApplication>
 #include <QHash>
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -34,18 +35,15 @@ QImage hotImage(const QImage& image)
 
 ImageStrip::ImageStrip(const QString& svgPath, int imageSize)
 {
-    QSvgRenderer renderer(svgPath);
-    if (!renderer.isValid() || imageSize <= 0)
-        return;
-    const QSize size = renderer.defaultSize();
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QImage strip(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    strip.fill(Qt::transparent);
-    QPainter painter(&strip);
-    renderer.render(&painter);
-    painter.end();
+    // drawn once and kept for the next start: drawing the strip's captions loads their fonts
+    const QImage strip = KeptPicture::Load(svgPath, ratio, QStandardPaths::writableLocation(QStandardPaths::CacheLocation),
+                                           Qt::transparent);
+    if (strip.isNull() || imageSize <= 0)
+        return;
     const int cell = qRound(imageSize * ratio);
-    for (int i = 0; i < size.width() / imageSize; ++i) {
+    const int images = qRound(strip.width() / ratio) / imageSize;
+    for (int i = 0; i < images; ++i) {
         QImage image = strip.copy(i * cell, 0, cell, cell);
         image.setDevicePixelRatio(ratio);
         m_images.append(image);

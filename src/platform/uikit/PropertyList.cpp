@@ -30,7 +30,7 @@ PropertyList::PropertyList(QWidget* parent)
     setSelectionMode(SingleSelection);
     setUniformRowHeights(true);
     // every change of a text or of the rows shown fits the columns to them
-    connect(model(), &QAbstractItemModel::dataChanged, this, &PropertyList::FitColumns);
+    connect(model(), &QAbstractItemModel::dataChanged, this, &PropertyList::FitColumnsToChange);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &PropertyList::FitColumns);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &PropertyList::FitColumns);
     connect(this, &QTreeView::expanded, this, &PropertyList::FitColumns);
@@ -150,8 +150,23 @@ void PropertyList::changeEvent(QEvent* event)
         FitColumns();
 }
 
+PropertyList::Filling::~Filling()
+{
+    if (--m_list.m_fillings == 0)
+        m_list.FitColumns();
+}
+
+// a tip or the editable mark take no room
+void PropertyList::FitColumnsToChange(const QModelIndex&, const QModelIndex&, const QList<int>& roles)
+{
+    if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::FontRole))
+        FitColumns();
+}
+
 void PropertyList::FitColumns()
 {
+    if (m_fillings > 0)
+        return;
     // every name whole; the values take the rest of the width, and at least their own: past it
     // the list scrolls sideways. The rows just changed are laid out first, so that they count.
     executeDelayedItemsLayout();

@@ -12,6 +12,19 @@ class PropertyList : public QTreeWidget
 public:
     explicit PropertyList(QWidget* parent = nullptr);
 
+    // While one lives, the list's changes fit its columns once, when the last one ends: a fill
+    // measures its rows once, not once a row.
+    class Filling
+    {
+    public:
+        explicit Filling(PropertyList& list) : m_list(list) { ++m_list.m_fillings; }
+        ~Filling();
+        Q_DISABLE_COPY_MOVE(Filling)
+
+    private:
+        PropertyList& m_list;
+    };
+
     // A new, open group at the end; its index.
     int AddGroup(const QString& caption);
     // A row at the end of a group; editable marks a row the program would let the user change.
@@ -39,6 +52,9 @@ protected:
 private:
     // the names' column as wide as the widest name, the values' the rest and at least the widest value
     void FitColumns();
+    void FitColumnsToChange(const QModelIndex&, const QModelIndex&, const QList<int>& roles);
+
+    int m_fillings = 0;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridLongOperation.h"
 #include "platform/grid/GridStyle.h"
+#include "platform/grid/TextMeasures.h"
 #include "platform/grid/widgets/GridFindDialog.h"
 #include "platform/grid/widgets/GridHeaderView.h"
 #include "platform/grid/widgets/GridItemDelegate.h"
@@ -13,7 +14,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <algorithm>
@@ -450,8 +450,8 @@ void CGenGridWnd::FitColumnsToTexts()
         int needed = 0;
         if (const QString heading = grid.GetValueRowCol(0, column); !heading.isEmpty()) {
             const GridStyle style = grid.GetStyleRowCol(0, column);
-            const QFontMetricsF metrics(QFont(style.font.ToQFont(), viewport()));
-            const int lines = std::max(1, int(grid.GetRowHeight(0) / metrics.lineSpacing()));
+            const double lineSpacing = TextMeasures::OfThisThread().Metrics(style.font, *viewport()).lineSpacing();
+            const int lines = std::max(1, int(grid.GetRowHeight(0) / lineSpacing));
             needed = HeadingWidth(viewport(), style, heading, lines);
         }
         for (int row = 1; row <= grid.GetRowCount(); ++row) {

@@ -9,6 +9,7 @@
 #include "sections/base/CBaseSect.h"
 
 #include <QHelpEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <algorithm>
 #include <QToolTip>
@@ -30,31 +31,32 @@ CSectionGrid::CSectionGrid(QWidget* parent) : CGenGridWnd(parent)
 void CSectionGrid::SetupGrid(int valueColumnWidth)
 {
     m_valueColumnWidth = valueColumnWidth;
-    GridCore& grid = Grid();
-    const bool wasLocked = grid.LockUpdate(true);
-    grid.SetColCount(SpareColumn);
-    grid.SetColWidth(ValueColumn, ValueColumn, valueColumnWidth);
-    grid.HideCols(0, 0);
-    grid.HideCols(KindColumn, SpareColumn);
-    Initialize();
-    grid.SetDefaultRowHeight(kRowHeight);
-    grid.SetRowHeight(0, 0, kHeaderHeight);
+    FittedOnceAfter([this, valueColumnWidth] {
+        GridCore& grid = Grid();
+        const bool wasLocked = grid.LockUpdate(true);
+        grid.SetColCount(SpareColumn);
+        grid.SetColWidth(ValueColumn, ValueColumn, valueColumnWidth);
+        grid.HideCols(0, 0);
+        grid.HideCols(KindColumn, SpareColumn);
+        Initialize();
+        grid.SetDefaultRowHeight(kRowHeight);
+        grid.SetRowHeight(0, 0, kHeaderHeight);
 
-    GridStyle header;
-    header.control = GridControlStatic;
-    header.font.face = QStringLiteral("Verdana");
-    header.font.size = 10;
-    header.font.bold = true;
-    header.textColor = Qt::white;
-    header.interior = QColor(128, 128, 128);
-    header.SetBorders(GridBorder{1, Qt::black});
-    grid.SetStyleRange(GridRange(0, ValueColumn), header);
-    ShowSectionName();
+        GridStyle header;
+        header.control = GridControlStatic;
+        header.font.face = QStringLiteral("Verdana");
+        header.font.size = 10;
+        header.font.bold = true;
+        header.textColor = Qt::white;
+        header.interior = QColor(128, 128, 128);
+        header.SetBorders(GridBorder{1, Qt::black});
+        grid.SetStyleRange(GridRange(0, ValueColumn), header);
+        ShowSectionName();
 
-    LoadAccessoryRows();
-    grid.LockUpdate(wasLocked);
-    grid.Redraw();
-    FitToTexts();
+        LoadAccessoryRows();
+        grid.LockUpdate(wasLocked);
+        grid.Redraw();
+    });
 }
 
 void CSectionGrid::ShowSectionName()
@@ -80,19 +82,20 @@ void CSectionGrid::SetHeaderText(int textNumber)
 
 void CSectionGrid::Translate()
 {
-    if (m_headerText)
-        SetHeaderText(m_headerText);
-    else
-        ShowSectionName();
-    for (int row = 1; row <= m_rows.GetRowCount() && row <= Grid().GetRowCount(); ++row) {
-        if (!m_rows.GetRow(row).filled)
-            continue;
-        GridStyle value;
-        value.choiceList = m_rows.ChoiceList(row);
-        Grid().SetStyleRange(GridRange(row, ValueColumn), value);
-    }
-    Grid().Redraw();
-    FitToTexts();
+    FittedOnceAfter([this] {
+        if (m_headerText)
+            SetHeaderText(m_headerText);
+        else
+            ShowSectionName();
+        for (int row = 1; row <= m_rows.GetRowCount() && row <= Grid().GetRowCount(); ++row) {
+            if (!m_rows.GetRow(row).filled)
+                continue;
+            GridStyle value;
+            value.choiceList = m_rows.ChoiceList(row);
+            Grid().SetStyleRange(GridRange(row, ValueColumn), value);
+        }
+        Grid().Redraw();
+    });
 }
 
 void CSectionGrid::OnInitialUpdate()
@@ -209,7 +212,7 @@ void CSectionGrid::FitToTexts()
 {
     // the value column shows whichever choice the user takes whole, in the language of the lists
     GridCore& grid = Grid();
-    if (grid.GetColCount() < ValueColumn)
+    if (m_fitHeld || grid.GetColCount() < ValueColumn)
         return;
     int width = m_valueColumnWidth;
     const auto& lists = static_cast<const GridComboBoxControl&>(grid.GetControl(GridControlTabbedComboBox));
@@ -226,6 +229,15 @@ void CSectionGrid::FitToTexts()
     // and the heading whole
     FitColumnsToTexts();
     FitWindow();
+}
+
+void CSectionGrid::FittedOnceAfter(const std::function<void()>& work)
+{
+    {
+        const QScopedValueRollback held(m_fitHeld, true);
+        work();
+    }
+    FitToTexts();
 }
 
 void CSectionGrid::FitWindow()

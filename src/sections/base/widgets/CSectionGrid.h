@@ -3,6 +3,8 @@
 #include "platform/grid/widgets/CGenGridWnd.h"
 #include "sections/base/AccessoryRowsModel.h"
 
+#include <functional>
+
 class CBaseSect;
 
 // The accessory grid of a section form: one row per accessory kind, its value chosen from a
@@ -76,6 +78,8 @@ private:
     void ShowRow(int row);
     // the value column as wide as its heading and every choice of its rows, and the window round it
     void FitToTexts();
+    // the work's changes fit the grid once, when it is done
+    void FittedOnceAfter(const std::function<void()>& work);
     void FitWindow();
     void Choose(int row, int col);
 
@@ -83,4 +87,5 @@ private:
     int m_valueColumnWidth = 400;
     QSize m_room;
     int m_headerText = 0; // 0: the header names the section
+    bool m_fitHeld = false; // while the grid is built or translated it is fitted once, at the end
 };

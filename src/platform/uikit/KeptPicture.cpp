@@ -1,4 +1,4 @@
-#include "ui/StartPicture.h"
+#include "platform/uikit/KeptPicture.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,8 +12,8 @@
 namespace {
 
 // The cache file: this mark, the width and height in pixels, then the pixels as they lie in
-// memory (32-bit RGB rows). A picture format with its own coding took longer to read than the
-// rest of the window's start.
+// memory (32-bit rows, premultiplied where the picture is transparent). A picture format with its
+// own coding took longer to read than the rest of the window's start.
 constexpr char kMark[8] = {'Z', 'E', 'F', 'P', 'I', 'C', '1', '\n'};
 struct PictureHeader
 {
@@ -21,10 +21,14 @@ struct PictureHeader
     qint32 width;
     qint32 height;
 };
-constexpr QImage::Format kFormat = QImage::Format_RGB32;
 constexpr qint32 kLargestSide = 16384;
 
-QImage Read(const QString& path)
+QImage::Format FormatOn(const QColor& background)
+{
+    return background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+}
+
+QImage Read(const QString& path, QImage::Format format)
 {
     QFile file(path);
     PictureHeader header{};
@@ -32,7 +36,7 @@ QImage Read(const QString& path)
         || std::memcmp(header.mark, kMark, sizeof kMark) != 0 || header.width <= 0 || header.height <= 0
         || header.width > kLargestSide || header.height > kLargestSide)
         return {};
-    QImage image(header.width, header.height, kFormat);
+    QImage image(header.width, header.height, format);
     const qsizetype bytes = image.sizeInBytes();
     if (image.isNull() || file.size() != qint64(sizeof header) + bytes
         || file.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
@@ -54,14 +58,14 @@ void Write(const QImage& image, const QString& path)
         file.commit();
 }
 
-QImage Draw(const QByteArray& svg, qreal ratio)
+QImage Draw(const QByteArray& svg, qreal ratio, const QColor& background)
 {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return {};
     const QSize logical = renderer.defaultSize();
-    QImage image(QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)), kFormat);
-    image.fill(Qt::white);
+    QImage image(QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)), FormatOn(background));
+    image.fill(background);
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
@@ -70,20 +74,23 @@ QImage Draw(const QByteArray& svg, qreal ratio)
 
 } // namespace
 
-QImage StartPicture::Load(const QString& svgPath, qreal ratio, const QString& cacheFolder)
+namespace platform {
+
+QImage KeptPicture::Load(const QString& svgPath, qreal ratio, const QString& cacheFolder, const QColor& background)
 {
     QFile source(svgPath);
     if (!source.open(QIODevice::ReadOnly))
         return {};
     const QByteArray svg = source.readAll();
     // the picture's own bytes name its file: a changed picture is drawn anew
-    const QString name = QStringLiteral("start-%1-%2.pic")
+    const QString name = QStringLiteral("picture-%1-%2-%3.pic")
                              .arg(QString::fromLatin1(QCryptographicHash::hash(svg, QCryptographicHash::Sha1).toHex()))
-                             .arg(qRound(ratio * 100));
+                             .arg(qRound(ratio * 100))
+                             .arg(background.rgba(), 8, 16, QLatin1Char('0'));
     const QString cached = QDir(cacheFolder).filePath(name);
-    QImage image = Read(cached);
+    QImage image = Read(cached, FormatOn(background));
     if (image.isNull()) {
-        image = Draw(svg, ratio);
+        image = Draw(svg, ratio, background);
         if (image.isNull())
             return {};
         if (QDir().mkpath(cacheFolder))
@@ -92,3 +99,5 @@ QImage StartPicture::Load(const QString& svgPath, qreal ratio, const QString& ca
     image.setDevicePixelRatio(ratio);
     return image;
 }
+
+} // namespace platform

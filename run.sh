@@ -20,7 +20,7 @@ QT_QPA_PLATFORM=offscreen build/release/src/zef --working-folder "$folder" --ins
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "run.sh: no display found (DISPLAY and WAYLAND_DISPLAY are not set)." >&2
-  echo "Start it from a desktop session, or under a virtual display: xvfb-run ./run.sh" >&2
+  echo "Start it from a desktop session, or under a virtual display: xvfb-run ./run.sh (Debian package xvfb)" >&2
   exit 1
 fi
 exec build/release/src/zef --working-folder "$folder"

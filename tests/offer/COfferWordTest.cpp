@@ -387,23 +387,26 @@ TEST_F(WordSpecificationTest, RuleRowsFillTheSectionsAccessoryTexts)
     EXPECT_EQ(paragraph.plainText(), u"[1]");
 }
 
-// The wheel's paragraph says what was chosen: a wheel without a purge sector is not sold with one.
+// The wheel's paragraph says what was chosen: its rotor, and a wheel without a purge sector is not
+// sold with one.
 TEST_F(WordSpecificationTest, TheWheelsParagraphNamesItsPurgeSectorAndSpeedControlAsChosen)
 {
-    const auto paragraphOf = [this](int purge, int speed) {
-        CBaseSect* wheel = AddSection(23, {{273, purge}, {169, speed}});
+    const auto paragraphOf = [this](int purge, int speed, int rotor = 675) {
+        CBaseSect* wheel = AddSection(23, {{273, purge}, {169, speed}, {254, rotor}});
         EXPECT_TRUE(wheel->AddWordSpecification(nullptr));
         WordDocument target = WordDocument::createBlank();
         offer.PasteAtDocumentEnd(target);
         return target.plainText();
     };
     EXPECT_EQ(paragraphOf(768, 456),
-              u"Rotary heat exchanger\nRotating wheel of aluminium foil driven by a motor through a belt, without a purge "
-              u"sector, with brush seals between the supply and the exhaust air. The wheel turns at a constant speed.");
-    EXPECT_EQ(paragraphOf(769, 455),
-              u"Rotary heat exchanger\nRotating wheel of aluminium foil driven by a motor through a belt, with a purge "
-              u"sector, with brush seals between the supply and the exhaust air. A speed controller sets the speed of the "
-              u"wheel.");
+              u"Rotary heat exchanger\nCondensation rotor of aluminium: a rotating wheel driven by a motor through a belt, "
+              u"without a purge sector, with brush seals between the supply and the exhaust air. The wheel turns at a "
+              u"constant speed.");
+    // the rotor as the data sheet names it: a hygroscopic rotor is no condensation rotor of aluminium
+    EXPECT_EQ(paragraphOf(769, 455, 737),
+              u"Rotary heat exchanger\nRotor of special execution: a rotating wheel driven by a motor through a belt, with "
+              u"a purge sector, with brush seals between the supply and the exhaust air. A speed controller sets the "
+              u"speed of the wheel.");
 }
 
 // Options without a text leave no doubled blank and no separator standing; the panels are those

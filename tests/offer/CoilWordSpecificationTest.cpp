@@ -153,6 +153,12 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
         {"a run-around coil without calculation", RunAroundCoil,
          [](auto& c) { dynamic_cast<CBatteriaRecuperoSect&>(c).pairInputs.role = 2; },
          {{156, "Coil in the exhaust air of the pair."}}},
+        {"an evaporator's drain pan of its own aluminium", DirectExpansionCoil, [](auto& c) { c.options.drainPanMaterial = 2; },
+         {{139, "aluminium"}}},
+        {"an evaporator's own stainless drain pan", DirectExpansionCoil, [](auto& c) { c.options.drainPanMaterial = 3; },
+         {{139, "stainless steel"}}},
+        {"a cooling coil's drain pan is the unit's, whatever it held", CoolingWaterCoil,
+         [](auto& c) { c.options.drainPanMaterial = 2; }, {}},
         {"a condenser's pressure", CondenserCoil, [](auto& c) { dynamic_cast<CBatteriaCondSect&>(c).refrigerant.condensingPressureBar = 17.5; },
          {{315, "17.5"}}},
     };
@@ -185,7 +191,10 @@ TEST_F(CoilWordSpecification, EachMarkTakesTheCoilsData)
             for (const auto& [mark, expected] : c.marks)
                 EXPECT_EQ(fields[kMarks.indexOf(mark)], QString::fromUtf8(expected)) << c.what << " [" << mark << "]";
             EXPECT_EQ(fields[kMarks.indexOf(130)], QString::fromUtf8(executionText)) << c.what;
-            EXPECT_EQ(fields[kMarks.indexOf(139)], QString::fromUtf8(drainPanText)) << c.what;
+            // an evaporator's drain pan is of its own material, stainless steel unless chosen
+            if (!c.marks.contains(139))
+                EXPECT_EQ(fields[kMarks.indexOf(139)], c.type == DirectExpansionCoil ? QStringLiteral("stainless steel") : QString::fromUtf8(drainPanText))
+                    << c.what;
         }
     }
 }

@@ -109,6 +109,8 @@ public:
     virtual double GetDutyKw() const;
     // Whether the coil's drain pan is of the unit's drain-pan material (else of its own MATBAC).
     virtual bool TakesUnitDrainPan() const { return true; }
+    // The material code of the coil's drain pan: the unit's, or the coil's own choice.
+    int DrainPanMaterial() const;
     // Brings the air states up to date where they follow from the inlet air alone (an electric
     // heater); a rated coil keeps the states its rating gave.
     virtual void UpdateAirStates() {}

@@ -7,6 +7,7 @@
 #include "app/InterfaceText.h"
 #include "app/TextMarks.h"
 #include "offer/TreatmentDesign.h"
+#include "offer/UnitRow.h"
 #include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridLayoutFile.h"
 #include "platform/values/LocaleNumbers.h"
@@ -172,9 +173,14 @@ bool CBatteriaSect::PrintsCheckSheet() const
     return IsWaterCoilCode(m_nTypeCode) && checkInputs.active != 0 && checkResult.met;
 }
 
+int CBatteriaSect::DrainPanMaterial() const
+{
+    return TakesUnitDrainPan() && m_pUnit ? m_pUnit->Unit().m_nDrainPanMaterial : options.drainPanMaterial;
+}
+
 QString CBatteriaSect::DrainPanText() const
 {
-    return Replaced(PrintText(kDrainPanText), "(V1)", PrintTextOfCode(kDrainPanMaterials, options.drainPanMaterial));
+    return Replaced(PrintText(kDrainPanText), "(V1)", PrintTextOfCode(kDrainPanMaterials, DrainPanMaterial()));
 }
 
 QString CBatteriaSect::TubeText() const

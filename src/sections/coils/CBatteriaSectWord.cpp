@@ -30,7 +30,7 @@ constexpr int kStandardExecutionText = 103600;
 constexpr int kHygienicExecutionText = 103610;
 // the glycol's sentence: "(V1)" its name, "(V2)" its percentage
 constexpr int kGlycolSentenceText = 103770;
-// the unit's drain-pan material
+// the drain pan's material, the coil's or the unit's
 constexpr std::array<CodedText, 3> kDrainPanTexts{{{1, 103660}, {2, 103670}, {3, 103680}}};
 // droplet separator by kind (10 × (10368 + kind)); kinds 5 and 6 would land on the refrigerant
 // texts, so they name no separator
@@ -96,7 +96,7 @@ bool CBatteriaSect::AddWordSpecification(platform::word::WordDocument* document)
             glycolName.isEmpty() ? QString()
                                  : PrintTextWith(kGlycolSentenceText,
                                                  {glycolName, PrintedNumbers::WithLocaleMarks(FormatNumber(inputs.glycolPct, 1), printLocale)}));
-    replace(kDrainPanMark, PrintTextOfCode(kDrainPanTexts, offer.Unit().m_nDrainPanMaterial));
+    replace(kDrainPanMark, PrintTextOfCode(kDrainPanTexts, DrainPanMaterial()));
     replace(kSeparatorMark, PrintTextOfCode(kSeparatorTexts, options.separatorKind));
     replace(kRefrigerantMark, PrintTextOfCode(kRefrigerantTexts, inputs.fluidCode));
 

@@ -14,6 +14,7 @@
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
 #include "production/infoPannelliSezione.h"
+#include "sections/base/DamperMaterial.h"
 #include "sections/base/DataSheetRows.h"
 #include "sections/base/SectionChangedNotifier.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -40,7 +41,6 @@ constexpr int kHeatingCoilFields = 1000;
 constexpr int kCoolingCoilFields = 2000;
 constexpr int kDamperLineText = 101050;
 // the unit's damper material 1 to 5: galvanised, aluminium, AISI 304, AISI 316, painted
-constexpr int kDamperMaterialTexts[] = {11630, 11640, 11641, 11642, 11643};
 
 // The top damper the section carries: the position code of a damper in the top, a standard
 // damper, sized as a plain damper.
@@ -255,8 +255,7 @@ void CMultizonaSect::GetTechnicalDescription(int start, const QString& cellText,
     } else if (field == 2) {
         const int material = m_pUnit ? m_pUnit->Unit().m_nDamperMaterial : 0;
         text = PrintText(kDamperLineText);
-        ReplaceFirst(QStringLiteral("(V1)"), text,
-                     material >= 1 && material <= 5 ? PrintText(kDamperMaterialTexts[material - 1]) : QString());
+        ReplaceFirst(QStringLiteral("(V1)"), text, DamperMaterialText(material));
         ReplaceFirst(QStringLiteral("(V2)"), text, QString());
         ReplaceFirst(QStringLiteral("(V3)"), text, QString());
         // the line gives the flow in m³/s, as the mixing chambers' lines do

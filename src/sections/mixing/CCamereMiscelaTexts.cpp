@@ -8,6 +8,7 @@
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
+#include "sections/base/DamperMaterial.h"
 #include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/mixing/MixingChamberCodes.h"
@@ -43,8 +44,6 @@ constexpr int kSecondDamperText = 99080;
 constexpr int kExhaustDamperText = 99090;
 constexpr int kActuatorText = 11560;
 constexpr int kPressureDropText = 98080;
-// the damper material of the unit, 1 to 5
-constexpr int kMaterialTexts[] = {11630, 11640, 11641, 11642, 11643};
 
 // Word texts and placeholders
 constexpr int kMaterialExecutionWordText = 103390;
@@ -127,8 +126,7 @@ QString CCamereMiscela::DamperLineText(int textNumber, double flowM3h, bool firs
 {
     QString text = PrintText(textNumber);
     const int material = m_pUnit ? m_pUnit->Unit().m_nDamperMaterial : 0;
-    ReplaceFirst(QStringLiteral("(V1)"), text,
-                 material >= 1 && material <= 5 ? PrintText(kMaterialTexts[material - 1]) : QString());
+    ReplaceFirst(QStringLiteral("(V1)"), text, DamperMaterialText(material));
     ReplaceFirst(QStringLiteral("(V2)"), text, QString());
     if (firstLine)
         ReplaceFirst(QStringLiteral("(V3)"), text, QString());
@@ -259,8 +257,10 @@ bool CCamereMiscela::AddWordSpecification(platform::word::WordDocument*)
     const auto flowOf = [](const CCamereMiscela* section) {
         return ShownNumberText(section ? section->airFlowM3h : 0.0, 0);
     };
-    const QString execution =
-        GetAccessoryValue(kDamperExecutionKind) != kMaterialExecution ? PrintText(kMaterialExecutionWordText) : QString();
+    // the dampers' frames and blades of the unit's damper material, as the data sheet names it
+    const QString execution = GetAccessoryValue(kDamperExecutionKind) != kMaterialExecution
+                                  ? PrintText(kMaterialExecutionWordText).replace(QStringLiteral("(V1)"), DamperMaterialText(offer.Unit().m_nDamperMaterial))
+                                  : QString();
     const CCamereMiscela* second = m_pDamper2.get();
     const CCamereMiscela* third = m_pDamper3.get();
 
@@ -283,6 +283,7 @@ bool CCamereMiscela::AddWordSpecification(platform::word::WordDocument*)
         passes = {{kChamberRows, this}, {kSecondDamperRows, second}};
         break;
     case SectionType::ThreeDamperChamber:
+        offer.ReplaceWordPlaceholder(paragraph, kExecutionMark, execution);
         offer.ReplaceWordPlaceholder(paragraph, kVerticalMark,
                                      offer.Unit().m_bVertical ? PrintText(kVerticalUnitWordText) : QString());
         offer.ReplaceWordPlaceholder(paragraph, kFirstFlowMark, flowOf(third));

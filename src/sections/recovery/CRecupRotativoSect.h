@@ -115,10 +115,14 @@ public:
     // the covers' description line: the wheel, its model and its dry efficiency once chosen
     void GetExtraDescription(QStringList& texts) override;
     void GetTechnicalDescription(int start, const QString& cellText, QString& text) override;
+    // The wheel's paragraph with its rotor named as the data sheet names it.
+    bool AddWordSpecification(platform::word::WordDocument* document) override;
     // The general block with the wheel's labels and the width its casing takes.
     void FillGeneralDataGrid(CCoreGrid& grid) override;
     // Model and price factors, rotor and speed regulator.
     void FillDetailGrid(CCoreGrid& grid) override;
+    // The data sheet's rotor line: a condensation rotor of aluminium, or one of special execution.
+    QString RotorText() const;
 
     // --- Storage -------------------------------------------------------------------------------------
     // The base rows and dampers, then the section's SEZIONE_RECUP_ROTATIVO row.

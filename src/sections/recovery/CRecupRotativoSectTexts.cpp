@@ -6,12 +6,15 @@
 #include "platform/grid/CCoreGrid.h"
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
+#include "platform/word/WordDocument.h"
 #include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
+#include "sections/base/WordMarks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -23,6 +26,8 @@ constexpr int kHygroscopicRotorText = 412160;
 constexpr int kSpeedRegulatorText = 13320;
 constexpr int kCondensationRotorText = 13321;
 constexpr int kSpecialRotorText = 13322;
+// the Word paragraph's mark of the rotor; [1] and [2] are the specification rows'
+constexpr int kRotorWordMark = 3;
 constexpr int kPurgeSectorText = 93256;
 constexpr int kDescriptionText = 102380;
 constexpr int kChosenWheelText = 102385;
@@ -81,6 +86,21 @@ void CRecupRotativoSect::GetExtraDescription(QStringList& texts)
                               : PrintText(kDescriptionText));
 }
 
+QString CRecupRotativoSect::RotorText() const
+{
+    return PrintText(OneOf(GetAccessoryValue(kRotorTypeOption), kCondensationRotors) ? kCondensationRotorText : kSpecialRotorText);
+}
+
+bool CRecupRotativoSect::AddWordSpecification(platform::word::WordDocument* document)
+{
+    std::unique_ptr<platform::word::WordDocument> opened;
+    document = WordDocumentFor(document, opened);
+    if (!document)
+        return false;
+    WordMarks(*m_pUnit, *document)(kRotorWordMark, RotorText());
+    return CRecuperatoreSect::AddWordSpecification(document);
+}
+
 void CRecupRotativoSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
     const sRecup& chosen = m_wheel.chosen;
@@ -122,7 +142,7 @@ void CRecupRotativoSect::GetTechnicalDescription(int start, const QString& cellT
     case 28: text = Fixed("%.0f", std::round(chosen.libraryValue35)); break;
     case 57: text = Fixed("%.1f", chosen.dryEfficiencyPct); break;
     case 608:
-        text = PrintText(OneOf(rotor, kCondensationRotors) ? kCondensationRotorText : kSpecialRotorText);
+        text = RotorText();
         break;
     case 93256:
         if (GetAccessoryValue(kPurgeOption) == kWithPurgeSector)

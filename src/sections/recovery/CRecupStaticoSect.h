@@ -177,9 +177,12 @@ public:
     // The accessory lines, then the pack, its model and price, the pack count and, with a bypass
     // damper, the damper's size and face velocity. std::out_of_range without a price line.
     void FillDetailGrid(CCoreGrid& grid) override;
-    // The plate's paragraph with the casing, the design and the chosen pack's figures, and the
-    // marks of the outdoor-air, exhaust-air and recirculation dampers.
+    // The plate's paragraph with the casing, the pack's and the dampers' materials, the design
+    // and the chosen pack's figures, and the marks of the outdoor-air, exhaust-air and
+    // recirculation dampers.
     bool AddWordSpecification(platform::word::WordDocument* document) override;
+    // The data sheet's line of the plates' material: aluminium, embossed for a counter-flow pack.
+    QString PlatesText() const;
 
     // --- Storage -------------------------------------------------------------------------------------
     // The base rows and dampers, then the section's SEZIONE_RECUP_STATICO row, when it has one.

@@ -8,6 +8,7 @@
 #include "platform/values/LocaleNumbers.h"
 #include "platform/values/NumberHelpers.h"
 #include "platform/word/WordDocument.h"
+#include "sections/base/DamperMaterial.h"
 #include "sections/base/DetailRows.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/base/WordMarks.h"
@@ -67,6 +68,8 @@ enum WordMark {
     kCasingMark = 103,
     kRecirculationMark = 114,
     kLastRecirculationMark = 117,
+    kDamperMaterialMark = 118,
+    kPlatesMark = 119,
     kMinEfficiencyMark = 320,
     kOutdoorFlowMark,
     kOutdoorTempMark,
@@ -105,6 +108,14 @@ void CRecupStaticoSect::GetExtraDescription(QStringList& texts)
                               : PrintText(kDescriptionText));
 }
 
+QString CRecupStaticoSect::PlatesText() const
+{
+    QString text = PrintText(kPlatesText);
+    ReplaceFirst(QStringLiteral("(V1)"), text,
+                 PrintText(GetAccessoryValue(kPackKindOption) == kCounterFlowPack ? kCounterFlowAluminiumText : kAluminiumText));
+    return text;
+}
+
 void CRecupStaticoSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)
 {
     const SRecuResult& chosen = m_plate.chosen;
@@ -112,10 +123,7 @@ void CRecupStaticoSect::GetTechnicalDescription(int start, const QString& cellTe
     text = QStringLiteral(" ");
     switch (CellCodeNumber(start, cellText)) {
     case 1:
-        text = PrintText(kPlatesText);
-        ReplaceFirst(QStringLiteral("(V1)"), text,
-                     PrintText(GetAccessoryValue(kPackKindOption) == kCounterFlowPack ? kCounterFlowAluminiumText
-                                                                                       : kAluminiumText));
+        text = PlatesText();
         break;
     case 2: text = Fixed("%.2f", m_design.outdoorFlowM3s); break;
     case 3: text = FormatNumber(m_design.outdoorTempC, 2); break;
@@ -221,6 +229,9 @@ bool CRecupStaticoSect::AddWordSpecification(platform::word::WordDocument* docum
     SectionUnit& offer = *m_pUnit;
     const WordMarks replace(offer, *document);
     replace(kCasingMark, CasingMaterialText());
+    // the pack and the dampers as the data sheet names them
+    replace(kPlatesMark, PlatesText());
+    replace(kDamperMaterialMark, DamperMaterialText(offer.Unit().m_nDamperMaterial));
     // the decimals of the recovery's data sheet
     replace(kMinEfficiencyMark, m_design.minEfficiencyPct, 0);
     replace(kOutdoorFlowMark, m_design.outdoorFlowM3s, 2);

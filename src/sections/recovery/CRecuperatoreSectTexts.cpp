@@ -5,6 +5,7 @@
 #include "app/InterfaceText.h"
 #include "offer/UnitRow.h"
 #include "platform/values/NumberHelpers.h"
+#include "sections/base/DamperMaterial.h"
 #include "sections/coils/CodedTexts.h"
 #include "sections/base/SectionUnit.h"
 
@@ -35,20 +36,6 @@ constexpr int kRainCowlText = 11690;
 // the actuator texts in steps of ten from these, by the value of the actuator option
 constexpr int kActuatorTextsBase = 7510;
 constexpr int kRecirculationActuatorTextsBase = 7490;
-
-// The unit's damper material (UnitRow::m_nDamperMaterial 1 to 5): galvanised steel, aluminium,
-// stainless steel AISI 304, AISI 316 and painted galvanised steel; none for another value.
-QString DamperMaterialText(int material)
-{
-    switch (material) {
-    case 1: return PrintText(11630);
-    case 2: return PrintText(11640);
-    case 3: return PrintText(11641);
-    case 4: return PrintText(11642);
-    case 5: return PrintText(11643);
-    default: return QString();
-    }
-}
 
 // the casing materials of the constructions 1 to 3, and the outer sheets' materials by their code
 constexpr std::array<CodedText, 3> kConstructionMaterials{{{1, 98160}, {2, 98170}, {3, 98150}}};

@@ -187,8 +187,9 @@ TEST_F(CoilTexts, TheWaterCoilsValueCodes)
         C{"two separators of kind 1", [](auto& c) { c.options.separatorKind = 1; c.options.auxChoice = 2; }, 100, "<100811 stainless too 2>"},
         C{"no thermostat", [](auto&) {}, 101, " "},
         C{"a thermostat", [](auto& c) { c.options.thermostat = 1; }, 101, "<90890>"},
-        C{"a galvanised drain pan", [](auto& c) { c.options.drainPanMaterial = 1; }, 102, "<100910 galvanised>"},
-        C{"a drain pan of no known material", [](auto& c) { c.options.drainPanMaterial = 5; }, 102, "<100910 >"},
+        // a water coil's drain pan is of the unit's material, whatever the coil held
+        C{"a galvanised drain pan", [this](auto& c) { offer.EditUnit().m_nDrainPanMaterial = 1; c.options.drainPanMaterial = 2; }, 102, "<100910 galvanised>"},
+        C{"a drain pan of no known material", [this](auto&) { offer.EditUnit().m_nDrainPanMaterial = 5; }, 102, "<100910 >"},
         C{"copper tubes of material 0", tubes(0), 103, "<47020> / <47030>:   <103154> 12.45 x 0.40 mm / <47165 0.12>   <47010>: 2.50 mm"},
         C{"tinned copper tubes", tubes(1), 103, "<47020> / <47030>:   <103151> 12.45 x 0.40 mm / <47165 0.12>   <47010>: 2.50 mm"},
         C{"AISI 304 tubes", tubes(2), 103, "<47020> / <47030>:   <103152> 12.45 x 0.40 mm / <47165 0.12>   <47010>: 2.50 mm"},
@@ -304,11 +305,11 @@ TEST_F(CoilTexts, TheEvaporatorsOwnCodes)
 TEST_F(CoilTexts, TheRecoveryCoilsOwnCodes)
 {
     using C = Case<CBatteriaRecuperoSect>;
-    const auto role = [](qint32 r) {
-        return [r](CBatteriaRecuperoSect& c) {
+    const auto role = [this](qint32 r) {
+        return [this, r](CBatteriaRecuperoSect& c) {
             c.pairInputs.role = r;
             c.pair.coilAEfficiencyFraction = 0.5;
-            c.options.drainPanMaterial = 1;
+            offer.EditUnit().m_nDrainPanMaterial = 1;
         };
     };
     Check<CBatteriaRecuperoSect>(RunAroundCoil, {
@@ -974,7 +975,7 @@ TEST_F(CoilDocuments, TheDrainPanTextReadsForBothOfItsUses)
         EXPECT_TRUE(text.contains(QStringLiteral("(V1)"))) << language;
         offer.ClearSections();
         CBatteriaSect& coil = Add(CoolingWaterCoil);
-        coil.options.drainPanMaterial = 3;
+        offer.EditUnit().m_nDrainPanMaterial = 3;
         QString drainPan;
         coil.GetTechnicalDescription(0, QStringLiteral("/v102"), drainPan);
         EXPECT_EQ(drainPan, QString(text).replace(QStringLiteral("(V1)"), PrintText(98150))) << language;

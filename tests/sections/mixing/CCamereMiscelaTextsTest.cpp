@@ -274,13 +274,30 @@ TEST_F(ChamberDocuments, TheWordParagraphTakesTheFlowsOfItsDampers)
                                              "third damper on the top")))
         << "each pass fills its own place: " << qPrintable(text);
 
-    const QString execution = PrintText(103390);
-    ASSERT_FALSE(execution.isEmpty());
+    const QString execution = PrintText(103390).replace(QStringLiteral("(V1)"), QStringLiteral("galvanised steel"));
     CCamereMiscela& one = Chamber(SectionType::MixingChamber);
     one.SetAccessoryValue(21, 52);
-    EXPECT_TRUE(Paragraph(one).contains(execution));
+    EXPECT_TRUE(Paragraph(one).contains(execution)) << qPrintable(Paragraph(one));
     one.SetAccessoryValue(21, 51);
     EXPECT_FALSE(Paragraph(one).contains(execution)) << "the material execution names its material elsewhere";
+}
+
+// Each chamber's paragraph names the unit's damper material, as its data sheet does, and no other.
+TEST_F(ChamberDocuments, TheWordParagraphNamesTheUnitsDamperMaterial)
+{
+    const QStringList materials{QStringLiteral("galvanised steel"), QStringLiteral("aluminium"), QStringLiteral("stainless steel AISI 304")};
+    for (const int type : {SectionType::MixingChamber, SectionType::TwoDamperChamber, SectionType::ThreeDamperChamber}) {
+        for (qsizetype material = 1; material <= materials.size(); ++material) {
+            SCOPED_TRACE(testing::Message() << "type " << type << ", material " << material);
+            offer.EditUnit().m_nDamperMaterial = qint16(material);
+            const QString text = Paragraph(Chamber(type));
+            EXPECT_TRUE(text.contains(QStringLiteral("Damper frames and blades of %1.").arg(materials[material - 1]))) << qPrintable(text);
+            for (qsizetype other = 1; other <= materials.size(); ++other) {
+                if (other != material)
+                    EXPECT_FALSE(text.contains(materials[other - 1])) << qPrintable(text);
+            }
+        }
+    }
 }
 
 // Every placeholder of the three paragraphs is filled, in every language, and an outside reader

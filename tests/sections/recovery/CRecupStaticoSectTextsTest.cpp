@@ -322,10 +322,12 @@ TEST_F(PlateWordParagraph, TheParagraphNamesTheCasingTheFiguresAndTheDampers)
           "outdoor air 2.50 m³/s at -12.35 °C and 80 % relative humidity, exhaust air 2.25 m³/s at 21.50 °C and "
           "45 % relative humidity; required efficiency at least 65 %.",
           "The exchanger recovers 45.68 kW at an efficiency of 72.35 %.",
-          "Outdoor air inlet: a damper of aluminium aerofoil blades, driven by an actuator. Exhaust air outlet: "
+          "Outdoor air inlet: a damper with aerofoil blades, driven by an actuator. Exhaust air outlet: "
           "an opening with a grille.",
-          "Recirculation damper between the exhaust and the outdoor air: opposed aluminium aerofoil blades, "
-          "adjusted by hand"})
+          "Recirculation damper between the exhaust and the outdoor air: opposed aerofoil blades, "
+          "adjusted by hand",
+          // the pack and the dampers of the materials the data sheet names
+          "in a casing of aluminium. Plate pack of aluminium.", "Dampers of galvanised steel."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << qPrintable(text);
     QFile::copy(path, TestArtefactPath(QStringLiteral("plate-specification-English.docx")));
 
@@ -357,10 +359,11 @@ TEST_F(PlateWordParagraph, TheFinnishParagraph)
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\[\\d+\\]")))) << qPrintable(text);
     for (const char* expected : {"Kotelon materiaali: alumiini.", "ulkoilma 2,50 m³/s, −12,35 °C",
                                  "Lämmönsiirrin siirtää 45,68 kW hyötysuhteella 72,35 %.",
-                                 "Ulkoilman tulo: alumiinisiivekkeinen pelti, toimilaitteella ohjattu.",
+                                 "Ulkoilman tulo: siipiprofiililamellein varustettu pelti, toimilaitteella ohjattu.",
                                  "Poistoilman lähtö: aukko säleiköllä.",
                                  "Kierrätyspelti poisto- ja ulkoilman välissä: vastakkain kääntyvät "
-                                 "alumiinisiivekkeet, käsin säädettävä"})
+                                 "siipiprofiililamellit, käsin säädettävä",
+                                 "Levypaketin materiaali: alumiini.", "Peltien materiaali: sinkitty teräs."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << qPrintable(text);
     QFile::copy(path, TestArtefactPath(QStringLiteral("plate-specification-Finnish.docx")));
 }

@@ -78,12 +78,14 @@ svilPann* PanelOf(QList<infoPannelliSezione>& modules, const MachinedPanel& reco
     return PanelAt(module.faces[record.face], SectionStarts(module)[index] + record.sectionOffsetMm, record.posY);
 }
 
-// what a dropped panel was: its kind and its cut-outs
+// what is told of dropped machining: a panel that is gone with its kind and cut-outs, or the
+// cut-outs of a panel that no longer fit
 constexpr int kTextPanel = 600115;
 constexpr int kTextDoor = 600120;
 constexpr int kTextRemovableDoor = 600125;
 constexpr int kTextDroppedHeading = 994251;
-constexpr int kTextDroppedPanel = 994252;
+constexpr int kTextGonePanel = 994252;
+constexpr int kTextUnfitCutouts = 994253;
 
 QString KindText(qint16 kind)
 {
@@ -117,22 +119,24 @@ QList<MachinedPanel> MachinedPanels::Collect(const QList<infoPannelliSezione>& m
     return machined;
 }
 
-QList<MachinedPanel> MachinedPanels::Restore(COffer& offer, const QList<MachinedPanel>& panels)
+DroppedMachining MachinedPanels::Restore(COffer& offer, const QList<MachinedPanel>& panels)
 {
-    QList<MachinedPanel> dropped;
+    DroppedMachining dropped;
     QList<infoPannelliSezione>& modules = offer.UnitCasing().m_arrModulePanels;
     for (const MachinedPanel& record : panels) {
         qsizetype moduleIndex = -1;
         svilPann* panel = PanelOf(modules, record, moduleIndex);
         if (!panel) {
-            dropped.append(record);
+            dropped.gonePanels.append(record);
             continue;
         }
         panel->machining.clear();
-        for (const lavPann& cutout : record.cutouts) {
-            if (FitsIn(cutout, *panel))
-                panel->machining.append(cutout);
-        }
+        MachinedPanel unfit = record;
+        unfit.cutouts.clear();
+        for (const lavPann& cutout : record.cutouts)
+            (FitsIn(cutout, *panel) ? panel->machining : unfit.cutouts).append(cutout);
+        if (!unfit.cutouts.isEmpty())
+            dropped.unfitCutouts.append(unfit);
         PanelMachining(offer, modules[moduleIndex], *panel, record.face)
             .Restore(PanelMachining::PanelKind(record.kind), record.hingeSide);
     }
@@ -145,20 +149,21 @@ void MachinedPanels::NoteSectionStarts(QList<infoPannelliSezione>& modules)
         module.sectionStartsMm = SectionStarts(module);
 }
 
-QString MachinedPanels::DroppedText(const QList<MachinedPanel>& dropped)
+QString MachinedPanels::DroppedText(const DroppedMachining& dropped)
 {
     if (dropped.isEmpty())
         return QString();
-    QStringList lines{InterfaceText(kTextDroppedHeading)};
-    for (const MachinedPanel& record : dropped) {
+    const auto place = [](const MachinedPanel& record, int text) {
         const QString face = record.face >= 0 && record.face < qsizetype(kFaceLabels.size())
                                  ? QString::fromLatin1(kFaceLabels[record.face])
                                  : QString::number(record.face + 1);
-        lines.append(InterfaceText(kTextDroppedPanel)
-                         .arg(record.module + 1)
-                         .arg(face, ShortNumberText(record.posX, 1), KindText(record.kind))
-                         .arg(record.cutouts.size()));
-    }
+        return InterfaceText(text).arg(record.module + 1).arg(face, ShortNumberText(record.posX, 1));
+    };
+    QStringList lines{InterfaceText(kTextDroppedHeading)};
+    for (const MachinedPanel& record : dropped.gonePanels)
+        lines.append(place(record, kTextGonePanel).arg(KindText(record.kind)).arg(record.cutouts.size()));
+    for (const MachinedPanel& record : dropped.unfitCutouts)
+        lines.append(place(record, kTextUnfitCutouts).arg(record.cutouts.size()));
     return lines.join(u'\n');
 }
 

@@ -30,6 +30,17 @@ struct MachinedPanel
     friend bool operator==(const MachinedPanel&, const MachinedPanel&) = default;
 };
 
+// What a casing laid out again could not give back: the machined panels whose panel is not there
+// any more, and, of the panels that are, the cut-outs that no longer fit their clear opening (each
+// record holding only those).
+struct DroppedMachining
+{
+    QList<MachinedPanel> gonePanels;
+    QList<MachinedPanel> unfitCutouts;
+
+    bool isEmpty() const { return gonePanels.isEmpty() && unfitCutouts.isEmpty(); }
+};
+
 // The panels the user machined, taken from the casing before its panels are laid out again and
 // given back to the panels laid out at the same places: a casing rebuilt in production, or
 // executive data loaded, keeps the doors and cut-outs the user made.
@@ -45,18 +56,18 @@ public:
     // cut-outs that still fit in its clear opening. Its panel is the one laid out (within half a
     // millimetre) as far from the start of its section as before, on the same face of the module
     // that now holds the section; for a record without a section (stored executive data), the
-    // one at its place. Answers the records whose panel is not there any more, whose machining is
-    // dropped.
-    static QList<MachinedPanel> Restore(COffer& offer, const QList<MachinedPanel>& panels);
+    // one at its place. Answers what is dropped: the records whose panel is not there any more,
+    // and the cut-outs that no longer fit.
+    static DroppedMachining Restore(COffer& offer, const QList<MachinedPanel>& panels);
 
     // Where each module's sections start along its faces, from their production lengths, as its
     // faces have just been laid out: Collect finds a panel's section by them.
     static void NoteSectionStarts(QList<infoPannelliSezione>& modules);
 
-    // What the user is told of dropped records, in the interface language: a line saying the
-    // machining of these panels is dropped, then one line per panel with its module, face, place,
-    // kind and cut-outs. Empty for none.
-    static QString DroppedText(const QList<MachinedPanel>& dropped);
+    // What the user is told of dropped machining, in the interface language: a line saying so,
+    // then one line per panel that is gone, with its module, face, place, kind and cut-outs, and
+    // one per panel whose cut-outs no longer fit, with their count. Empty for nothing dropped.
+    static QString DroppedText(const DroppedMachining& dropped);
 
     // Outside production the panels are the computed ones again: none counts as machined.
     static void Forget(QList<infoPannelliSezione>& modules);

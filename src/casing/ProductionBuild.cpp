@@ -36,7 +36,7 @@ void ClearModuleBills(infoPannelliSezione& module)
 
 } // namespace
 
-QList<MachinedPanel> ProductionBuild::Build(bool recomputeCasing)
+DroppedMachining ProductionBuild::Build(bool recomputeCasing)
 {
     CasingModel& casing = m_offer.UnitCasing();
     casing.m_componentTimes.clear();
@@ -88,7 +88,7 @@ QList<MachinedPanel> ProductionBuild::Build(bool recomputeCasing)
     }
     ModuleRecords(m_offer).AddCompartmentDoorOutlines();
     PanelLists(m_offer).SubdivideLargePanels();
-    const QList<MachinedPanel> dropped = MachinedPanels::Restore(m_offer, machined);
+    const DroppedMachining dropped = MachinedPanels::Restore(m_offer, machined);
     MachinedPanels::NoteSectionStarts(casing.m_arrModulePanels);
 
     for (qsizetype m = first; m <= last; ++m) {

@@ -23,8 +23,8 @@ public:
     // each time. std::out_of_range for a module without its six faces or a structure template
     // that is not there, and for a door a section finds no panel for.
     // In production the panels the user machined are given back to the panels laid out anew
-    // (MachinedPanels::Restore); answers those whose panel is not there any more.
-    QList<MachinedPanel> Build(bool recomputeCasing);
+    // (MachinedPanels::Restore); answers what of it is dropped.
+    DroppedMachining Build(bool recomputeCasing);
 
 private:
     COffer& m_offer;

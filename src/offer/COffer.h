@@ -115,6 +115,8 @@ public:
     // new key at the same place: when its key has gone, the list is read again and the unit
     // standing at that place now answers. -1 when none stands there (the unit was deleted).
     qint32 StoredUnitKey(qint32 idUnitRow, qint32 place);
+    // What the user is told of a unit stored neither under its key nor at its place any more.
+    static QString UnitNoLongerStoredText();
     // The unit row with its extra prices and glossary lines; on success m_nIdUnitRow is the key.
     bool LoadUnit(int idUnitRow);
     bool LoadExtraPricesAndGlossary(CDBCmdBase& session, int idUnitRow);

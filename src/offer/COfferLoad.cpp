@@ -12,6 +12,7 @@
 #include "platform/db/CDBCmdBase.h"
 #include "platform/db/ErrorReporting.h"
 #include "platform/messages/MessageBox.h"
+#include "platform/messages/UiTexts.h"
 #include "sections/base/AccessoryKindRow.h"
 #include "sections/base/CBaseSect.h"
 #include "sections/base/SectionTypeCodes.h"
@@ -24,7 +25,6 @@ namespace {
 
 // "%1 (section %2): %3 is no longer in the catalogue."
 constexpr int kTextStoredChoiceMissing = 908100;
-// "The unit is no longer stored: another user may have deleted it."
 constexpr int kUnitNoLongerStoredText = 994312;
 
 // The keys of the rows a section owns: the rows with Crea set that follow the section's own row,
@@ -190,6 +190,11 @@ bool COffer::LoadUnitList(int idOffer)
     return true;
 }
 
+QString COffer::UnitNoLongerStoredText()
+{
+    return platform::uiText(kUnitNoLongerStoredText, QStringLiteral("The unit is no longer stored: another user may have deleted it."));
+}
+
 qint32 COffer::StoredUnitKey(qint32 idUnitRow, qint32 place)
 {
     CRowset row;
@@ -213,7 +218,7 @@ bool COffer::LoadUnit(int idUnitRow)
     m_unit.m_nSplitIndex = -1;
     bool loaded = false;
     if (!row.hasRow()) {
-        platform::showMessage(InterfaceText(kUnitNoLongerStoredText), QString(), platform::MessageButtons::Ok,
+        platform::showMessage(UnitNoLongerStoredText(), QString(), platform::MessageButtons::Ok,
                               platform::MessageIcon::Warning);
     } else {
         ReadUnitRow(row);
@@ -276,8 +281,6 @@ void COffer::ReadUnitRow(const CRowset& row)
     m_unit.m_nInfill = small("Tamponamenti");
     m_unit.m_nProfileSeries = small("Serie");
     m_unit.m_dFaceVelocity = real("Velgas");
-    // a row stored before the multiplier was written has none, which is the multiplier 1
-    m_unit.m_dMultiplier = isNull("Moltiplicatore") ? 1.0 : real("Moltiplicatore");
     m_unit.m_nTechCompartment = small("VanoTecnico");
     m_unit.m_dDiscount = real("Sconto");
     m_unit.m_nUnitCount = small("NMACCHINE");

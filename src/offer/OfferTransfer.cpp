@@ -248,10 +248,11 @@ std::optional<UnfitNumber> FindUnfitNumber(const TransferTable& block, const QVa
 {
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& value = values.at(i);
-        const QString column = QStringLiteral("%1.%2").arg(block.table->name, block.columns.at(i));
+        const QString name = block.columns.value(i);
+        const QString column = QStringLiteral("%1.%2").arg(block.table->name, name);
         if (IsUnfitNumber(value))
             return UnfitNumber{column, value.toDouble()};
-        if (IsNeitherYesNorNo(block, block.columns.at(i), value))
+        if (IsNeitherYesNorNo(block, name, value))
             return UnfitNumber{column, value.toDouble(), true};
     }
     return std::nullopt;

@@ -15,7 +15,6 @@ constexpr int kReturnHeightText = 994315;
 constexpr int kReturnWidthText = 994316;
 constexpr int kFaceVelocityText = 994317;
 constexpr int kPartsExchangedText = 994318;
-constexpr int kMultiplierText = 994319;
 constexpr int kSupplyFlowText = 994320;
 constexpr int kReturnFlowText = 994321;
 constexpr int kInnerHeightText = 994323;
@@ -27,8 +26,6 @@ constexpr int kReturnInnerWidthText = 994326;
 constexpr NumberRange kFaceVelocityRange{0.0, 20.0};
 // no or yes
 constexpr NumberRange kYesNoRange{0.0, 1.0};
-// the size selection sets the multiplier and nothing changes it
-constexpr NumberRange kMultiplierRange{1.0, 1.0};
 
 struct ModelSizes
 {
@@ -82,7 +79,6 @@ QList<HeldInput> UnitRowInputs(const COffer& unit)
         {Given(kReturnInnerWidthText, returnPart.innerWidthMm), double(row.m_nReturnInnerWidth)},
         {{kFaceVelocityText, kFaceVelocityRange}, row.m_dFaceVelocity},
         {{kPartsExchangedText, kYesNoRange}, double(row.m_bSwapParts)},
-        {{kMultiplierText, kMultiplierRange}, row.m_dMultiplier},
     };
     for (const przextra& line : unit.Lines().m_arrExtraPrices)
         inputs.append({ExtraAmountField(), CurrencyToDouble(line.PREZZO)});

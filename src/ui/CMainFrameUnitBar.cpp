@@ -21,8 +21,6 @@
 namespace {
 
 constexpr int kSupplyPart = 99;       // the position that stands for the supply part
-// "The unit is no longer stored: another user may have deleted it."
-constexpr int kUnitNoLongerStoredText = 994312;
 constexpr double kMaxAirFlowM3s = 999.0;
 
 QString AirFlowText(int airFlowM3h)
@@ -181,7 +179,7 @@ void CMainFrame::OnUnitComboSelChange(int entry)
         LoadUnitSections(nullptr);
     } else {
         if (stored == -1)
-            platform::showMessage(InterfaceText(kUnitNoLongerStoredText), QString(), platform::MessageButtons::Ok,
+            platform::showMessage(COffer::UnitNoLongerStoredText(), QString(), platform::MessageButtons::Ok,
                                   platform::MessageIcon::Warning);
         UpdateUnitBar();
     }

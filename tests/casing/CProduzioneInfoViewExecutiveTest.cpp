@@ -271,10 +271,11 @@ TEST_P(ExecutiveDataEditor, AMachinedPanelComesBackWithTheSavedDataAndIsListed)
 }
 
 // The fan's second panel on the long side (from 1605 mm, past the omega that divides the fan's
-// 1400 mm) made a door with a 200 mm hole in the panel machining dialog; then the filter 60 mm
-// longer and Recompute structure: the panel, 60 mm further along with its section, is still the
-// door with its hole, and the fan's door stands there. The fan then shortened to 900 mm, which no
-// omega divides: that panel is gone, and the message names it with what it had.
+// 1400 mm) made a door with a 200 mm hole 150 mm in, in the panel machining dialog; then the
+// filter 60 mm longer and Recompute structure: the panel, 60 mm further along with its section,
+// is still the door with its hole, and the fan's door stands there. The fan shortened, the door
+// stays but its hole no longer fits, which the message tells; shortened to 900 mm, which no omega
+// divides, the panel is gone, and the message names it with what it had.
 TEST_P(ExecutiveDataEditor, RecomputeKeepsAMachinedPanelThatStillExistsAndNamesOneThatIsGone)
 {
     const auto panelAt = [this](double posx) -> svilPann* {
@@ -300,7 +301,7 @@ TEST_P(ExecutiveDataEditor, RecomputeKeepsAMachinedPanelThatStillExistsAndNamesO
         ASSERT_NE(dialog, nullptr);
         dialog->Button(CDlgLavorazioni::KindDoor).click();
         const QList<std::pair<int, const char*>> typed{
-            {CDlgLavorazioni::DimX, "200"}, {CDlgLavorazioni::DimY, "200"}, {CDlgLavorazioni::PosX, "40"}, {CDlgLavorazioni::PosY, "60"}};
+            {CDlgLavorazioni::DimX, "200"}, {CDlgLavorazioni::DimY, "200"}, {CDlgLavorazioni::PosX, "150"}, {CDlgLavorazioni::PosY, "60"}};
         for (const auto& [id, text] : typed) {
             dialog->Edit(id).selectAll();
             QTest::keyClicks(&dialog->Edit(id), QString::fromLatin1(text));
@@ -320,18 +321,31 @@ TEST_P(ExecutiveDataEditor, RecomputeKeepsAMachinedPanelThatStillExistsAndNamesO
     EXPECT_EQ(moved->bDoor, PanelMachining::Door);
     ASSERT_EQ(moved->machining.size(), 1);
     EXPECT_EQ(moved->machining[0].sx, 200);
-    EXPECT_EQ(moved->machining[0].x, 40.0);
+    EXPECT_EQ(moved->machining[0].x, 150.0);
     EXPECT_EQ(Offer().GetSection(kFanSection)->m_casing.door.widthMm, moved->lucex);
     EXPECT_EQ(Offer().GetSection(kFanSection)->m_casing.door.startMm, 1665 + int(Offer().GetProfileSize()));
     EXPECT_EQ(machinedPanels(), 1) << "no other panel took the door";
 
+    // the fan 100 mm shorter: the door stays, narrower than its hole reaches (350 mm), which is told
+    view->SectionSizes().setData(view->SectionSizes().index(kFanRow, SectionSizesModel::Length), QStringLiteral("1300"));
+    Click(CProduzioneInfoView::IDC_RECOMPUTE);
+    ASSERT_NE(panelAt(1665.0), nullptr);
+    EXPECT_EQ(panelAt(1665.0)->bDoor, PanelMachining::Door);
+    EXPECT_LT(panelAt(1665.0)->lucex, 350.0);
+    EXPECT_TRUE(panelAt(1665.0)->machining.isEmpty());
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("The casing laid out again drops this machining of its panels:\n"
+                                                          "Module 1, face HS, panel at 1665 mm: 1 cut-outs no longer "
+                                                          "fit its opening")});
+
+    // 900 mm, which no omega divides: the door's panel is gone
+    capture.clear();
     view->SectionSizes().setData(view->SectionSizes().index(kFanRow, SectionSizesModel::Length), QStringLiteral("900"));
     Click(CProduzioneInfoView::IDC_RECOMPUTE);
     EXPECT_EQ(panelAt(1665.0), nullptr);
     EXPECT_EQ(machinedPanels(), 0);
-    EXPECT_EQ(capture.texts(),
-              QStringList{QStringLiteral("The casing laid out again has no panel where these machined panels were; their "
-                                         "machining is dropped:\nModule 1, face HS, panel at 1665 mm: Door, 1 cut-outs")});
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("The casing laid out again drops this machining of its panels:\n"
+                                                          "Module 1, face HS, panel at 1665 mm, which is gone: Door, 0 "
+                                                          "cut-outs")});
 }
 
 // The fan lengthened by 200 mm in the section grid and Recompute structure: the property pane's

@@ -251,7 +251,10 @@ TEST_F(PanelMachiningTest, AMachinedPanelIsGivenBackToThePanelLaidOutAtItsPlace)
     again.lucex = 500.0;
     laidOut.faces[kFace2].panels = {plain, again};
     LaidOutDoor(Section(1));
-    EXPECT_TRUE(MachinedPanels::Restore(offer, machined).isEmpty());
+    const DroppedMachining dropped = MachinedPanels::Restore(offer, machined);
+    EXPECT_TRUE(dropped.gonePanels.isEmpty());
+    ASSERT_EQ(dropped.unfitCutouts.size(), 1);
+    EXPECT_EQ(dropped.unfitCutouts[0].cutouts, cutouts.mid(1)) << "the cut-out that no longer fits is told";
     const svilPann& restored = laidOut.faces[kFace2].panels[1];
     EXPECT_EQ(restored.bDoor, PanelMachining::Door);
     EXPECT_EQ(restored.inc, 1);
@@ -266,8 +269,8 @@ TEST_F(PanelMachiningTest, AMachinedPanelIsGivenBackToThePanelLaidOutAtItsPlace)
     // a place that holds no panel any more, or a module the casing no longer has
     again.posx = 1201.0;
     laidOut.faces[kFace2].panels = {again};
-    EXPECT_EQ(MachinedPanels::Restore(offer, machined), machined) << "dropped";
+    EXPECT_EQ(MachinedPanels::Restore(offer, machined).gonePanels, machined) << "dropped";
     EXPECT_TRUE(laidOut.faces[kFace2].panels[0].machining.isEmpty());
     offer.UnitCasing().m_arrModulePanels.clear();
-    EXPECT_EQ(MachinedPanels::Restore(offer, machined), machined);
+    EXPECT_EQ(MachinedPanels::Restore(offer, machined).gonePanels, machined);
 }

@@ -159,7 +159,7 @@ TEST_P(OfferLoadTest, MissingRowsLeaveNoUnitLoaded)
     capture.clear();
     ASSERT_TRUE(loaded.LoadOffer(offer, unit));
     EXPECT_FALSE(loaded.LoadUnit(unit + 100));
-    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Problemi nel caricamento dell'offerta")});
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("The unit is no longer stored: another user may have deleted it.")});
     EXPECT_EQ(loaded.Units().m_nIdUnitRow, -1);
     EXPECT_FALSE(loaded.CanSaveUnit());
     EXPECT_FALSE(loaded.LoadUnitSections()) << "no unit to rebuild";

@@ -584,12 +584,13 @@ TEST_F(SummaryTags, CurrentRowInItsOwnCurrency)
     EXPECT_EQ(Tag(514), "2");
     EXPECT_EQ(Tag(515), "€ 1,000.00") << "the row's price is net already: the loaded unit's discounts stay out";
     EXPECT_EQ(Tag(516), "€ 2,000.00");
-    EXPECT_EQ(Tag(5160), "€ 120.00") << "the unit's own 60.00 for each of the two";
+    EXPECT_EQ(Tag(5160), "Transport, included in the price: € 120.00") << "the unit's own 60.00 for each of the two";
 
     o.m_reportValues.summaryRow = 1;
     EXPECT_EQ(Tag(515), "US dollar (sample rate) 500.00") << "the row's currency, not the euro";
     EXPECT_EQ(Tag(516), "US dollar (sample rate) 500.00");
-    EXPECT_EQ(Tag(5160), "€ 45.00") << "the transport is charged in euro, whatever the unit's currency";
+    EXPECT_EQ(Tag(5160), "Transport, included in the price: € 45.00")
+        << "the transport is charged in euro, whatever the unit's currency";
 
     o.EditHeader().m_bPrintPrice = false;
     EXPECT_EQ(Tag(515), "");
@@ -605,7 +606,8 @@ TEST_F(SummaryTags, TotalsOverAllRowsEachCurrencyApart)
     EXPECT_EQ(Tag(518), "€ 2,000.00\nUS dollar (sample rate) 500.00");
     EXPECT_EQ(Tag(519), "€ 440.00\nUS dollar (sample rate) 110.00") << "22 % of the catalogue's VAT, of each total";
     EXPECT_EQ(Tag(520), "€ 2,440.00\nUS dollar (sample rate) 610.00");
-    EXPECT_EQ(Tag(5180), "€ 165.00") << "each row's transport for each of its units, whatever the loaded unit charges";
+    EXPECT_EQ(Tag(5180), "Transport of all units, included in the totals: € 165.00")
+        << "each row's transport for each of its units, whatever the loaded unit charges";
     EXPECT_EQ(Tag(521), "") << "no offer total yet";
     EXPECT_EQ(Tag(167120), "");
     o.m_reportValues.offerTotals.Add(12, Currency(500, 0));

@@ -8,7 +8,6 @@ INSERT INTO "English" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (3, 994316, 'Return part width (mm)'),
     (3, 994317, 'Face velocity of the unit (m/s)'),
     (3, 994318, 'Supply and return parts exchanged (0 or 1)'),
-    (3, 994319, 'Price multiplier'),
     (3, 994320, 'Supply air flow (m³/h)'),
     (3, 994321, 'Return air flow (m³/h)');
 
@@ -19,7 +18,6 @@ INSERT INTO "Italiano" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (3, 994316, 'Larghezza della parte di ripresa (mm)'),
     (3, 994317, 'Velocità frontale dell''unità (m/s)'),
     (3, 994318, 'Mandata e ripresa invertite (0 o 1)'),
-    (3, 994319, 'Moltiplicatore del prezzo'),
     (3, 994320, 'Portata di mandata (m³/h)'),
     (3, 994321, 'Portata di ripresa (m³/h)');
 
@@ -30,7 +28,6 @@ INSERT INTO "Finnish" (IDGRUPPO, IDDESCR, DESCR) VALUES
     (3, 994316, 'Poisto-osan leveys (mm)'),
     (3, 994317, 'Koneen otsapintanopeus (m/s)'),
     (3, 994318, 'Tulo- ja poisto-osa vaihdettu (0 tai 1)'),
-    (3, 994319, 'Hintakerroin'),
     (3, 994320, 'Tuloilmavirta (m³/h)'),
     (3, 994321, 'Poistoilmavirta (m³/h)');
 

@@ -496,7 +496,7 @@ void CProduzioneInfoView::BuildProduction(bool recomputeCasing)
     TellDroppedMachining(ProductionBuild(Offer()).Build(recomputeCasing));
 }
 
-void CProduzioneInfoView::TellDroppedMachining(const QList<MachinedPanel>& dropped)
+void CProduzioneInfoView::TellDroppedMachining(const DroppedMachining& dropped)
 {
     if (!dropped.isEmpty())
         platform::showMessage(MachinedPanels::DroppedText(dropped), QString(), platform::MessageButtons::Ok,
@@ -867,9 +867,9 @@ void CProduzioneInfoView::OnLoadExecutive()
     ApplySectionGrid(false, false);
     ApplyEdits(false, true);
     const QList<MachinedPanel> stored = ExecutiveData::LoadMachinedPanels(offer.GetSession(), offer.Units().m_nIdUnitRow);
-    const QList<MachinedPanel> dropped = MachinedPanels::Restore(offer, stored);
+    const DroppedMachining dropped = MachinedPanels::Restore(offer, stored);
     TellDroppedMachining(dropped);
-    if (dropped.size() < stored.size()) {
+    if (dropped.gonePanels.size() < stored.size()) {
         BuildProduction(false);
         SendHint(HintProductionCurrentView);
         RefreshHost();

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class CEditHNum;
-struct MachinedPanel;
+struct DroppedMachining;
 class QGridLayout;
 class COffer;
 class CZEFDoc;
@@ -141,7 +141,7 @@ private:
     // The production data built anew (the casing divided again with recomputeCasing); the user is
     // told of machined panels that are not there any more.
     void BuildProduction(bool recomputeCasing);
-    void TellDroppedMachining(const QList<MachinedPanel>& dropped);
+    void TellDroppedMachining(const DroppedMachining& dropped);
     // Reads the options from their boxes, fills the omega grid again and sends the options hint.
     void ApplyDrawingOptions();
     void SendDrawingOptions(bool withCompartment);

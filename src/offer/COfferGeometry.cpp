@@ -191,7 +191,8 @@ double COffer::ComputePartLength(bool returnPart)
     for (int i = from; i < to; ++i) {
         CBaseSect* section = At(i);
         const int code = section->GetTypeCode();
-        const double length = section->GetLength();
+        // a section not chosen yet (a fan whose search found nothing) counts as its kind
+        const double length = section->GetCountedLength();
         if (length < 0.0)
             return -1.0;
         const bool isSplit = i == split;

@@ -41,12 +41,13 @@ QString ExtensionText(const COffer& offer)
     return extension > 0 ? QStringLiteral("+%1 EXT").arg(extension) : QString();
 }
 
-// A section whose length is not known yet (a fan before its selection) leaves the unit's length
-// unknown: its part then counts as nothing, and the unit would read as its two end profiles.
+// A section whose length is not known yet (a fan before its selection) counts as long as its kind;
+// one whose kind gives no length either leaves the unit's length unknown: its part then counts as
+// nothing, and the unit would read as its two end profiles.
 bool IsUnitLengthKnown(const COffer& offer)
 {
     for (int i = 0; i < offer.GetSectionCount(); ++i) {
-        if (CBaseSect* section = offer.GetSection(i); section && section->GetLength() < 0.0)
+        if (CBaseSect* section = offer.GetSection(i); section && section->GetCountedLength() < 0.0)
             return false;
     }
     return true;

@@ -26,6 +26,7 @@
 #include "support/FixedOfferNumber.h"
 #include "support/RefusedExecutiveRows.h"
 #include "support/SampleTemplateUnit.h"
+#include "support/ShownUnitFigures.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 
@@ -37,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 // The executive data of the smallest sample unit (filter, cooling coil, fan, plenum on SAMPLE 09:
 // one module of 2000 mm, the fan 1400 mm long; on the long side "HS" vertical omegas at 150, 550
@@ -480,4 +482,53 @@ TEST_P(ExecutiveDataEditor, ASaveTheDatabaseRefusesIsToldAndKeepsTheRowsSavedBef
     EXPECT_FALSE(view->IsSaved());
     EXPECT_EQ(StoredSections(), 4);
     EXPECT_EQ(StoredLengths(), (QList<double>{0.0, 200.0, 400.0, 1600.0}));
+}
+
+// The filter typed 60 mm longer in the section grid: every way out of production (the changes
+// saved with the button, Yes or No to saving them on leaving, with or without Recompute) leaves
+// the bar, the property pane and the printed unit page with the figures the sections give again,
+// those they showed before production.
+TEST_P(ExecutiveDataEditor, EveryWayOutOfProductionShowsTheSectionsOwnFigures)
+{
+    constexpr int kFilterRow = 0;
+    const struct
+    {
+        const char* what;
+        bool recompute;
+        bool saveButton;
+        std::optional<MessageAnswer> leaving;  // the answer to saving the changes, when asked
+    } cases[] = {
+        {"recomputed and saved with the button", true, true, std::nullopt},
+        {"recomputed, Yes to saving on leaving", true, false, MessageAnswer::Yes},
+        {"recomputed, No to saving on leaving", true, false, MessageAnswer::No},
+        {"typed only, No to saving on leaving", false, false, MessageAnswer::No},
+    };
+    Leave();
+    const ShownUnitFigures own = ShownUnitFigures::Of(*frame);
+    ASSERT_FALSE(own.BarLength().isEmpty()) << own.dimensions.toStdString();
+    ASSERT_EQ(own.modules.size(), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        capture.clear();
+        const double filterLength = Offer().GetSection(0)->GetLength();
+        // the changes a case before saved are offered on entering, and not loaded
+        if (StoredSections() > 0)
+            capture.answerNext(MessageAnswer::No);
+        Enter();
+        view->SectionSizes().setData(view->SectionSizes().index(kFilterRow, SectionSizesModel::Length),
+                                     QString::number(filterLength + 60));
+        if (c.recompute) {
+            Click(CProduzioneInfoView::IDC_RECOMPUTE);
+            const ShownUnitFigures recomputed = ShownUnitFigures::Of(*frame);
+            ASSERT_NE(recomputed.dimensions, own.dimensions) << "the longer casing shown in production";
+            ASSERT_NE(recomputed.modules, own.modules);
+        }
+        if (c.saveButton)
+            Click(CProduzioneInfoView::IDC_SAVE_EXECUTIVE);
+        if (c.leaving)
+            capture.answerNext(*c.leaving);
+        Leave();
+        EXPECT_EQ(Offer().GetSection(0)->GetLength(), filterLength);
+        EXPECT_EQ(ShownUnitFigures::Of(*frame), own);
+    }
 }

@@ -452,9 +452,10 @@ TEST_F(SectionViewsTest, TheRecomputeSendsItsHintsInOrderAndRewritesTheUnitBar)
             continue;
         }
         // the length is computed again and the bar rewritten: sections without their catalogue
-        // data have no length, so the bar leaves the unit's out
-        EXPECT_GE(offer.Figures().m_dUnitLength, 0.0);
-        EXPECT_TRUE(bar.Text(CMyDialogBar::Dimensions).startsWith(u'W')) << bar.Text(CMyDialogBar::Dimensions).toStdString();
+        // data count as long as their kinds
+        EXPECT_GT(offer.Figures().m_dUnitLength, 0.0);
+        EXPECT_TRUE(bar.Text(CMyDialogBar::Dimensions).startsWith(QStringLiteral("L%1x").arg(FormatNumber(offer.Figures().m_dUnitLength, 1))))
+            << bar.Text(CMyDialogBar::Dimensions).toStdString();
     }
 
     // a value changed in a real-time grid recomputes only when the unit follows changes
@@ -472,9 +473,9 @@ TEST_F(SectionViewsTest, TheRecomputeSendsItsHintsInOrderAndRewritesTheUnitBar)
     document.RemoveView(&recorder);
 }
 
-// A fan not yet selected has no length: the unit's length is not known, and the bar leaves it out
-// instead of showing the two end profiles alone (L100).
-TEST_F(SectionViewsTest, TheUnitBarLeavesOutALengthThatIsNotKnown)
+// A fan not yet selected has no length of its own: the unit counts it as long as its kind, as the
+// print does, instead of leaving the length out or reading as its two end profiles alone (L100).
+TEST_F(SectionViewsTest, AFanBeforeItsSelectionCountsAsLongAsItsKind)
 {
     COffer& offer = Offer();
     AddAll({26});
@@ -490,11 +491,14 @@ TEST_F(SectionViewsTest, TheUnitBarLeavesOutALengthThatIsNotKnown)
         << bar.Text(CMyDialogBar::Dimensions).toStdString();
 
     AddAll({21});
-    ASSERT_LT(offer.GetSection(1)->GetLength(), 0.0) << "a fan before its selection";
+    CBaseSect& fan = *offer.GetSection(1);
+    ASSERT_LT(fan.GetLength(), 0.0) << "a fan before its selection";
+    ASSERT_GT(fan.GetKindLength(), 0.0);
     frame->RecomputeUnit();
+    const double unitLength = offer.GetSection(0)->GetLength() + fan.GetKindLength() + 2 * offer.GetProfileSize();
+    EXPECT_EQ(offer.Figures().m_dUnitLength, unitLength);
     const QString dimensions = bar.Text(CMyDialogBar::Dimensions);
-    EXPECT_TRUE(dimensions.startsWith(u'W')) << dimensions.toStdString();
-    EXPECT_TRUE(dimensions.endsWith(QStringLiteral(" mm"))) << dimensions.toStdString();
+    EXPECT_TRUE(dimensions.startsWith(QStringLiteral("L%1x").arg(FormatNumber(unitLength, 1)))) << dimensions.toStdString();
 }
 
 TEST_F(SectionViewsTest, ARebuiltUnitIsRecomputedWithoutReselectingItsFans)

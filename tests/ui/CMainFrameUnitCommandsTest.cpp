@@ -26,6 +26,8 @@
 #include "production/infoPannelliSezione.h"
 #include "sections/base/widgets/CSectionGrid.h"
 #include "sections/base/SectionTypeCodes.h"
+#include "sections/base/widgets/CBaseGrid.h"
+#include "sections/other/CPlenum.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CMultizonaSect.h"
@@ -41,6 +43,7 @@
 #include "sections/mixing/widgets/CCameraMiscelaView.h"
 #include "support/CompletedSections.h"
 #include "support/GridChoice.h"
+#include "support/ShownUnitFigures.h"
 #include "support/SampleModelUnit.h"
 #include "ui/CDlgStart.h"
 #include "ui/CDlgStartPage2.h"
@@ -828,6 +831,34 @@ TEST_P(UnitCommandsFrameTest, AUnitIsPricedWithItsCasingOrNotAtAll)
             EXPECT_TRUE(price.isEmpty()) << "no figure stands for the price: " << qPrintable(price);
             EXPECT_TRUE(notes.startsWith(language == u"English" ? u"No price" : u"Nessun prezzo")) << qPrintable(notes);
         }
+    }
+}
+
+// An empty section closing its module holds the module's closing frame profile: its form and
+// the pane's caption give the length each choice names all the same, not less the profile (345
+// for "395 mm", -50 for no length), and the bar gives the unit's length as the print does.
+TEST_P(UnitCommandsFrameTest, AnEmptySectionShowsTheLengthItsChoiceNames)
+{
+    constexpr int kAddEmptySection = 31021;
+    const struct
+    {
+        int value;
+        int lengthMm;
+    } choices[] = {{603, 395}, {604, 250}, {605, 700}, {670, 1005}, {671, 1310}, {607, 0}};
+    ASSERT_NO_FATAL_FAILURE(Build({kAddFilter, kAddEmptySection}));
+    const int empty = Offer().GetSectionCount() - 1;
+    ASSERT_EQ(Offer().GetSection(empty)->GetTypeCode(), SectionType::EmptySection);
+    ASSERT_TRUE(Offer().GetSection(empty)->IsLastInModule());
+    frame->OnShowSectionView(empty);
+    auto& form = dynamic_cast<CBaseGrid&>(*frame->GetSectionViews().at(empty));
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.value);
+        ASSERT_TRUE(ChooseInGrid(form.Grid(), CPlenum::kLengthKind, c.value));
+        EXPECT_EQ(qobject_cast<QLineEdit*>(form.Control(CBaseGrid::IDC_LENGTH))->text(), QString::number(c.lengthMm));
+        const QString caption = frame->GetSectionFormPane()->windowTitle();
+        EXPECT_EQ(caption.contains(QStringLiteral(" %1 mm").arg(c.lengthMm)), c.lengthMm > 0) << qPrintable(caption);
+        const ShownUnitFigures shown = ShownUnitFigures::Of(*frame);
+        EXPECT_EQ(shown.BarLength(), shown.printedLength) << shown;
     }
 }
 

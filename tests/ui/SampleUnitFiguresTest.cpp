@@ -5,16 +5,17 @@
 #include "offer/widgets/CDlgPrezzi.h"
 #include "offer/widgets/CDlgPrezziSheet.h"
 #include "platform/uikit/CommandRouter.h"
-#include "platform/uikit/PropertyList.h"
-#include "reports/ReportValueTags.h"
 #include "sections/base/SectionTypeCodes.h"
 #include "support/CompletedSections.h"
 #include "support/SampleTemplateUnit.h"
-#include "ui/CMyDialogBar.h"
-#include "ui/CWorkspacePropsBar.h"
+#include "support/ShownUnitFigures.h"
+#include "sections/fans/CVentMandata.h"
+#include "sections/fans/widgets/CVentilView.h"
 #include "ui/CommandIds.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -27,14 +28,11 @@
 
 namespace {
 
-// What the window and the print show of the unit's size.
+// What the window and the print show of the unit's size (its price is the sheet's to give), and
+// the junctions its price placed.
 struct UnitFiguresShown
 {
-    QString weight;
-    QString dimensions;
-    QStringList modules;
-    QString printedLength;
-    QString printedWeight;
+    ShownUnitFigures size;
     int junctions = 0;
 
     friend bool operator==(const UnitFiguresShown&, const UnitFiguresShown&) = default;
@@ -42,9 +40,7 @@ struct UnitFiguresShown
 
 void PrintTo(const UnitFiguresShown& f, std::ostream* os)
 {
-    *os << qPrintable(QStringLiteral("%1 %2 [%3] printed L%4 %5 kg, %6 junctions")
-                          .arg(f.weight, f.dimensions, f.modules.join(u','), f.printedLength, f.printedWeight)
-                          .arg(f.junctions));
+    *os << f.size << ", " << f.junctions << " junctions";
 }
 
 class SampleUnitFiguresTest : public SampleTemplatesWindowTest
@@ -61,18 +57,9 @@ protected:
 
     static UnitFiguresShown Shown(CMainFrame& window)
     {
-        COffer& offer = *window.GetDocument().GetOffer();
-        UnitFiguresShown shown;
-        shown.weight = window.GetUnitBar()->Text(CMyDialogBar::Weight);
-        shown.dimensions = window.GetUnitBar()->Text(CMyDialogBar::Dimensions);
-        platform::PropertyList& pane = *window.GetPropertiesPane()->GetPropertyList();
-        for (int row = 0; CWorkspacePropsBar::ModuleGroup < pane.GetGroupCount()
-                          && row < pane.GetPropertyCount(CWorkspacePropsBar::ModuleGroup);
-             ++row)
-            shown.modules.append(pane.GetPropertyValue(CWorkspacePropsBar::ModuleGroup, row));
-        ReportValueTags print(offer);
-        shown.printedLength = print.TagText(0, QStringLiteral("/v13")).trimmed();
-        shown.printedWeight = print.TagText(0, QStringLiteral("/v16")).trimmed();
+        const COffer& offer = *window.GetDocument().GetOffer();
+        UnitFiguresShown shown{ShownUnitFigures::Of(window)};
+        shown.size.price.clear();
         for (int i = 0; i < offer.GetSectionCount(); ++i)
             shown.junctions += offer.GetSection(i)->GetTypeCode() == SectionType::Junction ? 1 : 0;
         return shown;
@@ -121,8 +108,8 @@ TEST_P(SampleUnitFiguresTest, EverySampleUnitShowsOneSetOfFiguresFromPricingToRe
         const UnitFiguresShown priced = Shown(*frame);
         ASSERT_TRUE(Offer().HasPrice());
         EXPECT_EQ(whileOpen, priced) << "the sheet open shows what its OK leaves";
-        EXPECT_EQ(priced.printedLength + QStringLiteral("x"), priced.dimensions.mid(1, priced.printedLength.size() + 1));
-        EXPECT_EQ(priced.printedWeight + QStringLiteral("kg"), priced.weight);
+        EXPECT_EQ(priced.size.BarLength(), priced.size.printedLength);
+        EXPECT_EQ(priced.size.printedWeight + QStringLiteral("kg"), priced.size.weight);
         withJunctions += priced.junctions > 0 ? 1 : 0;
 
         ASSERT_TRUE(frame->Commands().execute(CommandId::SaveOffer)) << qPrintable(capture.texts().join(u'\n'));
@@ -186,6 +173,55 @@ TEST_P(SampleUnitFiguresTest, LookingAtASavedUnitsPriceOrPrintIsNoEditAndAChange
         EXPECT_EQ(Offer().Unit().m_dDiscount, 7.0);
         ASSERT_TRUE(frame->Commands().execute(CommandId::SaveOffer));
         ASSERT_FALSE(Offer().HasUnsavedChanges());
+        ASSERT_TRUE(frame->Commands().execute(CommandId::NewOffer));
+    }
+}
+
+// A useful pressure no fan family reaches, typed in the fan's form: the search finds nothing and
+// says so, the unit loses its price, and the fan counts as long as its kind in the bar and on the
+// printed unit page (not the two end profiles alone); the pressure typed back chooses a fan again.
+TEST_P(SampleUnitFiguresTest, AFanNoSearchCanChooseCountsAsLongAsItsKind)
+{
+    for (const QString& reference : SampleTemplates::References()) {
+        SCOPED_TRACE(qPrintable(reference));
+        ASSERT_NO_FATAL_FAILURE(OpenSampleTemplate(Offer(), *frame, reference));
+        ASSERT_EQ(CompleteSections(Offer()), QList<int>());
+        Offer().ComputeUnitFigures();
+        PriceWithSheet(*frame, kSheetOk);
+        ASSERT_TRUE(Offer().HasPrice());
+        const ShownUnitFigures priced = ShownUnitFigures::Of(*frame);
+        ASSERT_EQ(priced.BarLength(), priced.printedLength);
+        int fanIndex = 0;
+        while (Offer().GetSection(fanIndex)->GetTypeCode() != SectionType::Fan)
+            ++fanIndex;
+        auto& fan = dynamic_cast<CVentMandata&>(*Offer().GetSection(fanIndex));
+        const double withoutFan = Offer().Figures().m_dUnitLength - fan.GetLength();
+        const QString pressure = QString::number(fan.staticautile, 'f', 0);
+
+        frame->OnShowSectionView(fanIndex);
+        auto& form = dynamic_cast<CVentilView&>(*frame->GetSectionViews().at(fanIndex));
+        const auto typePressure = [&form](const QString& typed) {
+            auto* useful = qobject_cast<QLineEdit*>(form.Control(CVentilView::IDC_USEFUL_PRESSURE));
+            useful->selectAll();
+            QTest::keyClicks(useful, typed);
+            QTest::keyClick(useful, Qt::Key_Return);
+        };
+        capture.clear();
+        typePressure(QStringLiteral("3000"));
+        ASSERT_EQ(capture.texts().size(), 1) << "the search says why it chose nothing";
+        ASSERT_FALSE(fan.IsComplete());
+        EXPECT_FALSE(Offer().HasPrice());
+        const ShownUnitFigures refused = ShownUnitFigures::Of(*frame);
+        EXPECT_EQ(refused.BarLength(), refused.printedLength);
+        EXPECT_EQ(refused.printedLength, QString::number(withoutFan + fan.GetKindLength(), 'f', 0));
+        EXPECT_TRUE(refused.price.isEmpty()) << refused.price.toStdString();
+
+        typePressure(pressure);
+        ASSERT_TRUE(fan.IsComplete()) << qPrintable(capture.texts().join(u'\n'));
+        ShownUnitFigures chosen = ShownUnitFigures::Of(*frame);
+        EXPECT_TRUE(chosen.price.isEmpty()) << "priced again only by the price command";
+        chosen.price = priced.price;
+        EXPECT_EQ(chosen, priced);
         ASSERT_TRUE(frame->Commands().execute(CommandId::NewOffer));
     }
 }

@@ -423,8 +423,10 @@ void CProduzioneInfoView::LeaveProduction()
     }
     ModuleRecords(offer).ClearBackup();
     offer.EditSession().m_bProductionView = false;
-    // the modules and the casing's weight are the sections' own again, as the bar and the pane show
+    // the modules and the casing's weight are the sections' own again, and the bar and the pane
+    // show them whether the executive data were saved or not
     offer.ComputeUnitFigures();
+    RefreshHost();
 }
 
 // --- The grids ---------------------------------------------------------------------------------

@@ -392,6 +392,16 @@ public:
     // While the offer is in production every kind reports its stored production length
     // (ReportsProductionLength), whatever it computes outside.
     virtual double GetLength();
+    // The length the kind's own data give the section from what was chosen for it so far, known
+    // also before a choice (a fan not selected, a wheel not calculated): the base's configured
+    // length with the section's extra length, less the module's closing frame profile.
+    virtual double GetKindLength();
+    // GetLength, or while the section's length is not known yet (negative) its kind's length:
+    // what the unit's length counts for it.
+    double GetCountedLength();
+    // The length the section's form and the pane's caption show: GetLength, unless the kind's
+    // choice names another.
+    virtual double GetShownLength();
     virtual double GetSideExtra1();
     virtual double GetSideExtra2();
     // Width of the unit part that the section stands across, mm; 0 where a kind does not say.

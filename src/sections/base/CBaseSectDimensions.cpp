@@ -60,14 +60,35 @@ double CBaseSect::GetLength()
         return -1.0;
     if (ReportsProductionLength())
         return m_casing.fixedLengthMm;
-    const double configured = m_catalogue.lengthMm > 0 ? m_catalogue.lengthMm : SectionConfig().LEN;
-    m_dLength = configured + m_dExtraLength;
+    m_dLength = GetKindLength();
+    return m_dLength;
+}
+
+double CBaseSect::GetKindLength()
+{
+    // a kind without a configuration gives no length before its catalogue does
+    const infoCfgSezione* config = m_catalogue.lengthMm > 0 ? nullptr : FindSectionConfig(m_nTypeCode);
+    if (m_catalogue.lengthMm <= 0 && !config)
+        return -1.0;
+    const double configured = config ? config->LEN : m_catalogue.lengthMm;
+    double length = configured + m_dExtraLength;
     // the module's closing frame profile stands inside the last section
     if (IsLastInModule())
-        m_dLength -= Offer().GetProfileSize();
+        length -= Offer().GetProfileSize();
     if (m_nTypeCode == SectionType::PlateRecovery)
-        m_dLength += m_dPlateExtraLength;
-    return m_dLength;
+        length += m_dPlateExtraLength;
+    return length;
+}
+
+double CBaseSect::GetCountedLength()
+{
+    const double length = GetLength();
+    return length < 0.0 ? GetKindLength() : length;
+}
+
+double CBaseSect::GetShownLength()
+{
+    return GetLength();
 }
 
 double CBaseSect::GetHeight()

@@ -193,6 +193,9 @@ public:
     // no longer gives it), else the kind's; 305 mm less without
     // inlet diaphragm (395 mm above model 5). Kept as the section's length.
     double GetLength() override;
+    // The length of the chosen fan's own casing where the catalogue lists one, else the kind's
+    // configured length; shortened without the inlet diaphragm.
+    double GetKindLength() override;
     // The height the fan on its base asks beyond the inner height, mm, at least 50; 0 when the
     // net height does not exceed the fan on its base.
     double GetSideExtra1() override;
@@ -457,6 +460,8 @@ public:
     double staticautile = 300.0;    // useful static pressure for the installation, Pa
 
 private:
+    // the length the catalogue's allowed fans give the chosen (or stored) ZIEHL-ABEGG fan
+    std::optional<double> AllowedFanLength() const;
     // tells the offer whether this section is a return fan on the upper level
     void MarkTopReturnFan();
     // the unit part's air flow, supply or return and the name that says so; false when the

@@ -69,30 +69,33 @@ double CVentMandata::GetLength()
 {
     if (ReportsProductionLength())
         return m_casing.fixedLengthMm;
-    double length = 0.0;
-    bool allowedFan = false;
-    if (selection.maker == kMakerZiehlAbegg) {
-        // a stored fan the search no longer gave keeps the unit as long as it was quoted
-        const QString model =
-            chosenFan.modelCode.empty() ? storedChoice.modelCode : QString::fromStdString(chosenFan.modelCode);
-        for (const infoVentTabella& fan : std::as_const(allowedFans)) {
-            if (fan.code.compare(model, Qt::CaseInsensitive) == 0) {
-                length = fan.lengthMm;
-                allowedFan = true;
-                break;
-            }
-        }
-    }
-    if (!allowedFan) {
-        length = CBaseSectGrid::GetLength();
-        // a section without its catalogue data has no length to shorten
-        if (length < 0.0)
-            return length;
-    }
+    // a section without its catalogue data has no length to shorten
+    if (!AllowedFanLength() && !m_state.loaded)
+        return -1.0;
+    m_dLength = GetKindLength();
+    return m_dLength;
+}
+
+double CVentMandata::GetKindLength()
+{
+    double length = AllowedFanLength().value_or(CBaseSectGrid::GetKindLength());
     if (GetAccessoryValue(kInletDiaphragmKind) == kNoInletDiaphragm)
         length -= Offer().Unit().m_nIdModel > kLastSmallModel ? kShortenedLargeMm : kShortenedSmallMm;
-    m_dLength = length;
     return length;
+}
+
+std::optional<double> CVentMandata::AllowedFanLength() const
+{
+    if (selection.maker != kMakerZiehlAbegg)
+        return std::nullopt;
+    // a stored fan the search no longer gave keeps the unit as long as it was quoted
+    const QString model =
+        chosenFan.modelCode.empty() ? storedChoice.modelCode : QString::fromStdString(chosenFan.modelCode);
+    for (const infoVentTabella& fan : std::as_const(allowedFans)) {
+        if (fan.code.compare(model, Qt::CaseInsensitive) == 0)
+            return fan.lengthMm;
+    }
+    return std::nullopt;
 }
 
 double CVentMandata::GetExtraProfileLength()

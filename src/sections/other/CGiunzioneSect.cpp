@@ -45,8 +45,13 @@ double CGiunzioneSect::GetLength()
     m_dLength = 0.0;
     if (!m_state.loaded)
         return -1.0;
-    m_dLength = 2.0 * Offer().GetProfileSize();
+    m_dLength = GetKindLength();
     return m_dLength;
+}
+
+double CGiunzioneSect::GetKindLength()
+{
+    return 2.0 * Offer().GetProfileSize();
 }
 
 bool CGiunzioneSect::IsModuleBreakAfter(double, int)

@@ -14,6 +14,8 @@ public:
     void LoadMachineData(int idModel) override;
     // Two frame profiles, one for each module it joins; -1 before the model is known.
     double GetLength() override;
+    // the two frame profiles of the joint, known before the catalogue is
+    double GetKindLength() override;
     // A module never ends after a junction: the junction is the end.
     bool IsModuleBreakAfter(double moduleLength, int count) override;
     double GetWeight() override;

@@ -271,6 +271,15 @@ double CPlenum::GetLength()
     return m_dLength;
 }
 
+double CPlenum::GetShownLength()
+{
+    const double length = GetLength();
+    if (!IsEmptySection() || !m_state.loaded || (m_pUnit && m_pUnit->Session().m_bProductionMode))
+        return length;
+    const CValAccessorioInfo* record = LengthRecord();
+    return record ? record->val1 : 0.0;
+}
+
 double CPlenum::GetHeight()
 {
     if (m_pUnit && m_pUnit->Session().m_bProductionMode)

@@ -60,6 +60,9 @@ public:
     void FillDetailGrid(CCoreGrid& grid) override;
     // -1 until loaded; the fixed length in production mode; otherwise see CPlenum.cpp.
     double GetLength() override;
+    // The empty section is as long as its length choice names, the module's closing frame
+    // profile that may stand inside it included; the plenum shows GetLength.
+    double GetShownLength() override;
     // The base height, doubled for an empty section with the intake on a unit with a second row.
     double GetHeight() override;
     bool CanChangeTo(bool flag) override;

@@ -142,13 +142,18 @@ double CRecupRotativoSect::GetLength()
         return -1.0;
     if (Offer().Session().m_bProductionMode)
         return m_casing.fixedLengthMm;
+    m_dLength = GetKindLength();
+    return m_dLength;
+}
+
+double CRecupRotativoSect::GetKindLength()
+{
     const int diameter = m_wheel.chosen.diameterMm;
     double length = diameter >= kLongCasingFromMm && diameter <= kLongCasingToMm ? kLongCasingMm : kShortCasingMm;
     // the module's closing frame profile stands inside the last section
     if (IsLastInModule())
         length -= Offer().GetProfileSize();
-    m_dLength = length + m_dExtraLength;
-    return m_dLength;
+    return length + m_dExtraLength;
 }
 
 double CRecupRotativoSect::GetSideExtra2()

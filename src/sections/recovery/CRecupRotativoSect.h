@@ -58,6 +58,8 @@ public:
     double GetHeight() override;
     // 420 mm for a wheel of 1901 to 2600 mm, else 380; -1 before the catalogue is loaded.
     double GetLength() override;
+    // The casing for the chosen diameter; the short one before a diameter is chosen.
+    double GetKindLength() override;
     // How far a wheel and its 120 mm casing allowance stand out of the unit's width, mm.
     double GetSideExtra2() override;
     bool IsCompleteAsIs() const override;

@@ -256,6 +256,7 @@ TEST_F(PlenumTest, EmptySectionTakesItsLengthWhateverItsNeighbours)
             const double expected = c.length - (last ? 40.0 : 0.0);
             EXPECT_EQ(empty.GetLength(), expected);
             EXPECT_EQ(empty.m_dLength, expected);
+            EXPECT_EQ(empty.GetShownLength(), c.length) << "the closing profile inside it included";
             EXPECT_EQ(empty.m_strLayoutFile, QStringLiteral("Plenum.ogl"));
 
             empty.DrawSection(nullptr, 0, 0, 0, 100, false);

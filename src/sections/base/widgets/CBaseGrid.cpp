@@ -84,7 +84,7 @@ bool CBaseGrid::UpdateData(bool save)
     CBaseSect& s = *m_pSect;
     if (!save) {
         if (auto* length = qobject_cast<CEditH*>(Control(IDC_LENGTH)))
-            length->setText(QString::number(std::trunc(s.GetLength()), 'f', 0));
+            length->setText(QString::number(std::trunc(s.GetShownLength()), 'f', 0));
     }
     if (save)
         m_grid.FormatAllRows();

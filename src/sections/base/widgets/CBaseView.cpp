@@ -59,7 +59,7 @@ void CBaseView::FormatCaption(QWidget& window, CBaseSect* section)
     g_Language.GetText(section->m_nNameText, caption);
     caption += u' ';
     QString word;
-    if (const double length = section->GetLength(); length > 0)
+    if (const double length = section->GetShownLength(); length > 0)
         caption += QStringLiteral(" %1 %2 mm").arg(g_Language.GetText(kLengthText, word)).arg(std::trunc(length), 0, 'f', 0);
     if (const double weight = section->GetWeight(); weight > 0)
         caption += QStringLiteral(" - %1 %2 kg").arg(g_Language.GetText(kWeightText, word), ShownNumberText(weight, 1));

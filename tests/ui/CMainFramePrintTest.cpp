@@ -1111,8 +1111,13 @@ TEST_P(CompleteOfferFrameTest, ACancelOrAUnitThatDoesNotLoadEndsWithoutPrintingA
     ASSERT_TRUE(Run(CommandId::PrintCompleteOffer));
     EXPECT_TRUE(Files("PDF").isEmpty());
     EXPECT_EQ(StoredOfferDiscounts(), before);
-    EXPECT_FALSE(capture.texts().isEmpty());
-    ExpectLoadedUnitsOwnDiscounts(2);
+    EXPECT_TRUE(capture.texts().contains(COffer::UnitNoLongerStoredText())) << qPrintable(capture.texts().join(u'\n'));
+    // the list as stored now, C after A, with C loaded and its own discounts
+    ASSERT_EQ(Offer().Units().m_arrUnitRows.size(), 2);
+    EXPECT_EQ(Offer().Units().m_nIdUnitRow, Offer().Units().m_arrUnitRows[1].IDOFFERRIGHE);
+    EXPECT_EQ(Offer().Unit().m_dDiscount, kOwnDiscounts[2].first);
+    EXPECT_EQ(Offer().Unit().m_dDiscount1, kOwnDiscounts[2].second);
+    EXPECT_EQ(Offer().Unit().m_dDiscount2, kOwnDiscounts[2].third);
 }
 
 // The print loads every unit in turn: a loaded unit edited since its save is saved first when the

@@ -1388,3 +1388,33 @@ TEST_P(UnitCommandsFrameTest, EachTemplatesTreatmentFlowsMakeUpItsSupplyFlow)
         }
     }
 }
+
+// Every filter of the palette on SAMPLE 10: its form's lines give a bag length only for a filter
+// of bags, and the form pane's header gives each its weight, the roll filter's too. In English
+// and Italian.
+TEST_P(UnitCommandsFrameTest, EachFiltersFormSaysWhatItHas)
+{
+    const struct
+    {
+        int command;
+        bool bags;
+    } filters[] = {{31009, false}, {kAddFilter, false}, {31011, true}, {31012, true}, {31013, false}, {31014, false}};
+    for (const char* language : {"English", "Italiano"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QString::fromLatin1(language)));
+        for (const auto& f : filters) {
+            SCOPED_TRACE(f.command);
+            ASSERT_NO_FATAL_FAILURE(BuildSample10({f.command, kAddFan}));
+            Offer().CheckSectionsComplete();
+            frame->OnShowSectionView(0);
+            const auto& view = dynamic_cast<const CFiltriView&>(*frame->GetSectionViews()[0]);
+            const QString bagLength = InterfaceText(90508);
+            EXPECT_EQ(view.m_title.text().contains(bagLength), f.bags) << qPrintable(view.m_title.text());
+            const double weightKg = At<CBaseSect>(0).GetWeight();
+            EXPECT_GT(weightKg, 0.0);
+            frame->GetSectionFormPane()->RefreshCaption();
+            EXPECT_TRUE(frame->GetSectionFormPane()->windowTitle().contains(ShownNumberText(weightKg, 1) + QStringLiteral(" kg")))
+                << qPrintable(frame->GetSectionFormPane()->windowTitle());
+        }
+    }
+}

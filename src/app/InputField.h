@@ -40,6 +40,9 @@ struct InputField
     NumberRange range;
     // the decimals the field shows its value with; -1 shows it whole, as typed
     int decimals = -1;
+    // With no decimals of its own, the most the field shows a value with (a figure taken from a
+    // calculation); what is typed keeps every decimal. -1: all of them.
+    int shownDecimals = -1;
 };
 
 // A number a section holds, with the field that takes it.

@@ -51,15 +51,15 @@ void COffer::ShareTreatmentFlows()
     if (TakeMixingChamberShares())
         return;
     const double airFlow = std::max(GetAirFlow(99), 0);
+    // a unit without a mixing part takes outdoor air only
     double outdoor = airFlow;
-    double recirc = GetAirFlow(-1);
     if (HasMixingOrRecoveryPart(0)) {
         const double kept = m_unit.m_nSplitIndex != -1 ? GetAirFlow(-1) : m_treatment.m_dSummerOutdoorFlow;
         // neither flow runs backwards: an outdoor flow beyond the unit's takes all of it
         outdoor = std::clamp(kept, 0.0, airFlow);
-        recirc = airFlow - outdoor;
     }
-    m_treatment.SetSeasonFlows(outdoor, recirc);
+    // the two make up the supply flow
+    m_treatment.SetSeasonFlows(outdoor, airFlow - outdoor);
 }
 
 namespace {

@@ -42,7 +42,7 @@ QList<TreatmentChanges::Figures> TreatmentChanges::Take(const COffer& offer)
             addCoil(*coil, i + 1, section->m_strName);
         } else if (auto* multizone = dynamic_cast<CMultizonaSect*>(section)) {
             for (const CBatteriaSect* coil : {&multizone->HeatingCoil(), &multizone->CoolingCoil()})
-                addCoil(*coil, i + 1, section->m_strName + QStringLiteral(": ") + coil->m_strName);
+                addCoil(*coil, i + 1, multizone->NameOf(*coil));
         } else if (const auto* humidifier = dynamic_cast<const CUmidificatore*>(section)) {
             figures.append({section, i + 1, section->m_strName, humidifier->duty.inletTempC});
         }

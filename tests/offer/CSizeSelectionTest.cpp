@@ -515,8 +515,8 @@ TEST(CSizeSelection, DesignAirFlowsOfTheTreatmentPage)
     // without a mixing part nothing is mixed: the coils take the unit's flow of outdoor air
     EXPECT_EQ(offer.Treatment().m_dWinterOutdoorFlow, 6000.0);
     EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 6000.0);
-    EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 6000.0) << "without a mixing part: the return flow";
-    EXPECT_EQ(offer.Treatment().m_dWinterRecircFlow, 6000.0);
+    EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 0.0) << "the outdoor air makes up the unit's flow";
+    EXPECT_EQ(offer.Treatment().m_dWinterRecircFlow, 0.0);
 
     Add(offer, 8);
     offer.EditTreatment().m_dSummerOutdoorFlow = 2000.0;

@@ -38,6 +38,9 @@
 #include "sections/fans/FanAccessoryCodes.h"
 #include "sections/fans/widgets/CVentilView.h"
 #include "sections/coils/widgets/CBatteriaBaseView.h"
+#include "sections/coils/widgets/CoilFormView.h"
+#include "sections/coils/widgets/CBatteriaCondView.h"
+#include "sections/coils/CoilCalculation.h"
 #include "sections/humidifiers/CUmidificatore.h"
 #include "sections/mixing/widgets/CBaseGridRT.h"
 #include "sections/mixing/widgets/CCameraMiscelaView.h"
@@ -83,6 +86,7 @@ constexpr int kAddNozzleHumidifier = 31005;
 constexpr int kAddFan = 31015;
 constexpr int kAddTwoDamperChamber = 31019;
 constexpr int kAddSilencer = 31020;
+constexpr int kAddMultiZone = 31023;
 // the sample catalogue's other value of the fan's supply
 constexpr int kSupplyWithCasing = 9016;
 
@@ -148,18 +152,22 @@ protected:
         QWidget* shown = frame->GetSectionViews()[index];
         if (auto* tabs = qobject_cast<QTabWidget*>(shown))
             shown = tabs->widget(0);
-        auto& view = dynamic_cast<CBatteriaBaseView&>(*shown);
-        QList<std::pair<int, const char*>> typed{{CBatteriaBaseView::IDC_INLET_AIR_TEMP, inletTempC},
-                                                 {CBatteriaBaseView::IDC_DESIGN_VALUE, outletTempC}};
+        TypeAndRateIn(*shown, inletTempC, outletTempC, inletRhPct);
+        ASSERT_TRUE(At<CBatteriaSect>(index).IsComplete()) << index;
+    }
+    // The same typing in a coil form of any kind (the ids its controls share), and "Calculate".
+    static void TypeAndRateIn(QWidget& form, const char* inletTempC, const char* outletTempC, const char* inletRhPct)
+    {
+        QList<std::pair<int, const char*>> typed{{CoilFormView::IDC_INLET_AIR_TEMP, inletTempC},
+                                                 {CoilFormView::IDC_DESIGN_VALUE, outletTempC}};
         if (inletRhPct)
-            typed.append({CBatteriaBaseView::IDC_INLET_HUMIDITY, inletRhPct});
+            typed.append({CoilFormView::IDC_INLET_HUMIDITY, inletRhPct});
         for (const auto& [id, text] : typed) {
-            auto& edit = *qobject_cast<QLineEdit*>(view.Control(id));
+            auto& edit = *form.findChild<QLineEdit*>(QString::number(id));
             edit.selectAll();
             QTest::keyClicks(&edit, QString::fromLatin1(text));
         }
-        qobject_cast<QAbstractButton*>(view.Control(CBatteriaBaseView::IDC_CALCULATE))->click();
-        ASSERT_TRUE(At<CBatteriaSect>(index).IsComplete()) << index;
+        form.findChild<QAbstractButton*>(QString::number(CoilFormView::IDC_CALCULATE))->click();
     }
 
     QString Bar(CMyDialogBar::Control control) const { return frame->GetUnitBar()->Text(control); }
@@ -492,7 +500,7 @@ TEST_P(UnitCommandsFrameTest, TheMixtureShownIsTheAirTheCoilAfterTheChamberTakes
             const TreatmentDesign& treatment = Offer().Treatment();
             const QStringList opened = shown();
             ASSERT_FALSE(winter.Edit(1020)->isHidden());
-            EXPECT_EQ(opened.at(2), ShownNumberText(Offer().GetAirFlow(c.coil + 1), 0)) << "the flow the chamber passes on";
+            EXPECT_EQ(opened.at(2), TypedNumberText(Offer().GetAirFlow(c.coil + 1))) << "the flow the chamber passes on";
             if (!c.recirculates)
                 EXPECT_EQ(opened.at(0), ShownNumberText(treatment.m_dWinterOutdoorTemp, 1))
                     << "no air is recirculated yet: the outdoor air";
@@ -604,10 +612,9 @@ TEST_P(UnitCommandsFrameTest, TheTreatmentFlowsFollowEachUnitSizedWithoutItsDesi
             const double outdoor = unit.mixes ? flow - recirculated : flow;
             EXPECT_EQ(treatment.m_dWinterOutdoorFlow, outdoor);
             EXPECT_EQ(treatment.m_dSummerOutdoorFlow, outdoor);
-            if (unit.mixes) {
-                EXPECT_EQ(treatment.m_dWinterRecircFlow, recirculated);
-                EXPECT_EQ(treatment.m_dSummerRecircFlow, recirculated);
-            }
+            // the outdoor and the recirculated air make up the supply flow
+            EXPECT_EQ(treatment.m_dWinterRecircFlow, flow - outdoor);
+            EXPECT_EQ(treatment.m_dSummerRecircFlow, flow - outdoor);
 
             ASSERT_TRUE(Run(CommandId::AirTreatment));
             CDlgTratSheet* sheet = frame->GetAirTreatmentSheet();
@@ -615,8 +622,11 @@ TEST_P(UnitCommandsFrameTest, TheTreatmentFlowsFollowEachUnitSizedWithoutItsDesi
             CDlgTratPage1& winter = sheet->Winter();
             EXPECT_EQ(ReadTypedNumber(winter.Edit(1032)->text()), std::optional<double>(outdoor));
             EXPECT_EQ(winter.Edit(1020)->isHidden(), !unit.mixes);
-            if (unit.mixes)
-                EXPECT_EQ(winter.Edit(1020)->text(), ShownNumberText(flow, 0)) << "the unit's flow is mixed";
+            EXPECT_EQ(ReadTypedNumber(winter.Edit(1026)->text()), std::optional<double>(flow - outdoor));
+            if (unit.mixes) {
+                EXPECT_EQ(winter.Edit(1020)->text(), TypedNumberText(flow)) << "the unit's flow is mixed, written as the outdoor flow";
+                EXPECT_EQ(winter.Edit(1032)->text(), TypedNumberText(outdoor));
+            }
             if (unit.mixes && recirculated == 0.0) {
                 // the user takes 6000 m3/h of outdoor air into the first unit: 4000 recirculated
                 QLineEdit& outdoorTyped = *winter.Edit(1032);
@@ -624,7 +634,7 @@ TEST_P(UnitCommandsFrameTest, TheTreatmentFlowsFollowEachUnitSizedWithoutItsDesi
                 QTest::keyClicks(&outdoorTyped, QStringLiteral("6000"));
                 recirculated = flow - 6000.0;
                 EXPECT_EQ(treatment.m_dSummerRecircFlow, recirculated);
-                EXPECT_EQ(winter.Edit(1020)->text(), ShownNumberText(flow, 0));
+                EXPECT_EQ(winter.Edit(1020)->text(), TypedNumberText(flow));
             }
             sheet->close();
         }
@@ -1166,3 +1176,257 @@ TEST_P(UnitCommandsFrameTest, ATemplateShowsItsOwnFiguresWhateverUnitWasShownBef
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UnitCommandsFrameTest, testing::Values(DbEngine::SQLite), EngineName);
+
+
+
+// The treatment brings the multi-zone's cooling coil the air a direct-expansion coil before it
+// has already cooled below the coil's own target: the coil has nothing left to do. It says so
+// once, naming its section in the interface language, and keeps the air and the rating it had:
+// its form, the sheet's summary, the unit bar and its length agree that it is rated as before.
+// Every coil the treatment rates shows its inlet air to the hundredth.
+TEST_P(UnitCommandsFrameTest, ACoilTheTreatmentLeavesNothingToDoKeepsWhatItHadAndSaysSo)
+{
+    ASSERT_TRUE(SampleTemplates::Add());
+    const struct
+    {
+        const char* language;
+        const char* directExpansionOutletC;
+    } cases[] = {{"English", "12.2"}, {"Italiano", "12,2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        ASSERT_NO_FATAL_FAILURE(OpenTemplate(QStringLiteral("Supply unit: filter, cooling coil, fan (sample)")));
+        ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QString::fromLatin1(c.language)));
+        platform::MessageCapture capture;
+        ASSERT_TRUE(Run(kAddMultiZone));
+        const int place = Offer().GetSectionCount() - 1;
+        auto& multizone = At<CMultizonaSect>(place);
+        CBatteriaSect& cooling = multizone.CoolingCoil();
+        frame->OnShowSectionView(1);
+        TypeAndRateIn(*frame->GetSectionViews()[1], "28", c.directExpansionOutletC, "50");
+        frame->OnShowSectionView(place);
+        auto& tabs = dynamic_cast<QTabWidget&>(*frame->GetSectionViews()[place]);
+        for (const auto& [tab, outletC] : {std::pair{1, "30"}, std::pair{2, "13"}}) {
+            tabs.setCurrentIndex(tab);
+            TypeAndRateIn(*tabs.widget(tab), "28", outletC, "50");
+        }
+        ASSERT_TRUE(multizone.IsComplete()) << qPrintable(capture.texts().join(u'|'));
+        capture.clear();
+        const CoilRating rated = cooling.rating;
+        const double lengthMm = multizone.GetLength();
+        QWidget& form = *tabs.widget(2);
+        const QString rowsShown = form.findChild<QLabel*>(QString::number(CoilFormView::IDC_ROWS))->text();
+
+        ASSERT_NO_FATAL_FAILURE(CalculateWinterTreatment());
+
+        const QString named = InterfaceText(994350).arg(place + 1).arg(multizone.NameOf(cooling));
+        EXPECT_EQ(cooling.m_strName, InterfaceText(cooling.m_nNameText)) << "named in the language";
+        const QStringList told = capture.texts();
+        ASSERT_EQ(told.size(), 2) << qPrintable(told.join(u'|'));
+        const double reachingC = At<CBatteriaSect>(1).rating.outletAirTempC;
+        EXPECT_EQ(told[0], named + u' ' + InterfaceText(994351).arg(ShownNumberText(reachingC, 1), ShownNumberText(13.0, 1)));
+        EXPECT_FALSE(told[1].contains(multizone.NameOf(cooling))) << "the summary changes nothing of it: " << qPrintable(told[1]);
+        EXPECT_EQ(cooling.rating.rows, rated.rows);
+        EXPECT_EQ(cooling.rating.capacity, rated.capacity);
+        EXPECT_EQ(cooling.inputs.inletAirTempC, 28.0);
+        EXPECT_TRUE(multizone.IsComplete());
+        EXPECT_EQ(multizone.GetLength(), lengthMm);
+        EXPECT_EQ(form.findChild<QLabel*>(QString::number(CoilFormView::IDC_ROWS))->text(), rowsShown);
+        EXPECT_EQ(form.findChild<QLineEdit*>(QString::number(CoilFormView::IDC_INLET_AIR_TEMP))->text(), QStringLiteral("28"));
+        EXPECT_EQ(Bar(CMyDialogBar::Weight), QString::number(Offer().Figures().m_dUnitWeight, 'f', 0) + QStringLiteral("kg"));
+        // the coils the treatment rated show their inlet air as the sheet's states, to the hundredth
+        for (QWidget* rated : {frame->GetSectionViews()[1], tabs.widget(1)}) {
+            for (const int id : {CoilFormView::IDC_INLET_AIR_TEMP, CoilFormView::IDC_INLET_HUMIDITY}) {
+                const QString text = rated->findChild<QLineEdit*>(QString::number(id))->text();
+                const qsizetype mark = text.indexOf(QLocale().decimalPoint());
+                EXPECT_TRUE(mark < 0 || text.size() - mark - 1 <= 2) << qPrintable(text);
+            }
+        }
+    }
+}
+
+// A duty the calculation refuses (a hot-water coil's outlet above its water, a cooling coil's
+// above its inlet air) changes nothing: told once, the coil keeps its rating and the duty it had,
+// which its form shows again, and the unit bar keeps its weight. Every coil form of the sample
+// templates, the multi-zone's two, in English and Italian.
+TEST_P(UnitCommandsFrameTest, ARefusedDutyChangesNothing)
+{
+    ASSERT_TRUE(SampleTemplates::Add());
+    const QStringList references = SampleTemplates::References();
+    for (const char* language : {"English", "Italiano"}) {
+        SCOPED_TRACE(language);
+        for (const QString& reference : references) {
+            SCOPED_TRACE(qPrintable(reference));
+            ASSERT_NO_FATAL_FAILURE(OpenTemplate(reference));
+            ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QString::fromLatin1(language)));
+            platform::MessageCapture capture;
+            ASSERT_EQ(CompleteSections(Offer()), QList<int>());
+            QList<std::pair<QWidget*, CBatteriaSect*>> forms;
+            for (int i = 0; i < Offer().GetSectionCount(); ++i) {
+                frame->OnShowSectionView(i);
+                QWidget* view = frame->GetSectionViews()[i];
+                auto* tabs = qobject_cast<QTabWidget*>(view);
+                for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+                    QWidget* page = tabs ? tabs->widget(tab) : view;
+                    if (auto* form = dynamic_cast<CoilFormView*>(page))
+                        forms.append({page, dynamic_cast<CBatteriaSect*>(form->m_pSect)});
+                }
+            }
+            for (const auto& [form, coil] : forms) {
+                SCOPED_TRACE(qPrintable(coil->m_strName));
+                if (auto* tabs = qobject_cast<QTabWidget*>(form->parentWidget() ? form->parentWidget()->parentWidget() : nullptr))
+                    tabs->setCurrentWidget(form);
+                const bool heats = coil->IsHeatingCoil();
+                TypeAndRateIn(*form, heats ? "-5" : "28", heats ? "30" : "14", "50");
+                ASSERT_GT(coil->rating.rows, 0) << qPrintable(capture.texts().join(u'|'));
+                Offer().ComputeUnitFigures();
+                frame->UpdateUnitBar();
+                const CoilRating rated = coil->rating;
+                const QString weight = Bar(CMyDialogBar::Weight);
+                auto& duty = *form->findChild<QLineEdit*>(QString::number(CoilFormView::IDC_DESIGN_VALUE));
+                const QString dutyShown = duty.text();
+                capture.clear();
+
+                TypeAndRateIn(*form, heats ? "-5" : "28", heats ? "70" : "40", "50");
+
+                EXPECT_EQ(capture.texts().size(), 1) << qPrintable(capture.texts().join(u'|'));
+                EXPECT_EQ(coil->rating.rows, rated.rows);
+                EXPECT_EQ(coil->rating.capacity, rated.capacity);
+                EXPECT_EQ(coil->inputs.dutyValue, heats ? 30.0 : 14.0);
+                EXPECT_EQ(duty.text(), dutyShown);
+                EXPECT_TRUE(coil->IsComplete());
+                EXPECT_EQ(Bar(CMyDialogBar::Weight), weight);
+            }
+        }
+    }
+}
+
+// A change of the interface language with a template open changes nothing of the unit: the new
+// template unit after it asks nothing about the template, and its save sheet starts without a
+// reference and with the customer fields open, in either language.
+TEST_P(UnitCommandsFrameTest, ANewTemplateUnitAfterALanguageChangeStartsItsSaveSheetAfresh)
+{
+    struct RecordingSheet : OfferInfoPrompt
+    {
+        bool AskOfferInfo(OfferInfoChoices& choices) override
+        {
+            references.append(choices.unitReference);
+            customerEditable.append(choices.CustomerEditable());
+            return false;
+        }
+        QStringList references;
+        QList<bool> customerEditable;
+    } recording;
+    frame->SetSavePrompts(&recording, &number);
+    ASSERT_TRUE(SampleTemplates::Add());
+    // as they were stored, in English
+    const QStringList references = SampleTemplates::References();
+    for (const auto& [language, other] : {std::pair{"Italiano", "English"}, std::pair{"English", "Italiano"}}) {
+        SCOPED_TRACE(language);
+        for (const QString& reference : references) {
+            SCOPED_TRACE(qPrintable(reference));
+            ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QString::fromLatin1(other)));
+            ASSERT_NO_FATAL_FAILURE(OpenTemplate(reference));
+            ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QString::fromLatin1(language)));
+            EXPECT_FALSE(Offer().HasUnsavedChanges());
+            platform::MessageCapture capture;
+            ASSERT_TRUE(Run(CommandId::NewTemplateUnit));
+            EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'|'));
+            for (const int command : {kAddFilter, kAddFan})
+                ASSERT_TRUE(Run(command));
+            frame->ApplySelectedModel(4);
+            recording.references.clear();
+            recording.customerEditable.clear();
+            ASSERT_TRUE(Run(CommandId::SaveUnitAsTemplate));
+            EXPECT_EQ(recording.references, QStringList{QString()});
+            EXPECT_EQ(recording.customerEditable, QList<bool>{true});
+        }
+    }
+}
+
+// A condenser added from the palette opens on steam with defaults its Calculate rates as they
+// stand; a switch to a refrigerant and back gives it that fluid's own condensing temperature,
+// rated as well. In English and Italian.
+TEST_P(UnitCommandsFrameTest, ANewCondenserIsRatedOnTheDefaultsItOpensWith)
+{
+    constexpr int kAddCondenser = 31027;
+    for (const char* language : {"English", "Italiano"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QString::fromLatin1(language)));
+        ASSERT_NO_FATAL_FAILURE(BuildSample10({kAddFilter, kAddCondenser, kAddFan}));
+        frame->OnShowSectionView(1);
+        QWidget& form = *frame->GetSectionViews()[1];
+        auto& coil = At<CBatteriaSect>(1);
+        auto& fluid = *form.findChild<QComboBox*>(QString::number(CBatteriaCondView::IDC_FLUID));
+        for (const QString& chosen : {InterfaceText(47290), QStringLiteral("R134a"), InterfaceText(47290)}) {
+            SCOPED_TRACE(qPrintable(chosen));
+            if (fluid.currentText() != chosen) {
+                fluid.setCurrentIndex(fluid.findText(chosen));
+                emit fluid.activated(fluid.currentIndex());
+            }
+            platform::MessageCapture capture;
+            form.findChild<QAbstractButton*>(QString::number(CoilFormView::IDC_CALCULATE))->click();
+            EXPECT_TRUE(capture.texts().isEmpty()) << qPrintable(capture.texts().join(u'|'));
+            EXPECT_GT(coil.rating.rows, 0);
+            EXPECT_TRUE(coil.IsComplete());
+        }
+    }
+}
+
+// Every sample template opened: its treatment sheet's outdoor and recirculated air make up its
+// supply flow, a unit without a mixing part taking outdoor air only; and the mixture's flow is
+// written as the outdoor flow is. In English and Italian.
+TEST_P(UnitCommandsFrameTest, EachTemplatesTreatmentFlowsMakeUpItsSupplyFlow)
+{
+    ASSERT_TRUE(SampleTemplates::Add());
+    const QStringList references = SampleTemplates::References();
+    for (const char* language : {"English", "Italiano"}) {
+        SCOPED_TRACE(language);
+        for (const QString& reference : references) {
+            SCOPED_TRACE(qPrintable(reference));
+            ASSERT_NO_FATAL_FAILURE(OpenTemplate(reference));
+            ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QString::fromLatin1(language)));
+            ASSERT_TRUE(Run(CommandId::AirTreatment));
+            CDlgTratPage1& winter = frame->GetAirTreatmentSheet()->Winter();
+            const double supply = Offer().GetAirFlow(99);
+            const std::optional<double> outdoor = ReadTypedNumber(winter.Edit(1032)->text());
+            const std::optional<double> recirculated = ReadTypedNumber(winter.Edit(1026)->text());
+            ASSERT_TRUE(outdoor && recirculated);
+            EXPECT_EQ(*outdoor + *recirculated, supply);
+            if (!Offer().HasMixingOrRecoveryPart(0))
+                EXPECT_EQ(*outdoor, supply) << "outdoor air only";
+            else
+                EXPECT_EQ(winter.Edit(1020)->text(), TypedNumberText(supply));
+            frame->GetAirTreatmentSheet()->close();
+        }
+    }
+}
+
+// Every filter of the palette on SAMPLE 10: its form's lines give a bag length only for a filter
+// of bags, and the form pane's header gives each its weight, the roll filter's too. In English
+// and Italian.
+TEST_P(UnitCommandsFrameTest, EachFiltersFormSaysWhatItHas)
+{
+    const struct
+    {
+        int command;
+        bool bags;
+    } filters[] = {{31009, false}, {kAddFilter, false}, {31011, true}, {31012, true}, {31013, false}, {31014, false}};
+    for (const char* language : {"English", "Italiano"}) {
+        SCOPED_TRACE(language);
+        ASSERT_NO_FATAL_FAILURE(SwitchLanguage(QString::fromLatin1(language)));
+        for (const auto& f : filters) {
+            SCOPED_TRACE(f.command);
+            ASSERT_NO_FATAL_FAILURE(BuildSample10({f.command, kAddFan}));
+            Offer().CheckSectionsComplete();
+            frame->OnShowSectionView(0);
+            const auto& view = dynamic_cast<const CFiltriView&>(*frame->GetSectionViews()[0]);
+            const QString bagLength = InterfaceText(90508);
+            EXPECT_EQ(view.m_title.text().contains(bagLength), f.bags) << qPrintable(view.m_title.text());
+            const double weightKg = At<CBaseSect>(0).GetWeight();
+            EXPECT_GT(weightKg, 0.0);
+            frame->GetSectionFormPane()->RefreshCaption();
+            EXPECT_TRUE(frame->GetSectionFormPane()->windowTitle().contains(ShownNumberText(weightKg, 1) + QStringLiteral(" kg")))
+                << qPrintable(frame->GetSectionFormPane()->windowTitle());
+        }
+    }
+}

@@ -3,12 +3,15 @@
 #include "app/DocumentHint.h"
 #include "platform/messages/MessageBox.h"
 #include "sections/coils/CBatteriaSect.h"
+#include "sections/coils/CMultizonaSect.h"
 #include "sections/other/CFiltri.h"
 #include "support/ScopedLocale.h"
 #include "ui/SavingFrameFixture.h"
+#include "ui/CWorkspaceBar.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
@@ -39,11 +42,12 @@ protected:
             return;
         CMainFrame::RegisterSectionViewClasses();
         Offer().EditUnit().m_nIdModel = 4;
-        Build({SectionType::BagFilter, SectionType::HeatingWaterCoil});
+        Build({SectionType::BagFilter, SectionType::HeatingWaterCoil, SectionType::MultiZone});
         LoadAll();
         filter = dynamic_cast<CFiltri*>(Offer().GetSection(0));
         coil = dynamic_cast<CBatteriaSect*>(Offer().GetSection(1));
-        ASSERT_TRUE(filter && coil);
+        multizone = dynamic_cast<CMultizonaSect*>(Offer().GetSection(2));
+        ASSERT_TRUE(filter && coil && multizone);
         filter->ApplyAccessoryValue(kBagModelOption, kTypedBagModel, false);
         frame->resize(1600, 1000);
         frame->show();
@@ -51,11 +55,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     }
 
-    QLineEdit& Field(int section, int id)
+    // The field of the section's form; of a tab view, of the tab shown.
+    QLineEdit& Field(int section, int tab, int id)
     {
         frame->OnShowSectionView(section);
+        QWidget* form = frame->GetSectionViews().at(section);
+        if (auto* tabs = qobject_cast<QTabWidget*>(form); tabs && tab >= 0) {
+            tabs->setCurrentIndex(tab);
+            form = tabs->widget(tab);
+        }
         QApplication::processEvents();
-        auto* field = frame->GetSectionViews().at(section)->findChild<QLineEdit*>(QString::number(id));
+        auto* field = form->findChild<QLineEdit*>(QString::number(id));
         EXPECT_NE(field, nullptr) << id;
         return *field;
     }
@@ -72,6 +82,7 @@ protected:
 
     CFiltri* filter = nullptr;
     CBatteriaSect* coil = nullptr;
+    CMultizonaSect* multizone = nullptr;
     ScriptedSheet sheet;
     FixedNumber number;
 };
@@ -85,36 +96,43 @@ TEST_F(RefusedEntryTest, ARefusedValueIsToldOnceAndTheSectionKeepsTheValueItHad)
         const char* what;
         const char* locale;
         int section;
+        int tab;  // of a tab view's form; -1 for a form of its own
         int id;
         const char* keys;
         std::function<void()> before;  // the value held before the typing
         std::function<double()> held;
         double expected;
     } cases[] = {
-        {"a clean drop above the final one", "it_IT", 0, kCleanDrop, "505",
+        {"a clean drop above the final one", "it_IT", 0, -1, kCleanDrop, "505",
          [this] {
              filter->m_typed.cleanPressureDropPa = 150;
              filter->m_typed.finalPressureDropPa = 450;
          },
          [this] { return double(filter->m_typed.cleanPressureDropPa); }, 150},
-        {"a fraction in whole pascals", "it_IT", 0, kCleanDrop, "50,5",
+        {"a fraction in whole pascals", "it_IT", 0, -1, kCleanDrop, "50,5",
          [this] {
              filter->m_typed.cleanPressureDropPa = 150;
              filter->m_typed.finalPressureDropPa = 450;
          },
          [this] { return double(filter->m_typed.cleanPressureDropPa); }, 150},
-        {"a final drop beyond every fan", "en_US", 0, kFinalDrop, "6000",
+        {"a final drop beyond every fan", "en_US", 0, -1, kFinalDrop, "6000",
          [this] {
              filter->m_typed.cleanPressureDropPa = 150;
              filter->m_typed.finalPressureDropPa = 450;
          },
          [this] { return double(filter->m_typed.finalPressureDropPa); }, 450},
-        {"a fraction in a whole margin", "it_IT", 1, kSafety, "2,5",
+        {"a fraction in a whole margin", "it_IT", 1, -1, kSafety, "2,5",
          [this] { coil->SetInput(CBatteriaSect::Field::Safety, 3.0); },
          [this] { return coil->Input(CBatteriaSect::Field::Safety); }, 3},
-        {"bags longer than any section", "en_US", 0, kBagLength, "2500",
+        {"bags longer than any section", "en_US", 0, -1, kBagLength, "2500",
          [this] { filter->m_typed.bagLengthMm = 635; },
          [this] { return double(filter->m_typed.bagLengthMm); }, 635},
+        {"a fraction in the multi-zone heating coil's margin", "it_IT", 2, 1, kSafety, "2,5",
+         [this] { multizone->HeatingCoil().SetInput(CBatteriaSect::Field::Safety, 3.0); },
+         [this] { return multizone->HeatingCoil().Input(CBatteriaSect::Field::Safety); }, 3},
+        {"a fraction in the multi-zone cooling coil's margin", "it_IT", 2, 2, kSafety, "2,5",
+         [this] { multizone->CoolingCoil().SetInput(CBatteriaSect::Field::Safety, 4.0); },
+         [this] { return multizone->CoolingCoil().Input(CBatteriaSect::Field::Safety); }, 4},
     };
     frame->SetSavePrompts(&sheet, &number);
     Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
@@ -123,15 +141,19 @@ TEST_F(RefusedEntryTest, ARefusedValueIsToldOnceAndTheSectionKeepsTheValueItHad)
     {
         const char* how;
         QKeySequence keys;
-    } endings[] = {{"left by Tab", {}}, {"saved by its keys", QKeySequence::Save}};
+        bool floating;  // the form pane a window of its own
+    } endings[] = {{"left by Tab", {}, false},
+                   {"saved by its keys", QKeySequence::Save, false},
+                   {"saved by its keys from the floating form pane", QKeySequence::Save, true}};
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.how);
+        frame->GetSectionFormPane()->setFloating(ending.floating);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
             const ScopedLocale locale(c.locale);
             c.before();
             document.UpdateAllViews(nullptr, HintSectionsLoaded);
-            QLineEdit& field = Field(c.section, c.id);
+            QLineEdit& field = Field(c.section, c.tab, c.id);
             const QString shown = field.text();
             platform::MessageCapture capture;
             field.setFocus();

@@ -120,7 +120,9 @@ void ShowTypedNumber(QLineEdit& field, double value)
 
 QString InputNumberText(double value, const InputField& input)
 {
-    return input.decimals < 0 ? TypedNumberText(value) : ShownNumberText(value, input.decimals);
+    if (input.decimals >= 0)
+        return ShownNumberText(value, input.decimals);
+    return input.shownDecimals >= 0 ? ShortNumberText(value, input.shownDecimals) : TypedNumberText(value);
 }
 
 std::optional<double> TypedFieldValue(const QLineEdit& field, std::optional<NumberRange> range)

@@ -69,7 +69,8 @@ double PutBackValueBeforeTyping(QLineEdit& field, double current);
 // The value written into a number edit for typing (TypedNumberText).
 void ShowTypedNumber(QLineEdit& field, double value);
 // The text a section's input field shows for a value: to the field's decimals in the interface
-// language's form (ShownNumberText), or whole for typing where it has none.
+// language's form (ShownNumberText), or whole for typing where it has none, up to its shown
+// decimals where it gives them.
 QString InputNumberText(double value, const InputField& input);
 
 // A number edit bound to one input of a section (Input, InputFieldOf and SetInput of the kind):
@@ -87,7 +88,7 @@ bool ExchangeInput(QLineEdit& edit, Section& section, Input input, bool save)
         edit.setText(shown);
         return true;
     }
-    if (field.decimals >= 0 && edit.text() == shown)
+    if ((field.decimals >= 0 || field.shownDecimals >= 0) && edit.text() == shown)
         return true;
     const std::optional<double> typed = UseNumberField(edit, section.Input(input), field);
     if (typed && section.SetInput(input, *typed))

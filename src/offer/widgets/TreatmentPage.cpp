@@ -223,8 +223,9 @@ void TreatmentPage::ShowValue(int id)
     // a text that does not read stays for the user to mend
     if (edit.IsMarked())
         return;
+    // a whole result (a flow) is written as the flow edits beside it write theirs, without group marks
     if (const auto decimals = m_resultDecimals.constFind(id); decimals != m_resultDecimals.cend())
-        edit.setText(ShownNumberText(Value(id), *decimals));
+        edit.setText(*decimals == 0 ? ShortNumberText(Value(id), 0) : ShownNumberText(Value(id), *decimals));
     else
         edit.SetValue(Value(id));
     m_shownValues.insert(id, Value(id));

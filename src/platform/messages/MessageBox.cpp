@@ -35,6 +35,19 @@ MessageAnswer firstButtonAnswer(MessageButtons buttons)
     return MessageAnswer::Ok;
 }
 
+namespace {
+
+// With no handler a message goes to the log.
+MessageAnswer deliver(const MessageHandler& handler, const Message& message)
+{
+    if (handler)
+        return handler(message);
+    qWarning("%s: %s", qPrintable(message.caption), qPrintable(message.text));
+    return firstButtonAnswer(message.buttons);
+}
+
+} // namespace
+
 MessageAnswer showMessage(const QString& text, const QString& caption, MessageButtons buttons,
                           MessageIcon icon)
 {
@@ -46,16 +59,27 @@ MessageAnswer showMessage(const QString& text, const QString& caption, MessageBu
         QMutexLocker lock(&handlerMutex);
         handler = currentHandler();
     }
-    if (handler)
-        return handler(message);
-    qWarning("%s: %s", qPrintable(message.caption), qPrintable(message.text));
-    return firstButtonAnswer(buttons);
+    return deliver(handler, message);
 }
 
 MessageHandler setMessageHandler(MessageHandler handler)
 {
     QMutexLocker lock(&handlerMutex);
     return std::exchange(currentHandler(), std::move(handler));
+}
+
+MessagePrefix::MessagePrefix(QString prefix)
+{
+    m_previous = setMessageHandler([this, prefix = std::move(prefix)](const Message& message) {
+        Message prefixed = message;
+        prefixed.text.prepend(prefix);
+        return deliver(m_previous, prefixed);
+    });
+}
+
+MessagePrefix::~MessagePrefix()
+{
+    setMessageHandler(std::move(m_previous));
 }
 
 MessageCapture::MessageCapture()

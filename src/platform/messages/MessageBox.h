@@ -48,6 +48,20 @@ void reportExceptions(Handler&& handler)
     }
 }
 
+// While it lives, every message says first what it is about ("Section 5 (Filter): "); the
+// handler installed before it shows the message.
+class MessagePrefix
+{
+public:
+    explicit MessagePrefix(QString prefix);
+    ~MessagePrefix();
+    MessagePrefix(const MessagePrefix&) = delete;
+    MessagePrefix& operator=(const MessagePrefix&) = delete;
+
+private:
+    MessageHandler m_previous;
+};
+
 // Records every message while it lives; answers come from the queue given to answerNext(),
 // then the first button. Captures nest: the innermost one receives the messages.
 class MessageCapture

@@ -69,12 +69,27 @@ CommandState CommandRouter::state(int id)
     return state;
 }
 
+namespace {
+
+// The widget stands in the window, or in a pane of the window floating as a window of its own
+// (which isAncestorOf does not count).
+bool HoldsWidget(const QWidget& window, const QWidget& widget)
+{
+    for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget()) {
+        if (parent == &window)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void CommandRouter::finishTyping()
 {
     // Leaving the field is what reads (or refuses and tells) the value a user typed: a command
     // started by its keys or a toolbar button leaves the focus where it was.
     const QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!field || !m_window->isAncestorOf(field))
+    if (!field || !HoldsWidget(*m_window, *field))
         return;
     field->clearFocus();
     if (field && !QApplication::focusWidget() && field->isVisible())

@@ -70,7 +70,7 @@ public:
     void SetNameText(int textNumber);
     // The name, and the names of the damper parts the section holds, in the interface language
     // again after a change of it.
-    void TranslateName();
+    virtual void TranslateName();
     // The type code and what a new section of its kind starts with: name, data-sheet layout and
     // symbol width from the kind table; a code without a kind sets the type code alone.
     void ApplyKind(int typeCode);

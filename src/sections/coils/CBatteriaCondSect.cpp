@@ -12,12 +12,12 @@ CBatteriaCondSect::CBatteriaCondSect()
     ApplyKind(SectionType::CondenserCoil);
     inputs.function = 1;
     ClearDutyAndResults();
-    inputs.fluidInletTempC = kDefaultCondensingTempC;
     options.finPitchMm = 2.0;
     options.geometry = 94;
     options.tubeKind = 2;
     options.finKind = 0;
-    inputs.fluidCode = 9;
+    inputs.fluidCode = kSteamFluid;
+    inputs.fluidInletTempC = DefaultCondensingTempC(inputs.fluidCode);
     inputs.fluidSideKind = 1;
     options.separatorKind = 0;
     rating.rows = 0;

@@ -7,9 +7,17 @@
 class CBatteriaCondSect : public CBatteriaSect
 {
 public:
-    // A condenser is given its condensing temperature or its pressure; a new one, and one whose
-    // fluid changed with neither left, condenses at the temperature the evaporator's circuit does.
+    // A condenser is given its condensing temperature or its pressure. A new one, one whose fluid
+    // changed with neither left and one switched between steam and a refrigerant condenses at its
+    // fluid's usual temperature: a refrigerant at the one the evaporator's circuit condenses at,
+    // steam at that of 2 bar, which heats from low-pressure mains.
     static constexpr double kDefaultCondensingTempC = 50.0;
+    static constexpr double kDefaultSteamTempC = 120.0;
+    static constexpr qint32 kSteamFluid = 9;
+    static double DefaultCondensingTempC(qint32 fluidCode)
+    {
+        return fluidCode == kSteamFluid ? kDefaultSteamTempC : kDefaultCondensingTempC;
+    }
 
     CBatteriaCondSect();
 

@@ -55,6 +55,11 @@ public:
     // typed outside the range; the calculation refuses a coil that holds one.
     InputField DutyField() const;
     InputField FluidSideField() const;
+    // Aimed at an outlet air temperature that its inlet air already reaches: a heating coil's air
+    // at or above it, a cooling coil's at or below it. Such a coil has nothing left to do.
+    bool InletReachesOutletTarget() const;
+    // the coil heats the air (CoilFunction 1); else it cools it
+    bool IsHeatingCoil() const { return inputs.function == 1; }
     // A switch of what the duty or the fluid side field means: the rated coil's figure of the new
     // kind, so that the field goes on describing the same coil; 0 (the field cleared) while the
     // coil is not rated.
@@ -261,7 +266,6 @@ public:
     CCoreGrid DataGrid;           // second data sheet: the water coil's check layout
 
 protected:
-    bool IsHeatingCoil() const { return inputs.function == 1; }
     // Glycol or a connection from 2" up takes flanges (none for a size in millimetres): the price's
     // line 0 is then the flange article's.
     bool HasFlanges() const;

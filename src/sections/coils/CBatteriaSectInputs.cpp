@@ -12,6 +12,9 @@
 
 namespace {
 
+// The decimals an inlet air field shows a figure the treatment gave with.
+constexpr int kShownAirDecimals = 2;
+
 // Names of the fields, with their units.
 constexpr int kInletAirTempText = 975110;
 constexpr int kInletRelHumidityText = 975111;
@@ -189,13 +192,14 @@ double CBatteriaSect::Input(Field field) const
 InputField CBatteriaSect::InputFieldOf(Field field) const
 {
     switch (field) {
-    case Field::InletAirTemp: return {kInletAirTempText, AirTemperatureRange()};
+    // the air the treatment brings shows to the hundredth, as its states are kept
+    case Field::InletAirTemp: return {kInletAirTempText, AirTemperatureRange(), -1, kShownAirDecimals};
     case Field::InletHumidity:
         if (inputs.inletHumidityKind == kHumidityRatioGiven)
-            return {kInletHumidityRatioText, kHumidityRatioGkg};
+            return {kInletHumidityRatioText, kHumidityRatioGkg, -1, kShownAirDecimals};
         if (inputs.inletHumidityKind == kWetBulbGiven)
-            return {kInletWetBulbText, AirTemperatureRange()};
-        return {kInletRelHumidityText, RelativeHumidityRange()};
+            return {kInletWetBulbText, AirTemperatureRange(), -1, kShownAirDecimals};
+        return {kInletRelHumidityText, RelativeHumidityRange(), -1, kShownAirDecimals};
     case Field::GlycolShare: return {kGlycolShareText, kGlycolSharePct};
     case Field::FluidInletTemp:
         if (m_nTypeCode == SectionType::CondenserCoil)
@@ -252,6 +256,13 @@ InputField CBatteriaSect::DutyField() const
     case kOutletAirGiven:
     default: return {kOutletAirTempText, AirTemperatureRange()};
     }
+}
+
+bool CBatteriaSect::InletReachesOutletTarget() const
+{
+    if (inputs.dutyKind != kOutletAirGiven)
+        return false;
+    return IsHeatingCoil() ? inputs.inletAirTempC >= inputs.dutyValue : inputs.inletAirTempC <= inputs.dutyValue;
 }
 
 double CBatteriaSect::RatedDutyValue(qint16 dutyKind) const

@@ -127,6 +127,18 @@ void CMultizonaSect::AttachCoils()
     m_holder.m_pUnit = m_pUnit;
 }
 
+QString CMultizonaSect::NameOf(const CBatteriaSect& coil) const
+{
+    return m_strName + QStringLiteral(": ") + coil.m_strName;
+}
+
+void CMultizonaSect::TranslateName()
+{
+    CBaseSect::TranslateName();
+    m_heatingCoil.TranslateName();
+    m_coolingCoil.TranslateName();
+}
+
 CMultizonaSect* CMultizonaSect::HolderOf(const SectionUnit& offer, const CBaseSect& coil)
 {
     for (int i = 0; i < offer.GetSectionCount(); ++i) {

@@ -45,6 +45,8 @@ public:
     void AttachCoils();
     // The multi-zone section of the unit that holds the coil; null for a coil of the unit's row.
     static CMultizonaSect* HolderOf(const SectionUnit& offer, const CBaseSect& coil);
+    // A coil it holds as messages name it: "Multi-zone section: Chilled-water coil".
+    QString NameOf(const CBatteriaSect& coil) const;
 
     // While it lives, the section's coils carry the section's place, as the air treatment reads
     // them (the air they take, the row of the treatment sheet they aim at); they stand at place
@@ -62,6 +64,8 @@ public:
     };
 
     // --- Section contract ----------------------------------------------------------------------
+    // The names of the section and of its coils in the interface language.
+    void TranslateName() override;
     // The unit drawing redraws the section, the unit's price is void and, unless the unit is
     // loading, the main window recomputes the unit.
     void OnAccessoryChanged(int kind, int value) override;

@@ -222,6 +222,14 @@ void TellViews(const CBatteriaSect& coil)
         offer->UpdateViews(coil.GetPosition() < offer->GetSplitIndex(), coil.m_place.onTop);
 }
 
+// A refused refrigerant coil: put back as it was when the form kept it, then the main window
+// told.
+void RefuseCoil(CoilCalculationForm& form)
+{
+    form.PutBackRefusedCoil();
+    NotifySectionChanged();
+}
+
 void ShowText(int textNumber)
 {
     platform::showMessage(InterfaceText(textNumber));
@@ -263,7 +271,7 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
     const bool noFanBefore = coil.HasNoFanBefore();
     const auto refuse = [&] {
         form.ClearDesignation();
-        NotifySectionChanged();
+        RefuseCoil(form);
     };
     if (!CoilInputChecks::CheckWaterCoil(coil, form, noFanBefore))
         return refuse();
@@ -285,7 +293,7 @@ void RateWaterCoil(CBatteriaSect& coil, CoilCalculationForm& form, const CoilRat
             } else if (code != NoError && code != kUsableResultsCode) {
                 ShowCoilLibraryError(code == NotInitialised ? kNotInitialisedMessageCode : code,
                                      CoilCalculationKind::WaterCoil);
-                return;
+                return form.PutBackRefusedCoil();
             }
         }
         CoilRatingCollector::StoreWaterCoil(coil, out);
@@ -311,7 +319,7 @@ void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const Coi
     coil.rating.rows = 0;
     coil.rating.warningTextNumber = 0;
     if (!CoilInputChecks::CheckCondenser(coil, form))
-        return NotifySectionChanged();
+        return RefuseCoil(form);
     if (coil.options.selectionKind == kStandardRange)
         ApplyStandardRange(coil, form, makerData);
 
@@ -322,7 +330,7 @@ void RateCondenser(CBatteriaCondSect& coil, CoilCalculationForm& form, const Coi
         CoilRatingResult out;
         if (!RateForEvenRows(coil, false, in, out, rate, form)) {
             ShowCoilLibraryError(ErrorCode(out), CoilCalculationKind::Condenser);
-            return NotifySectionChanged();
+            return RefuseCoil(form);
         }
         CoilRatingCollector::StoreCondenser(coil, out);
     }
@@ -342,7 +350,7 @@ void RateEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form, const Co
     coil.rating.rows = 0;
     coil.rating.warningTextNumber = 0;
     if (!CoilInputChecks::CheckEvaporator(coil, form))
-        return NotifySectionChanged();
+        return RefuseCoil(form);
     if (coil.options.selectionKind == kStandardRange)
         ApplyStandardRange(coil, form, makerData);
 
@@ -354,7 +362,7 @@ void RateEvaporator(CBatteriaEvapSect& coil, CoilCalculationForm& form, const Co
         if (!RateForEvenRows(coil, false, in, out, rate, form)) {
             if (const int code = ErrorCode(out); code != NoError)
                 ShowCoilLibraryError(code, CoilCalculationKind::Evaporator);
-            return;
+            return form.PutBackRefusedCoil();
         }
         CoilRatingCollector::StoreEvaporator(coil, out);
     }

@@ -34,6 +34,10 @@ public:
     virtual void RefreshCheckPage() = 0;
     // The wait cursor while the coil is rated.
     virtual void SetWaitCursor(bool on) = 0;
+    // The inputs or the rating were refused, and said why: a form that kept the coil as it was
+    // before its command puts it back and shows it, so that a refused value changes nothing;
+    // otherwise the coil stays unrated.
+    virtual void PutBackRefusedCoil() {}
 };
 
 // One rating of the coil library: non-zero when the coil was rated. CoilLibrary::Rate in the
@@ -42,7 +46,8 @@ using CoilRateFunction = std::function<int(const coillib::CoilRatingInput&, coil
 
 // The calculate command of the coil forms: checks the inputs (a message for the first one that
 // does not hold), rates the coil and stores the result in the section, then tells the main
-// window and the other views. A coil that could not be rated keeps 0 rows.
+// window and the other views. A coil that could not be rated keeps 0 rows, unless the form puts
+// back what it held before (CoilCalculationForm::PutBackRefusedCoil).
 //
 // With the standard range selected (TIPOSELEZIONE 1) the coil is rated on P3012, and a rating of
 // 7, 9 or 11 rows is repeated with a larger capacity margin until the rows are even, at most

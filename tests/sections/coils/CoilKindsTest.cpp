@@ -82,7 +82,7 @@ TEST(CoilKinds, EachKindStartsWithItsDefaults)
     EXPECT_EQ(condenser.options.geometry, 94);
     EXPECT_EQ(condenser.options.tubeKind, 2);
     EXPECT_EQ(condenser.inputs.fluidCode, 9);
-    EXPECT_EQ(condenser.inputs.fluidInletTempC, 50.0) << "its condensing temperature";
+    EXPECT_EQ(condenser.inputs.fluidInletTempC, 120.0) << "its steam's condensing temperature";
     EXPECT_EQ(condenser.refrigerant.condensingPressureBar, 0.0);
     EXPECT_EQ(condenser.options.finPitchMm, 2.0);
     EXPECT_EQ(condenser.inputs.fluidLimit, 10.0) << "the water coil's default";

@@ -312,21 +312,23 @@ void CBatteriaBaseView::ShowResults()
         return;
     const auto show = [this](int id, const QString& text) { qobject_cast<QLabel*>(Control(id))->setText(text); };
     const auto number = [&](int id, double value, int decimals) { show(id, ShownNumberText(value, decimals)); };
+    // the air's figures are the coil's in any case; the rest only a rating gives
+    const auto rated = [&](int id, double value, int decimals) { show(id, RatedNumberText(value, decimals)); };
     show(IDC_DESIGNATION, coil->rating.designation);
     show(IDC_ROWS, CoilCalculation::RowsText(*coil));
-    number(IDC_OUTLET_AIR_TEMP, RoundToDecimals(coil->rating.outletAirTempC, 2), 1);
-    number(IDC_OUTLET_HUMIDITY, RoundToDecimals(coil->rating.outletRhPct, 2), 1);
+    rated(IDC_OUTLET_AIR_TEMP, RoundToDecimals(coil->rating.outletAirTempC, 2), 1);
+    rated(IDC_OUTLET_HUMIDITY, RoundToDecimals(coil->rating.outletRhPct, 2), 1);
     number(IDC_FACE_VELOCITY, coil->rating.faceVelocityMs, 2);
     number(IDC_AIR_FLOW, coil->inputs.airFlowM3h / kSecondsPerHour, 2);
-    number(IDC_AIR_PRESSURE_DROP, coil->rating.airDropPa, 1);
-    number(IDC_FLUID_OUTLET_TEMP, RoundToDecimals(coil->rating.fluidOutletTempC, 2), 2);
-    number(IDC_FLUID_FLOW, coil->rating.fluidFlowLh, 0);
-    number(IDC_FLUID_VELOCITY, coil->rating.fluidVelocityMs, 2);
-    number(IDC_FLUID_PRESSURE_DROP, coil->rating.fluidDropKpa, 1);
-    number(IDC_CAPACITY, RoundToDecimals(double(coil->rating.capacity) / kKcalhPerKw, 2), 2);
+    rated(IDC_AIR_PRESSURE_DROP, coil->rating.airDropPa, 1);
+    rated(IDC_FLUID_OUTLET_TEMP, RoundToDecimals(coil->rating.fluidOutletTempC, 2), 2);
+    rated(IDC_FLUID_FLOW, coil->rating.fluidFlowLh, 0);
+    rated(IDC_FLUID_VELOCITY, coil->rating.fluidVelocityMs, 2);
+    rated(IDC_FLUID_PRESSURE_DROP, coil->rating.fluidDropKpa, 1);
+    rated(IDC_CAPACITY, RoundToDecimals(double(coil->rating.capacity) / kKcalhPerKw, 2), 2);
     number(IDC_SURFACE, coil->rating.surfaceM2, 1);
-    number(IDC_SENSIBLE_RATIO, RoundToDecimals(coil->rating.sensibleRatio, 2), 1);
-    number(IDC_INTERNAL_VOLUME, RoundToDecimals(coil->rating.internalVolumeM3 * kDm3PerM3, 1), 1);
+    rated(IDC_SENSIBLE_RATIO, RoundToDecimals(coil->rating.sensibleRatio, 2), 1);
+    rated(IDC_INTERNAL_VOLUME, RoundToDecimals(coil->rating.internalVolumeM3 * kDm3PerM3, 1), 1);
 }
 
 void CBatteriaBaseView::Rate()

@@ -16,7 +16,7 @@ namespace {
 
 using V = CBatteriaCondView;
 
-constexpr qint32 kSteam = 9;
+constexpr qint32 kSteam = CBatteriaCondSect::kSteamFluid;
 
 constexpr int kCondensingPressureText = 992501;
 constexpr int kFluidFlowText = 992505;
@@ -91,14 +91,18 @@ void CBatteriaCondView::OnCondensingValueTyped(int typedId)
 void CBatteriaCondView::OnFluidChanged()
 {
     CBatteriaCondSect* coil = Condenser();
-    if (!coil || !UpdateData(true))
+    if (!coil)
         return;
-    // a pressure belongs to the fluid it was typed for; the condensing temperature stays, and a
-    // coil left with neither condenses at the default temperature (it could not be rated)
+    const bool wasSteam = coil->inputs.fluidCode == kSteam;
+    if (!UpdateData(true))
+        return;
+    // a pressure belongs to the fluid it was typed for; the condensing temperature stays among
+    // refrigerants, and a coil left with neither, or switched between steam and a refrigerant
+    // (whose temperatures no longer meet), condenses at its fluid's usual temperature
     coil->refrigerant.condensingPressureBar = 0.0;
-    if (coil->inputs.fluidInletTempC == 0.0)
-        coil->inputs.fluidInletTempC = CBatteriaCondSect::kDefaultCondensingTempC;
     const bool steam = coil->inputs.fluidCode == kSteam;
+    if (coil->inputs.fluidInletTempC == 0.0 || steam != wasSteam)
+        coil->inputs.fluidInletTempC = CBatteriaCondSect::DefaultCondensingTempC(coil->inputs.fluidCode);
     coil->SetNameText(steam ? kSteamNameText : kRefrigerantNameText);
     m_lists.ApplySteamRule(steam);
     m_lists.Store(CoilListFields::Of(*coil));
@@ -111,7 +115,7 @@ void CBatteriaCondView::ShowResults()
 {
     RefrigerantCoilView::ShowResults();
     const CBatteriaCondSect* coil = Condenser();
-    qobject_cast<QLabel*>(Control(IDC_REFRIGERANT_PRESSURE_DROP))->setText(ShownNumberText(coil->refrigerantRating.refrigerantDropK, 2));
+    qobject_cast<QLabel*>(Control(IDC_REFRIGERANT_PRESSURE_DROP))->setText(RatedNumberText(coil->refrigerantRating.refrigerantDropK, 2));
 }
 
 void CBatteriaCondView::Rate()

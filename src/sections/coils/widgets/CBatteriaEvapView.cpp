@@ -107,9 +107,9 @@ void CBatteriaEvapView::ShowResults()
     RefrigerantCoilView::ShowResults();
     const CBatteriaEvapSect* coil = Evaporator();
     const auto show = [this](int id, const QString& text) { qobject_cast<QLabel*>(Control(id))->setText(text); };
-    show(IDC_OUTLET_HUMIDITY, ShownNumberText(coil->rating.outletRhPct, 2));
-    show(IDC_SENSIBLE_RATIO, ShownNumberText(coil->rating.sensibleRatio, 2));
-    show(IDC_REFRIGERANT_PRESSURE_DROP, ShownNumberText(coil->refrigerantRating.refrigerantDropK, 2));
+    show(IDC_OUTLET_HUMIDITY, RatedNumberText(coil->rating.outletRhPct, 2));
+    show(IDC_SENSIBLE_RATIO, RatedNumberText(coil->rating.sensibleRatio, 2));
+    show(IDC_REFRIGERANT_PRESSURE_DROP, RatedNumberText(coil->refrigerantRating.refrigerantDropK, 2));
     show(IDC_COILS, QString::number(coil->rating.stackedCoils));
 }
 

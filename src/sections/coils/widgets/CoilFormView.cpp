@@ -9,6 +9,7 @@
 #include "platform/coillib/CoilLibrary.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/uikit/WaitCursor.h"
+#include "platform/values/LocaleNumbers.h"
 #include "sections/base/SectionUnit.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CMultizonaSect.h"
@@ -28,6 +29,11 @@ constexpr int kFinText = 47030;
 constexpr int kFrameText = 47298;
 // the item data 0 of the tolerance list stands for none: class 1
 constexpr qint32 kFirstToleranceClass = 1;
+// "Section %1 (%2):", before a message about the section
+constexpr int kSectionNamedText = 994350;
+// the air already at or past the outlet a cooling or a heating coil aims at
+constexpr int kCooledAlreadyText = 994351;
+constexpr int kHeatedAlreadyText = 994352;
 
 } // namespace
 
@@ -49,6 +55,18 @@ CoilFormView::~CoilFormView() = default;
 CBatteriaSect* CoilFormView::Coil() const
 {
     return dynamic_cast<CBatteriaSect*>(m_pSect);
+}
+
+void CoilFormView::KeepRatedCoil()
+{
+    if (const CBatteriaSect* coil = Coil(); coil && coil->rating.rows > 0)
+        m_ratedBeforeTyping.emplace(*coil);
+}
+
+QString CoilFormView::RatedNumberText(double value, int decimals) const
+{
+    const CBatteriaSect* coil = Coil();
+    return coil && coil->rating.rows > 0 ? ShownNumberText(value, decimals) : QString();
 }
 
 void CoilFormView::ClearDesignation()
@@ -144,13 +162,54 @@ void CoilFormView::OnPaneViewShown(int)
     ShowSectionValues();
 }
 
+// Keeps the coil as the outermost command of the form found it, until that command ends.
+class CoilFormView::KeepForCommand
+{
+public:
+    KeepForCommand(CoilFormView& form, const CBatteriaSect& coil) : m_form(form), m_outermost(!form.m_beforeCommand)
+    {
+        if (m_outermost)
+            m_form.m_beforeCommand = m_form.m_ratedBeforeTyping ? *m_form.m_ratedBeforeTyping : KeptCoilState(coil);
+    }
+    ~KeepForCommand()
+    {
+        if (!m_outermost)
+            return;
+        m_form.m_beforeCommand.reset();
+        m_form.m_ratedBeforeTyping.reset();
+    }
+    KeepForCommand(const KeepForCommand&) = delete;
+    KeepForCommand& operator=(const KeepForCommand&) = delete;
+
+private:
+    CoilFormView& m_form;
+    bool m_outermost;
+};
+
 void CoilFormView::OnCalculate()
 {
+    CBatteriaSect* coil = Coil();
+    if (!coil)
+        return;
+    const KeepForCommand kept(*this, *coil);
     // a refused field has said why: nothing is rated from the last valid values
-    if (!Coil() || !UpdateData(true))
+    if (!UpdateData(true))
         return;
     Rate();
     UpdateTitleLabel(0, false);
+}
+
+void CoilFormView::PutBackRefusedCoil()
+{
+    CBatteriaSect* coil = Coil();
+    if (!coil || !m_beforeCommand)
+        return;
+    m_beforeCommand->RestoreTo(*coil);
+    ShowSectionValues();
+    UpdateTitleLabel(0, false);
+    // a coil the typing had un-rated is rated again: the unit's figures take it back
+    if (SectionUnit* offer = coil->m_pUnit; offer && coil->rating.rows > 0)
+        offer->UpdateViews(coil->GetPosition() < offer->GetSplitIndex(), coil->m_place.onTop);
 }
 
 void CoilFormView::OnGeometryChanged()
@@ -239,16 +298,32 @@ void CoilFormView::OnApplyDesignAir()
         return;
     // a multizone's coil takes the air and the target of the multizone's place
     std::optional<CMultizonaSect::CoilsAtPlace> atPlace;
-    if (CMultizonaSect* holder = CMultizonaSect::HolderOf(*offer, *coil))
+    CMultizonaSect* holder = CMultizonaSect::HolderOf(*offer, *coil);
+    if (holder)
         atPlace.emplace(*holder);
+    const platform::MessagePrefix named(
+        InterfaceText(kSectionNamedText).arg(TreatmentPlace(*coil)).arg(holder ? holder->NameOf(*coil) : coil->m_strName) + u' ');
+    const KeepForCommand kept(*this, *coil);
     if (!coil->TakeTreatmentAir()) {
         platform::showMessage(InterfaceText(CBatteriaSect::kInletAirOutOfRangeText));
         ShowSectionValues();
         return;
     }
+    if (TellsNothingLeftToDo(*coil))
+        return PutBackRefusedCoil();
     ShowSectionValues();
     if (coil->IsComplete())
         OnCalculate();
+}
+
+bool CoilFormView::TellsNothingLeftToDo(const CBatteriaSect& coil) const
+{
+    if (!coil.InletReachesOutletTarget())
+        return false;
+    const int text = coil.IsHeatingCoil() ? kHeatedAlreadyText : kCooledAlreadyText;
+    platform::showMessage(InterfaceText(text).arg(ShownNumberText(coil.inputs.inletAirTempC, 1),
+                                                  ShownNumberText(coil.inputs.dutyValue, 1)));
+    return true;
 }
 
 void CoilFormView::OnMakerChanged()

@@ -2,9 +2,11 @@
 
 #include "sections/coils/CoilCalculation.h"
 #include "sections/coils/CoilListModel.h"
+#include "sections/coils/KeptCoilState.h"
 #include "sections/coils/widgets/CoilFormWidget.h"
 
 #include <memory>
+#include <optional>
 
 class CBatteriaSect;
 
@@ -57,7 +59,8 @@ public:
     // The section pane shows the view: the section's values into the controls.
     void OnPaneViewShown(int code) override;
 
-    // "Calcola": the controls into the coil, then the coil rated by its kind.
+    // "Calcola": the controls into the coil, then the coil rated by its kind. A value refused on
+    // the way changes nothing: the coil keeps what it held before.
     void OnCalculate();
     // The geometry changed: the lists refilled for it, then the fin rules.
     void OnGeometryChanged();
@@ -76,7 +79,8 @@ public:
     void OnDutyKindChanged();
     // "?" and a calculated air treatment: the coil's inlet air from the offer's air treatment,
     // then the coil rated when complete. A multizone's coil stands at the multizone's place
-    // meanwhile.
+    // meanwhile. Its messages name the section; a coil the air reaches already past the outlet
+    // it aims at has nothing left to do, says so and keeps what it had, as a refused one does.
     void OnApplyDesignAir();
     // The 1-based place whose turn of the treatment's calculation the coil takes: its own, or
     // its multizone's.
@@ -99,6 +103,11 @@ protected:
     virtual int FinRulesMaker() const = 0;
 
     CBatteriaSect* Coil() const;
+    // A typed input un-rates the coil at once: the rated coil is kept for the next command, which
+    // puts it back when it refuses what was typed.
+    void KeepRatedCoil();
+    // A figure only a rating gives, as a result label shows it: empty while the coil is not rated.
+    QString RatedNumberText(double value, int decimals) const;
     void ShowLists() { m_combos.Show(m_lists); }
     void TakeLists() { m_combos.Take(m_lists); }
     // the section's values into the controls, with the lists
@@ -114,6 +123,7 @@ protected:
     void RefreshTitle() override { UpdateTitleLabel(0, false); }
     void RefreshCheckPage() override {}
     void SetWaitCursor(bool on) override;
+    void PutBackRefusedCoil() override;
 
     CoilListModel m_lists;
     CoilRateFunction m_rate;
@@ -123,6 +133,13 @@ protected:
     CDAOCombo* m_fin;
 
 private:
+    // The coil as a command of the form found it, while the command runs.
+    class KeepForCommand;
+    // The air already leaves at or past the outlet the coil is to reach: said, and true.
+    bool TellsNothingLeftToDo(const CBatteriaSect& coil) const;
+
+    std::optional<KeptCoilState> m_beforeCommand;
+    std::optional<KeptCoilState> m_ratedBeforeTyping;
     int m_selectionKindId;
     CoilListCombos m_combos;
     std::unique_ptr<platform::WaitCursor> m_waitCursor;

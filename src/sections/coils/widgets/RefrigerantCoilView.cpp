@@ -273,16 +273,18 @@ void RefrigerantCoilView::ShowResults()
     const CBatteriaSect* coil = Coil();
     const auto show = [this](int id, const QString& text) { qobject_cast<QLabel*>(Control(id))->setText(text); };
     const auto number = [&](int id, double value, int decimals) { show(id, ShownNumberText(value, decimals)); };
+    // the air's figures are the coil's in any case; the rest only a rating gives
+    const auto rated = [&](int id, double value, int decimals) { show(id, RatedNumberText(value, decimals)); };
     show(IDC_DESIGNATION, coil->rating.designation);
-    number(IDC_OUTLET_AIR_TEMP, RoundToDecimals(coil->rating.outletAirTempC, 2), 1);
+    rated(IDC_OUTLET_AIR_TEMP, RoundToDecimals(coil->rating.outletAirTempC, 2), 1);
     number(IDC_FACE_VELOCITY, coil->rating.faceVelocityMs, 2);
     number(IDC_AIR_FLOW, coil->inputs.airFlowM3h / kSecondsPerHour, 2);
-    number(IDC_AIR_PRESSURE_DROP, coil->rating.airDropPa, 1);
-    number(IDC_FLUID_FLOW, coil->rating.fluidFlowLh, 0);
-    number(IDC_FLUID_VELOCITY, coil->rating.fluidVelocityMs, 2);
-    number(IDC_FLUID_PRESSURE_DROP, coil->rating.fluidDropKpa, 1);
-    number(IDC_CAPACITY, RoundToDecimals(double(coil->rating.capacity) / kKcalhPerKw, 2), 2);
-    show(IDC_CAPACITY_KCALH, QString::number(coil->rating.capacity));
+    rated(IDC_AIR_PRESSURE_DROP, coil->rating.airDropPa, 1);
+    rated(IDC_FLUID_FLOW, coil->rating.fluidFlowLh, 0);
+    rated(IDC_FLUID_VELOCITY, coil->rating.fluidVelocityMs, 2);
+    rated(IDC_FLUID_PRESSURE_DROP, coil->rating.fluidDropKpa, 1);
+    rated(IDC_CAPACITY, RoundToDecimals(double(coil->rating.capacity) / kKcalhPerKw, 2), 2);
+    show(IDC_CAPACITY_KCALH, coil->rating.rows > 0 ? QString::number(coil->rating.capacity) : QString());
     number(IDC_SURFACE, coil->rating.surfaceM2, 1);
 }
 
@@ -312,6 +314,7 @@ void RefrigerantCoilView::OnInputChanged()
     CBatteriaSect* coil = Coil();
     if (!coil || coil->rating.rows == 0)
         return;
+    KeepRatedCoil();
     coil->rating.rows = 0;
     TellPriceChanged();
 }

@@ -389,15 +389,19 @@ void CFiltriView::UpdateFilterSummary()
     }
     lines.append(InterfaceText(kPocketsText) + u' ' + pockets);
 
-    QString bagLength;
-    if (manual) {
-        bagLength = QString::number(filter->m_typed.bagLengthMm);
-    } else if (stages[0].present) {
-        bagLength = QString::number(stages[0].bagLengthMm);
-        if (filter->HasShortBags())
-            bagLength.replace(QStringLiteral("635"), QStringLiteral("525"));
+    // only a filter of bags has a bag length: an absolute filter's depth is none
+    const int kind = filter->GetTypeCode();
+    if (kind == CFiltri::BagFilter || kind == CFiltri::CellBagFilter) {
+        QString bagLength;
+        if (manual) {
+            bagLength = QString::number(filter->m_typed.bagLengthMm);
+        } else if (stages[0].present) {
+            bagLength = QString::number(stages[0].bagLengthMm);
+            if (filter->HasShortBags())
+                bagLength.replace(QStringLiteral("635"), QStringLiteral("525"));
+        }
+        lines.append(InterfaceText(kBagLengthText) + u' ' + bagLength);
     }
-    lines.append(InterfaceText(kBagLengthText) + u' ' + bagLength);
 
     QString price = InterfaceText(kPriceText);
     if (manual) {

@@ -484,15 +484,17 @@ TEST_F(GridFormTest, AFiltersFormSaysAFarOutDropAndDropsOutOfOrder)
     EXPECT_EQ(cell.m_typed.finalPressureDropPa, 505);
 }
 
-// A filter typed by hand sums itself up when its form opens, the absolute filter too; a typed bag
-// length shows the section's length as soon as its edit is left.
+// A filter typed by hand sums itself up when its form opens, the absolute filter too (without a
+// bag length, having no bags); a typed bag length shows the section's length as soon as its edit
+// is left.
 TEST_F(GridFormTest, ATypedFilterShowsItsSummaryAndLengthAtOnce)
 {
     TestFilter& absolute = Filter(13, {{13, 753}});
     absolute.m_typed.pockets = QStringLiteral("4 x 2");
     absolute.m_typed.bagLengthMm = 292;
     auto view = Open(absolute, FilterCatalogue(13));
-    EXPECT_TRUE(Summary(*view).contains(u"Pocket amount 4 x 2\nBag length 292")) << qPrintable(Summary(*view));
+    EXPECT_TRUE(Summary(*view).contains(u"Pocket amount 4 x 2")) << qPrintable(Summary(*view));
+    EXPECT_FALSE(Summary(*view).contains(u"Bag length")) << "an absolute filter has no bags: " << qPrintable(Summary(*view));
 
     CFiltriATasca bag;
     bag.m_pUnit = document.GetOffer();

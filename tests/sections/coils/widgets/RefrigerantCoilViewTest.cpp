@@ -174,7 +174,7 @@ protected:
     platform::MessageCapture capture;
 };
 
-TEST_F(RefrigerantCoilViewTest, ANewCondenserOpensOnP40AndSteamAt50DegreesAndANewEvaporatorOnP25AndR134a)
+TEST_F(RefrigerantCoilViewTest, ANewCondenserOpensOnP40AndSteamAt120DegreesAndANewEvaporatorOnP25AndR134a)
 {
     auto& condenser = Unit<CBatteriaCondSect>(CondenserCoil);
     auto cond = Open<Cond>(condenser);
@@ -183,8 +183,8 @@ TEST_F(RefrigerantCoilViewTest, ANewCondenserOpensOnP40AndSteamAt50DegreesAndANe
     EXPECT_EQ(Combo(*cond, Cond::IDC_FLUID).currentText(), InterfaceText(47290));
     EXPECT_EQ(Combo(*cond, Cond::IDC_FLUID).count(), 13);
     EXPECT_EQ(Combo(*cond, Cond::IDC_DUTY_KIND).currentData().toInt(), 2);
-    // it condenses at 50 °C, as the evaporator's circuit does: a coil at 0 °C could not be rated
-    EXPECT_EQ(ReadTypedNumber(Text(*cond, Cond::IDC_CONDENSING_TEMP)), 50.0);
+    // steam condenses at 120 °C, 2 bar: neither a coil at 0 °C nor steam below 100 °C is rated
+    EXPECT_EQ(ReadTypedNumber(Text(*cond, Cond::IDC_CONDENSING_TEMP)), 120.0);
     EXPECT_EQ(ReadTypedNumber(Text(*cond, Cond::IDC_CONDENSING_PRESSURE)), 0.0) << "the pressure follows the temperature";
 
     auto& evaporator = Unit<CBatteriaEvapSect>(DirectExpansionCoil);
@@ -219,7 +219,8 @@ TEST_F(RefrigerantCoilViewTest, TheCondensersFluidSetsItsNameTubeAndFins)
     EXPECT_EQ(coil.inputs.fluidCode, kR410A);
     EXPECT_EQ(coil.m_nNameText, Cond::kRefrigerantNameText);
     EXPECT_TRUE(fins.isEnabled());
-    EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, 45.0);
+    // a steam temperature is no refrigerant's: the refrigerant's own is taken
+    EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, CBatteriaCondSect::kDefaultCondensingTempC);
 
     // a copper tube and a thin pre-painted fin, then steam again
     Choose(*view, Cond::IDC_TUBE, 1);
@@ -235,8 +236,8 @@ TEST_F(RefrigerantCoilViewTest, TheCondensersFluidSetsItsNameTubeAndFins)
     EXPECT_EQ(coil.options.chosenFin, CoilItemData(1, 200));
     EXPECT_EQ(fins.currentData().toInt(), CoilItemData(1, 200));
     EXPECT_FALSE(fins.isEnabled());
-    // the pressure was the refrigerant's; the condensing temperature stays
-    EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, 45.0);
+    // the pressure was the refrigerant's, and so was the temperature: steam's own is taken
+    EXPECT_DOUBLE_EQ(coil.inputs.fluidInletTempC, CBatteriaCondSect::kDefaultSteamTempC);
     EXPECT_DOUBLE_EQ(coil.refrigerant.condensingPressureBar, 0.0);
     EXPECT_EQ(ReadTypedNumber(Text(*view, Cond::IDC_CONDENSING_PRESSURE)), 0.0);
 

@@ -335,7 +335,9 @@ TEST_F(WaterCoilViewTest, DesignAirTheCoilCannotTakeIsRefusedWithoutARating)
     offer->EditTreatment().m_dTreatmentValues[TreatmentDesign::CoolingCoilTemp] = 14.0;
     auto view = Open(coil);
     view->OnApplyDesignAir();
-    EXPECT_EQ(capture.texts(), QStringList{InterfaceText(CBatteriaSect::kInletAirOutOfRangeText)});
+    // the message names the section it is about
+    const QString named = InterfaceText(994350).arg(coil.GetPosition()).arg(coil.m_strName);
+    EXPECT_EQ(capture.texts(), QStringList{named + u' ' + InterfaceText(CBatteriaSect::kInletAirOutOfRangeText)});
     EXPECT_TRUE(requests.empty());
     EXPECT_DOUBLE_EQ(coil.inputs.inletAirTempC, 27.0);
 

@@ -15,6 +15,10 @@ constexpr int kRefusedInputText = 975106;
 constexpr int kWholeOnlyText = 975182;
 constexpr int kFewerDecimalsText = 975183;
 constexpr int kNoNumberForFieldText = 993442;
+constexpr int kSupplyAirFlowText = 994507;
+constexpr int kReturnAirFlowText = 994508;
+constexpr int kSupplyAirFlowM3sText = 994509;
+constexpr int kReturnAirFlowM3sText = 994510;
 // beyond this a number is written with its power of ten: "1E+300" reads as no number at all
 constexpr double kLargestPlainNumber = 1e15;
 
@@ -43,6 +47,26 @@ NumberRange AirFlowRange()
 NumberRange AirFlowOrNoneRange()
 {
     return {0.0, kMaxAirFlowM3h};
+}
+
+InputField SupplyAirFlowField(NumberRange range)
+{
+    return {kSupplyAirFlowText, range};
+}
+
+InputField ReturnAirFlowField(NumberRange range)
+{
+    return {kReturnAirFlowText, range};
+}
+
+InputField SupplyAirFlowM3sField(NumberRange range)
+{
+    return {kSupplyAirFlowM3sText, range};
+}
+
+InputField ReturnAirFlowM3sField(NumberRange range)
+{
+    return {kReturnAirFlowM3sText, range};
 }
 
 QString RefusedValueText(double value)

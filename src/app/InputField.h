@@ -45,6 +45,14 @@ struct InputField
     int shownDecimals = -1;
 };
 
+// The unit's supply and return air flows as the size selection and the start sheet take them,
+// named with their unit in a refusal.
+InputField SupplyAirFlowField(NumberRange range);
+InputField ReturnAirFlowField(NumberRange range);
+// The same flows in m³/s.
+InputField SupplyAirFlowM3sField(NumberRange range);
+InputField ReturnAirFlowM3sField(NumberRange range);
+
 // A number a section holds, with the field that takes it.
 struct HeldInput
 {

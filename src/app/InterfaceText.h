@@ -26,3 +26,10 @@ inline QString PrintTextOr(qint64 textNumber, const QString& stored)
     const QString text = PrintText(qint32(textNumber));
     return text.trimmed().isEmpty() ? stored : text;
 }
+
+// A count and its noun in the print language: the text for one after 1, the other after any other
+// count ("1 stage", "2 stages"; the Finnish partitive after 2 and more).
+inline QString PrintCountText(int count, int oneText, int manyText)
+{
+    return QString::number(count) + u' ' + PrintText(count == 1 ? oneText : manyText);
+}

@@ -103,7 +103,11 @@ void CPrnGridView::AddPriceSummaryPages()
             line.m_strReference = UnitLetters(line.m_nPosition) + QStringLiteral(". ") + line.m_strReference;
         AppendTemplate(QStringLiteral("riepprezzi.ogl"), false, m_nPageRows + 1, false);
     }
+    // the totals, a row for each currency, print on one page (the summary stands at the report's
+    // top, so its rows are the grid's first)
+    const int rowsBeforeFoot = m_grid->GetRowCount() - rowsBefore;
     AppendTemplate(QStringLiteral("RiepPrezziFoot.ogl"), false, m_nPageRows + 1, false);
+    m_grid->KeepRowsTogether(rowsBeforeFoot + 1, m_grid->GetRowCount() - rowsBefore);
 
     // the closing foot starts on row 38 (from 0) of the summary's last page, or on the next page
     // when the last page is filled past it

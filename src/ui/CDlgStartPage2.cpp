@@ -332,10 +332,10 @@ void CDlgStartPage2::ReadControls()
 
 bool CDlgStartPage2::TakeControls()
 {
-    if (!UseNumberField(*Edit(AirFlow), m_nAirFlow, AirFlowOrNoneRange())
+    if (!UseNumberField(*Edit(AirFlow), m_nAirFlow, SupplyAirFlowField(AirFlowOrNoneRange()))
         || !UseNumberField(*Edit(MaxFaceVelocity), m_dMaxFaceVelocity)
         || (Edit(SecondAirFlow)->isEnabled()
-            && !UseNumberField(*Edit(SecondAirFlow), m_nSecondAirFlow, AirFlowOrNoneRange())))
+            && !UseNumberField(*Edit(SecondAirFlow), m_nSecondAirFlow, ReturnAirFlowField(AirFlowOrNoneRange()))))
         return false;
     ReadControls();
     return true;

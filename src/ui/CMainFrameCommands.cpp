@@ -29,6 +29,8 @@ constexpr int kKeepValue = 99;
 constexpr int kRecomputeNewModel = 2;
 // the line of the delete question that says the offer goes with its last unit
 constexpr int kTextOfferGoesToo = 25172;
+// the title of the sheet that opens a unit template
+constexpr int kOpenTemplateTitleText = 28001;
 
 } // namespace
 
@@ -116,7 +118,7 @@ void CMainFrame::OnOpenTemplate()
     // it is until a template is chosen
     const bool templateOpen = offer.Session().m_bTemplateMode;
     offer.EditSession().m_bTemplateMode = true;
-    CDlgStart sheet(QString(), m_document, appSessions().m_dbMacchine, this, CDlgStart::OpenOffer, nullptr, 1);
+    CDlgStart sheet(InterfaceText(kOpenTemplateTitleText), m_document, appSessions().m_dbMacchine, this, CDlgStart::OpenOffer, nullptr, 1);
     const bool chosen = sheet.exec() == QDialog::Accepted && sheet.Result() == CDlgStart::OfferChosen;
     offer.EditSession().m_bTemplateMode = templateOpen;
     if (!chosen)

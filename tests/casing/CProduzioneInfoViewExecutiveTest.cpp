@@ -10,6 +10,7 @@
 #include "casing/widgets/CProduzioneInfoView.h"
 #include "offer/COffer.h"
 #include "offer/CZEFDoc.h"
+#include "offer/UnitLetters.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/grid/GridCore.h"
 #include "platform/messages/MessageBox.h"
@@ -179,9 +180,10 @@ TEST_P(ExecutiveDataEditor, TheButtonsSaveTheEditsAndLoadThemBack)
     Click(CProduzioneInfoView::IDC_SAVE_EXECUTIVE);
     EXPECT_TRUE(view->IsSaved());
     EXPECT_EQ(StoredSections(), 4);
-    // the status bar says what was saved
-    EXPECT_EQ(StatusText(), QStringLiteral("Executive data of unit AHU 3 Offices saved (offer %1).")
-                                .arg(Offer().Header().m_strOfferNumber));
+    // the status bar says what was saved: the unit's letter and reference, which tell two units of
+    // one reference apart
+    EXPECT_EQ(StatusText(), QStringLiteral("Executive data of unit %1 (AHU 3 Offices) saved in offer %2.")
+                                .arg(UnitLetters(Offer().Unit().m_nUnitPos), Offer().Header().m_strOfferNumber));
     EXPECT_GT(StoredRows("\"OFFERTE RIGHE - MODULI ESECUTIVO\""), edited.size());
 
     // back to the computed lengths and omegas

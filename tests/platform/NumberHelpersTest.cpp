@@ -78,8 +78,8 @@ TEST(NumberHelpers, FormatCurrencyInPointLocale)
     ScopedLocale locale("en_US");
     EXPECT_EQ(FormatCurrency(Amount("1234.5")), u"1,234.50");
     EXPECT_EQ(FormatCurrency(Amount("-1234567.256")), u"-1,234,567.26");
-    EXPECT_EQ(FormatCurrency(Amount("0.5")), u".50");
-    EXPECT_EQ(FormatCurrency(Amount("-0.25")), u"-.25");
+    EXPECT_EQ(FormatCurrency(Amount("0.5")), u"0.50");
+    EXPECT_EQ(FormatCurrency(Amount("-0.25")), u"-0.25");
     EXPECT_EQ(FormatCurrency(Currency()), u"0.00");
     EXPECT_EQ(FormatCurrency(Amount("0.004")), u"0.00");
     EXPECT_EQ(FormatCurrency(Amount("-0.004")), u"0.00");
@@ -104,7 +104,7 @@ TEST(NumberHelpers, LocalesWithOtherDecimalSeparators)
         EXPECT_EQ(negative, u'-' + FormatCurrency(Amount("12.5"))) << name << " " << negative.toStdString();
         EXPECT_EQ(FormatCurrency(Amount("-0.004")), FormatCurrency(Currency())) << name << ": no sign on a zero";
         EXPECT_TRUE(FormatCurrency(Currency()).startsWith(zero)) << name << ": a zero keeps its digit";
-        EXPECT_TRUE(FormatCurrency(Amount("0.5")).startsWith(point)) << name << ": no leading zero";
+        EXPECT_EQ(FormatCurrency(Amount("0.5")), zero + point + QLocale().toString(5) + zero) << name << ": the zero before the point";
         EXPECT_EQ(FormatCurrency(Amount("-0.5")), u'-' + FormatCurrency(Amount("0.5"))) << name;
     }
 }

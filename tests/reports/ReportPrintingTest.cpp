@@ -1,5 +1,6 @@
 #include "reports/CPrnGridView.h"
 
+#include "app/InterfaceText.h"
 #include "app/AppGlobals.h"
 #include "charts/CGXFanGraphControl.h"
 #include "charts/CGXMollierControl.h"
@@ -19,12 +20,14 @@
 #include "support/ImageColours.h"
 #include "support/SampleEnglishTest.h"
 #include "support/ScopedAttenuationTable.h"
+#include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -405,6 +408,45 @@ TEST_F(ReportPrintingTest, EveryPageOfALongPriceSummaryNamesTheOfferAlone)
     const QString third = PdfProbe::PageText(pdf, 3);
     EXPECT_TRUE(third.contains(QLatin1StringView("unit 1 row 1"))) << qPrintable(third);
     EXPECT_TRUE(third.contains(kOfferPrefix + QStringLiteral("125/A"))) << qPrintable(third);
+}
+
+// The summary's totals, a row for each currency, stand on one page whatever number of units comes
+// before them: the units in all and the last currency's total with VAT together.
+TEST_F(ReportPrintingTest, ThePriceSummarysTotalsStayOnOnePage)
+{
+    if (!PdfProbe::Available())
+        GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    o.EditDrawing().m_bPrintCompleteOffer = 1;
+    // the shipped summary pages
+    const QString reports = std::exchange(theApp.m_strReportPath, DataPath(QStringLiteral("/rpt/")));
+    const auto restore = qScopeGuard([&reports] { theApp.m_strReportPath = reports; });
+    const QString unitsInAll = PrintText(994169).trimmed();
+    const QString totalWithVat = PrintText(994172).trimmed();
+    for (int units = 12; units <= 17; ++units) {
+        SCOPED_TRACE(testing::Message() << units << " units");
+        report.ClearReport();
+        o.EditLines().m_arrPriceLines.clear();
+        for (int unit = 1; unit <= units; ++unit) {
+            AddUnit(unit, 3);
+            o.EditLines().m_arrPriceLines.last().m_curPrice = Currency::fromTenThousandths(10000000);
+            o.EditLines().m_arrPriceLines.last().m_nIdCurrency = unit % 3 == 0 ? 11 : 11 + unit % 3;
+        }
+        report.AddPriceSummaryPages();
+        const QString pdf = PrintPdf();
+        const int pages = int(PdfProbe::PageSizes(pdf).size());
+        int footPage = 0;
+        int lastTotalPage = 0;
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = PdfProbe::PageText(pdf, page);
+            if (footPage == 0 && text.contains(unitsInAll))
+                footPage = page;
+            if (text.contains(totalWithVat))
+                lastTotalPage = page;
+        }
+        EXPECT_GT(footPage, 0);
+        EXPECT_EQ(lastTotalPage, footPage);
+        QFile::remove(pdf);
+    }
 }
 
 TEST_F(ReportPrintingTest, PagesOf56RowsPrintOneToAPaperPage)

@@ -3,6 +3,7 @@
 #include "app/CLanguage.h"
 #include "app/CZEFApp.h"
 #include "app/InterfaceLanguage.h"
+#include "app/InterfaceText.h"
 #include "drawings/widgets/CProduzioneDwgView.h"
 #include "offer/COffer.h"
 #include "offer/DumpGrid.h"
@@ -16,9 +17,11 @@
 #include "reports/ReportValueTags.h"
 #include "reports/UnitReport.h"
 #include "sections/base/CBaseSect.h"
+#include "sections/base/DamperMaterial.h"
 #include "sections/coils/CBatteriaElettricaSect.h"
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/fans/CVentMandata.h"
+#include "sections/mixing/CCamereMiscela.h"
 #include "sections/coils/CMultizonaSect.h"
 #include "sections/recovery/CRecupRotativoSect.h"
 #include "sections/recovery/CRecupStaticoSect.h"
@@ -80,14 +83,50 @@ QString Blanked(QString text)
 
 // the label of the offer's validity on the terms page
 constexpr int kValidityLabelText = 27070;
+// the cover's labels of the unit's reference and of its code
+constexpr int kReferenceLabelText = 994108;
+constexpr int kCodeLabelText = 90080;
 // a currency whose name is longer than the euro's sign
 constexpr qint32 kSampleDollar = 12;
-// the confirmation number and order texts 2 to 5, the second longer than a line
+// the confirmation number, as long as its column takes, and order texts 2 to 5, the second longer
+// than a line
 const std::array<QString, 5> kOrderTexts{
-    QStringLiteral("OC-2026-101"),
+    QStringLiteral("OC-2026-101/ABCDEFGHIJ-1234567890-1234567890-ABCDE"),
     QStringLiteral("Order text two: the customer's purchase order 4500012345 of 12 March 2026, with the drawings "
                    "of revision C and the site's delivery window agreed by telephone"),
     QStringLiteral("Order text three"), QStringLiteral("Order text four"), QStringLiteral("Order text five")};
+
+// What makes a paragraph of the print language less than a whole sentence: a word that a value
+// or a choice should follow before the full stop, and a count of one with a plural noun.
+struct SentenceFaults
+{
+    const char* language;
+    QString beforeFullStop;  // words, "|"-separated
+    QString pluralAfterOne;  // a pattern
+};
+
+const SentenceFaults kSentenceFaults[] = {
+    {"English", QStringLiteral("of|with|at|in|on|to|by|for|a|the|and"), QStringLiteral(R"((^|[^\d.,])1 [a-z]+s\b)")},
+    {"Italiano", QStringLiteral("di|a|da|in|con|su|per|un|una|il|la|e"), QStringLiteral(R"((^|[^\d.,])1 [a-z]+i\b)")},
+    {"Finnish", QStringLiteral("ja|sekä"), QStringLiteral(R"((^|[^\d.,])1 \w+(ta|tä)\b)")},
+};
+
+// The figures of a printed text that read wrong in the language: a count of one with a plural noun
+// ("1 rows"), an amount without the digit before its decimal mark ("€ .79").
+QStringList NumberFaultsOf(const QString& text, const char* language)
+{
+    const auto faults = std::ranges::find_if(kSentenceFaults, [language](const SentenceFaults& f) {
+        return QLatin1StringView(f.language) == QLatin1StringView(language);
+    });
+    QStringList found;
+    static const QRegularExpression bareDecimals(QStringLiteral(R"((^|\s)[.,]\d)"));
+    const QRegularExpression pluralAfterOne(faults->pluralAfterOne, QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString& line : text.split(u'\n')) {
+        if (bareDecimals.match(line).hasMatch() || pluralAfterOne.match(line).hasMatch())
+            found.append(line.simplified());
+    }
+    return found;
+}
 
 // A figure to find and how often at least.
 struct Figure
@@ -283,7 +322,16 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
             offer.EditUnit().m_nIdCurrency = kSampleDollar;
             offer.PriceLoadedUnit();
         }
-        const QList<Figure> figures = FiguresOf(offer);
+        // the whole confirmation number on the cover and in the summary's head
+        const Figure confirmation{QStringLiteral("the whole confirmation number"), kOrderTexts[0], 2};
+        QList<Figure> figures = FiguresOf(offer);
+        // the cover labels the unit's reference and its code apart, the code as Word does
+        const QString codeLine = ReportValueTags(offer).TagText(0, QStringLiteral("/v8")).trimmed();
+        EXPECT_NE(PrintText(kReferenceLabelText).trimmed(), PrintText(kCodeLabelText).trimmed());
+        figures.append({QStringLiteral("the unit's code beside its label"), codeLine});
+        figures.append({QStringLiteral("the unit reference's label"), PrintText(kReferenceLabelText).trimmed()});
+        if (order)
+            figures.append(confirmation);
         const double price = offer.Figures().m_curUnitPrice.toDouble();
 
         offer.EditLines().m_arrPriceLines.clear();
@@ -294,6 +342,8 @@ TEST_P(SampleTemplateReadBack, EveryFigureOfTheUnitStandsInItsPdfAndRtf)
         EXPECT_TRUE(report.MissingTemplates().isEmpty()) << qPrintable(report.MissingTemplates().join(u' '));
         ASSERT_TRUE(report.Print()) << qPrintable(capture.texts().join(u'\n'));
         const QString pdf = PdfText(report.LastWrittenFile());
+        const QStringList numberFaults = NumberFaultsOf(pdf, GetParam());
+        EXPECT_TRUE(numberFaults.isEmpty()) << qPrintable(numberFaults.join(u'\n'));
         // each word of every page whole and apart, the pages kept for a look
         const QStringList faults = PrintedPageFaults::Of(report.LastWrittenFile());
         EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(u'\n'));
@@ -347,6 +397,8 @@ TEST_P(SampleTemplateReadBack, ThePriceDetailPrintsEveryTextOfItsTextCopyWholeAn
         ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(copy.readAll());
         ASSERT_NO_FATAL_FAILURE(ExpectSectionWeights(offer, text));
+        const QStringList numberFaults = NumberFaultsOf(QString(text).replace(u'\t', u' '), GetParam());
+        EXPECT_TRUE(numberFaults.isEmpty()) << qPrintable(numberFaults.join(u'\n'));
         CCustGridView view;
         ASSERT_TRUE(view.LoadLayout(QStringLiteral("dmp/") + DumpGrid::FileName(offer, false)));
         view.InitializeForPrint();
@@ -440,21 +492,6 @@ TEST_P(SampleTemplateReadBack, EachFansDataSheetPrintsEveryWordWholeAndApart)
     }
 }
 
-// What makes a paragraph of the print language less than a whole sentence: a word that a value
-// or a choice should follow before the full stop, and a count of one with a plural noun.
-struct SentenceFaults
-{
-    const char* language;
-    QString beforeFullStop;  // words, "|"-separated
-    QString pluralAfterOne;  // a pattern
-};
-
-const SentenceFaults kSentenceFaults[] = {
-    {"English", QStringLiteral("of|with|at|in|on|to|by|for|a|the|and"), QStringLiteral(R"((^|[^\d.,])1 [a-z]+s\b)")},
-    {"Italiano", QStringLiteral("di|a|da|in|con|su|per|un|una|il|la|e"), QStringLiteral(R"((^|[^\d.,])1 [a-z]+i\b)")},
-    {"Finnish", QStringLiteral("ja|sekä"), QStringLiteral(R"((^|[^\d.,])1 \w+(ta|tä)\b)")},
-};
-
 // The faults of one paragraph: it ends without a full stop or a colon, leaves a word before its
 // full stop that wants a value, says a word twice (the second in another case), or counts one of a
 // plural.
@@ -498,6 +535,8 @@ TEST_P(SampleTemplateReadBack, EveryParagraphOfTheWordSpecificationIsAWholeSente
         SCOPED_TRACE(references.at(unit).toStdString());
         ASSERT_NO_FATAL_FAILURE(MakeOffer(references.at(unit)));
         COffer& offer = *document.GetOffer();
+        // a damper material of its own for each unit, which its dampers' paragraphs name
+        offer.EditUnit().m_nDamperMaterial = qint16(1 + unit % 5);
         ASSERT_TRUE(offer.CreateWordDocument(0)) << qPrintable(capture.texts().join(u'\n'));
         ASSERT_TRUE(offer.ExportWordSpecification()) << qPrintable(capture.texts().join(u'\n'));
         offer.SaveWordDocument();
@@ -520,8 +559,22 @@ TEST_P(SampleTemplateReadBack, EveryParagraphOfTheWordSpecificationIsAWholeSente
             const QStringList found = FaultsOf(paragraph, *faults);
             EXPECT_TRUE(found.isEmpty()) << qPrintable(found.join(QStringLiteral(", "))) << ": " << qPrintable(paragraph);
         }
+        // the unit code under the report's label
+        EXPECT_TRUE(text.contains(Blanked(PrintText(kCodeLabelText).trimmed() + QStringLiteral(": ") + offer.BuildUnitCode(99))));
         for (int i = 0; i < offer.GetSectionCount(); ++i) {
             CBaseSect* section = offer.GetSection(i);
+            // the materials as the section's data sheet names them
+            if (dynamic_cast<CRecupStaticoSect*>(section) || dynamic_cast<CCamereMiscela*>(section)) {
+                const QString dampers = DamperMaterialText(offer.Unit().m_nDamperMaterial);
+                EXPECT_TRUE(text.contains(Blanked(dampers))) << "the dampers of " << qPrintable(dampers);
+            }
+            if (auto* coil = dynamic_cast<CBatteriaSect*>(section);
+                coil && coil->DrainPanMaterial() != offer.Unit().m_nDrainPanMaterial) {
+                QString sheet;
+                coil->GetTechnicalDescription(0, QStringLiteral("/v102"), sheet);
+                const QString material = sheet.mid(PrintText(100910).indexOf(QStringLiteral("(V1)")));
+                EXPECT_TRUE(text.contains(Blanked(material))) << "the drain pan of " << qPrintable(material);
+            }
             if (dynamic_cast<CRecupStaticoSect*>(section)) {
                 QString sheet;
                 g_PrintLanguage.GetText(90390, sheet);

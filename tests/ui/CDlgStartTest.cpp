@@ -249,16 +249,16 @@ TEST_F(StartSheetTest, SelectRefusesAFlowItCannotTake)
         const char* keys;
         const char* message;
         const char* shownAfter;
-    } cases[] = {{"12000,5", "This field takes whole numbers; 12000,5 cannot be taken.", "8000"},
-                 {"12000.5", "This field takes whole numbers; 12000.5 cannot be taken.", "8000"},
-                 {"2000000", "2000000 is outside the range 0 to 1000000.", "8000"}};
+    } cases[] = {{"12000,5", "Supply air flow (m³/h) takes whole numbers; 12000.5 cannot be taken.", "8000"},
+                 {"12000.5", "Supply air flow (m³/h) takes whole numbers; 12000.5 cannot be taken.", "8000"},
+                 {"2000000", "Supply air flow (m³/h) must lie between 0 and 1000000; 2000000 cannot be taken.", "8000"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         messages.clear();
         Type(*page.Edit(1009), QString::fromLatin1(c.keys));
         EXPECT_TRUE(page.Edit(1009)->IsMarked());
         page.SelectButton().click();
-        EXPECT_EQ(messages.texts(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(page.Edit(1009)->text(), QString::fromLatin1(c.shownAfter));
         EXPECT_EQ(page.ModelGrid().Grid().GetRowCount(), rows) << "the list of the flow before stays";
     }

@@ -358,6 +358,9 @@ TEST_P(OfferCommandsTest, AUnitFromAnOpenedTemplateJoinsTheOpenOfferAndTouchesNo
     QTimer::singleShot(0, [&chosenTemplate] {
         auto* start = qobject_cast<CDlgStart*>(QApplication::activeModalWidget());
         ASSERT_TRUE(start);
+        // the window says what it opens
+        EXPECT_EQ(start->windowTitle(), InterfaceText(28001));
+        EXPECT_FALSE(start->windowTitle().isEmpty());
         CGXOfferWnd& units = start->OfferPage()->UnitList();
         ASSERT_GE(units.Grid().GetRowCount(), 4);
         chosenTemplate = units.GetRowKey(4);

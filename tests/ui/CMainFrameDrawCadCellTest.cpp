@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -155,6 +156,10 @@ TEST_P(ReportDrawingPage, ShowsEveryDimensionFigureWholeAndApartOnEveryTemplate)
         ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(references[unit])));
         Offer().EditSession().m_bTemplateMode = false;
         Offer().EditHeader().m_strOfferNumber = QStringLiteral("2026-7");
+        // an order confirmation number as long as its column takes, which the page prints whole
+        const QString confirmation = QStringLiteral("OC-2026-7/ABCDEFGHIJKL-1234567890-1234567890-ABCDE");
+        ASSERT_EQ(confirmation.size(), 50);
+        Offer().EditHeader().m_strHeaderLines = {confirmation, {}, {}, {}, {}};
         Offer().ComputeUnitLength();
         Offer().PriceLoadedUnit();
         ASSERT_TRUE(Offer().HasPrice());
@@ -193,6 +198,8 @@ TEST_P(ReportDrawingPage, ShowsEveryDimensionFigureWholeAndApartOnEveryTemplate)
             if (at < words.size())
                 figureWords[at] = true;
         }
+        EXPECT_TRUE(std::ranges::any_of(words, [&confirmation](const PdfProbe::Word& word) { return word.text == confirmation; }))
+            << "the whole confirmation number";
         // the overall height left of the unit is measured with the same figure on its right
         const auto [left, right] = HeightFigures(*printed);
         for (const QString& height : left)

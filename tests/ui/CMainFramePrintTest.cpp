@@ -819,7 +819,8 @@ class PrintedTotals
 public:
     PrintedTotals(const QString& text, const QLocale& locale, const QStringList& labels)
     {
-        static const QRegularExpression unitRow(QStringLiteral("^\\s*[A-Z]\\. "));
+        static const QRegularExpression unitRow(QStringLiteral("^\\s*[A-Z]\\.(\\s|$)"));
+        bool unitFiguresNext = false;
         static const QRegularExpression amount(
             QStringLiteral("(€|Swiss franc \\(sample rate\\)|US dollar \\(sample rate\\))\\s+(-?[0-9][0-9.,\\x{00A0}\\x{202F} ]*[0-9])"));
         QString current;
@@ -838,11 +839,16 @@ public:
                 current.clear();
                 continue;
             }
+            // a unit's letter and reference on a line of their own, the price of one unit and the
+            // row's amount on the next
             if (unitRow.match(line).hasMatch()) {
-                // the price of one unit and the row's amount
+                unitFiguresNext = true;
+                current.clear();
+                continue;
+            }
+            if (std::exchange(unitFiguresNext, false)) {
                 if (amounts.size() == 2)
                     rows.append(amounts[1]);
-                current.clear();
                 continue;
             }
             const auto label = std::find_if(labels.cbegin(), labels.cend(),

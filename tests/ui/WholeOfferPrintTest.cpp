@@ -234,16 +234,19 @@ protected:
     {
         const QLocale locale = InterfaceLocale(QString::fromLatin1(GetParam()));
         const QStringList lines = text.split(u'\n');
-        static const QRegularExpression unitRow(QStringLiteral("^\\s*([A-Z])\\. "));
+        static const QRegularExpression unitRow(QStringLiteral("^\\s*([A-Z])\\.(\\s|$)"));
         double amounts = 0.0;
         double transports = 0.0;
         int count = 0;
         int rows = 0;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QRegularExpressionMatch row = unitRow.match(lines[i]);
+        // a unit's letter and reference on a line of their own, its figures on the next
+        for (qsizetype at = 0; at + 1 < lines.size(); ++at) {
+            const QRegularExpressionMatch row = unitRow.match(lines[at]);
+            const qsizetype i = at + 1;
             const QList<double> figures = AmountsOn(lines[i], locale);
             if (!row.hasMatch() || figures.size() != 2)
                 continue;
+            EXPECT_TRUE(AmountsOn(lines[at], locale).isEmpty()) << "the reference's line holds no amount";
             const qsizetype place = row.captured(1).at(0).unicode() - u'A';
             ASSERT_LT(place, units.size()) << qPrintable(lines[i]);
             const PricedUnit& unit = units[place];
@@ -371,6 +374,16 @@ TEST_P(WholeOfferPrint, EveryPrintedSumIsTheSumOfWhatItSumsAlsoWith20Units)
     ASSERT_NO_FATAL_FAILURE(SetCount(2, 13));
     const QString grown = PrintCompleteOffer(QStringLiteral("20-units"));
     ASSERT_NO_FATAL_FAILURE(ExpectSumsAddUp(grown));
+    // the summary's totals stand on one page, down to the last currency's total with VAT
+    const QStringList pages = grown.split(u'\f');
+    const auto pageOf = [this, &pages](int text, bool last) {
+        const QString label = PrintText(text).trimmed();
+        const auto holds = [&label](const QString& page) { return page.contains(label); };
+        return last ? pages.size() - 1 - (std::find_if(pages.crbegin(), pages.crend(), holds) - pages.crbegin())
+                    : std::find_if(pages.cbegin(), pages.cend(), holds) - pages.cbegin();
+    };
+    EXPECT_LT(pageOf(994169, false), pages.size());
+    EXPECT_EQ(pageOf(994169, false), pageOf(994172, true)) << "the units in all and the last total with VAT";
     int all = 0;
     for (const PricedUnit& unit : units)
         all += unit.count;

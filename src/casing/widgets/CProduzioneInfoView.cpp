@@ -835,9 +835,11 @@ void CProduzioneInfoView::OnSaveExecutive()
     }
     m_bSaved = true;
     if (m_pHost) {
-        const QString unit = offer.Unit().m_strReference.trimmed();
-        m_pHost->ShowStatusText(platform::uiText(kTextSaved, QStringLiteral("Executive data of unit %1 saved (offer %2)."))
-                                    .arg(unit.isEmpty() ? UnitLetters(offer.Unit().m_nUnitPos) : unit,
+        // the unit's letter tells apart two units of one reference
+        const QString reference = offer.Unit().m_strReference.trimmed();
+        const QString letter = UnitLetters(offer.Unit().m_nUnitPos);
+        m_pHost->ShowStatusText(platform::uiText(kTextSaved, QStringLiteral("Executive data of unit %1 saved in offer %2."))
+                                    .arg(reference.isEmpty() ? letter : QStringLiteral("%1 (%2)").arg(letter, reference),
                                          offer.Header().m_strOfferNumber));
     }
 }

@@ -77,9 +77,15 @@ NumberRange PerSecond(NumberRange perHour)
             std::floor(perHour.max / kSecondsPerHour * 100.0) / 100.0};
 }
 
-NumberRange FlowRange(int id)
+// A flow field, named with its unit in a refusal.
+InputField FlowField(int id)
 {
-    return id == kSupplyFlowM3s || id == kReturnFlowM3s ? PerSecond(AirFlowOrNoneRange()) : AirFlowOrNoneRange();
+    switch (id) {
+    case kSupplyFlowM3s: return SupplyAirFlowM3sField(PerSecond(AirFlowOrNoneRange()));
+    case kReturnFlowM3s: return ReturnAirFlowM3sField(PerSecond(AirFlowOrNoneRange()));
+    case kReturnFlowM3h: return ReturnAirFlowField(AirFlowOrNoneRange());
+    default: return SupplyAirFlowField(AirFlowOrNoneRange());
+    }
 }
 
 } // namespace
@@ -213,7 +219,7 @@ void CSelAHUDlgPage1::OnInitDialog()
     for (int id : {1010, 1011, 1028})
         Edit(id)->m_bAllowDecimal = true;
     for (int id : {kSupplyFlowM3h, kSupplyFlowM3s, kReturnFlowM3h, kReturnFlowM3s})
-        Edit(id)->SetRange(FlowRange(id).min, FlowRange(id).max);
+        Edit(id)->SetRange(FlowField(id).range.min, FlowField(id).range.max);
     m_labels.value(1175)->SetFontBold(true).SetTextColor(0x800000);
 
     FillLists();
@@ -315,9 +321,9 @@ void CSelAHUDlgPage1::FillModelGrid()
 void CSelAHUDlgPage1::ReadControls()
 {
     TakeTypedValue(*Edit(1009), m_selection.m_nSupplyFlow, AirFlowOrNoneRange());
-    TakeTypedValue(*Edit(1010), m_selection.m_dSupplyFlow, FlowRange(kSupplyFlowM3s));
+    TakeTypedValue(*Edit(1010), m_selection.m_dSupplyFlow, FlowField(kSupplyFlowM3s).range);
     TakeTypedValue(*Edit(1026), m_selection.m_nReturnFlow, AirFlowOrNoneRange());
-    TakeTypedValue(*Edit(1028), m_selection.m_dReturnFlow, FlowRange(kReturnFlowM3s));
+    TakeTypedValue(*Edit(1028), m_selection.m_dReturnFlow, FlowField(kReturnFlowM3s).range);
     TakeTypedValue(*Edit(1011), m_offer.EditUnit().m_dMaxFaceVelocity);
     m_offer.EditUnit().m_bSwapParts = Check(1269)->isChecked();
     m_offer.EditUnit().m_bThermalBreak = Check(1253)->isChecked();
@@ -368,13 +374,13 @@ bool CSelAHUDlgPage1::TakeFlows(NumberRange supplyRange)
 {
     // a refused supply flow goes back to the unit's, the last one selected, and the flows
     // derived from it follow
-    if (!UseNumberField(*Edit(1009), m_offer.GetAirFlow(99), supplyRange)) {
+    if (!UseNumberField(*Edit(1009), m_offer.GetAirFlow(99), SupplyAirFlowField(supplyRange))) {
         ReadControls();
         m_selection.SupplyFlowChanged(false);
         ShowControls(Edit(1009));
         return false;
     }
-    if (!UseNumberField(*Edit(1026), m_selection.m_nReturnFlow, AirFlowOrNoneRange())
+    if (!UseNumberField(*Edit(1026), m_selection.m_nReturnFlow, ReturnAirFlowField(AirFlowOrNoneRange()))
         || !UseNumberField(*Edit(1011), m_offer.Unit().m_dMaxFaceVelocity))
         return false;
     ReadControls();
@@ -479,7 +485,7 @@ double CSelAHUDlgPage1::FlowTaken(int id) const
 
 bool CSelAHUDlgPage1::OnFlowLeft(int id)
 {
-    if (UseNumberField(*Edit(id), FlowTaken(id), FlowRange(id)))
+    if (UseNumberField(*Edit(id), FlowTaken(id), FlowField(id)))
         return true;
     ShowControls(Edit(id));
     return false;

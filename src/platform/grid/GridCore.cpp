@@ -284,6 +284,17 @@ void GridCore::HideRows(int fromRow, int toRow, bool hide)
     GeometryChanged();
 }
 
+void GridCore::KeepRowsTogether(int fromRow, int toRow)
+{
+    for (int row = std::max(fromRow, 1); row < std::min(toRow, GetRowCount() + 1); ++row)
+        m_param->rows[size_t(row)].keepWithNext = true;
+}
+
+bool GridCore::KeepsWithNextRow(int row) const
+{
+    return row >= 1 && row <= GetRowCount() && m_param->rows[size_t(row)].keepWithNext;
+}
+
 void GridCore::HideCols(int fromCol, int toCol, bool hide)
 {
     for (int col = std::max(fromCol, 0); col <= std::min(toCol, GetColCount()); ++col)

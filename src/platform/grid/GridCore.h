@@ -72,6 +72,10 @@ public:
     bool IsRowHidden(int row) const;
     bool IsColHidden(int col) const;
     void HideRows(int fromRow, int toRow, bool hide = true);
+    // The rows print on one page: a page that cannot hold them all ends before the first (unless
+    // they are the page's first rows, taller than a page).
+    void KeepRowsTogether(int fromRow, int toRow);
+    bool KeepsWithNextRow(int row) const;
     void HideCols(int fromCol, int toCol, bool hide = true);
 
     // Joins the cells of the range into one, drawn with the style of its top-left cell; a single

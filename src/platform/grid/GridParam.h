@@ -30,6 +30,7 @@ struct GridRowData
 {
     int height = -1; // pixels; -1: the grid's default
     bool hidden = false;
+    bool keepWithNext = false;     // printed on the page of the row after it
     std::map<int, GridCell> cells; // by column; a cell without entry has the standard style
     friend bool operator==(const GridRowData&, const GridRowData&) = default;
 };

@@ -286,6 +286,14 @@ int GridPrinter::LastRowOfPage(int firstRow, double room) const
             break;
         used += height;
     }
+    // rows kept together go to the next page whole, unless they began this one
+    if (row <= m_grid.GetRowCount() && !breaks.contains(row) && m_grid.KeepsWithNextRow(row - 1)) {
+        int first = row - 1;
+        while (first > firstRow && m_grid.KeepsWithNextRow(first - 1))
+            --first;
+        if (first > firstRow)
+            return first - 1;
+    }
     return row - 1;
 }
 

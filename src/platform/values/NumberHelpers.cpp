@@ -62,8 +62,8 @@ qsizetype SkipBlanks(const QString& text)
 }
 
 // The system's currency formatter: accepts only digits, a leading "-" and one "." decimal
-// point; prints 2 decimals with the locale's separators and no leading zero. Empty when it
-// refuses the text.
+// point; prints 2 decimals with the locale's separators, an amount below 1 with its "0" as in
+// every locale ("0.79", never ".79"). Empty when it refuses the text.
 QString SystemCurrencyFormat(const QString& text)
 {
     bool ok = false;
@@ -75,18 +75,13 @@ QString SystemCurrencyFormat(const QString& text)
         return {};
     QLocale locale;
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    QString result = locale.toString(std::fabs(value), 'f', 2);
-    // Zero and a leading zero are decided on the amount rounded as the locale rounds it, in
-    // ASCII digits: the locale's own digits need not be (Arabic, Persian).
+    const QString result = locale.toString(std::fabs(value), 'f', 2);
+    // Zero is decided on the amount rounded as the locale rounds it, in ASCII digits: the
+    // locale's own digits need not be (Arabic, Persian). An amount that prints as zero has no sign.
     const QString plain = QLocale::c().toString(std::fabs(value), 'f', 2);
-    // an amount that prints as zero keeps its digit and no sign: a bare ".00" reads as a price
-    // left out
     static const QRegularExpression nonZeroDigit(QStringLiteral("[1-9]"));
     if (!plain.contains(nonZeroDigit))
         return result;
-    // the formatter is asked for no leading zero: 0.5 prints as ".50"
-    if (plain.startsWith(u'0') && result.startsWith(locale.zeroDigit()))
-        result.remove(0, locale.zeroDigit().size());
     return value < 0 ? u'-' + result : result;
 }
 

@@ -24,6 +24,7 @@ namespace {
 // print-language texts
 constexpr int kDescriptionText = 102350;
 constexpr int kStagesText = 102360;
+constexpr int kStageText = 994500;
 constexpr int kHeatingElementsText = 100590;
 constexpr int kDetailText = 166770;
 constexpr int kSupplyText = 167300;  // "(V1)" the volts, "(V2)" the hertz
@@ -110,8 +111,8 @@ bool CBatteriaElettricaSect::LoadGridTemplate()
 
 void CBatteriaElettricaSect::GetExtraDescription(QStringList& texts)
 {
-    texts.append(PrintText(kDescriptionText) + QString::asprintf(" kW %.2f N° %d ", heater.powerKw, heater.stages)
-                 + PrintText(kStagesText));
+    texts.append(PrintText(kDescriptionText) + QString::asprintf(" kW %.2f N° ", heater.powerKw)
+                 + PrintCountText(heater.stages, kStageText, kStagesText));
 }
 
 void CBatteriaElettricaSect::GetTechnicalDescription(int start, const QString& cellText, QString& text)

@@ -61,6 +61,7 @@ constexpr int kCoilDepthText = 975611;
 constexpr int kRowsDepthText = 975612;
 constexpr int kConnectionPositionText = 975613;
 constexpr int kFinThicknessText = 975614;
+constexpr int kRefrigerantFlowText = 993126;
 constexpr int kTubeWallText = 975615;
 constexpr int kInternalVolumeText = 975616;
 constexpr int kOverallWidthText = 975617;
@@ -334,13 +335,20 @@ NumberRange CBatteriaSect::FinPitchRangeMm()
     return kFinPitchMm;
 }
 
+bool CBatteriaSect::IsRefrigerantCoil() const
+{
+    return m_nTypeCode == SectionType::DirectExpansionCoil || m_nTypeCode == SectionType::CondenserCoil;
+}
+
 QList<HeldInput> CBatteriaSect::HeldResults() const
 {
     return {
         {{kRowsText, kRows}, double(rating.rows)},
         {{kAirDropText, kRatedAirDropPa}, rating.airDropPa},
         {{kFluidDropText, kRatedFluidDropKPa}, rating.fluidDropKpa},
-        {{kFluidFlowLhText, kRatedFluidFlowLh}, rating.fluidFlowLh},
+        // the refrigerant coils hold their refrigerant's flow there, in kg/h
+        IsRefrigerantCoil() ? HeldInput{{kRefrigerantFlowText, kRatedFluidMassFlowKgh}, rating.fluidFlowLh}
+                            : HeldInput{{kFluidFlowLhText, kRatedFluidFlowLh}, rating.fluidFlowLh},
         {{kFluidMassFlowText, kRatedFluidMassFlowKgh}, rating.fluidMassFlowKgh},
         {{kOutletAirTempText, kRatedAirTempC}, rating.outletAirTempC},
         {{kOutletRelHumidityText, RelativeHumidityRange()}, rating.outletRhPct},

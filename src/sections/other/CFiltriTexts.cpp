@@ -54,7 +54,11 @@ enum Code {
 
 // detail rows: the bank's rows and columns (interface text), the cells, the frames and the face
 // velocity; the cells' prices go in columns 18 (the row's total), 22 and 28 (one cell's)
-constexpr int kRowsColumnsText = 167070;
+constexpr int kRowsColumnsText = 167070;  // "(V1)" the rows, "(V2)" the columns, each with its count
+constexpr int kRowText = 994501;
+constexpr int kRowsText = 994502;
+constexpr int kColumnText = 994503;
+constexpr int kColumnsText = 994504;
 constexpr int kCellsText = 70770;
 constexpr int kSecondBankText = 70780;
 constexpr int kFrameTexts = 70780; // + 10 x the section's frame text
@@ -289,8 +293,8 @@ void CFiltri::FillDetailGrid(CCoreGrid& grid)
         return;
 
     QString bank = PrintText(kRowsColumnsText);
-    ReplaceFirst(QStringLiteral("(V1)"), bank, QString::number(m_arrangement.stages[0].rows));
-    ReplaceFirst(QStringLiteral("(V2)"), bank, QString::number(m_arrangement.stages[0].columns));
+    ReplaceFirst(QStringLiteral("(V1)"), bank, PrintCountText(m_arrangement.stages[0].rows, kRowText, kRowsText));
+    ReplaceFirst(QStringLiteral("(V2)"), bank, PrintCountText(m_arrangement.stages[0].columns, kColumnText, kColumnsText));
     detail_rows::Append(grid, bank);
 
     const int sets = GetFilterSetCount();

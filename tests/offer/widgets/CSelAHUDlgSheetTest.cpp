@@ -457,12 +457,12 @@ TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
         const char* shownAfter;
         const char* perHourAfter;
     } cases[] = {
-        {"en_US", 1010, "10000", "10000 is outside the range 0 to 277.77.", "1.39", "5000"},
-        {"it_IT", 1010, "10000", "10000 is outside the range 0 to 277,77.", "1,39", "5000"},
+        {"en_US", 1010, "10000", "Supply air flow (m³/s) must lie between 0 and 277.77; 10000 cannot be taken.", "1.39", "5000"},
+        {"it_IT", 1010, "10000", "Supply air flow (m³/s) must lie between 0 and 277,77; 10000 cannot be taken.", "1,39", "5000"},
         {"it_IT", 1010, "3,5", nullptr, "3,5", "12600"},
         {"en_US", 1010, "3,5", nullptr, "3,5", "12600"},
-        {"it_IT", 1009, "12000,5", "This field takes whole numbers; 12000,5 cannot be taken.", "5000", "5000"},
-        {"en_US", 1009, "2000000", "2000000 is outside the range 0 to 1000000.", "5000", "5000"},
+        {"it_IT", 1009, "12000,5", "Supply air flow (m³/h) takes whole numbers; 12000,5 cannot be taken.", "5000", "5000"},
+        {"en_US", 1009, "2000000", "Supply air flow (m³/h) must lie between 0 and 1000000; 2000000 cannot be taken.", "5000", "5000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.locale << " " << c.keys);
@@ -517,7 +517,8 @@ TEST_F(SizeSelectionSheet, AFlowLeftByTabIsToldInOneBox)
     Type(*page.Edit(1009), QStringLiteral("99999999"));
     QTest::keyClick(page.Edit(1009), Qt::Key_Tab);
     platform::setMessageHandler(previous);
-    EXPECT_EQ(told, QStringList{QStringLiteral("99999999 is outside the range 0 to 1000000.")});
+    // the refusal names the field and its unit
+    EXPECT_EQ(told, QStringList{QStringLiteral("Supply air flow (m³/h) must lie between 0 and 1000000; 99999999 cannot be taken.")});
     EXPECT_EQ(page.Edit(1009)->text(), u"5000");
     EXPECT_EQ(page.Edit(1010)->text(), perSecond);
 }

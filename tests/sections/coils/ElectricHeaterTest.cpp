@@ -107,6 +107,13 @@ TEST_P(ElectricHeaterTest, DescriptionLineAndValueCodes)
     ASSERT_FALSE(PrintText(102360).trimmed().isEmpty());
     EXPECT_EQ(lines, QStringList({QStringLiteral("earlier"),
                                   PrintText(102350) + QStringLiteral(" kW 12.50 N° 2 ") + PrintText(102360)}));
+    // one stage is no plural
+    heater.heater.stages = 1;
+    lines.clear();
+    heater.GetExtraDescription(lines);
+    ASSERT_NE(PrintText(994500).trimmed(), PrintText(102360).trimmed());
+    EXPECT_EQ(lines, QStringList({PrintText(102350) + QStringLiteral(" kW 12.50 N° 1 ") + PrintText(994500)}));
+    heater.heater.stages = 2;
 
     const struct
     {

@@ -75,7 +75,11 @@ const std::pair<int, const char*> kTexts[] = {
     {12031, "<12031>"},
     {12825, "<12825>"},
     {10310, "<bag filter>"},
-    {167070, "<167070 (V1)x(V2)>"},
+    {167070, "<167070 (V1), (V2)>"},
+    {994501, "row"},
+    {994502, "rows"},
+    {994503, "column"},
+    {994504, "columns"},
     {70770, "cells"},
     {70430, "<70430>"},
     {70780, "<70780>"},
@@ -480,7 +484,7 @@ TEST_F(FilterDetailRows, EachStageWithItsPricesFramesAndTheFaceVelocity)
     Cells(bag);
     const QList<QStringList> expected = {
         {"<11140>"},
-        {"<167070 2x3>"},
+        {"<167070 2 rows, 3 columns>"},
         {"N° 8 cells 592 x 592 x 635 ID3", Euro(100.0), Euro(12.5), "<70430>"},
         {"<167080> <70790> - ID3"},
         {"N° 4 cells 287 x 592 x 635 ID4", Euro(32.0), Euro(8.0), "<70430>"},
@@ -519,7 +523,7 @@ TEST_F(FilterDetailRows, TheExtraRowsCornerCellsOfTheRowsOwnKindShareItsLine)
         bag.m_price.lines[3].price = Currency::fromDouble(c.cornerPrice);
         QList<QStringList> expected = {
             {"<11140>"},
-            {"<167070 2x3>"},
+            {"<167070 2 rows, 3 columns>"},
             {"N° 8 cells 592 x 592 x 635 ID3", Euro(100.0), Euro(12.5), "<70430>"},
             {"<167080> <70790> - ID3"},
             {"N° 4 cells 287 x 592 x 635 ID4", Euro(32.0), Euro(8.0), "<70430>"},
@@ -545,21 +549,21 @@ TEST_F(FilterDetailRows, WhatTheKindAndItsStateLeaveOut)
         // the catalogue's default of one set: 4 and 2 cells, the bags 4 × 12.50 = 50.00 and 2 × 8.00 = 16.00
         {"an absolute filter is not priced", CFiltri::AbsoluteFilter, {{13, 32}},
          {{"<167040>"},
-          {"<167070 2x3>"},
+          {"<167070 2 rows, 3 columns>"},
           {"N° 4 cells 592 x 592 x 635 ID3"},
           {"<167080> <70790> - ID3"},
           {"N° 2 cells 287 x 592 x 635 ID4"},
           {"<167090> 2.00 m/s"}}},
         {"short bags show 525", CFiltri::BagFilter, {{6, 16}, {252, 667}},
          {{"<11140>"},
-          {"<167070 2x3>"},
+          {"<167070 2 rows, 3 columns>"},
           {"N° 4 cells 592 x 592 x 525 ID3", Euro(50.0), Euro(12.5), "<70430>"},
           {"<167080> <70790> - ID3"},
           {"N° 2 cells 287 x 592 x 525 ID4", Euro(16.0), Euro(8.0), "<70430>"},
           {"<167090> 2.00 m/s"}}},
         {"no set of bags counts no cell", CFiltri::BagFilter, {{6, 16}, {252, 667}, {261, 756}},
          {{"<11140>"},
-          {"<167070 2x3>"},
+          {"<167070 2 rows, 3 columns>"},
           {"N° 0 cells 592 x 592 x 525 ID3", Euro(0.0), Euro(12.5), "<70430>"},
           {"<167080> <70790> - ID3"},
           {"N° 0 cells 287 x 592 x 525 ID4", Euro(0.0), Euro(8.0), "<70430>"},
@@ -583,7 +587,7 @@ TEST_F(FilterDetailRows, TypedFilterDataShowTheTypedSize)
     Cells(bag);
     const QList<QStringList> expected = {
         {}, // no text for the typed class
-        {"<167070 2x3>"},
+        {"<167070 2 rows, 3 columns>"},
         {"592 x 592 x 300"},
         {"<167080> <70790> - ID3"},
         {"287 x 592 x 300"},
@@ -604,7 +608,7 @@ TEST_F(FilterDetailRows, ASecondBankAddsItsClassRow)
     filter.m_arrangement.stages[3] = Stage(0, "287 x 592 x 48", 13, 0);
     const QList<QStringList> expected = {
         {"<11193>"},
-        {"<167070 2x3>"},
+        {"<167070 2 rows, 3 columns>"},
         {"N° 4 cells 592 x 592 x 635 ID3", Euro(50.0), Euro(12.5), "<70430>"},
         {"<167080> <70790> - ID3"},
         {"N° 2 cells 287 x 592 x 635 ID4", Euro(16.0), Euro(8.0), "<70430>"},

@@ -136,8 +136,10 @@ SqliteRowReader::Prepared* SqliteRowReader::prepare(const QString& sql)
     if (const auto kept = m_statements.find(sql); kept != m_statements.end())
         return kept->second.get();
     auto prepared = std::make_unique<Prepared>();
-    const int code = sqlite3_prepare16_v2(m_handle, sql.utf16(), int(sql.size() * qsizetype(sizeof(QChar))),
-                                          &prepared->statement, nullptr);
+    // from UTF-8, SQLite's own encoding: from UTF-16 it translates the text character by character
+    // and scans it again for its end
+    const QByteArray text = sql.toUtf8();
+    const int code = sqlite3_prepare_v2(m_handle, text.constData(), int(text.size()), &prepared->statement, nullptr);
     if (code != SQLITE_OK || !prepared->statement) {
         m_error = failure(m_handle, code == SQLITE_OK ? SQLITE_MISUSE : code);
         return nullptr;

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -56,9 +58,11 @@ int GridCellTextWidth(const QPaintDevice* device, const GridStyle& style, const 
     return int(std::ceil(advance + 2 * kTextMargin * GridDeviceScale(device)));
 }
 
-QSizeF GridPrintedTextSize(const GridStyle& style, const QString& text, double wrapWidth)
+namespace {
+
+// a 1200-dpi device, as the printed pages are
+const QImage& PrintedPage()
 {
-    // a 1200-dpi device, as the printed pages are
     static const QImage printer = [] {
         constexpr int kDotsPerMetre = 47244;
         QImage image(1, 1, QImage::Format_Mono);
@@ -66,11 +70,36 @@ QSizeF GridPrintedTextSize(const GridStyle& style, const QString& text, double w
         image.setDotsPerMeterY(kDotsPerMetre);
         return image;
     }();
+    return printer;
+}
+
+} // namespace
+
+QSizeF GridPrintedTextSize(const GridStyle& style, const QString& text, double wrapWidth)
+{
+    const QImage& printer = PrintedPage();
     const double scale = GridDeviceScale(&printer);
     const QSizeF room(wrapWidth > 0.0 ? (wrapWidth - 2 * kTextMargin) * scale : 1e9, 1e9);
     const QSizeF needed = TextMeasures::OfThisThread().BoundingSize(style.font, printer, room,
                                                                     wrapWidth > 0.0 ? Qt::TextWordWrap : 0, text);
     return QSizeF(needed.width() / scale + 2 * kTextMargin, needed.height() / scale);
+}
+
+double GridPrintedWidestCharacter(const GridFont& font)
+{
+    const QImage& printer = PrintedPage();
+    return TextMeasures::OfThisThread().Metrics(font, printer).maxWidth() / GridDeviceScale(&printer);
+}
+
+double GridPrintedTextWidthAtMost(const QString& text, double widestCharacter)
+{
+    const bool bounded = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() <= 0xFF && c.unicode() != 0x7F;
+    });
+    if (!bounded)
+        return std::numeric_limits<double>::infinity();
+    // one character more for what a slanted or kerned last letter reaches beyond its advance
+    return (text.size() + 1) * widestCharacter + 2 * kTextMargin;
 }
 
 void GridCellControl::Draw(QPainter& painter, const QRectF& rect, int, int,

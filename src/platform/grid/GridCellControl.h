@@ -91,6 +91,12 @@ int GridCellTextWidth(const QPaintDevice* device, const GridStyle& style, const 
 // printer's resolution, where letters are not widened to whole screen pixels), with the margins
 // a cell's text keeps: on one line, or wrapped at blanks within wrapWidth when that is above 0.
 QSizeF GridPrintedTextSize(const GridStyle& style, const QString& text, double wrapWidth = 0.0);
+// The width in grid pixels of the widest character of the font, at a printer's resolution.
+double GridPrintedWidestCharacter(const GridFont& font);
+// A width GridPrintedTextSize's one-line width never exceeds, taken without shaping the text: its
+// characters and one more times the font's widest (GridPrintedWidestCharacter); infinite for a text with a
+// character beyond Latin-1 or a control character (a tab's stop, a glyph from another font).
+double GridPrintedTextWidthAtMost(const QString& text, double widestCharacter);
 
 // Paints one cell's interior and the control's content.
 void PaintGridCell(QPainter& painter, const QRectF& rect, int row, int col,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -32,7 +33,23 @@ double Height(const GridCore& grid, const GridRange& range)
     return height;
 }
 
-void FitText(GridCore& grid, const GridRange& cell, GridTextFit::Aligned aligned)
+// the widest character of the font fitted last: a report's cells share a few fonts
+struct WidestCharacter
+{
+    std::optional<GridFont> font;
+    double width = 0;
+
+    double Of(const GridFont& cellFont)
+    {
+        if (font != cellFont) {
+            font = cellFont;
+            width = GridPrintedWidestCharacter(cellFont);
+        }
+        return width;
+    }
+};
+
+void FitText(GridCore& grid, const GridRange& cell, GridTextFit::Aligned aligned, WidestCharacter& widest)
 {
     GridStyle style = grid.GetStyleRowCol(cell.top, cell.left);
     const QString text = style.Value();
@@ -44,6 +61,9 @@ void FitText(GridCore& grid, const GridRange& cell, GridTextFit::Aligned aligned
     GridRange range = cell;
     double width = Width(grid, range);
     if (!style.wrapText.value_or(false)) {
+        // most texts are far shorter than their cells: those need no measure
+        if (GridPrintedTextWidthAtMost(text, widest.Of(style.font)) <= width)
+            return;
         const double needed = GridPrintedTextSize(style, text).width();
         if (left && range.top == range.bottom) {
             while (width < needed && range.right < grid.GetColCount() && IsFree(grid, range.top, range.right + 1))
@@ -72,6 +92,7 @@ void Fit(GridCore& grid, int firstRow, int lastRow, Aligned aligned)
 {
     const GridParam& param = grid.GetParam();
     std::vector<int> filled;
+    WidestCharacter widest;
     for (int row = std::max(firstRow, 0); row <= lastRow && row <= grid.GetRowCount(); ++row) {
         // only a cell the grid holds can have a text: a report's rows are mostly empty
         filled.clear();
@@ -84,7 +105,7 @@ void Fit(GridCore& grid, int firstRow, int lastRow, Aligned aligned)
             // a covered range is fitted from its first cell
             if (covered && (covered->top != row || covered->left != col))
                 continue;
-            FitText(grid, covered.value_or(GridRange(row, col, row, col)), aligned);
+            FitText(grid, covered.value_or(GridRange(row, col, row, col)), aligned, widest);
         }
     }
 }

@@ -20,9 +20,13 @@ QList<TextRecordField> split(QStringView line)
         QString text;
         bool inQuotes = false;
         bool wasQuoted = false;
+        // plain characters are taken a run at a time, not one by one
+        qsizetype run = i;
+        const auto takeRun = [&] { text.append(line.sliced(run, i - run)); };
         for (; i < n && (inQuotes || !line[i].isSpace()); ++i) {
             const QChar c = line[i];
             if (inQuotes && c == QLatin1Char('\\')) {
+                takeRun();
                 if (++i >= n)
                     throw TextRecordError(QStringLiteral("unfinished escape"));
                 switch (line[i].unicode()) {
@@ -33,22 +37,26 @@ QList<TextRecordField> split(QStringView line)
                 case '"': text += QLatin1Char('"'); break;
                 default: throw TextRecordError(QStringLiteral("unknown escape \\%1").arg(line[i]));
                 }
+                run = i + 1;
             } else if (c == QLatin1Char('"')) {
+                takeRun();
+                run = i + 1;
                 inQuotes = !inQuotes;
                 wasQuoted = true;
             } else if (c == QLatin1Char('=') && !inQuotes && !wasQuoted && field.name.isEmpty()) {
+                takeRun();
+                run = i + 1;
                 if (text.isEmpty())
                     throw TextRecordError(QStringLiteral("an attribute without a name"));
-                field.name = text;
-                text.clear();
-            } else {
-                text += c;
+                field.name = std::move(text);
+                text = QString();
             }
         }
+        takeRun();
         if (inQuotes)
             throw TextRecordError(QStringLiteral("unfinished quoted text"));
-        field.value = text;
-        fields.append(field);
+        field.value = std::move(text);
+        fields.append(std::move(field));
     }
     return fields;
 }

@@ -300,7 +300,9 @@ protected:
         const QStringList totalLabels{PrintText(994169), PrintText(994171), PrintText(994172)};
         for (auto line = start; line != end; ++line) {
             const QString shown = line->trimmed();
-            if (AmountsOn(shown, locale).isEmpty() || unitRow.match(*line).hasMatch())
+            // a unit's figures stand on the line below its letter and reference
+            const bool unitFigures = line != start && unitRow.match(*std::prev(line)).hasMatch();
+            if (AmountsOn(shown, locale).isEmpty() || unitFigures)
                 continue;
             const bool total = std::any_of(totalLabels.cbegin(), totalLabels.cend(),
                                            [&shown](const QString& label) { return shown.startsWith(label); });

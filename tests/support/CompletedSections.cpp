@@ -47,6 +47,8 @@ private:
 constexpr double kSummerInletC = 28.0;
 constexpr double kSummerInletRh = 50.0;
 constexpr double kCooledAirC = 14.0;
+// The minimum thermal efficiency a user asks of a plate pack when none reaches the form's own, %.
+constexpr double kLoweredPlateEfficiencyPct = 60.0;
 // The winter air a user types into a humidifier's form, °C and %.
 constexpr double kWinterInletC = 20.0;
 constexpr double kWinterInletRh = 30.0;
@@ -139,7 +141,11 @@ void Complete(CBaseSect& section, bool fans)
     case PlateRecovery: {
         auto& plate = dynamic_cast<CRecupStaticoSect&>(section);
         TakeUnitFlows(plate);
-        PlateSelection(plate).Calculate();
+        // no pack reaches the form's minimum efficiency: the user asks for less, as the form says
+        if (!PlateSelection(plate).Calculate()) {
+            plate.m_design.minEfficiencyPct = kLoweredPlateEfficiencyPct;
+            PlateSelection(plate).Calculate();
+        }
         break;
     }
     default:

@@ -222,13 +222,9 @@ TEST_P(UnitFiguresSequenceTest, EveryCommandLeavesOneSetOfFiguresOnEverySampleTe
         {"price, OK", [&] { if (Enabled(CommandId::PriceCalculation)) PriceWithSheet(true); }},
         {"price, Cancel", [&] { if (Enabled(CommandId::PriceCalculation)) PriceWithSheet(false); }},
         // the sections on the new model calculated in their forms (the fan at the duty the unit
-        // was priced with), then the unit
-        // (a unit with a return part takes its second flow on the sheet's design page, which
-        // this sequence does not fill)
+        // was priced with), then the unit; the return flow follows the typed supply flow
         {"size selection",
          [&] {
-             if (Offer().Unit().m_nSplitIndex != -1)
-                 return;
              SizeWithTheSheet(flowM3h);
              TypeFanPressure(pressure);
              EXPECT_EQ(CompleteSections(Offer()), QList<int>());

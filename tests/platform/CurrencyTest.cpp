@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(Currency, ParsesAndPrintsExactDecimals)
@@ -13,6 +15,8 @@ TEST(Currency, ParsesAndPrintsExactDecimals)
     const Case cases[] = {
         {"12.34", 123400, "12.34"}, {"-0.0001", -1, "-0.0001"}, {" 7 ", 70000, "7"},
         {"+3.5", 35000, "3.5"}, {"922337203685477.5807", 9223372036854775807LL, "922337203685477.5807"},
+        // zeros inside the decimals and the whole part stay, only the trailing ones go
+        {"100.0500", 1000500, "100.05"}, {"-0.5", -5000, "-0.5"}, {"0", 0, "0"}, {"10.0001", 100001, "10.0001"},
     };
     for (const Case& c : cases) {
         bool ok = false;
@@ -21,6 +25,7 @@ TEST(Currency, ParsesAndPrintsExactDecimals)
         EXPECT_EQ(amount.tenThousandths(), c.value) << c.text;
         EXPECT_EQ(amount.toString(), QLatin1String(c.printed)) << c.text;
     }
+    EXPECT_EQ(Currency::fromTenThousandths(std::numeric_limits<qint64>::min()).toString(), u"-922337203685477.5808");
     for (const char* bad : {"", "abc", "1.23456", "1,5", "--1", "."}) {
         bool ok = true;
         Currency::fromString(QString::fromLatin1(bad), &ok);

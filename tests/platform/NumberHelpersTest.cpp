@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -22,9 +23,13 @@ TEST(NumberHelpers, RoundToDecimals)
     const Case cases[] = {
         {-2.346, 2, -2.35}, {12.05, 2, 12.05}, {7.6, 0, 8}, {2.5, 0, 2}, {0.125, 2, 0.12},
         {1.005, 2, 1.0}, {123.456, 1, 123.5}, {-0.4, 0, 0}, {99.999, 2, 100.0}, {0, 3, 0},
+        // whole numbers keep their value at any number of decimals
+        {-7, 2, -7}, {4.0e9, 1, 4.0e9}, {-1e20, 3, -1e20}, {12, 0, 12},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(RoundToDecimals(c.x, c.n), c.expected) << c.x << " to " << c.n;
+    // a negative zero is written as zero
+    EXPECT_FALSE(std::signbit(RoundToDecimals(-0.0, 2)));
 }
 
 TEST(NumberHelpers, FormatNumber)

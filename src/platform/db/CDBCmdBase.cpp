@@ -25,12 +25,14 @@ struct CDBCmdBase::Outcome
 
 namespace {
 
-// Currency travels as its exact decimal text: NUMERIC columns take it without a binary artefact.
-QVariant bindable(const QVariant& value)
+// Binds a value where the query keeps its own copy. Currency travels as its exact decimal text:
+// NUMERIC columns take it without a binary artefact.
+void bind(QSqlQuery& query, int position, const QVariant& value)
 {
     if (value.metaType() == QMetaType::fromType<Currency>())
-        return value.value<Currency>().toString();
-    return value;
+        query.bindValue(position, value.value<Currency>().toString());
+    else
+        query.bindValue(position, value);
 }
 
 const QString kStatementSavepoint = QStringLiteral("zef_statement");
@@ -284,7 +286,7 @@ bool CDBCmdBase::runOnce(const QString& sql, const QVariantList& values, Outcome
         }
         if (ok && !values.isEmpty()) {
             for (qsizetype i = 0; i < values.size(); ++i)
-                query->bindValue(int(i), bindable(values[i]));
+                bind(*query, int(i), values[i]);
             ok = query->exec();
         }
         if (!ok) {

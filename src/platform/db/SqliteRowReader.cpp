@@ -38,9 +38,12 @@ int bindText(sqlite3_stmt* statement, int position, const QString& text)
 // taken as they are held: a conversion through the meta-type system costs more than the bind.
 int bind(sqlite3_stmt* statement, int position, const QVariant& value)
 {
-    if (value.isNull())
+    // for a value that holds no pointer QVariant::isNull() reads no more than the null mark,
+    // at the cost of a call for each value bound
+    const QMetaType type = value.metaType();
+    if ((type.flags() & QMetaType::IsPointer) ? value.isNull() : value.data_ptr().is_null)
         return sqlite3_bind_null(statement, position);
-    switch (value.metaType().id()) {
+    switch (type.id()) {
     case QMetaType::QString:
         return bindText(statement, position, *static_cast<const QString*>(value.constData()));
     case QMetaType::QByteArray: {
@@ -70,7 +73,7 @@ int bind(sqlite3_stmt* statement, int position, const QVariant& value)
     case QMetaType::QTime:
         return bindText(statement, position, value.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
     default:
-        if (value.metaType() == QMetaType::fromType<Currency>())
+        if (type == QMetaType::fromType<Currency>())
             return bindText(statement, position, value.value<Currency>().toString());
         return bindText(statement, position, value.toString());
     }

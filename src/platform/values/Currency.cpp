@@ -2,23 +2,32 @@
 
 #include <QLocale>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
-// "1234.5678" from a count of ten-thousandths, trailing zero decimals dropped
+// "1234.5678" from a count of ten-thousandths, trailing zero decimals dropped. Written from its
+// last digit into a buffer and made a text once: a save binds every amount it writes as this text.
 QString plainText(qint64 value, QChar decimalPoint)
 {
-    const bool negative = value < 0;
-    const quint64 magnitude = negative ? 0 - quint64(value) : quint64(value);
-    QString text = QString::number(magnitude / Currency::kScale);
+    char16_t text[24];  // a sign, 15 whole digits, the point and 4 decimals
+    char16_t* first = std::end(text);
+    const quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
     quint64 fraction = magnitude % Currency::kScale;
-    if (fraction != 0) {
-        QString decimals = QString::number(fraction).rightJustified(4, u'0');
-        while (decimals.endsWith(u'0'))
-            decimals.chop(1);
-        text += decimalPoint + decimals;
+    for (quint64 place = 1; place < quint64(Currency::kScale); place *= 10, fraction /= 10) {
+        if (fraction % 10 != 0 || first != std::end(text))
+            *--first = char16_t(u'0' + fraction % 10);
     }
-    return negative ? u'-' + text : text;
+    if (first != std::end(text))
+        *--first = decimalPoint.unicode();
+    quint64 whole = magnitude / Currency::kScale;
+    do {
+        *--first = char16_t(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (value < 0)
+        *--first = u'-';
+    return QString(reinterpret_cast<const QChar*>(first), std::end(text) - first);
 }
 
 } // namespace

@@ -130,6 +130,10 @@ double RoundToDecimals(double x, int decimals)
     // no double has a digit beyond 1074 decimals; infinities and NaN have none to round
     if (!std::isfinite(x) || n > 1074)
         return x;
+    // a whole number is its own rounding (a negative zero gives zero, as through the text): most
+    // figures a save writes are whole, and the text below costs more than the rest of their bind
+    if (x == std::trunc(x))
+        return x == 0 ? 0.0 : x;
     // the value of a's fixed-point text with n decimals, whole part and fraction together, so
     // that neither a large whole part nor many decimals overflow an integer; the text is made and
     // read in place, as a save rounds every figure it writes

@@ -368,6 +368,15 @@ TEST_F(ViewDrawing, APlanModuleWithoutSectionsIsRefused)
 class SampleUnitViews : public SampleUnitDrawingTest
 {
 protected:
+    // the template opened out of production, completed and divided, then started in production
+    // as the editor starts it
+    void OpenInProduction(const char* reference)
+    {
+        Offer().EditSession().m_bProductionMode = false;
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(reference));
+        BuildInProduction(Offer());
+    }
+
     // one view alone, from the rows' offsets
     QList<Frame> DrawAlone(ProductionDrawing& drawing, int view)
     {
@@ -382,9 +391,7 @@ protected:
     // the template in production as the editor starts it, its six views drawn
     void DrawSixViewsInProduction(const QString& reference, std::unique_ptr<ProductionDrawing>& drawing)
     {
-        Offer().EditSession().m_bProductionMode = false;
-        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
-        BuildInProduction(Offer());
+        ASSERT_NO_FATAL_FAILURE(OpenInProduction(qPrintable(reference)));
         drawing = std::make_unique<ProductionDrawing>(Offer(), m_textHeight);
         ASSERT_TRUE(drawing->StartCadEngine());
         drawing->RegenerateDrawing();
@@ -563,9 +570,7 @@ TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
     for (const char* reference : kSampleUnitReferences) {
         SCOPED_TRACE(reference);
         ++number;
-        Offer().EditSession().m_bProductionMode = false;
-        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(reference));
-        BuildInProduction(Offer());
+        ASSERT_NO_FATAL_FAILURE(OpenInProduction(reference));
         double textHeight = 0;
         ProductionDrawing drawing(Offer(), textHeight);
         ASSERT_TRUE(drawing.StartCadEngine());
@@ -978,9 +983,7 @@ TEST_F(SampleUnitSideView, EveryTemplatesSixViewsWithTheirChainsInsideTheFrame)
     int number = 0;
     for (const QString& reference : SampleTemplates::References()) {
         SCOPED_TRACE(qPrintable(reference));
-        Offer().EditSession().m_bProductionMode = false;
-        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
-        BuildInProduction(Offer());
+        ASSERT_NO_FATAL_FAILURE(OpenInProduction(qPrintable(reference)));
         double textHeight = 0;
         ProductionDrawing drawing(Offer(), textHeight);
         ASSERT_TRUE(drawing.StartCadEngine());
@@ -1030,9 +1033,7 @@ TEST_F(SampleUnitSideView, EveryTemplatesPrintedDrawingKeepsItsTextsApartInsideT
     for (const QString& reference : SampleTemplates::References()) {
         SCOPED_TRACE(qPrintable(reference));
         ++number;
-        Offer().EditSession().m_bProductionMode = false;
-        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
-        BuildInProduction(Offer());
+        ASSERT_NO_FATAL_FAILURE(OpenInProduction(qPrintable(reference)));
         for (const bool panelDimensions : {false, true}) {
             SCOPED_TRACE(panelDimensions ? "panel dimensions shown" : "panel dimensions hidden");
             double textHeight = 0;
@@ -1127,9 +1128,7 @@ TEST_F(SampleUnitSideView, EveryTemplatesBlockNamesStandClearOfEveryLine)
     for (const QString& reference : SampleTemplates::References()) {
         SCOPED_TRACE(qPrintable(reference));
         ++number;
-        Offer().EditSession().m_bProductionMode = false;
-        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
-        BuildInProduction(Offer());
+        ASSERT_NO_FATAL_FAILURE(OpenInProduction(qPrintable(reference)));
         int namesSeen = 0;
         const auto expectClear = [&](const ProductionDrawing& drawing, const QString& what) {
             int named = 0;

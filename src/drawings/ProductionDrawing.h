@@ -5,7 +5,9 @@
 #include "platform/cad/CadExtents.h"
 #include "platform/cad/CadProperties.h"
 
+#include <QHash>
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -18,6 +20,7 @@ class CadDrawing;
 class CadGraphic;
 class CadGraphicList;
 class CadLayer;
+class CadMatrix;
 class COffer;
 class ReportValueTags;
 enum class CadGraphicKind;
@@ -244,6 +247,10 @@ public:
     // with a leader, below the line or further along it; as they were where nothing is clear.
     // Dimensions on hidden layers take no part.
     void PlaceDimensionTexts(int first);
+    // The names that the block drawings write on the blocks placed from index first on, taken out
+    // of the blocks and written as texts of the drawing, each clear of every line and every other
+    // text: where the block drawing put it, else elsewhere inside its block, else beside it.
+    void PlaceBlockNames(int first);
     // Between two rows of dimensions: the offer's spacing, or more where the texts are higher, so
     // that a row's texts with their gap and half a text clear above them stay below the next
     // row's line.
@@ -387,6 +394,23 @@ private:
     // the selection mirrored about the vertical line through x, then cleared
     void MirrorSelectionAbout(double x);
 
+    // --- The blocks' names ---
+    // a block's name as its block drawing writes it, in the block's coordinates
+    struct BlockName
+    {
+        QString text;
+        QPointF anchor;
+        double height = 0;
+        QString font;
+        QString layer;
+    };
+    struct ShownName;
+    // the block's names, taken out of its definition and kept for the other views drawn with it
+    QList<BlockName> TakeBlockNames(CadBlock& block);
+    // the names of the blocks that the graphic places, mapped by placed; they belong to no section,
+    // so that a section's mirroring in a later view leaves them where they stand
+    void CollectBlockNames(const CadGraphic& graphic, const CadMatrix& placed, QList<ShownName>& names);
+
     // the active drawing; a DrawingEngineError without one
     CadDrawing& Drawing() const;
     // "TileMode" := 1 in the type the drawing keeps it
@@ -407,4 +431,5 @@ private:
     // gathered by the drawing commands (a redraw, a view, a layer toggle, a hint), told at their end
     MissingBlockWarning m_missingBlocks;
     QList<DrawnView> m_sixViews;
+    QHash<QString, QList<BlockName>> m_blockNames;
 };

@@ -345,6 +345,10 @@ void ProductionDrawing::SelectSectionGraphics(double x1, double y1, double x2, d
         CadGraphic* graphic = drawing.Graphics().Item(i);
         if (kStructuralLayers.contains(cadvalue::toText(*graphic->Property(QStringLiteral("Layer")))))
             continue;
+        // the texts of the drawing are the blocks' names, set clear of everything once their view
+        // was drawn: no later view's section takes them along
+        if (graphic->Kind() == CadGraphicKind::Text)
+            continue;
         if (mirrorMode) {
             const std::optional<CadValue> mark = graphic->Property(kMirrorMark);
             if (mark && cadvalue::toInt32(*mark) == 1)

@@ -632,6 +632,7 @@ void ProductionDrawing::DrawViewAlone()
     if (!m_offer.UnitCasing().m_productionView.compartmentOnly)
         AddViewDimensions(first);
     PlaceDimensionTexts(first);
+    PlaceBlockNames(first);
 }
 
 void ProductionDrawing::DrawPlanAndTitleBlock(qint32 options, bool fromLayerToggle, bool panelDimensionsShown)

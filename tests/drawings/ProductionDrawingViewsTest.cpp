@@ -18,6 +18,7 @@
 #include "platform/cad/CadExtents.h"
 #include "platform/cad/CadGraphicList.h"
 #include "platform/cad/CadGraphic.h"
+#include "platform/cad/CadInk.h"
 #include "platform/cad/CadLayer.h"
 #include "platform/cad/CadRenderer.h"
 #include "platform/messages/MessageBox.h"
@@ -367,6 +368,15 @@ TEST_F(ViewDrawing, APlanModuleWithoutSectionsIsRefused)
 class SampleUnitViews : public SampleUnitDrawingTest
 {
 protected:
+    // the template opened out of production, completed and divided, then started in production
+    // as the editor starts it
+    void OpenInProduction(const char* reference)
+    {
+        Offer().EditSession().m_bProductionMode = false;
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(reference));
+        BuildInProduction(Offer());
+    }
+
     // one view alone, from the rows' offsets
     QList<Frame> DrawAlone(ProductionDrawing& drawing, int view)
     {
@@ -381,9 +391,7 @@ protected:
     // the template in production as the editor starts it, its six views drawn
     void DrawSixViewsInProduction(const QString& reference, std::unique_ptr<ProductionDrawing>& drawing)
     {
-        Offer().EditSession().m_bProductionMode = false;
-        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
-        BuildInProduction(Offer());
+        ASSERT_NO_FATAL_FAILURE(OpenInProduction(qPrintable(reference)));
         drawing = std::make_unique<ProductionDrawing>(Offer(), m_textHeight);
         ASSERT_TRUE(drawing->StartCadEngine());
         drawing->RegenerateDrawing();
@@ -562,9 +570,7 @@ TEST_F(SampleUnitViews, InProductionEveryBlockIsFoundAndNothingStandsFarOut)
     for (const char* reference : kSampleUnitReferences) {
         SCOPED_TRACE(reference);
         ++number;
-        Offer().EditSession().m_bProductionMode = false;
-        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(reference));
-        BuildInProduction(Offer());
+        ASSERT_NO_FATAL_FAILURE(OpenInProduction(reference));
         double textHeight = 0;
         ProductionDrawing drawing(Offer(), textHeight);
         ASSERT_TRUE(drawing.StartCadEngine());
@@ -977,9 +983,7 @@ TEST_F(SampleUnitSideView, EveryTemplatesSixViewsWithTheirChainsInsideTheFrame)
     int number = 0;
     for (const QString& reference : SampleTemplates::References()) {
         SCOPED_TRACE(qPrintable(reference));
-        Offer().EditSession().m_bProductionMode = false;
-        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
-        BuildInProduction(Offer());
+        ASSERT_NO_FATAL_FAILURE(OpenInProduction(qPrintable(reference)));
         double textHeight = 0;
         ProductionDrawing drawing(Offer(), textHeight);
         ASSERT_TRUE(drawing.StartCadEngine());
@@ -1029,9 +1033,7 @@ TEST_F(SampleUnitSideView, EveryTemplatesPrintedDrawingKeepsItsTextsApartInsideT
     for (const QString& reference : SampleTemplates::References()) {
         SCOPED_TRACE(qPrintable(reference));
         ++number;
-        Offer().EditSession().m_bProductionMode = false;
-        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
-        BuildInProduction(Offer());
+        ASSERT_NO_FATAL_FAILURE(OpenInProduction(qPrintable(reference)));
         for (const bool panelDimensions : {false, true}) {
             SCOPED_TRACE(panelDimensions ? "panel dimensions shown" : "panel dimensions hidden");
             double textHeight = 0;
@@ -1051,6 +1053,114 @@ TEST_F(SampleUnitSideView, EveryTemplatesPrintedDrawingKeepsItsTextsApartInsideT
             ExpectNoLineOverAnotherText(cad);
             ExpectInsideTheFrame(cad, texts);
         }
+        EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
+        capture.clear();
+    }
+    Offer().EditSession().m_bProductionMode = false;
+}
+
+namespace {
+
+// The texts of a drawing where they stand on paper (the names of the blocks, the title block's)
+// crossed by a stroke of its graphics, each told with the stroke; named counts the texts that are
+// not the title block's.
+QStringList TextsCrossed(const CadDrawing& cad, int* named)
+{
+    struct Shown
+    {
+        QString text;
+        QRectF box;
+        bool titleBlock;
+    };
+    QList<Shown> texts;
+    const std::function<void(const CadGraphicList&, const CadMatrix&)> collect = [&](const CadGraphicList& graphics,
+                                                                                    const CadMatrix& placed) {
+        for (int i = 0; i < graphics.Count(); ++i) {
+            const CadGraphic& graphic = *graphics.Item(i);
+            if (graphic.Kind() == CadGraphicKind::BlockReference) {
+                if (const CadBlock* block = cad.Block(graphic.BlockName()))
+                    collect(block->Graphics(), placed * graphic.Placement());
+            } else if (graphic.Kind() == CadGraphicKind::Text) {
+                const std::optional<CadDimensionPicture::Label> label = CadDimensionPicture::TextLabel(graphic);
+                if (label && !label->text.trimmed().isEmpty())
+                    texts.append({label->text.trimmed(), cadink::TextBox(*label, placed).boundingRect(),
+                                  graphic.Layer()->Name() == QLatin1String("Cartiglio")});
+            }
+            collect(graphic.Children(), placed);
+        }
+    };
+    collect(cad.Graphics(), CadMatrix());
+    QList<QLineF> strokes;
+    for (int i = 0; i < cad.Graphics().Count(); ++i)
+        strokes.append(cadink::Strokes(cad, *cad.Graphics().Item(i)));
+    QStringList crossed;
+    *named = 0;
+    for (const auto& [text, box, titleBlock] : texts) {
+        *named += titleBlock ? 0 : 1;
+        for (const QLineF& line : strokes) {
+            if (CadDimensionPicture::CrossesInside(line, box)) {
+                crossed.append(QStringLiteral("%1 at %2, %3 crossed by (%4, %5) to (%6, %7)")
+                                   .arg(text)
+                                   .arg(box.left())
+                                   .arg(box.top())
+                                   .arg(line.x1())
+                                   .arg(line.y1())
+                                   .arg(line.x2())
+                                   .arg(line.y2()));
+                break;
+            }
+        }
+    }
+    return crossed;
+}
+
+} // namespace
+
+// The names of the blocks on every sample template's production drawings, and the title block's
+// texts, stand clear of every line of the drawing (the module's frame and omega profiles, the
+// other blocks, the dimensions, their own block's outline): each view drawn alone, the six views
+// with the title block, and the printed drawing (the side view with the plan below it and the
+// title block) with the panel dimensions shown. Each text's box is as long as the renderer's font
+// or a reader's makes it, from its descent up to its capitals.
+TEST_F(SampleUnitSideView, EveryTemplatesBlockNamesStandClearOfEveryLine)
+{
+    int number = 0;
+    for (const QString& reference : SampleTemplates::References()) {
+        SCOPED_TRACE(qPrintable(reference));
+        ++number;
+        ASSERT_NO_FATAL_FAILURE(OpenInProduction(qPrintable(reference)));
+        int namesSeen = 0;
+        const auto expectClear = [&](const ProductionDrawing& drawing, const QString& what) {
+            int named = 0;
+            const QStringList crossed = TextsCrossed(*drawing.m_pDrawing, &named);
+            EXPECT_TRUE(crossed.isEmpty()) << qPrintable(what) << ": " << qPrintable(crossed.join(u'\n'));
+            namesSeen += named;
+        };
+        for (int view = 0; view <= 5; ++view) {
+            double textHeight = 0;
+            ProductionDrawing alone(Offer(), textHeight);
+            ASSERT_TRUE(alone.StartCadEngine());
+            alone.m_nCurrentViewType = view;
+            alone.DrawCurrentView();
+            expectClear(alone, QStringLiteral("view %1 alone").arg(view));
+        }
+        double textHeight = 0;
+        ProductionDrawing six(Offer(), textHeight);
+        ASSERT_TRUE(six.StartCadEngine());
+        six.ApplyHint(HintProductionCurrentView, (ProductionDrawing::kOptionTitleBlock << 16) | 1);
+        six.RegenerateDrawing();
+        expectClear(six, QStringLiteral("the six views"));
+
+        ProductionDrawing printed(Offer(), textHeight);
+        ASSERT_TRUE(printed.StartCadEngine());
+        printed.ApplyHint(HintProductionProfilesOnly, 0);
+        printed.SetLayerVisible(1, true);
+        printed.ApplyHint(HintProductionView, (ProductionDrawing::kOptionPlanAndTitleBlock << 16) | 1);
+        expectClear(printed, QStringLiteral("the printed drawing"));
+        EXPECT_TRUE(CadRenderer(*printed.m_pDrawing)
+                        .ToImage(QSize(1600, 1000))
+                        .save(TestArtefactPath(QStringLiteral("block-names-sample-%1.png").arg(number))));
+        EXPECT_GT(namesSeen, 0) << "the blocks' names are drawn";
         EXPECT_TRUE(capture.messages().isEmpty()) << qPrintable(capture.texts().join(u'\n'));
         capture.clear();
     }

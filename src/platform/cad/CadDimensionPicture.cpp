@@ -94,11 +94,15 @@ CadExtents CadDimensionPicture::ShownExtents(const CadGraphic& graphic)
 {
     CadExtents extents = graphic.Extents();
     CadDimensionPicture picture;
-    if (Of(graphic, &picture) && !picture.label.text.trimmed().isEmpty()) {
-        const QRectF text = picture.framedText ? picture.TextFrame(picture.label.EstimatedWidth()).boundingRect()
-                                               : picture.label.Box();
-        extents.Add({text.left(), text.top(), 0});
-        extents.Add({text.right(), text.bottom(), 0});
+    std::optional<Label> text;
+    if (Of(graphic, &picture))
+        text = picture.label;
+    else if (graphic.Kind() == CadGraphicKind::Text)
+        text = TextLabel(graphic);
+    if (text && !text->text.trimmed().isEmpty()) {
+        const QRectF box = picture.framedText ? picture.TextFrame(text->EstimatedWidth()).boundingRect() : text->Box();
+        extents.Add({box.left(), box.top(), 0});
+        extents.Add({box.right(), box.bottom(), 0});
     }
     return extents;
 }

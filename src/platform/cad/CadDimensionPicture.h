@@ -52,8 +52,8 @@ public:
 
     // false for a graphic that is neither, or that has too few vertices
     static bool Of(const CadGraphic& graphic, CadDimensionPicture* picture);
-    // the graphic's extents, with the box of its text for a dimension or a leader (its vertices
-    // leave the text out)
+    // the graphic's extents, with the box of its text for a dimension, a leader or a text (its
+    // vertices leave the text out)
     static CadExtents ShownExtents(const CadGraphic& graphic);
     // the box round the graphics of the list from index first on (up to end, -1 the last), the
     // dimensions' texts with them

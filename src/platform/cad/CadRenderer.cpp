@@ -32,6 +32,29 @@ constexpr double kPdfMarginMm = 10.0;
 // texts are laid out at this size and scaled, so that any height comes out exactly
 constexpr int kFontPixels = 100;
 
+// A family's font at the size texts are laid out at, with the height of its capitals.
+struct TextFont
+{
+    QFont font;
+    QFontMetricsF metrics;
+    double capHeight;
+};
+
+const TextFont& fontOf(const QString& family)
+{
+    thread_local QHash<QString, TextFont> fonts;
+    auto found = fonts.find(family);
+    if (found == fonts.end()) {
+        QFont font(family.isEmpty() ? QStringLiteral("Arial") : family);
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(kFontPixels);
+        const QFontMetricsF metrics(font);
+        const double capHeight = metrics.capHeight() > 0 ? metrics.capHeight() : metrics.ascent() * 0.7;
+        found = fonts.insert(family, TextFont{font, metrics, capHeight});
+    }
+    return *found;
+}
+
 // pixels per drawing unit of a transformation (its mean scale)
 double scaleOf(const QTransform& t)
 {
@@ -187,7 +210,7 @@ private:
         const QString text = picture.label.text.trimmed();
         if (picture.framedText && !text.isEmpty() && picture.label.height > 0) {
             // the frame round the text as the font sets it, in drawing units
-            const Font& font = FontOf(picture.label.font);
+            const TextFont& font = fontOf(picture.label.font);
             const double width = font.metrics.horizontalAdvance(text) * picture.label.height / font.capHeight;
             SetPen(graphic, colour, toDevice);
             m_painter.drawPolygon(picture.TextFrame(width));
@@ -208,7 +231,7 @@ private:
         const double heightPx = std::hypot(up.x(), up.y());
         if (!(heightPx >= kMinTextPx) || !std::isfinite(heightPx))
             return;
-        const Font& font = FontOf(label.font);
+        const TextFont& font = fontOf(label.font);
         const double scale = heightPx / font.capHeight;
         const double width = font.metrics.horizontalAdvance(text);
         Qt::Alignment alignment = label.alignment;
@@ -288,27 +311,6 @@ private:
         m_pen = key;
     }
 
-    struct Font
-    {
-        QFont font;
-        QFontMetricsF metrics;
-        double capHeight;
-    };
-
-    const Font& FontOf(const QString& family)
-    {
-        auto found = m_fonts.find(family);
-        if (found == m_fonts.end()) {
-            QFont font(family.isEmpty() ? QStringLiteral("Arial") : family);
-            font.setStyleHint(QFont::SansSerif);
-            font.setPixelSize(kFontPixels);
-            const QFontMetricsF metrics(font);
-            const double capHeight = metrics.capHeight() > 0 ? metrics.capHeight() : metrics.ascent() * 0.7;
-            found = m_fonts.insert(family, Font{font, metrics, capHeight});
-        }
-        return *found;
-    }
-
     struct PenKey
     {
         QRgb colour;
@@ -322,8 +324,13 @@ private:
     QPainter& m_painter;
     const double m_lineWidthPx;
     std::optional<PenKey> m_pen;
-    QHash<QString, Font> m_fonts;
 };
+
+double CadRenderer::TextLength(const QString& text, const QString& family, double height)
+{
+    const TextFont& font = fontOf(family);
+    return font.metrics.horizontalAdvance(text.trimmed()) * height / font.capHeight;
+}
 
 void CadRenderer::Paint(QPainter& painter, const CadCamera& camera) const
 {

@@ -46,6 +46,9 @@ public:
     // reason, when a page does not start.
     static bool PrintPages(QPagedPaintDevice& device, const QList<const CadDrawing*>& drawings,
                            QString* error = nullptr);
+    // how long a text of that height runs in the family's font as painted, blanks at its ends
+    // left out, in drawing units
+    static double TextLength(const QString& text, const QString& family, double height);
 
 private:
     class Painting;

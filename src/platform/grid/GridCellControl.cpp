@@ -73,6 +73,35 @@ const QImage& PrintedPage()
     return printer;
 }
 
+// Sets the text on a page as the printed page does: in the font at a printer's resolution, scaled
+// to the device. At a screen's resolution the font's size is rounded to whole pixels and, hinted,
+// its letters' widths too: the words of a preview ran wider than the texts were measured for paper
+// and lost their last letters at their cells' edges. A window's grid keeps the screen's letters,
+// in which its columns were measured.
+void drawCellText(QPainter& painter, const QRectF& rect, int flags, const GridFont& font, const QString& text)
+{
+    QFont shown = font.ToQFont();
+    QPaintDevice* device = painter.device();
+    const int printerDpi = PrintedPage().logicalDpiX();
+    if (!device || device->devType() == QInternal::Widget || device->logicalDpiX() == printerDpi) {
+        painter.setFont(QFont(shown, device));
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    // the painter resolves its font at the device's resolution: sized up by as much as the
+    // printer's exceeds it, it has the printer's pixels, and the painter scales it back
+    const double toDevice = double(device->logicalDpiX()) / printerDpi;
+    if (shown.pointSizeF() > 0)
+        shown.setPointSizeF(shown.pointSizeF() / toDevice);
+    else
+        shown.setPixelSize(qRound(shown.pixelSize() / toDevice));
+    painter.save();
+    painter.scale(toDevice, toDevice);
+    painter.setFont(shown);
+    painter.drawText(QRectF(rect.topLeft() / toDevice, rect.size() / toDevice), flags, text);
+    painter.restore();
+}
+
 } // namespace
 
 QSizeF GridPrintedTextSize(const GridStyle& style, const QString& text, double wrapWidth)
@@ -110,10 +139,9 @@ void GridCellControl::Draw(QPainter& painter, const QRectF& rect, int, int,
         return;
     const double margin = kTextMargin * GridDeviceScale(painter.device());
     painter.save();
-    painter.setFont(QFont(style.font.ToQFont(), painter.device()));
     painter.setPen(style.textColor.value_or(QColor(Qt::black)));
     painter.setClipRect(rect, Qt::IntersectClip);
-    painter.drawText(rect.adjusted(margin, 0, -margin, 0), alignmentFlags(style), text);
+    drawCellText(painter, rect.adjusted(margin, 0, -margin, 0), alignmentFlags(style), style.font, text);
     painter.restore();
 }
 
@@ -169,11 +197,10 @@ void GridCheckBoxControl::Draw(QPainter& painter, const QRectF& rect, int, int,
         GridStyle labelStyle = style;
         labelStyle.horizontalAlignment = GridHAlign::Left;
         painter.save();
-        painter.setFont(QFont(style.font.ToQFont(), painter.device()));
         painter.setPen(ink);
         painter.setClipRect(rect, Qt::IntersectClip);
-        painter.drawText(rect.adjusted(box.right() - rect.left() + 2 * kTextMargin * scale, 0, 0, 0),
-                         alignmentFlags(labelStyle), label);
+        drawCellText(painter, rect.adjusted(box.right() - rect.left() + 2 * kTextMargin * scale, 0, 0, 0),
+                     alignmentFlags(labelStyle), style.font, label);
         painter.restore();
     }
 }

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -76,8 +77,10 @@ protected:
 };
 
 // The whole unit shows inside its picture's cell, with white paper between the drawing and the
-// cell's edges, and the picture the report records holds the whole drawing: no section's top, no
-// damper over a chamber, cut off by the picture's or the cell's edge.
+// cell's edges, its outer lines drawn as lines at the page's resolution (the picture, recorded
+// under a bitmap's name, was blown up from a small image and lost its top edge), and the picture
+// the report records holds the whole drawing: no section's top, no arrow over a plate pack, cut
+// off by the picture's or the cell's edge.
 TEST_F(ReportUnitPicture, EverySampleUnitShowsWholeInsideItsCell)
 {
     const QStringList references = SampleTemplates::References();
@@ -110,6 +113,14 @@ TEST_F(ReportUnitPicture, EverySampleUnitShowsWholeInsideItsCell)
         EXPECT_TRUE(frame.adjusted(kLeastMargin, kLeastMargin, -kLeastMargin, -kLeastMargin).contains(ink))
             << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height() << " in the cell "
             << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+
+        // the unit's top edge drawn as a line of its own, not faded as a small image blown up
+        int darkest = 255;
+        for (int y = ink.top(); y <= ink.top() + 2; ++y) {
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                darkest = std::min(darkest, qGray(page.pixel(x, y)));
+        }
+        EXPECT_LT(darkest, 128) << "the top edge's darkest grey";
 
         // the recorded picture, drawn alone, keeps its lines off its edges
         CEMF recorded;

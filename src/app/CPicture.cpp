@@ -42,6 +42,14 @@ bool isSvg(const QString& path)
         || suffix.compare(QLatin1String("svgz"), Qt::CaseInsensitive) == 0;
 }
 
+// A unit picture recorded as SVG under the report's bitmap name is an SVG document all the same:
+// read as an image it would be rasterised at its small natural size and lose its thin lines.
+bool isSvgDocument(const QByteArray& data)
+{
+    const QByteArray start = data.left(256).trimmed();
+    return start.startsWith("<?xml") || start.startsWith("<svg");
+}
+
 } // namespace
 
 // Symbols are named as enhanced metafiles; ours are SVG files of the same base name.
@@ -79,7 +87,7 @@ bool CPicture::Load(const QString& path)
     Free();
 
     auto content = std::make_unique<Content>();
-    if (isSvg(file.fileName())) {
+    if (isSvg(file.fileName()) || isSvgDocument(data)) {
         content->svg = std::make_unique<SvgTextPainter>(data);
         if (!content->svg->isValid() || content->svg->defaultSize().isEmpty())
             return true;

@@ -31,6 +31,15 @@ void SectionSizesModel::Fill(COffer& offer)
     endResetModel();
 }
 
+void SectionSizesModel::Rename(const COffer& offer)
+{
+    const int count = std::min(int(m_rows.size()), offer.GetSectionCount());
+    for (int i = 0; i < count; ++i)
+        m_rows[i].name = offer.GetSection(i)->m_strName;
+    if (count > 0)
+        emit dataChanged(index(0, Name), index(count - 1, Name));
+}
+
 int SectionSizesModel::FirstEditedRow() const
 {
     const auto first = std::find_if(m_rows.begin(), m_rows.end(), [](const Row& row) { return row.place != Place::LeftOut; });

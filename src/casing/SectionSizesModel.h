@@ -22,6 +22,9 @@ public:
 
     // The rows become the offer's sections with the sizes they report now.
     void Fill(COffer& offer);
+    // The rows take their sections' names again, as the interface language now gives them; the
+    // sizes stay as the user left them.
+    void Rename(const COffer& offer);
     // the first row of a section the editor does not leave out; -1 none
     int FirstEditedRow() const;
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QSvgGenerator>
@@ -26,10 +27,48 @@ constexpr int kIconHalfWidth = 6;
 constexpr int kCandidateOverlap = 14;
 constexpr int kWidthMargin = 18;
 constexpr int kSvgReaderDpi = 90;
+// room round a recorded picture for the half of a line that lies outside what it covers
+constexpr int kLineRoom = 2;
+// white paper between a report's unit picture and its cell's edges, in inches
+constexpr double kPictureMarginInch = 0.03;
 
 bool IsFormerSplitCandidate(const CBaseSect& section)
 {
     return section.m_place.groupIndex == -2;
+}
+
+// The bounds of what draw paints, in drawing units, measured on an image of the recording's
+// resolution and proportions (the sections size their symbols by their device) three times the
+// extent's size, the extent in its middle.
+template <typename Draw>
+QRect PaintedBounds(const QRect& extent, Draw draw)
+{
+    const QPoint shift = QPoint(extent.width(), extent.height()) - extent.topLeft();
+    QImage image(extent.size() * 3, QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMetre = qRound(kSvgReaderDpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(shift);
+    draw(painter);
+    painter.end();
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)).translated(-shift);
 }
 
 } // namespace
@@ -241,7 +280,9 @@ QRect COffer::FitUnitPicture(const QSize& picture, const QRect& area)
 std::pair<int, int> COffer::DrawUnitPictureInRect(QPainter& painter, const QRect& rect, const QString& pictureFile)
 {
     ComputeUnitHeight();
-    QRect area = rect;
+    // the unit's outer lines stay whole inside the cell
+    const int margin = painter.device() ? qRound(painter.device()->logicalDpiY() * kPictureMarginInch) : 0;
+    QRect area = rect.adjusted(margin, margin, -margin, -margin);
     area.setBottom(area.bottom() - 10);
     if (m_unit.m_dUnitHeight != m_unit.m_dHeight || m_unit.m_nSplitIndex != -1)
         area.setRight(area.right() - 30);
@@ -280,13 +321,17 @@ std::pair<int, int> COffer::DrawUnitPictureInRect(QPainter& painter, const QRect
 bool COffer::RecordUnitPicture(const QString& svgFile, const QRect& band)
 {
     // The picture takes what the sections cover, measured first (the generator needs its size
-    // before the first stroke), with room beside them for the door symbols.
+    // before the first stroke), with room beside them for the door symbols, and whatever they
+    // paint beyond it, such as a damper standing on a chamber.
     DrawUnit(nullptr, band, false, true);
     QRect extent;
     for (int i = 0; i < GetSectionCount(); ++i)
         extent |= At(i)->m_symbol.rect.normalized();
     const int doorRoom = (band.bottom() - band.top()) / 2;
-    extent.adjust(-doorRoom, -2, doorRoom, 2);
+    extent.adjust(-doorRoom, 0, doorRoom, 0);
+    if (!extent.isEmpty())
+        extent |= PaintedBounds(extent, [&](QPainter& painter) { DrawUnit(&painter, band, false, true); });
+    extent.adjust(-kLineRoom, -kLineRoom, kLineRoom, kLineRoom);
     if (extent.isEmpty())
         extent = QRect(0, 0, 1, 1);
     QSvgGenerator generator;

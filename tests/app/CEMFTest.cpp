@@ -97,6 +97,29 @@ TEST_F(CEMFTest, RasterPicturesLoadThroughTheImageReader)
     EXPECT_DOUBLE_EQ(picture.GetAspectRatio(), 0.5);
 }
 
+// A report's unit picture is recorded as SVG under its bitmap name ("disegno1.bmp"): it draws as a
+// drawing at any size, its thin lines as thin dark lines, not as a small image blown up.
+TEST_F(CEMFTest, AnSvgDocumentUnderABitmapNameDrawsAsADrawing)
+{
+    const QString path = write(QStringLiteral("disegno1.bmp"),
+                               R"(<?xml version="1.0" encoding="UTF-8" standalone="no"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">
+<line x1="0" y1="5" x2="20" y2="5" stroke="black" stroke-width="0.2"/>
+</svg>)");
+    CEMF picture;
+    ASSERT_TRUE(picture.Load(path));
+    QImage enlarged(400, 200, QImage::Format_RGB32);
+    enlarged.fill(kWhite);
+    QPainter painter(&enlarged);
+    picture.Draw(painter, enlarged.rect());
+    painter.end();
+    int darkRows = 0;
+    for (int y = 0; y < enlarged.height(); ++y)
+        darkRows += qGray(enlarged.pixel(200, y)) < 128 ? 1 : 0;
+    EXPECT_GE(darkRows, 1) << "the line keeps its ink";
+    EXPECT_LE(darkRows, 6) << "and its width: 0.2 of 10 units on 200 pixels";
+}
+
 TEST_F(CEMFTest, SourceOffsetsCutTheLeftAndBottomEdges)
 {
     CEMF picture;

@@ -1,5 +1,7 @@
 #include "app/CHintObj.h"
+#include "app/AppGlobals.h"
 #include "app/CLanguage.h"
+#include "app/InterfaceLanguage.h"
 #include "casing/ModuleRecords.h"
 #include "casing/ProductionHost.h"
 #include "casing/widgets/CDlgLavorazioni.h"
@@ -26,6 +28,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -250,6 +255,55 @@ TEST_F(ProductionEditor, TheGridsShowTheirHeadersWholeAndNameTheModuleInTheLangu
         EXPECT_EQ(Cell(0, Col::ModuleName), QString::fromUtf8(c.firstModule));
     }
     view->grab().save(TestArtefactPath(QStringLiteral("production-editor-grids-fi.png")));
+}
+
+// Every section's name shows whole in the section grid, with its sizes beside it in view, on every
+// sample unit and in each interface language (the English "Mixing chamber with three dampers" was
+// cut); the grid shows the name in the language the program switched to.
+TEST_F(ProductionEditor, EverySampleSectionsNameShowsWholeInEveryLanguage)
+{
+    const QScopedValueRollback<QString> language(g_LanguageName);
+    ProductionGrid& grid = view->SectionGrid();
+    const SectionSizesModel& names = view->SectionSizes();
+    // the text's room in its cell: the style's margin either side, inside the grid line
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    const auto shownWhole = [&](int row) {
+        const QModelIndex cell = names.index(row, SectionSizesModel::Name);
+        const QString text = cell.data().toString();
+        const int width = QFontMetrics(grid.font(), grid.viewport()).horizontalAdvance(text);
+        const int room = grid.visualRect(cell).width() - 2 * margin;
+        return !text.isEmpty() && width <= room ? testing::AssertionSuccess()
+                                               : testing::AssertionFailure() << qPrintable(text) << ", " << width << " px in " << room;
+    };
+    const auto useLanguage = [this](const QString& name) {
+        const QLocale previous;
+        g_LanguageName = name;
+        g_Language.Open(name, -1);
+        LoadQtTranslations(name);
+        frame->FollowLanguageChange(previous);
+        QApplication::processEvents();
+    };
+    for (const QString& reference : SampleTemplates::References()) {
+        SCOPED_TRACE(qPrintable(reference));
+        useLanguage(QStringLiteral("English"));
+        frame->OnShowSectionView(CWorkspaceBar::DefaultView);
+        ASSERT_NO_FATAL_FAILURE(OpenAndBuild(qPrintable(reference)));
+        frame->OnShowSectionView(CWorkspaceBar::ProductionViews);
+        QApplication::processEvents();
+        for (const char* shown : {"English", "Italiano", "Finnish"}) {
+            SCOPED_TRACE(shown);
+            if (QLatin1StringView(shown) != g_LanguageName)
+                useLanguage(QString::fromLatin1(shown));
+            ASSERT_EQ(names.rowCount(), Offer().GetSectionCount());
+            EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0) << "the sizes beside the names in view";
+            for (int row = 0; row < names.rowCount(); ++row) {
+                EXPECT_EQ(names.index(row, SectionSizesModel::Name).data().toString().toStdString(),
+                          Offer().GetSection(row)->m_strName.toStdString());
+                EXPECT_TRUE(shownWhole(row));
+            }
+        }
+    }
+    view->grab().save(TestArtefactPath(QStringLiteral("production-editor-section-names-fi.png")));
 }
 
 TEST_F(ProductionEditor, AnotherFaceOnlyChangesTheShownRowsAndTellsTheDrawing)

@@ -367,3 +367,33 @@ TEST_F(UnitPictureTest, TemplatePictureLoadsBackByItsEmfName)
     EXPECT_TRUE(picture.Load(path));
     EXPECT_GE(picture.GetWidth(), 40) << "the section and room for its doors";
 }
+
+// What a section paints above its symbol (a damper on a chamber) is part of the recorded picture,
+// whole and off its edges, and shows whole in the report's cell, off the cell's edges.
+TEST_F(UnitPictureTest, RecordedPictureHoldsWhatIsPaintedBeyondTheSymbols)
+{
+    Section(16, 40);
+    Section(16, 60).overhang = 12;
+    offer.RenumberSections(false);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("unit3.emf"));
+    ASSERT_TRUE(offer.RecordUnitPicture(CPicture::FileFor(path), QRect(QPoint(0, 15), QPoint(0, 50))));
+    CEMF picture;
+    ASSERT_TRUE(picture.Load(path));
+    QImage recorded(picture.GetWidth(&image) * 4, picture.GetHeight(&image) * 4, QImage::Format_RGB32);
+    recorded.fill(Qt::white);
+    QPainter painter(&recorded);
+    picture.Draw(painter, recorded.rect());
+    painter.end();
+    const QRect ink = InkBounds(recorded);
+    EXPECT_GE(ink.height(), 12 * 4 - 2) << "what stands on the section, whole";
+    EXPECT_TRUE(recorded.rect().adjusted(1, 1, -1, -1).contains(ink)) << "nothing at the picture's edges";
+
+    g_nZoomFactor = 100;
+    g_dRatioYX = 1.0;
+    image.fill(Qt::white);
+    QPainter cell(&image);
+    offer.DrawUnitPictureInRect(cell, QRect(20, 20, 260, 60), path);
+    cell.end();
+    EXPECT_TRUE(QRect(20, 20, 260, 60).adjusted(1, 1, -1, -1).contains(InkBounds(image))) << "whole in the cell";
+}

@@ -9,6 +9,7 @@
 #include "sections/recovery/CRecuperatoreSect.h"
 
 #include <QList>
+#include <QPainter>
 #include <memory>
 #include <utility>
 
@@ -49,8 +50,12 @@ public:
         const int start = left == 0 && right != 0 ? right - drawnLength : left;
         // lifted above its row as the sections' symbols are
         this->m_symbol.rect = QRect(QPoint(start, top - qRound(this->m_symbol.drawingOffset)), QPoint(start + drawnLength, bottom));
-        if (painter && draw)
+        if (painter && draw) {
             painted.append(this->m_symbol.rect);
+            const QRect& symbol = this->m_symbol.rect;
+            if (overhang > 0)
+                painter->fillRect(QRect(symbol.left(), symbol.top() - overhang, symbol.width(), overhang), Qt::black);
+        }
         return drawnLength;
     }
 
@@ -63,6 +68,8 @@ public:
     double firstPartLength = 0.0;
     double secondPartLength = 0.0;
     int drawnLength = 0;
+    // painted that far above its symbol, in black, as a damper standing on a chamber
+    int overhang = 0;
     QList<QRect> painted;
     QList<int> loadedModels;
     int storedValueClears = 0;

@@ -7,6 +7,7 @@
 #include "drawings/widgets/CProduzioneDwgView.h"
 #include "offer/COffer.h"
 #include "offer/DumpGrid.h"
+#include "platform/print/OutputFiles.h"
 #include "platform/print/PrinterDevice.h"
 #include "platform/settings/Profile.h"
 #include "reports/CCustGridView.h"

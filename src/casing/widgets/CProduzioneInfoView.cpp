@@ -69,6 +69,9 @@ constexpr int kMoveAdjacentText = 43220;
 constexpr int kModuleNumberText = 43230;
 constexpr int kCompartmentOnlyText = 996300;
 
+// the section names' column at its narrowest, in pixels
+constexpr int kLeastNameWidth = 150;
+
 // Texts of the executive data.
 constexpr int kTextSaveChanges = 13460;
 constexpr int kTextSaveOfferFirst = 996601;
@@ -297,7 +300,9 @@ void CProduzioneInfoView::Translate()
     for (const auto& [column, heading] : omegaHeadings)
         m_omegas->setHeaderData(column, Qt::Horizontal, heading);
     m_omegas->SetModuleText(InterfaceText(kModuleNumberText));
+    m_sections->Rename(Offer());
     m_sectionGrid->FitColumnsToHeadings();
+    FitSectionNames();
     m_omegaGrid->FitColumnsToHeadings();
 }
 
@@ -305,7 +310,7 @@ void CProduzioneInfoView::SetUpSectionGrid()
 {
     for (int column = 0; column < SectionSizesModel::kColumnCount; ++column)
         m_sections->setHeaderData(column, Qt::Horizontal, HeadingFont(), Qt::FontRole);
-    m_sectionGrid->setColumnWidth(SectionSizesModel::Name, 150);
+    m_sectionGrid->setColumnWidth(SectionSizesModel::Name, kLeastNameWidth);
     m_sectionGrid->setColumnWidth(SectionSizesModel::Length, 70);
     m_sectionGrid->setColumnWidth(SectionSizesModel::Height, 70);
 }
@@ -434,12 +439,20 @@ void CProduzioneInfoView::LeaveProduction()
 void CProduzioneInfoView::FillSectionGrid()
 {
     m_sections->Fill(Offer());
+    FitSectionNames();
     const int first = m_sections->FirstEditedRow();
     if (first >= 0)
         m_sectionGrid->selectionModel()->setCurrentIndex(m_sections->index(first, SectionSizesModel::Name),
                                                          QItemSelectionModel::NoUpdate);
     else
         m_sectionGrid->selectionModel()->clearCurrentIndex();
+}
+
+void CProduzioneInfoView::FitSectionNames()
+{
+    // every name whole, and the sizes beside them in view
+    m_sectionGrid->FitColumnToTexts(SectionSizesModel::Name, kLeastNameWidth);
+    m_sectionGrid->WidenToColumns();
 }
 
 void CProduzioneInfoView::FillOmegaGrid()

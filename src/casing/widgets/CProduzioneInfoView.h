@@ -124,6 +124,7 @@ private:
     void Connect();
 
     void FillSectionGrid();
+    void FitSectionNames();
     void FillOmegaGrid();
 
     // Entering production on a stored unit with executive data: while the editor is shown the

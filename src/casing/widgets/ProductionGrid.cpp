@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 ProductionGrid::ProductionGrid(QWidget* parent)
@@ -50,6 +51,22 @@ void ProductionGrid::FitColumnsToHeadings()
         if (needed > columnWidth(column))
             setColumnWidth(column, needed);
     }
+}
+
+void ProductionGrid::FitColumnToTexts(int column, int leastWidth)
+{
+    // the view's own measure of its cells (every row, the grid line included) and the header's
+    setColumnWidth(column, std::max({leastWidth, sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column)}));
+}
+
+void ProductionGrid::WidenToColumns()
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < model()->columnCount(); ++column) {
+        if (!isColumnHidden(column))
+            width += columnWidth(column);
+    }
+    setMinimumWidth(width);
 }
 
 bool ProductionGrid::ToggleCheckBox(const QModelIndex& index)

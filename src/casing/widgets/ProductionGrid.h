@@ -20,6 +20,12 @@ public:
     void CommitOpenEditor();
     // Widens every shown column whose heading its width cuts; wider columns stay.
     void FitColumnsToHeadings();
+    // The column as wide as its widest text or its heading, so that none is cut, and no narrower
+    // than leastWidth.
+    void FitColumnToTexts(int column, int leastWidth);
+    // Asks for the width that shows every shown column side by side, with room for the vertical
+    // scroll bar, so that no column is out of view.
+    void WidenToColumns();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -550,4 +551,26 @@ TEST(SectionSymbolSheet, EveryShippedSymbolLoads)
     painter.end();
     EXPECT_TRUE(sheet.save(TestArtefactPath(QStringLiteral("section-symbols.png"))));
     SaveImageForReview(sheet, QStringLiteral("section-symbols"));
+}
+
+// A symbol is drawn into its section's box, which cuts what lies outside the symbol's own bounds:
+// every shipped symbol keeps its lines, arrows and their heads inside them.
+TEST(SectionSymbolSheet, EveryShippedSymbolDrawsInsideItsOwnBounds)
+{
+    constexpr double kScale = 3.0;
+    constexpr int kRoom = 20;
+    const QDir folder(DataPath(QStringLiteral("/DWG")));
+    for (const QString& file : folder.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name)) {
+        QSvgRenderer symbol(folder.filePath(file));
+        ASSERT_TRUE(symbol.isValid()) << qPrintable(file);
+        const QSizeF size = QSizeF(symbol.defaultSize()) * kScale;
+        QImage image(size.toSize() + QSize(2 * kRoom, 2 * kRoom), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const QRectF bounds(kRoom, kRoom, size.width(), size.height());
+        symbol.render(&painter, bounds);
+        painter.end();
+        // a pixel's worth for the edge pixels that antialiasing tints
+        EXPECT_TRUE(bounds.adjusted(-1, -1, 1, 1).contains(InkBounds(image))) << qPrintable(file);
+    }
 }

@@ -9,14 +9,17 @@
 #include "platform/grid/GridCellControl.h"
 #include "platform/messages/MessageBox.h"
 #include "reports/CPrnGridView.h"
-#include "reports/UnitReport.h"
+#include "reports/CompleteOfferChoices.h"
+#include "reports/CompleteOfferPrint.h"
 #include "support/CompletedSections.h"
+#include "support/FixedOfferNumber.h"
 #include "support/SampleTemplateUnit.h"
 #include "support/SourceTree.h"
 #include "support/TestArtefacts.h"
 #include "support/TestDatabases.h"
 #include "support/TestWorkingFolder.h"
 #include "ui/CMainFrame.h"
+#include "ui/CZEFView.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -61,6 +64,22 @@ QString FilledOnPaper(const GridStyle& style, const QString& text, double width)
         (GridPrintedTextSize(style, longest.left(middle)).width() <= width ? fits : over) = middle;
     }
     return longest.left(fits).trimmed();
+}
+
+// The texts beside each of the rows that a label opens, joined.
+QStringList BesideLabel(const CCoreGrid& grid, const QString& label)
+{
+    QStringList beside;
+    for (int row = 1; row <= grid.GetRowCount(); ++row) {
+        if (grid.GetValueRowCol(row, 1).trimmed() != label)
+            continue;
+        QStringList texts;
+        for (int col = 2; col <= grid.GetColCount(); ++col)
+            texts.append(grid.GetValueRowCol(row, col).trimmed());
+        texts.removeAll(QString());
+        beside.append(texts.join(u' '));
+    }
+    return beside;
 }
 
 // The cells of the report's texts, each as the printed page shows it whole: a text on one line run
@@ -129,6 +148,26 @@ QRectF PaintedInk(const CCoreGrid& grid, const TextCell& cell, int dpi)
     return QRectF(QPointF(ink.topLeft()) / scale, QSizeF(ink.size()) / scale);
 }
 
+// The window's part of each unit of the complete offer's print, as its print command takes it.
+class WindowSteps : public CompleteOfferUnitSteps
+{
+public:
+    explicit WindowSteps(CMainFrame& frame) : m_frame(frame) {}
+
+    bool LoadSections() override { return m_frame.LoadUnitSections(nullptr); }
+    void ArrangeJunctions() override { m_frame.ArrangeJunctions(); }
+    void PrepareDrawings(int) override {}
+    void WriteUnitPicture() override { m_frame.GetMainView()->WriteDrawingBitmap(); }
+    void AppendUnitReport(CPrnGridView& report) override
+    {
+        constexpr int kAppendUnitReport = 2;
+        m_frame.GetDocument().BuildOfferReport(&report, kAppendUnitReport, nullptr, nullptr);
+    }
+
+private:
+    CMainFrame& m_frame;
+};
+
 class ReportPreviewWords : public testing::TestWithParam<const char*>
 {
 protected:
@@ -156,15 +195,18 @@ protected:
         theApp.ExitInstance();
     }
 
-    // the report of the sample template, priced, as the preview shows it
+    // The complete offer of the sample template alone, priced and stored, with its price summary,
+    // as the window's preview of the complete offer builds it: the summary's offer total and the
+    // last unit's footer carry the units' total only on that path.
     std::unique_ptr<CPrnGridView> Report(const QString& reference)
     {
         COffer& offer = *document.GetOffer();
         OpenSampleTemplate(offer, *frame, reference);
         EXPECT_EQ(CompleteSections(offer), QList<int>()) << qPrintable(capture.texts().join(u'\n'));
         offer.EditSession().m_bTemplateMode = false;
+        offer.EditSession().m_bNewOffer = true;
+        offer.EditSession().m_bNewUnit = true;
         OfferHeader& header = offer.EditHeader();
-        header.m_strOfferNumber = QStringLiteral("2026-101");
         header.m_strCustomer = QStringLiteral("Ristorante Pizzeria Bella Napoli di Giovanni Esposito & Figli S.r.l.");
         header.m_strLocality = QStringLiteral("Via dei Mille 12, 80121 Napoli (NA), Italia");
         header.m_strCustomerRef = QStringLiteral("Purchase request PR-2026-00417, revision B, of 9 March 2026");
@@ -178,10 +220,20 @@ protected:
                                    QStringLiteral("Order text three"), QStringLiteral("Order text four"), QStringLiteral("Order text five")};
         offer.EditUnit().m_strReference = QStringLiteral("AHU 3 kitchen extract and make-up air, second floor");
         offer.ComputeUnitLength();
+        frame->ArrangeJunctions();
         offer.PriceLoadedUnit();
-        auto report = std::make_unique<CPrnGridView>();
-        BuildReport(offer, *report, 0, nullptr, nullptr);
-        report->AddPriceSummaryPages();
+        FixedOfferNumber number(QStringLiteral("2026-101"));
+        EXPECT_TRUE(offer.SaveOffer(number)) << qPrintable(capture.texts().join(u'\n'));
+
+        CompleteOfferChoices choices(offer, CompleteOfferChoices::Mode::Preview);
+        choices.printPrices = true;
+        choices.SetPrintSummary(true);
+        choices.Apply();
+        WindowSteps steps(*frame);
+        CompleteOfferPrint print(offer, steps);
+        std::unique_ptr<CPrnGridView> report = print.Build(choices, [](CompleteOfferPrint::Stage) { return true; });
+        print.Finish();
+        EXPECT_TRUE(offer.m_reportValues.offerTotals.AnyAboveZero());
         return report;
     }
 
@@ -208,6 +260,12 @@ TEST_P(ReportPreviewWords, At100And150PercentEveryTextFitsItsCellAsOnPaper)
         const CCoreGrid& grid = report->GetGrid();
         const QList<TextCell> cells = FilledOnPaper(grid);
         ASSERT_GT(cells.size(), 50) << "the report's texts";
+        // the summary's offer total and the footer's, each with its amount, as printed
+        QString label;
+        const QStringList offerTotals = BesideLabel(grid, g_PrintLanguage.GetText(994170, label).trimmed());
+        EXPECT_EQ(offerTotals.size(), 2);
+        for (const QString& total : offerTotals)
+            EXPECT_TRUE(total.startsWith(u'€')) << qPrintable(total);
         for (const TextCell& cell : cells) {
             QList<QRectF> inks;
             for (const int dpi : {kDpiAt100, kDpiAt150}) {

@@ -373,14 +373,16 @@ SizeSelectionOptions CSelAHUDlgPage1::Options() const
 bool CSelAHUDlgPage1::TakeFlows(NumberRange supplyRange)
 {
     // a refused supply flow goes back to the unit's, the last one selected, and the flows
-    // derived from it follow
-    if (!UseNumberField(*Edit(1009), m_offer.GetAirFlow(99), SupplyAirFlowField(supplyRange))) {
+    // derived from it follow before the refusal is told
+    const auto showSupplyHeld = [this] {
         ReadControls();
         m_selection.SupplyFlowChanged(false);
         ShowControls(Edit(1009));
+    };
+    if (!UseNumberField(*Edit(1009), m_offer.GetAirFlow(99), SupplyAirFlowField(supplyRange), showSupplyHeld))
         return false;
-    }
-    if (!UseNumberField(*Edit(1026), m_selection.m_nReturnFlow, ReturnAirFlowField(AirFlowOrNoneRange()))
+    if (!UseNumberField(*Edit(1026), m_selection.m_nReturnFlow, ReturnAirFlowField(AirFlowOrNoneRange()),
+                        [this] { ShowControls(Edit(1026)); })
         || !UseNumberField(*Edit(1011), m_offer.Unit().m_dMaxFaceVelocity))
         return false;
     ReadControls();
@@ -485,10 +487,8 @@ double CSelAHUDlgPage1::FlowTaken(int id) const
 
 bool CSelAHUDlgPage1::OnFlowLeft(int id)
 {
-    if (UseNumberField(*Edit(id), FlowTaken(id), FlowField(id)))
-        return true;
-    ShowControls(Edit(id));
-    return false;
+    return UseNumberField(*Edit(id), FlowTaken(id), FlowField(id), [this, id] { ShowControls(Edit(id)); })
+        .has_value();
 }
 
 void CSelAHUDlgPage1::OnSupplyFlowM3sChange(const QString& text)

@@ -84,6 +84,10 @@ CSelAHUDlgPageTrat::CSelAHUDlgPageTrat(COffer& offer, QWidget* parent)
     // the rows keep their height; what the page has to spare stays below them
     layout->setRowStretch(row, 1);
 
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        connect(it.value(), &QLineEdit::editingFinished, this,
+                [this, id = it.key()] { platform::reportExceptions([&] { TakeField(id); }); });
+    }
     connect(Edit(1011), &QLineEdit::textEdited, this,
             [this] { platform::reportExceptions([this] { OnSummerOutdoorFlowChange(); }); });
     connect(Edit(1014), &QLineEdit::textEdited, this,
@@ -159,23 +163,42 @@ void CSelAHUDlgPageTrat::OnSetActive()
 bool CSelAHUDlgPageTrat::OnKillActive()
 {
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        if (!it.value()->isEnabled())
-            continue;
-        // a refused value goes back to what the field showed before the user typed into it
-        const double shown = m_shownValues.value(it.key(), Value(it.key()));
-        if (!UseNumberField(*it.value(), shown, m_ranges.value(it.key()))) {
-            ReadControls();
+        if (it.value()->isEnabled() && !TakeField(it.key()))
             return false;
-        }
     }
     ReadControls();
     return true;
+}
+
+bool CSelAHUDlgPageTrat::TakeField(int id)
+{
+    // a refused value goes back to what the field showed before the user typed into it
+    const double shown = m_shownValues.value(id, Value(id));
+    if (UseNumberField(*Edit(id), shown, m_ranges.value(id), [this, id] { ShowControls(Edit(id)); }))
+        return true;
+    ReadControls();
+    return false;
+}
+
+void CSelAHUDlgPageTrat::NoteFlowsBeforeTyping(int id)
+{
+    const TreatmentDesign& now = m_offer.Treatment();
+    const auto putBack = [this, summerOutdoor = now.m_dSummerOutdoorFlow, summerRecirc = now.m_dSummerRecircFlow,
+                          winterOutdoor = now.m_dWinterOutdoorFlow, winterRecirc = now.m_dWinterRecircFlow](double) {
+        TreatmentDesign& treatment = m_offer.EditTreatment();
+        treatment.m_dSummerOutdoorFlow = summerOutdoor;
+        treatment.m_dSummerRecircFlow = summerRecirc;
+        treatment.m_dWinterOutdoorFlow = winterOutdoor;
+        treatment.m_dWinterRecircFlow = winterRecirc;
+    };
+    NoteValueBeforeTyping(*Edit(id), Value(id), putBack);
 }
 
 void CSelAHUDlgPageTrat::OnSummerOutdoorFlowChange()
 {
     if (m_offer.Unit().m_nSplitIndex != -1)
         return;
+    NoteFlowsBeforeTyping(1011);
     ReadControls();
     CSizeSelection::SummerOutdoorFlowChanged(m_offer);
     ShowControls(Edit(1011));
@@ -185,6 +208,7 @@ void CSelAHUDlgPageTrat::OnSummerRecircFlowChange()
 {
     if (m_offer.Unit().m_nSplitIndex != -1)
         return;
+    NoteFlowsBeforeTyping(1014);
     ReadControls();
     CSizeSelection::SummerRecircFlowChanged(m_offer);
     ShowControls(Edit(1014));

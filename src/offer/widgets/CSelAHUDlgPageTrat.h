@@ -32,8 +32,16 @@ private:
     double& Value(int id) const;
     void ReadControls();
     void ShowControls(const QWidget* typedInto = nullptr);
+    // A flow typed into one flow field changes the others as it is typed: when the typing
+    // begins, the flows are noted as they stand, for a refusal to put back.
+    void NoteFlowsBeforeTyping(int id);
     void OnSummerOutdoorFlowChange();
     void OnSummerRecircFlowChange();
+    // The field's value taken when the field or the page is left: one that does not read, or
+    // lies outside its range, is refused with a message, the field showing the value it had
+    // before the typing and the other fields the flows that go with it while the message is up;
+    // false then.
+    bool TakeField(int id);
 
     COffer& m_offer;
     QHash<int, CEditHNum*> m_edits;

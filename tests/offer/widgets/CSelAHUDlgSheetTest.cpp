@@ -591,6 +591,7 @@ TEST_F(SizeSelectionSheet, TheFieldsWorkedOutFromARefusedFlowShowTheLastGoodFigu
         const char* keys;
         Ending ending;
         std::map<int, const char*> shown;  // field: the figure shown while the message is up
+        const char* refusal = nullptr;  // the design air's refusal, which names its field
     } cases[] = {
         {"m3/h far beyond the range", "en_US", Unit::OnePart, 0, 1009, "10000000", Ending::Left,
          {{1009, "5000"}, {1010, "1.39"}, {1026, "5000"}, {1028, "1.39"}}},
@@ -607,9 +608,11 @@ TEST_F(SizeSelectionSheet, TheFieldsWorkedOutFromARefusedFlowShowTheLastGoodFigu
         {"return m3/s of a stacked unit", "it_IT", Unit::Stacked, 0, 1028, "1000", Ending::Left,
          {{1009, "5000"}, {1010, "1,39"}, {1026, "5000"}, {1028, "1,39"}}},
         {"outdoor air beyond the range", "en_US", Unit::Mixing, 1, 1011, "10000000", Ending::Left,
-         {{1011, "3000"}, {1014, "2000"}, {1017, "3000"}, {1020, "2000"}}},
+         {{1011, "3000"}, {1014, "2000"}, {1017, "3000"}, {1020, "2000"}},
+         "Summer outdoor air flow (m³/h) must lie between 0 and 1000000; 10000000 cannot be taken."},
         {"recirculated air beyond the range", "it_IT", Unit::Mixing, 1, 1014, "10000000", Ending::Left,
-         {{1011, "3000"}, {1014, "2000"}, {1017, "3000"}, {1020, "2000"}}},
+         {{1011, "3000"}, {1014, "2000"}, {1017, "3000"}, {1020, "2000"}},
+         "Summer recirculated air flow (m³/h) must lie between 0 and 1000000; 10000000 cannot be taken."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -652,6 +655,9 @@ TEST_F(SizeSelectionSheet, TheFieldsWorkedOutFromARefusedFlowShowTheLastGoodFigu
             edit(c.page == 0 ? 1011 : 1009).setFocus();
         messages.whileShown({});
         EXPECT_EQ(told, 1) << messages.texts().join(u'\n').toStdString();
+        if (c.refusal) {
+            EXPECT_EQ(messages.texts().value(0).toStdString(), c.refusal);
+        }
         expectShown("after the message");
         if (c.page == 1) {
             EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 3000.0);

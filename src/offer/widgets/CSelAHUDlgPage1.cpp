@@ -179,6 +179,10 @@ void CSelAHUDlgPage1::CreateControls()
         connect(Edit(id), &QLineEdit::editingFinished, this,
                 [this, id] { platform::reportExceptions([&] { OnFlowLeft(id); }); });
     }
+    // a face velocity that does not read is told as the field is left, as a flow is
+    connect(Edit(1011), &QLineEdit::editingFinished, this, [this] {
+        platform::reportExceptions([this] { UseNumberField(*Edit(1011), m_offer.Unit().m_dMaxFaceVelocity); });
+    });
     connect(Edit(1010), &QLineEdit::textEdited, this,
             [this](const QString& text) { platform::reportExceptions([&] { OnSupplyFlowM3sChange(text); }); });
     connect(Edit(1026), &QLineEdit::textEdited, this,

@@ -447,7 +447,8 @@ TEST_F(SizeSelectionSheet, SelectRefusesAFlowOutsideTheRangeAndGoesBackToTheUnit
 // A flow field is framed in red while it holds a flow outside its range (m3/s too: 10000 m3/s is
 // no unit's) or a fraction where it takes whole m3/h, and refuses it in words when it is left,
 // showing the flow it had before the typing again, with the flows worked out from it (not 100 m3/s
-// and 360000 m3/h, the last figures on the way that lay inside the range).
+// and 360000 m3/h, the last figures on the way that lay inside the range). A face velocity that
+// does not read is told as its field is left too.
 TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
 {
     const struct
@@ -465,6 +466,7 @@ TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
         {"en_US", 1010, "3,5", nullptr, "3,5", "12600"},
         {"it_IT", 1009, "12000,5", "Supply air flow (m³/h) takes whole numbers; 12000,5 cannot be taken.", "5000", "5000"},
         {"en_US", 1009, "2000000", "Supply air flow (m³/h) must lie between 0 and 1000000; 2000000 cannot be taken.", "5000", "5000"},
+        {"it_IT", 1011, "2-5", "\"2-5\" is not a number.", "2,5", "5000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.locale << " " << c.keys);
@@ -481,7 +483,7 @@ TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
         Type(edit, QString::fromLatin1(c.keys));
         EXPECT_EQ(edit.IsMarked(), c.refusal != nullptr);
         EXPECT_TRUE(messages.texts().isEmpty()) << "nothing said while typing";
-        page.Edit(1011)->setFocus();  // the field is left
+        page.Edit(c.field == 1011 ? 1009 : 1011)->setFocus();  // the field is left
         if (c.refusal)
             EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.refusal)});
         else

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -70,11 +69,11 @@ constexpr int kSupplyFlowM3s = 1010;
 constexpr int kReturnFlowM3h = 1026;
 constexpr int kReturnFlowM3s = 1028;
 
-// The flows the m3/s fields take: those of the m3/h fields, to the two decimals they show.
+// The flows the m3/s fields take: those of the m3/h fields as the m3/s fields show them, so that
+// the m3/s the page writes for a flow is taken when the field is left.
 NumberRange PerSecond(NumberRange perHour)
 {
-    return {std::ceil(perHour.min / kSecondsPerHour * 100.0) / 100.0,
-            std::floor(perHour.max / kSecondsPerHour * 100.0) / 100.0};
+    return {RoundToDecimals(perHour.min / kSecondsPerHour, 2), RoundToDecimals(perHour.max / kSecondsPerHour, 2)};
 }
 
 // A flow field, named with its unit in a refusal.

@@ -460,8 +460,8 @@ TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
         const char* shownAfter;
         const char* perHourAfter;
     } cases[] = {
-        {"en_US", 1010, "10000", "Supply air flow (m³/s) must lie between 0 and 277.77; 10000 cannot be taken.", "1.39", "5000"},
-        {"it_IT", 1010, "10000", "Supply air flow (m³/s) must lie between 0 and 277,77; 10000 cannot be taken.", "1,39", "5000"},
+        {"en_US", 1010, "10000", "Supply air flow (m³/s) must lie between 0 and 277.78; 10000 cannot be taken.", "1.39", "5000"},
+        {"it_IT", 1010, "10000", "Supply air flow (m³/s) must lie between 0 and 277,78; 10000 cannot be taken.", "1,39", "5000"},
         {"it_IT", 1010, "3,5", nullptr, "3,5", "12600"},
         {"en_US", 1010, "3,5", nullptr, "3,5", "12600"},
         {"it_IT", 1009, "12000,5", "Supply air flow (m³/h) takes whole numbers; 12000,5 cannot be taken.", "5000", "5000"},
@@ -671,4 +671,28 @@ TEST_F(SizeSelectionSheet, TheFieldsWorkedOutFromARefusedFlowShowTheLastGoodFigu
             EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 5000.0);
         }
     }
+}
+
+// The largest flow is taken in either unit: its m3/s, which the page writes rounded up to
+// 277.78, is not refused when the field is passed through, and typed it gives that flow again.
+TEST_F(SizeSelectionSheet, TheLargestFlowIsTakenInEitherUnit)
+{
+    COffer offer;
+    SizeUnit(offer);
+    auto sheet = OpenActive(offer);
+    CSelAHUDlgPage1& page = sheet->Page1();
+    page.Edit(1009)->setFocus();
+    Type(*page.Edit(1009), QStringLiteral("1000000"));
+    for (int presses = 0; presses < 3; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(page.Edit(1010)->text(), u"277.78");
+    EXPECT_FALSE(page.Edit(1010)->IsMarked());
+
+    page.Edit(1010)->setFocus();
+    Type(*page.Edit(1010), QStringLiteral("277.78"));
+    QTest::keyClick(page.Edit(1010), Qt::Key_Tab);
+    EXPECT_EQ(page.Edit(1009)->text(), u"1000000");
+    EXPECT_FALSE(page.Edit(1009)->IsMarked());
+    EXPECT_EQ(page.Selection().m_nSupplyFlow, 1000000);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
 }

@@ -1,6 +1,7 @@
 #include "offer/CSizeSelection.h"
 
 #include "air/UnitFactors.h"
+#include "app/InputField.h"
 #include "platform/values/NumberHelpers.h"
 #include "offer/COffer.h"
 #include "platform/db/CDBCmdBase.h"
@@ -33,7 +34,8 @@ double CSizeSelection::FlowToM3s(int flowM3h)
 
 int CSizeSelection::FlowToM3h(double flowM3s)
 {
-    return TruncateToInt32(RoundToDecimals(flowM3s * kSecondsPerHour, 0));
+    // the largest flow's m3/s, rounded up to its two decimals, gives that flow again
+    return TruncateToInt32(std::min(RoundToDecimals(flowM3s * kSecondsPerHour, 0), AirFlowOrNoneRange().max));
 }
 
 double CSizeSelection::FaceVelocity(double flowM3h, double innerHeight, double innerWidth)

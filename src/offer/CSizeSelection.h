@@ -60,7 +60,7 @@ public:
 
     explicit CSizeSelection(COffer& offer);
 
-    // m3/h to m3/s with two decimals, and m3/s to whole m3/h
+    // m3/h to m3/s with two decimals, and m3/s to whole m3/h, at most the largest flow
     static double FlowToM3s(int flowM3h);
     static int FlowToM3h(double flowM3s);
     // Face velocity through an inner face of height x width mm, m/s; infinite when a side is

@@ -262,8 +262,8 @@ void CMainFrame::CreateMenuBar()
             action->setText(QString::fromUtf8(item.untranslated));
             menu->addAction(action);
         }
-        // what a menu shows is what the commands allow now
-        connect(menu, &QMenu::aboutToShow, m_commands, &platform::CommandRouter::updateCommands);
+        // what a menu shows is what the commands allow now, with the value being typed
+        connect(menu, &QMenu::aboutToShow, m_commands, &platform::CommandRouter::prepareMenu);
     }
 }
 

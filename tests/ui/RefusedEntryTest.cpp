@@ -8,11 +8,21 @@
 #include "support/ScopedLocale.h"
 #include "ui/SavingFrameFixture.h"
 #include "ui/CWorkspaceBar.h"
+#include "ui/CommandIds.h"
+#include "offer/OfferInfoPrompt.h"
+#include "platform/uikit/CommandRouter.h"
+#include "platform/uikit/ToolBar.h"
+#include "offer/widgets/CDlgTratSheet.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 
@@ -168,6 +178,128 @@ TEST_F(RefusedEntryTest, ARefusedValueIsToldOnceAndTheSectionKeepsTheValueItHad)
             EXPECT_EQ(field.text(), shown) << "the field shows the value held again";
             if (!ending.keys.isEmpty())
                 EXPECT_TRUE(field.hasFocus()) << "the field keeps the focus";
+        }
+    }
+}
+
+namespace {
+
+// Cancels the save and print sheet, noting what the section held as the command asked.
+class NotingSheet : public OfferInfoPrompt
+{
+public:
+    bool AskOfferInfo(OfferInfoChoices&) override
+    {
+        look();
+        return false;
+    }
+    std::function<void()> look;
+};
+
+// The command's item clicked in its menu of the menu bar, as a user does; false when no menu of
+// the bar holds it.
+bool ClickMenuItem(QMenuBar& bar, QAction& command)
+{
+    for (QAction* popup : bar.actions()) {
+        QMenu* menu = popup->menu();
+        if (!menu || !menu->actions().contains(&command))
+            continue;
+        QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(popup).center());
+        if (!menu->isVisible())
+            return false;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&command).center());
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A command started from its menu item or its toolbar button finishes the focused field first, as
+// its keys do: a refused value is told once, and the command goes ahead with the value held
+// before the typing.
+TEST_F(RefusedEntryTest, ACommandFromTheMenuOrTheToolbarGoesAheadWithTheValueHeld)
+{
+    frame->OnRemoveSectionViews();
+    Build({SectionType::BagFilter});
+    LoadAll();
+    filter = dynamic_cast<CFiltri*>(Offer().GetSection(0));
+    ASSERT_NE(filter, nullptr);
+    filter->ApplyAccessoryValue(kBagModelOption, kTypedBagModel, false);
+    Offer().EditFigures().m_curUnitPrice = Currency(9800, 0);
+    ASSERT_TRUE(Offer().AreAllSectionsReady());
+    NotingSheet prompt;
+    frame->SetSavePrompts(&prompt, &number);
+    QList<int> seen;  // the clean drop held each time a command acted on the unit
+    const auto look = [&] { seen.append(filter->m_typed.cleanPressureDropPa); };
+    prompt.look = look;
+    // each window a command opens is looked at and closed
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            look();
+            dialog->reject();
+        }
+    });
+    closer.start();
+
+    const struct
+    {
+        const char* what;
+        int command;
+        bool onToolbar;
+    } commands[] = {
+        {"save", CommandId::SaveOffer, true},
+        {"print", CommandId::Print, true},
+        {"price", CommandId::PriceCalculation, true},
+        {"air treatment", CommandId::AirTreatment, false},
+        {"size selection", CommandId::SizeSelection, true},
+    };
+    for (const auto& c : commands) {
+        QAction* action = frame->Commands().action(c.command);
+        ASSERT_NE(action, nullptr) << c.what;
+        for (const bool byToolbar : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (byToolbar ? " from the toolbar" : " from the menu"));
+            auto* button = qobject_cast<QToolButton*>(frame->GetMainToolBar()->widgetForAction(action));
+            if (byToolbar && !c.onToolbar) {
+                EXPECT_EQ(button, nullptr);
+                continue;
+            }
+            filter->m_typed.cleanPressureDropPa = 150;
+            filter->m_typed.finalPressureDropPa = 450;
+            document.UpdateAllViews(nullptr, HintSectionsLoaded);
+            QLineEdit& field = Field(0, -1, kCleanDrop);
+            const QString shown = field.text();
+            frame->Commands().updateCommands();
+            ASSERT_TRUE(action->isEnabled());
+            platform::MessageCapture capture;
+            seen.clear();
+            // the user types in the window, which the menu or the window closed before gives back
+            QApplication::setActiveWindow(frame.get());
+            ASSERT_EQ(QApplication::activeWindow(), frame.get());
+            field.setFocus();
+            field.selectAll();
+            QTest::keyClicks(&field, QStringLiteral("505"));
+            ASSERT_TRUE(field.hasFocus());
+            if (byToolbar) {
+                ASSERT_NE(button, nullptr);
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else {
+                ASSERT_TRUE(ClickMenuItem(*frame->menuBar(), *action));
+            }
+            if (c.command == CommandId::AirTreatment) {
+                ASSERT_NE(frame->GetAirTreatmentSheet(), nullptr) << "the modeless sheet opened";
+                look();
+                frame->GetAirTreatmentSheet()->close();
+                QApplication::processEvents();
+            }
+            EXPECT_EQ(capture.texts().filter(QStringLiteral("505")).size(), 1) << qPrintable(capture.texts().join(u'\n'));
+            EXPECT_FALSE(seen.isEmpty()) << "the command went ahead";
+            EXPECT_EQ(seen.count(150), seen.size()) << "with the value held, not the 50 met on the way";
+            EXPECT_EQ(filter->m_typed.cleanPressureDropPa, 150);
+            EXPECT_EQ(field.text(), shown);
+            EXPECT_TRUE(filter->IsComplete()) << "the refusal leaves the filter rated as it was";
         }
     }
 }

@@ -87,7 +87,8 @@ bool g_telling = false;
 // The typed number, or nullopt once the field is refused: refusal() gives the message for a
 // number the field does not take.
 template <typename Refusal>
-std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refusal)
+std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refusal,
+                                const std::function<void()>& showHeld)
 {
     const QString typed = field.text();
     const std::optional<double> value = ReadTypedNumber(typed);
@@ -102,6 +103,8 @@ std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refu
     }
     const std::unique_ptr<ValueBeforeTyping> before = TakeValueBeforeTyping(field);
     ShowTypedNumber(field, before ? before->PutBack() : lastValid);
+    if (showHeld)
+        showHeld();
     const QScopedValueRollback telling(g_telling, true);
     if (!value)
         AcceptTypedNumber(typed);
@@ -159,7 +162,8 @@ double PutBackValueBeforeTyping(QLineEdit& field, double current)
     return before ? before->PutBack() : current;
 }
 
-std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range)
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range,
+                                     const std::function<void()>& showHeld)
 {
     return UseNumber(field, lastValid, [&](double typed, const QString& text) {
         if (range && !range->Contains(typed))
@@ -167,10 +171,11 @@ std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::op
         if (TakesWholeNumbers(field) && !IsWhole(typed))
             return InterfaceText(kWholeNumbersText).arg(text);
         return QString();
-    });
+    }, showHeld);
 }
 
-std::optional<double> UseNumberField(QLineEdit& field, double lastValid, InputField input)
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, InputField input,
+                                     const std::function<void()>& showHeld)
 {
     if (TakesWholeNumbers(field))
         input.decimals = 0;
@@ -181,5 +186,5 @@ std::optional<double> UseNumberField(QLineEdit& field, double lastValid, InputFi
         if (!FitsPrecision(input, typed))
             return InputPrecisionText(input, typed);
         return QString();
-    });
+    }, showHeld);
 }

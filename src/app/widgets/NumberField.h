@@ -56,12 +56,17 @@ void TakeTypedInput(QLineEdit& field, Section& section, Input input)
 // (NoteValueBeforeTyping), which goes back into the model, or else `lastValid`. A refusal gives
 // nullopt and puts the focus on the field. While a refusal is told its message box takes the
 // focus: a field left so is not refused then (nullopt without a word), nor told twice.
-std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range = {});
+// A form whose other fields show figures worked out from this one gives showHeld, which shows
+// them again from the value held, before the message: no figure of the refused value stands
+// behind it.
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range = {},
+                                     const std::function<void()>& showHeld = {});
 // The same for a section's input field: a value outside the field's range is refused as the one
 // rule (AcceptInput) refuses it, with the message that names the field and its range; a value
 // finer than the field's decimals (a fraction where the number edit takes whole numbers) is
 // refused with the message that says so.
-std::optional<double> UseNumberField(QLineEdit& field, double lastValid, InputField input);
+std::optional<double> UseNumberField(QLineEdit& field, double lastValid, InputField input,
+                                     const std::function<void()>& showHeld = {});
 // After a value the model itself refused (and said why): the value held before the typing goes
 // back into the model. Gives that value, or `current` when none was noted.
 double PutBackValueBeforeTyping(QLineEdit& field, double current);

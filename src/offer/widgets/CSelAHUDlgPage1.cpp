@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -70,11 +69,11 @@ constexpr int kSupplyFlowM3s = 1010;
 constexpr int kReturnFlowM3h = 1026;
 constexpr int kReturnFlowM3s = 1028;
 
-// The flows the m3/s fields take: those of the m3/h fields, to the two decimals they show.
+// The flows the m3/s fields take: those of the m3/h fields as the m3/s fields show them, so that
+// the m3/s the page writes for a flow is taken when the field is left.
 NumberRange PerSecond(NumberRange perHour)
 {
-    return {std::ceil(perHour.min / kSecondsPerHour * 100.0) / 100.0,
-            std::floor(perHour.max / kSecondsPerHour * 100.0) / 100.0};
+    return {RoundToDecimals(perHour.min / kSecondsPerHour, 2), RoundToDecimals(perHour.max / kSecondsPerHour, 2)};
 }
 
 // A flow field, named with its unit in a refusal.
@@ -179,6 +178,10 @@ void CSelAHUDlgPage1::CreateControls()
         connect(Edit(id), &QLineEdit::editingFinished, this,
                 [this, id] { platform::reportExceptions([&] { OnFlowLeft(id); }); });
     }
+    // a face velocity that does not read is told as the field is left, as a flow is
+    connect(Edit(1011), &QLineEdit::editingFinished, this, [this] {
+        platform::reportExceptions([this] { UseNumberField(*Edit(1011), m_offer.Unit().m_dMaxFaceVelocity); });
+    });
     connect(Edit(1010), &QLineEdit::textEdited, this,
             [this](const QString& text) { platform::reportExceptions([&] { OnSupplyFlowM3sChange(text); }); });
     connect(Edit(1026), &QLineEdit::textEdited, this,
@@ -373,14 +376,16 @@ SizeSelectionOptions CSelAHUDlgPage1::Options() const
 bool CSelAHUDlgPage1::TakeFlows(NumberRange supplyRange)
 {
     // a refused supply flow goes back to the unit's, the last one selected, and the flows
-    // derived from it follow
-    if (!UseNumberField(*Edit(1009), m_offer.GetAirFlow(99), SupplyAirFlowField(supplyRange))) {
+    // derived from it follow before the refusal is told
+    const auto showSupplyHeld = [this] {
         ReadControls();
         m_selection.SupplyFlowChanged(false);
         ShowControls(Edit(1009));
+    };
+    if (!UseNumberField(*Edit(1009), m_offer.GetAirFlow(99), SupplyAirFlowField(supplyRange), showSupplyHeld))
         return false;
-    }
-    if (!UseNumberField(*Edit(1026), m_selection.m_nReturnFlow, ReturnAirFlowField(AirFlowOrNoneRange()))
+    if (!UseNumberField(*Edit(1026), m_selection.m_nReturnFlow, ReturnAirFlowField(AirFlowOrNoneRange()),
+                        [this] { ShowControls(Edit(1026)); })
         || !UseNumberField(*Edit(1011), m_offer.Unit().m_dMaxFaceVelocity))
         return false;
     ReadControls();
@@ -485,10 +490,8 @@ double CSelAHUDlgPage1::FlowTaken(int id) const
 
 bool CSelAHUDlgPage1::OnFlowLeft(int id)
 {
-    if (UseNumberField(*Edit(id), FlowTaken(id), FlowField(id)))
-        return true;
-    ShowControls(Edit(id));
-    return false;
+    return UseNumberField(*Edit(id), FlowTaken(id), FlowField(id), [this, id] { ShowControls(Edit(id)); })
+        .has_value();
 }
 
 void CSelAHUDlgPage1::OnSupplyFlowM3sChange(const QString& text)

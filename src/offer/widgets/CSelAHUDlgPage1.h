@@ -79,8 +79,8 @@ private:
     // the flow of a flow field as the page holds it
     double FlowTaken(int id) const;
     // A flow field left with a flow outside its range, or a fraction where it takes whole
-    // m3/h, is refused there with its message, and the flows are those before the typing again;
-    // false then.
+    // m3/h, is refused there with its message, and the flows are those before the typing again,
+    // every flow field showing them while the message is up; false then.
     bool OnFlowLeft(int id);
     void OnPanelThicknessChange();
     void OnModelChecked(int row);

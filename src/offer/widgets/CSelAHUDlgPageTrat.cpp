@@ -17,19 +17,20 @@
 namespace {
 
 // The rows of the page: label id and caption, and the ids of the temperature, humidity and
-// flow edits.
+// flow edits with the texts that name them, season and air, in a refusal.
 struct AirRow
 {
     int labelId;
     int caption;
     int edits[3];
+    int names[3];
 };
 
 constexpr AirRow kAirRows[] = {
-    {1191, 21300, {1009, 1010, 1011}},
-    {1192, 21310, {1012, 1013, 1014}},
-    {1193, 21300, {1015, 1016, 1017}},
-    {1194, 21310, {1018, 1019, 1020}},
+    {1191, 21300, {1009, 1010, 1011}, {993710, 993711, 993712}},
+    {1192, 21310, {1012, 1013, 1014}, {993713, 993714, 993715}},
+    {1193, 21300, {1015, 1016, 1017}, {993716, 993717, 993718}},
+    {1194, 21310, {1018, 1019, 1020}, {993719, 993720, 993721}},
 };
 
 } // namespace
@@ -66,7 +67,7 @@ CSelAHUDlgPageTrat::CSelAHUDlgPageTrat(COffer& offer, QWidget* parent)
             auto* edit = new CEditHNum(this);
             edit->m_bAllowDecimal = true;
             m_edits.insert(air.edits[i], edit);
-            m_ranges.insert(air.edits[i], ranges[i]);
+            m_fields.insert(air.edits[i], InputField{air.names[i], ranges[i]});
             layout->addWidget(edit, row, i + 1);
         }
         ++row;
@@ -84,6 +85,10 @@ CSelAHUDlgPageTrat::CSelAHUDlgPageTrat(COffer& offer, QWidget* parent)
     // the rows keep their height; what the page has to spare stays below them
     layout->setRowStretch(row, 1);
 
+    for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
+        connect(it.value(), &QLineEdit::editingFinished, this,
+                [this, id = it.key()] { platform::reportExceptions([&] { TakeField(id); }); });
+    }
     connect(Edit(1011), &QLineEdit::textEdited, this,
             [this] { platform::reportExceptions([this] { OnSummerOutdoorFlowChange(); }); });
     connect(Edit(1014), &QLineEdit::textEdited, this,
@@ -115,7 +120,7 @@ void CSelAHUDlgPageTrat::ReadControls()
 {
     // while typing: what does not read, or lies outside its range, leaves the value as it was
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        if (const std::optional<double> typed = TypedFieldValue(*it.value(), m_ranges.value(it.key())))
+        if (const std::optional<double> typed = TypedFieldValue(*it.value(), m_fields.value(it.key()).range))
             Value(it.key()) = *typed;
     }
     m_offer.EditTreatment().m_bTreatmentCalc = Check(1107)->isChecked();
@@ -159,23 +164,42 @@ void CSelAHUDlgPageTrat::OnSetActive()
 bool CSelAHUDlgPageTrat::OnKillActive()
 {
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        if (!it.value()->isEnabled())
-            continue;
-        // a refused value goes back to what the field showed before the user typed into it
-        const double shown = m_shownValues.value(it.key(), Value(it.key()));
-        if (!UseNumberField(*it.value(), shown, m_ranges.value(it.key()))) {
-            ReadControls();
+        if (it.value()->isEnabled() && !TakeField(it.key()))
             return false;
-        }
     }
     ReadControls();
     return true;
+}
+
+bool CSelAHUDlgPageTrat::TakeField(int id)
+{
+    // a refused value goes back to what the field showed before the user typed into it
+    const double shown = m_shownValues.value(id, Value(id));
+    if (UseNumberField(*Edit(id), shown, m_fields.value(id), [this, id] { ShowControls(Edit(id)); }))
+        return true;
+    ReadControls();
+    return false;
+}
+
+void CSelAHUDlgPageTrat::NoteFlowsBeforeTyping(int id)
+{
+    const TreatmentDesign& now = m_offer.Treatment();
+    const auto putBack = [this, summerOutdoor = now.m_dSummerOutdoorFlow, summerRecirc = now.m_dSummerRecircFlow,
+                          winterOutdoor = now.m_dWinterOutdoorFlow, winterRecirc = now.m_dWinterRecircFlow](double) {
+        TreatmentDesign& treatment = m_offer.EditTreatment();
+        treatment.m_dSummerOutdoorFlow = summerOutdoor;
+        treatment.m_dSummerRecircFlow = summerRecirc;
+        treatment.m_dWinterOutdoorFlow = winterOutdoor;
+        treatment.m_dWinterRecircFlow = winterRecirc;
+    };
+    NoteValueBeforeTyping(*Edit(id), Value(id), putBack);
 }
 
 void CSelAHUDlgPageTrat::OnSummerOutdoorFlowChange()
 {
     if (m_offer.Unit().m_nSplitIndex != -1)
         return;
+    NoteFlowsBeforeTyping(1011);
     ReadControls();
     CSizeSelection::SummerOutdoorFlowChanged(m_offer);
     ShowControls(Edit(1011));
@@ -185,6 +209,7 @@ void CSelAHUDlgPageTrat::OnSummerRecircFlowChange()
 {
     if (m_offer.Unit().m_nSplitIndex != -1)
         return;
+    NoteFlowsBeforeTyping(1014);
     ReadControls();
     CSizeSelection::SummerRecircFlowChanged(m_offer);
     ShowControls(Edit(1014));

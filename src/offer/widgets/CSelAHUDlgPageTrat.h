@@ -32,13 +32,21 @@ private:
     double& Value(int id) const;
     void ReadControls();
     void ShowControls(const QWidget* typedInto = nullptr);
+    // A flow typed into one flow field changes the others as it is typed: when the typing
+    // begins, the flows are noted as they stand, for a refusal to put back.
+    void NoteFlowsBeforeTyping(int id);
     void OnSummerOutdoorFlowChange();
     void OnSummerRecircFlowChange();
+    // The field's value taken when the field or the page is left: one that does not read, or
+    // lies outside its range, is refused with a message that names the field, which shows the
+    // value it had before the typing, the other fields the flows that go with it while the
+    // message is up; false then.
+    bool TakeField(int id);
 
     COffer& m_offer;
     QHash<int, CEditHNum*> m_edits;
-    // the air states and flows the humid-air model and the units hold
-    QHash<int, NumberRange> m_ranges;
+    // each field's name and the air states and flows the humid-air model and the units hold
+    QHash<int, InputField> m_fields;
     // what each field was last given to show
     QHash<int, double> m_shownValues;
     QHash<int, QCheckBox*> m_checks;

@@ -86,6 +86,8 @@ MessageCapture::MessageCapture()
 {
     m_previous = setMessageHandler([this](const Message& message) {
         m_messages.append(message);
+        if (m_whileShown)
+            m_whileShown(message);
         return m_answers.isEmpty() ? firstButtonAnswer(message.buttons) : m_answers.takeFirst();
     });
 }

@@ -63,7 +63,9 @@ private:
 };
 
 // Records every message while it lives; answers come from the queue given to answerNext(),
-// then the first button. Captures nest: the innermost one receives the messages.
+// then the first button. Captures nest: the innermost one receives the messages. What is given
+// to whileShown() runs as each message is shown, before it is answered: what the user sees
+// behind the box.
 class MessageCapture
 {
 public:
@@ -73,6 +75,7 @@ public:
     MessageCapture& operator=(const MessageCapture&) = delete;
 
     void answerNext(MessageAnswer answer) { m_answers.append(answer); }
+    void whileShown(std::function<void(const Message&)> look) { m_whileShown = std::move(look); }
     const QList<Message>& messages() const { return m_messages; }
     QStringList texts() const;
     void clear() { m_messages.clear(); }
@@ -81,6 +84,7 @@ private:
     MessageHandler m_previous;
     QList<Message> m_messages;
     QList<MessageAnswer> m_answers;
+    std::function<void(const Message&)> m_whileShown;
 };
 
 } // namespace platform

@@ -117,6 +117,12 @@ void CommandRouter::updateCommands()
     emit commandsUpdated();
 }
 
+void CommandRouter::prepareMenu()
+{
+    finishTyping();
+    updateCommands();
+}
+
 void CommandRouter::updateCommand(int id)
 {
     QAction* command = action(id);

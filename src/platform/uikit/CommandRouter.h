@@ -58,6 +58,9 @@ public:
 public slots:
     // Every action takes its command's state; commandsUpdated follows.
     void updateCommands();
+    // A menu is about to show: the value being typed is read (or refused and told) first, so
+    // that the menu offers what the commands allow with it.
+    void prepareMenu();
 
 signals:
     void commandsUpdated();

@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <map>
+
 namespace {
 
 class SizeSelectionSheet : public testing::Test
@@ -445,7 +447,8 @@ TEST_F(SizeSelectionSheet, SelectRefusesAFlowOutsideTheRangeAndGoesBackToTheUnit
 // A flow field is framed in red while it holds a flow outside its range (m3/s too: 10000 m3/s is
 // no unit's) or a fraction where it takes whole m3/h, and refuses it in words when it is left,
 // showing the flow it had before the typing again, with the flows worked out from it (not 100 m3/s
-// and 360000 m3/h, the last figures on the way that lay inside the range).
+// and 360000 m3/h, the last figures on the way that lay inside the range). A face velocity that
+// does not read is told as its field is left too.
 TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
 {
     const struct
@@ -457,12 +460,13 @@ TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
         const char* shownAfter;
         const char* perHourAfter;
     } cases[] = {
-        {"en_US", 1010, "10000", "Supply air flow (m³/s) must lie between 0 and 277.77; 10000 cannot be taken.", "1.39", "5000"},
-        {"it_IT", 1010, "10000", "Supply air flow (m³/s) must lie between 0 and 277,77; 10000 cannot be taken.", "1,39", "5000"},
+        {"en_US", 1010, "10000", "Supply air flow (m³/s) must lie between 0 and 277.78; 10000 cannot be taken.", "1.39", "5000"},
+        {"it_IT", 1010, "10000", "Supply air flow (m³/s) must lie between 0 and 277,78; 10000 cannot be taken.", "1,39", "5000"},
         {"it_IT", 1010, "3,5", nullptr, "3,5", "12600"},
         {"en_US", 1010, "3,5", nullptr, "3,5", "12600"},
         {"it_IT", 1009, "12000,5", "Supply air flow (m³/h) takes whole numbers; 12000,5 cannot be taken.", "5000", "5000"},
         {"en_US", 1009, "2000000", "Supply air flow (m³/h) must lie between 0 and 1000000; 2000000 cannot be taken.", "5000", "5000"},
+        {"it_IT", 1011, "2-5", "\"2-5\" is not a number.", "2,5", "5000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.locale << " " << c.keys);
@@ -479,7 +483,7 @@ TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
         Type(edit, QString::fromLatin1(c.keys));
         EXPECT_EQ(edit.IsMarked(), c.refusal != nullptr);
         EXPECT_TRUE(messages.texts().isEmpty()) << "nothing said while typing";
-        page.Edit(1011)->setFocus();  // the field is left
+        page.Edit(c.field == 1011 ? 1009 : 1011)->setFocus();  // the field is left
         if (c.refusal)
             EXPECT_EQ(messages.texts(), QStringList{QString::fromUtf8(c.refusal)});
         else
@@ -569,4 +573,126 @@ TEST_F(SizeSelectionSheet, ItalianNumbersAreTypedAndShownWithTheDecimalComma)
     ASSERT_EQ(page.ModelGrid().Grid().GetRowCount(), 5);
     EXPECT_EQ(Cell(*sheet, 1, 3), u"3,37") << "the face velocity in the list";
     QLocale::setDefault(previous);
+}
+
+// A refused flow changes nothing, and shows nothing of itself while its message is up: every field
+// worked out from it shows the last good figures behind the box (not 360000 m3/h for the "100" on
+// the way to 1000 m3/s, nor a red 277.78 m3/s for the 1000000 m3/h on the way to 10000000), and
+// keeps them after it.
+TEST_F(SizeSelectionSheet, TheFieldsWorkedOutFromARefusedFlowShowTheLastGoodFiguresBehindItsMessage)
+{
+    enum class Unit { OnePart, Stacked, Mixing };
+    enum class Ending { Left, Select };
+    const struct
+    {
+        const char* what;
+        const char* locale;
+        Unit unit;
+        int page;
+        int field;
+        const char* keys;
+        Ending ending;
+        std::map<int, const char*> shown;  // field: the figure shown while the message is up
+        const char* refusal = nullptr;  // the design air's refusal, which names its field
+    } cases[] = {
+        {"m3/h far beyond the range", "en_US", Unit::OnePart, 0, 1009, "10000000", Ending::Left,
+         {{1009, "5000"}, {1010, "1.39"}, {1026, "5000"}, {1028, "1.39"}}},
+        {"m3/s far beyond the range", "en_US", Unit::OnePart, 0, 1010, "1000", Ending::Left,
+         {{1009, "5000"}, {1010, "1.39"}, {1026, "5000"}, {1028, "1.39"}}},
+        {"m3/s beyond the range in Italian", "it_IT", Unit::OnePart, 0, 1010, "1000", Ending::Left,
+         {{1009, "5000"}, {1010, "1,39"}, {1026, "5000"}, {1028, "1,39"}}},
+        {"a fraction of m3/h in Italian", "it_IT", Unit::OnePart, 0, 1009, "7200,5", Ending::Left,
+         {{1009, "5000"}, {1010, "1,39"}, {1026, "5000"}, {1028, "1,39"}}},
+        {"no flow, refused by Select", "en_US", Unit::OnePart, 0, 1009, "0", Ending::Select,
+         {{1009, "5000"}, {1010, "1.39"}, {1026, "5000"}, {1028, "1.39"}}},
+        {"return m3/h of a stacked unit", "en_US", Unit::Stacked, 0, 1026, "10000000", Ending::Left,
+         {{1009, "5000"}, {1010, "1.39"}, {1026, "5000"}, {1028, "1.39"}}},
+        {"return m3/s of a stacked unit", "it_IT", Unit::Stacked, 0, 1028, "1000", Ending::Left,
+         {{1009, "5000"}, {1010, "1,39"}, {1026, "5000"}, {1028, "1,39"}}},
+        {"outdoor air beyond the range", "en_US", Unit::Mixing, 1, 1011, "10000000", Ending::Left,
+         {{1011, "3000"}, {1014, "2000"}, {1017, "3000"}, {1020, "2000"}},
+         "Summer outdoor air flow (m³/h) must lie between 0 and 1000000; 10000000 cannot be taken."},
+        {"recirculated air beyond the range", "it_IT", Unit::Mixing, 1, 1014, "10000000", Ending::Left,
+         {{1011, "3000"}, {1014, "2000"}, {1017, "3000"}, {1020, "2000"}},
+         "Summer recirculated air flow (m³/h) must lie between 0 and 1000000; 10000000 cannot be taken."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedLocale locale(c.locale);
+        COffer offer;
+        SizeUnit(offer);
+        offer.EditUnit().m_bStacked = c.unit == Unit::Stacked;
+        if (c.unit == Unit::Mixing)
+            Add(offer, 8);
+        auto sheet = OpenActive(offer);
+        CSelAHUDlgPage1& page1 = sheet->Page1();
+        CSelAHUDlgPageTrat& page2 = sheet->PageTrat();
+        if (c.page == 1) {
+            sheet->Tabs().setCurrentIndex(1);
+            ASSERT_EQ(sheet->Tabs().currentIndex(), 1) << messages.texts().join(u'\n').toStdString();
+            // a good figure first: the one to keep
+            page2.Edit(1011)->setFocus();
+            Type(*page2.Edit(1011), QStringLiteral("3000"));
+            page2.Edit(1009)->setFocus();
+        }
+        const auto edit = [&](int id) -> CEditHNum& { return c.page == 0 ? *page1.Edit(id) : *page2.Edit(id); };
+        const auto expectShown = [&](const char* when) {
+            for (const auto& [id, text] : c.shown) {
+                EXPECT_EQ(edit(id).text().toStdString(), text) << when << ", field " << id;
+                EXPECT_FALSE(edit(id).IsMarked()) << when << ", field " << id;
+            }
+        };
+        messages.clear();
+        int told = 0;
+        messages.whileShown([&](const platform::Message&) {
+            ++told;
+            expectShown("while the message is up");
+        });
+        CEditHNum& typed = edit(c.field);
+        typed.setFocus();
+        Type(typed, QString::fromLatin1(c.keys));
+        if (c.ending == Ending::Select)
+            QTest::mouseClick(&page1.SelectButton(), Qt::LeftButton);
+        else
+            edit(c.page == 0 ? 1011 : 1009).setFocus();
+        messages.whileShown({});
+        EXPECT_EQ(told, 1) << messages.texts().join(u'\n').toStdString();
+        if (c.refusal) {
+            EXPECT_EQ(messages.texts().value(0).toStdString(), c.refusal);
+        }
+        expectShown("after the message");
+        if (c.page == 1) {
+            EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 3000.0);
+            EXPECT_EQ(offer.Treatment().m_dSummerRecircFlow, 2000.0);
+            EXPECT_EQ(offer.Treatment().m_dWinterRecircFlow, 2000.0);
+        } else {
+            EXPECT_EQ(page1.Selection().m_nSupplyFlow, 5000);
+            EXPECT_EQ(page1.Selection().m_nReturnFlow, 5000);
+            EXPECT_EQ(offer.Treatment().m_dSummerOutdoorFlow, 5000.0);
+        }
+    }
+}
+
+// The largest flow is taken in either unit: its m3/s, which the page writes rounded up to
+// 277.78, is not refused when the field is passed through, and typed it gives that flow again.
+TEST_F(SizeSelectionSheet, TheLargestFlowIsTakenInEitherUnit)
+{
+    COffer offer;
+    SizeUnit(offer);
+    auto sheet = OpenActive(offer);
+    CSelAHUDlgPage1& page = sheet->Page1();
+    page.Edit(1009)->setFocus();
+    Type(*page.Edit(1009), QStringLiteral("1000000"));
+    for (int presses = 0; presses < 3; ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(page.Edit(1010)->text(), u"277.78");
+    EXPECT_FALSE(page.Edit(1010)->IsMarked());
+
+    page.Edit(1010)->setFocus();
+    Type(*page.Edit(1010), QStringLiteral("277.78"));
+    QTest::keyClick(page.Edit(1010), Qt::Key_Tab);
+    EXPECT_EQ(page.Edit(1009)->text(), u"1000000");
+    EXPECT_FALSE(page.Edit(1009)->IsMarked());
+    EXPECT_EQ(page.Selection().m_nSupplyFlow, 1000000);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
 }

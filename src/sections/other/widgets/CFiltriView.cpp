@@ -101,7 +101,7 @@ CFiltriView::CFiltriView(CZEFDoc* document, QWidget* parent) : CBaseGrid(documen
     LayOutFilterBlock();
     for (CEditH& edit : m_edits) {
         connect(&edit, &QLineEdit::textEdited, this,
-                [this] { platform::reportExceptions([this] { OnValueEditChanged(); }); });
+                [this, &edit] { platform::reportExceptions([&] { OnValueEditChanged(edit); }); });
     }
     // a filter's number that the filter refuses is marked while it is typed, and said when its
     // edit is left
@@ -341,10 +341,20 @@ void CFiltriView::OnAccessoryChosen(int kind, int value)
     UpdateFilterSummary();
 }
 
-void CFiltriView::OnValueEditChanged()
+void CFiltriView::OnValueEditChanged(CEditH& edit)
 {
     if (!m_pSect)
         return;
+    CFiltri* filter = Filter();
+    for (const FilterNumber& number : kFilterNumbers) {
+        if (filter && &edit == &m_edits[std::size_t(number.edit)]) {
+            NoteValueBeforeTyping(edit, filter->Input(number.field),
+                                  [filter, field = number.field, rated = filter->m_state.calculated](double held) {
+                                      filter->SetInput(field, held);
+                                      filter->m_state.calculated = rated;
+                                  });
+        }
+    }
     m_pSect->m_state.calculated = false;
     UpdateData(true);
 }

@@ -64,5 +64,7 @@ private:
     void ShowManualBlock(bool show);
     // the filter size and second value from the chosen options of the filter
     void SetFilterCriteria();
-    void OnValueEditChanged();
+    // A typed value waits for Calculate; one refused puts back the rating the filter had with
+    // the value held before the typing.
+    void OnValueEditChanged(CEditH& edit);
 };

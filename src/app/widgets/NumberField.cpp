@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int kOutOfRangeText = 975103;
-constexpr int kWholeNumbersText = 975240;
-
 // A number edit that takes no fractions: "2,5" there is refused, never read as 25 or as 2.
 bool TakesWholeNumbers(const QLineEdit& field)
 {
@@ -91,7 +88,7 @@ std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refu
 {
     const QString typed = field.text();
     const std::optional<double> value = ReadTypedNumber(typed);
-    const QString message = value ? refusal(*value, typed.trimmed()) : QString();
+    const QString message = value ? refusal(*value) : QString();
     if (g_telling)
         return message.isEmpty() ? value : std::nullopt;
     if (value && message.isEmpty()) {
@@ -159,22 +156,11 @@ double PutBackValueBeforeTyping(QLineEdit& field, double current)
     return before ? before->PutBack() : current;
 }
 
-std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range)
-{
-    return UseNumber(field, lastValid, [&](double typed, const QString& text) {
-        if (range && !range->Contains(typed))
-            return InterfaceText(kOutOfRangeText).arg(text, TypedNumberText(range->min), TypedNumberText(range->max));
-        if (TakesWholeNumbers(field) && !IsWhole(typed))
-            return InterfaceText(kWholeNumbersText).arg(text);
-        return QString();
-    });
-}
-
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, InputField input)
 {
     if (TakesWholeNumbers(field))
         input.decimals = 0;
-    return UseNumber(field, lastValid, [&](double typed, const QString&) {
+    return UseNumber(field, lastValid, [&](double typed) {
         if (!input.range.Contains(typed))
             return InputRefusalText(input, typed);
         // a value finer than the field keeps would show otherwise than typed

@@ -324,7 +324,7 @@ void CSelAHUDlgPage1::ReadControls()
     TakeTypedValue(*Edit(1010), m_selection.m_dSupplyFlow, FlowField(kSupplyFlowM3s).range);
     TakeTypedValue(*Edit(1026), m_selection.m_nReturnFlow, AirFlowOrNoneRange());
     TakeTypedValue(*Edit(1028), m_selection.m_dReturnFlow, FlowField(kReturnFlowM3s).range);
-    TakeTypedValue(*Edit(1011), m_offer.EditUnit().m_dMaxFaceVelocity);
+    TakeTypedValue(*Edit(1011), m_offer.EditUnit().m_dMaxFaceVelocity, MaxFaceVelocityField().range);
     m_offer.EditUnit().m_bSwapParts = Check(1269)->isChecked();
     m_offer.EditUnit().m_bThermalBreak = Check(1253)->isChecked();
     m_offer.EditUnit().m_nAutoJunction = Check(1099)->isChecked();
@@ -381,7 +381,7 @@ bool CSelAHUDlgPage1::TakeFlows(NumberRange supplyRange)
         return false;
     }
     if (!UseNumberField(*Edit(1026), m_selection.m_nReturnFlow, ReturnAirFlowField(AirFlowOrNoneRange()))
-        || !UseNumberField(*Edit(1011), m_offer.Unit().m_dMaxFaceVelocity))
+        || !UseNumberField(*Edit(1011), m_offer.Unit().m_dMaxFaceVelocity, MaxFaceVelocityField()))
         return false;
     ReadControls();
     return true;

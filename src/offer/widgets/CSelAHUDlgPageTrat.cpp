@@ -52,21 +52,24 @@ CSelAHUDlgPageTrat::CSelAHUDlgPageTrat(COffer& offer, QWidget* parent)
         layout->addWidget(label, row, 0, 1, 4);
     };
     int row = 1;
+    int season = 0;
     for (const AirRow& air : kAirRows) {
         if (air.labelId == 1191)
-            addSeasonLabel(412180, 0x000080, row++);
+            addSeasonLabel(season = 412180, 0x000080, row++);
         else if (air.labelId == 1193)
-            addSeasonLabel(412190, 0x800000, row++);
+            addSeasonLabel(season = 412190, 0x800000, row++);
         auto* label = new CLabel(this);
         label->setText(InterfaceText(air.caption));
         layout->addWidget(label, row, 0);
         // a part may take no outdoor or no recirculated air: a flow of 0 is one
         const NumberRange ranges[] = {AirTemperatureRange(), RelativeHumidityRange(), AirFlowOrNoneRange()};
+        // named by the season and the row, as the page shows them
+        const QString caption = QStringLiteral("%1 – %2").arg(InterfaceText(season), label->text());
         for (int i = 0; i < 3; ++i) {
             auto* edit = new CEditHNum(this);
             edit->m_bAllowDecimal = true;
             m_edits.insert(air.edits[i], edit);
-            m_ranges.insert(air.edits[i], ranges[i]);
+            m_fields.insert(air.edits[i], LabelledField(caption, units[i], ranges[i]));
             layout->addWidget(edit, row, i + 1);
         }
         ++row;
@@ -115,7 +118,7 @@ void CSelAHUDlgPageTrat::ReadControls()
 {
     // while typing: what does not read, or lies outside its range, leaves the value as it was
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
-        if (const std::optional<double> typed = TypedFieldValue(*it.value(), m_ranges.value(it.key())))
+        if (const std::optional<double> typed = TypedFieldValue(*it.value(), m_fields.value(it.key()).range))
             Value(it.key()) = *typed;
     }
     m_offer.EditTreatment().m_bTreatmentCalc = Check(1107)->isChecked();
@@ -163,7 +166,7 @@ bool CSelAHUDlgPageTrat::OnKillActive()
             continue;
         // a refused value goes back to what the field showed before the user typed into it
         const double shown = m_shownValues.value(it.key(), Value(it.key()));
-        if (!UseNumberField(*it.value(), shown, m_ranges.value(it.key()))) {
+        if (!UseNumberField(*it.value(), shown, m_fields.value(it.key()))) {
             ReadControls();
             return false;
         }

@@ -37,8 +37,8 @@ private:
 
     COffer& m_offer;
     QHash<int, CEditHNum*> m_edits;
-    // the air states and flows the humid-air model and the units hold
-    QHash<int, NumberRange> m_ranges;
+    // each field's name and the air states and flows the humid-air model and the units hold
+    QHash<int, InputField> m_fields;
     // what each field was last given to show
     QHash<int, double> m_shownValues;
     QHash<int, QCheckBox*> m_checks;

@@ -18,6 +18,7 @@ constexpr int kNoNumberForFieldText = 993442;
 constexpr int kOneValueText = 993640;
 constexpr int kOneValueNoNumberText = 993641;
 constexpr int kMaxFaceVelocityText = 993642;
+constexpr int kFieldNotANumberText = 993644;
 // the size selection lists faces below 3.6 m/s
 constexpr NumberRange kMaxFaceVelocityRange{0.0, 20.0};
 constexpr int kSupplyAirFlowText = 994507;
@@ -125,6 +126,11 @@ QString InputRefusalText(const InputField& field, double value)
     if (std::isnan(value))
         return InterfaceText(kNoNumberForFieldText).arg(name, min, max);
     return InterfaceText(kRefusedInputText).arg(name, min, max, RefusedValueText(value));
+}
+
+QString InputUnreadableText(const InputField& field, const QString& typed)
+{
+    return InterfaceText(kFieldNotANumberText).arg(InputFieldName(field), typed);
 }
 
 QString InputPrecisionText(const InputField& field, double value)

@@ -90,6 +90,9 @@ QList<HeldInput> HeldInputsOf(const Section& section, std::initializer_list<Fiel
 QString RefusedValueText(double value);
 // Why the value cannot enter the field: the field's name and its range, in the interface language.
 QString InputRefusalText(const InputField& field, double value);
+// Why a text typed into the field cannot enter it: it reads as no number. The field's name and
+// the text as typed.
+QString InputUnreadableText(const InputField& field, const QString& typed);
 // Why a value finer than the field keeps cannot enter it: the field's name and its decimals.
 QString InputPrecisionText(const InputField& field, double value);
 // Whether the value has no more decimals than the field keeps (any value where it keeps them all).

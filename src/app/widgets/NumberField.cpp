@@ -1,6 +1,5 @@
 #include "app/widgets/NumberField.h"
 
-#include "app/InterfaceText.h"
 #include "controls/CEditHNum.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/LocaleNumbers.h"
@@ -82,16 +81,16 @@ std::unique_ptr<ValueBeforeTyping> TakeValueBeforeTyping(QLineEdit& field)
 bool g_telling = false;
 
 // The typed number, or nullopt once the field is refused: refusal() gives the message for a
-// number the field does not take.
+// text that reads as no number (nullopt) or a number the field does not take, else nothing.
 template <typename Refusal>
 std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refusal)
 {
     const QString typed = field.text();
     const std::optional<double> value = ReadTypedNumber(typed);
-    const QString message = value ? refusal(*value) : QString();
+    const QString message = refusal(value, typed.trimmed());
     if (g_telling)
         return message.isEmpty() ? value : std::nullopt;
-    if (value && message.isEmpty()) {
+    if (message.isEmpty()) {
         field.setModified(false);
         if (ValueBeforeTyping* noted = NotedValue(field))
             noted->EndTyping();
@@ -100,10 +99,7 @@ std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refu
     const std::unique_ptr<ValueBeforeTyping> before = TakeValueBeforeTyping(field);
     ShowTypedNumber(field, before ? before->PutBack() : lastValid);
     const QScopedValueRollback telling(g_telling, true);
-    if (!value)
-        AcceptTypedNumber(typed);
-    else
-        platform::showMessage(message, QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    platform::showMessage(message, QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     field.setFocus();
     return std::nullopt;
 }
@@ -160,12 +156,14 @@ std::optional<double> UseNumberField(QLineEdit& field, double lastValid, InputFi
 {
     if (TakesWholeNumbers(field))
         input.decimals = 0;
-    return UseNumber(field, lastValid, [&](double typed) {
-        if (!input.range.Contains(typed))
-            return InputRefusalText(input, typed);
+    return UseNumber(field, lastValid, [&](std::optional<double> typed, const QString& text) {
+        if (!typed)
+            return InputUnreadableText(input, text);
+        if (!input.range.Contains(*typed))
+            return InputRefusalText(input, *typed);
         // a value finer than the field keeps would show otherwise than typed
-        if (!FitsPrecision(input, typed))
-            return InputPrecisionText(input, typed);
+        if (!FitsPrecision(input, *typed))
+            return InputPrecisionText(input, *typed);
         return QString();
     });
 }

@@ -15,6 +15,12 @@ constexpr int kRefusedInputText = 975106;
 constexpr int kWholeOnlyText = 975182;
 constexpr int kFewerDecimalsText = 975183;
 constexpr int kNoNumberForFieldText = 993442;
+constexpr int kOneValueText = 993640;
+constexpr int kOneValueNoNumberText = 993641;
+constexpr int kMaxFaceVelocityText = 993642;
+constexpr int kFieldNotANumberText = 993644;
+// the size selection lists faces below 3.6 m/s
+constexpr NumberRange kMaxFaceVelocityRange{0.0, 20.0};
 constexpr int kSupplyAirFlowText = 994507;
 constexpr int kReturnAirFlowText = 994508;
 constexpr int kSupplyAirFlowM3sText = 994509;
@@ -83,22 +89,56 @@ QString RefusedValueText(double value)
     return QStringLiteral("%1 × 10%2").arg(TypedNumberText(RoundToDecimals(value / std::pow(10.0, exponent), 6)), power);
 }
 
+InputField LabelledField(const QString& caption, const QString& unit, NumberRange range)
+{
+    QString name = caption.trimmed();
+    name.remove(u'&');
+    if (name.endsWith(u':'))
+        name.chop(1);
+    if (name.isEmpty())
+        name = unit;
+    else if (!unit.isEmpty())
+        name = QStringLiteral("%1 (%2)").arg(name.trimmed(), unit);
+    return {0, range, -1, -1, name};
+}
+
+QString InputFieldName(const InputField& field)
+{
+    return field.label.isEmpty() ? InterfaceText(field.nameText) : field.label;
+}
+
+InputField MaxFaceVelocityField()
+{
+    return {kMaxFaceVelocityText, kMaxFaceVelocityRange};
+}
+
 QString InputRefusalText(const InputField& field, double value)
 {
-    const QString name = InterfaceText(field.nameText);
+    const QString name = InputFieldName(field);
     const QString min = TypedNumberText(field.range.min);
     const QString max = TypedNumberText(field.range.max);
+    // a figure the program works out can be only the one value it gives
+    if (field.range.min == field.range.max) {
+        if (std::isnan(value))
+            return InterfaceText(kOneValueNoNumberText).arg(name, min);
+        return InterfaceText(kOneValueText).arg(name, min, RefusedValueText(value));
+    }
     if (std::isnan(value))
         return InterfaceText(kNoNumberForFieldText).arg(name, min, max);
     return InterfaceText(kRefusedInputText).arg(name, min, max, RefusedValueText(value));
 }
 
+QString InputUnreadableText(const InputField& field, const QString& typed)
+{
+    return InterfaceText(kFieldNotANumberText).arg(InputFieldName(field), typed);
+}
+
 QString InputPrecisionText(const InputField& field, double value)
 {
     if (field.decimals == 0)
-        return InterfaceText(kWholeOnlyText).arg(InterfaceText(field.nameText), TypedNumberText(value));
+        return InterfaceText(kWholeOnlyText).arg(InputFieldName(field), TypedNumberText(value));
     return InterfaceText(kFewerDecimalsText)
-        .arg(InterfaceText(field.nameText), QString::number(field.decimals), TypedNumberText(value));
+        .arg(InputFieldName(field), QString::number(field.decimals), TypedNumberText(value));
 }
 
 bool FitsPrecision(const InputField& field, double value)

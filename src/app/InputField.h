@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <limits>
 #include <optional>
 
 // The values a number field takes, both ends included. NaN and the infinities lie outside every
@@ -43,7 +44,20 @@ struct InputField
     // With no decimals of its own, the most the field shows a value with (a figure taken from a
     // calculation); what is typed keeps every decimal. -1: all of them.
     int shownDecimals = -1;
+    // the name as the form shows it (its caption and unit), where no text names the field whole
+    QString label = {};
 };
+
+// Every finite number: a field whose form sets no bounds of its own.
+inline constexpr NumberRange kAnyNumberRange{-std::numeric_limits<double>::infinity(),
+                                             std::numeric_limits<double>::infinity()};
+
+// A form's field named by its caption and unit ("Outdoor air (°C)"), with the values it takes.
+InputField LabelledField(const QString& caption, const QString& unit, NumberRange range = kAnyNumberRange);
+// The name a refusal gives the field.
+QString InputFieldName(const InputField& field);
+// The maximum face velocity the start sheet and the size selection list models for.
+InputField MaxFaceVelocityField();
 
 // The unit's supply and return air flows as the size selection and the start sheet take them,
 // named with their unit in a refusal.
@@ -76,6 +90,9 @@ QList<HeldInput> HeldInputsOf(const Section& section, std::initializer_list<Fiel
 QString RefusedValueText(double value);
 // Why the value cannot enter the field: the field's name and its range, in the interface language.
 QString InputRefusalText(const InputField& field, double value);
+// Why a text typed into the field cannot enter it: it reads as no number. The field's name and
+// the text as typed.
+QString InputUnreadableText(const InputField& field, const QString& typed);
 // Why a value finer than the field keeps cannot enter it: the field's name and its decimals.
 QString InputPrecisionText(const InputField& field, double value);
 // Whether the value has no more decimals than the field keeps (any value where it keeps them all).

@@ -56,6 +56,38 @@ const QString kPlaceColumn = QStringLiteral("POSMACCHINA");
 // field's range, which both engines keep as it is, so that the field that takes it refuses it by
 // name. The import never commits once it has put one in.
 constexpr double kNoNumberStandIn = 1e308;
+// The same for a whole number beyond what its column holds (read as a 64-bit number): the lowest
+// a 16-bit column holds, which no field of an offer takes.
+constexpr int kBeyondColumnStandIn = -32768;
+
+// The values the import put in for those it could not store, and the first of each kind as the
+// file held it, which a refusal names.
+struct StandIns
+{
+    double noNumber = kNoNumberStandIn;
+    double beyondColumn = kBeyondColumnStandIn;
+
+    // the value a refusal names for what the unit holds
+    double Original(double held) const
+    {
+        return held == kNoNumberStandIn ? noNumber : held == kBeyondColumnStandIn ? beyondColumn : held;
+    }
+    // the value a row can store in place of `value`
+    QVariant Replace(const QVariant& value)
+    {
+        if (value.typeId() == QMetaType::LongLong) {
+            if (beyondColumn == kBeyondColumnStandIn)
+                beyondColumn = value.toDouble();
+            return kBeyondColumnStandIn;
+        }
+        if (value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble())) {
+            if (noNumber == kNoNumberStandIn)
+                noNumber = value.toDouble();
+            return kNoNumberStandIn;
+        }
+        return value;
+    }
+};
 
 bool Is(const QString& name, const QString& other)
 {
@@ -203,16 +235,12 @@ bool TakesHeldValue(const HeldInput& input)
     return input.field.range.Contains(input.value) || (input.value == 0.0 && !input.field.range.Contains(0.0));
 }
 
-// A real value that is no number: NaN or an infinity.
-bool IsNoNumber(const QVariant& value)
-{
-    return value.typeId() == QMetaType::Double && !std::isfinite(value.toDouble());
-}
-
-// A real value that no figure of an offer can be: no number, or beyond any figure.
+// A value that no figure of an offer can be: a real that is no number or beyond any figure, a
+// whole number beyond what its column holds.
 bool IsUnfitNumber(const QVariant& value)
 {
-    return value.typeId() == QMetaType::Double && !(std::abs(value.toDouble()) <= kLargestFigure);
+    return value.typeId() == QMetaType::LongLong
+           || (value.typeId() == QMetaType::Double && !(std::abs(value.toDouble()) <= kLargestFigure));
 }
 
 // A mark of a section's row that the program writes 0 (no) or 1 (yes) and reads as yes whenever it
@@ -287,15 +315,15 @@ std::optional<SharedPlace> FindSharedPlace(const QList<TransferUnit>& units)
 // outside its field's range or a figure outside what its calculation gives, into `outside`, which
 // stays empty when every number is taken. A stand-in for a value that is no number is named as that value. False when the unit
 // cannot be read (the failure has been shown).
-bool FindInputOutsideRange(CDBCmdBase& session, qint32 offerId, qint32 unitKey, double noNumber,
+bool FindInputOutsideRange(CDBCmdBase& session, qint32 offerId, qint32 unitKey, const StandIns& standIns,
                            std::optional<InputOutsideRange>& outside)
 {
     COffer stored;
     stored.EditSession().m_bTemplateMode = &session == &appSessions().m_dbTemplate;
     if (!stored.LoadStoredSections(offerId, unitKey))
         return false;
-    const auto refusal = [noNumber](const HeldInput& input) {
-        return InputRefusalText(input.field, input.value == kNoNumberStandIn ? noNumber : input.value);
+    const auto refusal = [&standIns](const HeldInput& input) {
+        return InputRefusalText(input.field, standIns.Original(input.value));
     };
     for (const HeldInput& term : UnitRowInputs(stored)) {
         if (!TakesHeldValue(term)) {
@@ -514,11 +542,11 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
     }
 
     qint32 firstUnit = -1;
-    // the first value of the units that no figure can be, in which unit, and the first that is no
-    // number, which goes in as a stand-in
+    // the first value of the units that no figure can be, in which unit, and what went in for those
+    // no row can store
     std::optional<UnfitNumber> unfit;
     int unfitUnit = 0;
-    double noNumber = kNoNumberStandIn;
+    StandIns standIns;
     for (int u = 0; u < file.units.size(); ++u) {
         const TransferUnit& unit = file.units[u];
         // a row may name only the sections of its own unit
@@ -569,13 +597,8 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
                         unfit = found;
                         unfitUnit = u;
                     }
-                    for (QVariant& value : row.values) {
-                        if (!IsNoNumber(value))
-                            continue;
-                        if (noNumber == kNoNumberStandIn)
-                            noNumber = value.toDouble();
-                        value = kNoNumberStandIn;
-                    }
+                    for (QVariant& value : row.values)
+                        value = standIns.Replace(value);
                 }
                 for (const auto& memo : source.memos) {
                     row.columns.append(memo.first);
@@ -603,7 +626,7 @@ qint32 OfferTransfer::Import(const TransferFile& file, const OfferImportNumberin
     const bool programSession = &m_session == &appSessions().m_dbOfferte || &m_session == &appSessions().m_dbTemplate;
     for (int u = 0; knownAccessories && programSession && u < file.units.size(); ++u) {
         std::optional<InputOutsideRange> outside;
-        if (!FindInputOutsideRange(m_session, offerId, units.value(file.units[u].id), noNumber, outside))
+        if (!FindInputOutsideRange(m_session, offerId, units.value(file.units[u].id), standIns, outside))
             return -1;
         if (outside && outside->place == 0)
             return Fail(InterfaceText(kUnitOutsideRangeText).arg(UnitName(file.units[u], u + 1), outside->refusal));

@@ -357,11 +357,15 @@ bool Reader::value(const ColumnDescription& column, const QString& token, bool q
     bool ok = true;
     switch (kind) {
     case Kind::Integer16:
-        if (!number(token, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max(), whole))
+    case Kind::Integer32: {
+        // A whole number beyond what the column holds is read as it stands: the import refuses it
+        // naming the field that takes it.
+        if (!number(token, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), whole))
             return false;
-        into = int(whole);
+        const qint64 limit = kind == Kind::Integer16 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
+        into = whole >= -limit - 1 && whole <= limit ? QVariant(int(whole)) : QVariant(qlonglong(whole));
         return true;
-    case Kind::Integer32:
+    }
     case Kind::RowKey:
         if (!number(token, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), whole))
             return false;

@@ -78,6 +78,7 @@ QList<HeldInput> UnitRowInputs(const COffer& unit)
         {Given(kReturnInnerHeightText, returnPart.innerHeightMm), double(row.m_nReturnInnerHeight)},
         {Given(kReturnInnerWidthText, returnPart.innerWidthMm), double(row.m_nReturnInnerWidth)},
         {{kFaceVelocityText, kFaceVelocityRange}, row.m_dFaceVelocity},
+        {MaxFaceVelocityField(), row.m_dMaxFaceVelocity},
         {{kPartsExchangedText, kYesNoRange}, double(row.m_bSwapParts)},
     };
     for (const przextra& line : unit.Lines().m_arrExtraPrices)

@@ -326,14 +326,14 @@ void CDlgStartPage2::TakeCurrentRow()
 void CDlgStartPage2::ReadControls()
 {
     TakeTypedValue(*Edit(AirFlow), m_nAirFlow, AirFlowOrNoneRange());
-    TakeTypedValue(*Edit(MaxFaceVelocity), m_dMaxFaceVelocity);
+    TakeTypedValue(*Edit(MaxFaceVelocity), m_dMaxFaceVelocity, MaxFaceVelocityField().range);
     TakeTypedValue(*Edit(SecondAirFlow), m_nSecondAirFlow, AirFlowOrNoneRange());
 }
 
 bool CDlgStartPage2::TakeControls()
 {
     if (!UseNumberField(*Edit(AirFlow), m_nAirFlow, SupplyAirFlowField(AirFlowOrNoneRange()))
-        || !UseNumberField(*Edit(MaxFaceVelocity), m_dMaxFaceVelocity)
+        || !UseNumberField(*Edit(MaxFaceVelocity), m_dMaxFaceVelocity, MaxFaceVelocityField())
         || (Edit(SecondAirFlow)->isEnabled()
             && !UseNumberField(*Edit(SecondAirFlow), m_nSecondAirFlow, ReturnAirFlowField(AirFlowOrNoneRange()))))
         return false;

@@ -237,7 +237,7 @@ TEST(TransferFile, RefusesHostileAndBrokenFiles)
         {"a number carrying SQL", "-57,9,2,-1,0,0", "-57,9,2,-1,0,0); DELETE FROM OFFERTE; --"},
         {"SQL after a text", "'Transport',12.50000", "'Transport'); DROP TABLE OFFERTE; --',12.50000"},
         {"a text for a number", "-57,9,2", "-57,'9',2"},
-        {"a small number out of range", "-57,21,1,", "-57,21,40000,"},
+        {"a whole number beyond any column", "-57,21,1,", "-57,21,99999999999999999999,"},
         {"a text longer than its column", "'AHU 1'", "'AHU 1 ................................................................................'"},
         {"a row too few", "2\n[IDOfferRighe]", "3\n[IDOfferRighe]"},
         {"a row too many", "2\n[IDOfferRighe]", "1\n[IDOfferRighe]"},
@@ -272,6 +272,23 @@ TEST(TransferFile, RefusesHostileAndBrokenFiles)
         EXPECT_EQ(error, TransferFile::ReadError::Invalid);
         EXPECT_TRUE(message.startsWith(QLatin1String("Line "))) << qPrintable(message);
     }
+}
+
+// A whole number beyond what its column holds reads as it stands, so that the import can refuse
+// it naming the field that takes it; one within stays a plain number.
+TEST(TransferFile, ReadsAWholeNumberBeyondItsColumnAsItStands)
+{
+    QString text = kSample;
+    ASSERT_TRUE(text.contains(QStringLiteral("-57,21,1,")));
+    text.replace(QStringLiteral("-57,21,1,"), QStringLiteral("-57,21,40000,"));
+    QString message;
+    const std::optional<TransferFile> file = Read(text, nullptr, &message);
+    ASSERT_TRUE(file) << qPrintable(message);
+    const TransferTable& sections = file->units[0].tables[1];
+    ASSERT_EQ(sections.table->name, QStringLiteral("OFFERTA_SEZIONI"));
+    const qsizetype place = sections.columns.indexOf(QStringLiteral("Posizione"));
+    EXPECT_EQ(sections.rows[0].values[place], QVariant(qlonglong(40000)));
+    EXPECT_EQ(sections.rows[1].values[place], QVariant(2));
 }
 
 TEST(TransferFile, RecognisesOnlyTheKnownSenders)

@@ -1,6 +1,5 @@
 #include "app/widgets/NumberField.h"
 
-#include "app/InterfaceText.h"
 #include "controls/CEditHNum.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/values/LocaleNumbers.h"
@@ -12,9 +11,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kOutOfRangeText = 975103;
-constexpr int kWholeNumbersText = 975240;
 
 // A number edit that takes no fractions: "2,5" there is refused, never read as 25 or as 2.
 bool TakesWholeNumbers(const QLineEdit& field)
@@ -85,17 +81,17 @@ std::unique_ptr<ValueBeforeTyping> TakeValueBeforeTyping(QLineEdit& field)
 bool g_telling = false;
 
 // The typed number, or nullopt once the field is refused: refusal() gives the message for a
-// number the field does not take.
+// text that reads as no number (nullopt) or a number the field does not take, else nothing.
 template <typename Refusal>
 std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refusal,
                                 const std::function<void()>& showHeld)
 {
     const QString typed = field.text();
     const std::optional<double> value = ReadTypedNumber(typed);
-    const QString message = value ? refusal(*value, typed.trimmed()) : QString();
+    const QString message = refusal(value, typed.trimmed());
     if (g_telling)
         return message.isEmpty() ? value : std::nullopt;
-    if (value && message.isEmpty()) {
+    if (message.isEmpty()) {
         field.setModified(false);
         if (ValueBeforeTyping* noted = NotedValue(field))
             noted->EndTyping();
@@ -106,10 +102,7 @@ std::optional<double> UseNumber(QLineEdit& field, double lastValid, Refusal refu
     if (showHeld)
         showHeld();
     const QScopedValueRollback telling(g_telling, true);
-    if (!value)
-        AcceptTypedNumber(typed);
-    else
-        platform::showMessage(message, QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    platform::showMessage(message, QString(), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     field.setFocus();
     return std::nullopt;
 }
@@ -162,29 +155,19 @@ double PutBackValueBeforeTyping(QLineEdit& field, double current)
     return before ? before->PutBack() : current;
 }
 
-std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range,
-                                     const std::function<void()>& showHeld)
-{
-    return UseNumber(field, lastValid, [&](double typed, const QString& text) {
-        if (range && !range->Contains(typed))
-            return InterfaceText(kOutOfRangeText).arg(text, TypedNumberText(range->min), TypedNumberText(range->max));
-        if (TakesWholeNumbers(field) && !IsWhole(typed))
-            return InterfaceText(kWholeNumbersText).arg(text);
-        return QString();
-    }, showHeld);
-}
-
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, InputField input,
                                      const std::function<void()>& showHeld)
 {
     if (TakesWholeNumbers(field))
         input.decimals = 0;
-    return UseNumber(field, lastValid, [&](double typed, const QString&) {
-        if (!input.range.Contains(typed))
-            return InputRefusalText(input, typed);
+    return UseNumber(field, lastValid, [&](std::optional<double> typed, const QString& text) {
+        if (!typed)
+            return InputUnreadableText(input, text);
+        if (!input.range.Contains(*typed))
+            return InputRefusalText(input, *typed);
         // a value finer than the field keeps would show otherwise than typed
-        if (!FitsPrecision(input, typed))
-            return InputPrecisionText(input, typed);
+        if (!FitsPrecision(input, *typed))
+            return InputPrecisionText(input, *typed);
         return QString();
     }, showHeld);
 }

@@ -50,21 +50,16 @@ void TakeTypedInput(QLineEdit& field, Section& section, Input input)
 }
 
 // The value of a number field as a form uses it, read in the interface language's form. A text
-// that does not read as a number, a value outside the range (the message names it) and a fraction
-// in a number edit that takes whole numbers are refused with a message that says so, once: the
-// field shows the value held before again, the one noted before the typing
-// (NoteValueBeforeTyping), which goes back into the model, or else `lastValid`. A refusal gives
-// nullopt and puts the focus on the field. While a refusal is told its message box takes the
-// focus: a field left so is not refused then (nullopt without a word), nor told twice.
+// that does not read as a number, a value outside the field's range and a value finer than the
+// field's decimals (a fraction where the number edit takes whole numbers) are refused with a
+// message that names the field (InputRefusalText, InputPrecisionText), once: the field shows the
+// value held before again, the one noted before the typing (NoteValueBeforeTyping), which goes
+// back into the model, or else `lastValid`. A refusal gives nullopt and puts the focus on the
+// field. While a refusal is told its message box takes the focus: a field left so is not refused
+// then (nullopt without a word), nor told twice.
 // A form whose other fields show figures worked out from this one gives showHeld, which shows
 // them again from the value held, before the message: no figure of the refused value stands
 // behind it.
-std::optional<double> UseNumberField(QLineEdit& field, double lastValid, std::optional<NumberRange> range = {},
-                                     const std::function<void()>& showHeld = {});
-// The same for a section's input field: a value outside the field's range is refused as the one
-// rule (AcceptInput) refuses it, with the message that names the field and its range; a value
-// finer than the field's decimals (a fraction where the number edit takes whole numbers) is
-// refused with the message that says so.
 std::optional<double> UseNumberField(QLineEdit& field, double lastValid, InputField input,
                                      const std::function<void()>& showHeld = {});
 // After a value the model itself refused (and said why): the value held before the typing goes

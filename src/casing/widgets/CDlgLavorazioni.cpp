@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -243,10 +244,14 @@ std::optional<PanelMachining::Cutout> CDlgLavorazioni::ReadControls()
     PanelMachining::Cutout cutout;
     cutout.shape = m_buttons.value(ShapeCircular)->isChecked() ? PanelMachining::Circular
                                                                : PanelMachining::Rectangular;
-    const std::pair<int, double*> fields[] = {
-        {DimX, &cutout.dimX}, {DimY, &cutout.dimY}, {PosX, &cutout.posX}, {PosY, &cutout.posY}};
-    for (const auto& [id, value] : fields) {
-        const std::optional<double> read = UseNumberField(*m_edits.value(id), 0.0);
+    // each named as the dialog shows it: the size's two edits by their axis
+    const std::tuple<int, double*, QString> fields[] = {
+        {DimX, &cutout.dimX, m_sizeLabel->text() + QStringLiteral(" X")},
+        {DimY, &cutout.dimY, m_sizeLabel->text() + QStringLiteral(" Y")},
+        {PosX, &cutout.posX, m_posXLabel->text()},
+        {PosY, &cutout.posY, m_posYLabel->text()}};
+    for (const auto& [id, value, caption] : fields) {
+        const std::optional<double> read = UseNumberField(*m_edits.value(id), 0.0, LabelledField(caption, {}));
         if (!read)
             return std::nullopt;
         *value = *read;

@@ -180,7 +180,8 @@ void CSelAHUDlgPage1::CreateControls()
     }
     // a face velocity that does not read is told as the field is left, as a flow is
     connect(Edit(1011), &QLineEdit::editingFinished, this, [this] {
-        platform::reportExceptions([this] { UseNumberField(*Edit(1011), m_offer.Unit().m_dMaxFaceVelocity); });
+        platform::reportExceptions(
+            [this] { UseNumberField(*Edit(1011), m_offer.Unit().m_dMaxFaceVelocity, MaxFaceVelocityField()); });
     });
     connect(Edit(1010), &QLineEdit::textEdited, this,
             [this](const QString& text) { platform::reportExceptions([&] { OnSupplyFlowM3sChange(text); }); });
@@ -327,7 +328,7 @@ void CSelAHUDlgPage1::ReadControls()
     TakeTypedValue(*Edit(1010), m_selection.m_dSupplyFlow, FlowField(kSupplyFlowM3s).range);
     TakeTypedValue(*Edit(1026), m_selection.m_nReturnFlow, AirFlowOrNoneRange());
     TakeTypedValue(*Edit(1028), m_selection.m_dReturnFlow, FlowField(kReturnFlowM3s).range);
-    TakeTypedValue(*Edit(1011), m_offer.EditUnit().m_dMaxFaceVelocity);
+    TakeTypedValue(*Edit(1011), m_offer.EditUnit().m_dMaxFaceVelocity, MaxFaceVelocityField().range);
     m_offer.EditUnit().m_bSwapParts = Check(1269)->isChecked();
     m_offer.EditUnit().m_bThermalBreak = Check(1253)->isChecked();
     m_offer.EditUnit().m_nAutoJunction = Check(1099)->isChecked();
@@ -386,7 +387,7 @@ bool CSelAHUDlgPage1::TakeFlows(NumberRange supplyRange)
         return false;
     if (!UseNumberField(*Edit(1026), m_selection.m_nReturnFlow, ReturnAirFlowField(AirFlowOrNoneRange()),
                         [this] { ShowControls(Edit(1026)); })
-        || !UseNumberField(*Edit(1011), m_offer.Unit().m_dMaxFaceVelocity))
+        || !UseNumberField(*Edit(1011), m_offer.Unit().m_dMaxFaceVelocity, MaxFaceVelocityField()))
         return false;
     ReadControls();
     return true;

@@ -29,7 +29,7 @@ constexpr int kColumns = 7;
 
 // The air states and flows a field takes, by its unit. A part of the unit may take no outdoor or
 // no recirculated air, so a flow of 0 is one.
-std::optional<NumberRange> RangeOfUnit(const QString& unit)
+NumberRange RangeOfUnit(const QString& unit)
 {
     if (unit == u"°C")
         return AirTemperatureRange();
@@ -37,7 +37,7 @@ std::optional<NumberRange> RangeOfUnit(const QString& unit)
         return RelativeHumidityRange();
     if (unit == u"m³/h")
         return AirFlowOrNoneRange();
-    return std::nullopt;
+    return kAnyNumberRange;
 }
 
 } // namespace
@@ -91,6 +91,7 @@ void TreatmentPage::AddRow(int textNumber, std::initializer_list<Field> fields, 
     for (const Field& field : fields) {
         if (caption)
             m_captions.insert(field.id, caption);
+        const QString unitText = QString::fromUtf8(field.unit);
         auto* edit = new CEditHNum(this);
         edit->m_bAllowDecimal = true;
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
@@ -103,14 +104,13 @@ void TreatmentPage::AddRow(int textNumber, std::initializer_list<Field> fields, 
             edit->setFont(bold);
             // results to read, not stops on the way through the form
             edit->setFocusPolicy(Qt::ClickFocus);
-            m_resultDecimals.insert(field.id, QString::fromUtf8(field.unit) == QStringLiteral("m³/h") ? 0 : 1);
+            m_resultDecimals.insert(field.id, unitText == QStringLiteral("m³/h") ? 0 : 1);
         }
         m_edits.insert(field.id, edit);
         m_readOnly.insert(field.id, readOnly);
-        if (const std::optional<NumberRange> range = RangeOfUnit(QString::fromUtf8(field.unit)))
-            m_ranges.insert(field.id, *range);
+        m_fields.insert(field.id, LabelledField(caption ? caption->text() : QString(), unitText, RangeOfUnit(unitText)));
         AddCell(edit, column);
-        auto* unit = new QLabel(QString::fromUtf8(field.unit), this);
+        auto* unit = new QLabel(unitText, this);
         unit->setBuddy(edit);
         m_units.insert(field.id, unit);
         AddCell(unit, column + 1);
@@ -176,18 +176,13 @@ void TreatmentPage::SetShown(std::initializer_list<int> ids, bool shown)
     }
 }
 
-std::optional<NumberRange> TreatmentPage::Range(int id) const
-{
-    return m_ranges.contains(id) ? std::optional<NumberRange>(m_ranges.value(id)) : std::nullopt;
-}
-
 void TreatmentPage::ReadControls()
 {
     // while typing: what does not read yet, or lies outside the range, leaves the value as it was
     for (auto it = m_edits.cbegin(); it != m_edits.cend(); ++it) {
         if (m_readOnly.value(it.key()) || it.value()->text() == m_takenTexts.value(it.key()))
             continue;
-        if (const std::optional<double> typed = TypedFieldValue(*it.value(), Range(it.key()))) {
+        if (const std::optional<double> typed = TypedFieldValue(*it.value(), m_fields.value(it.key()).range)) {
             Value(it.key()) = *typed;
             m_takenTexts.insert(it.key(), it.value()->text());
         }
@@ -205,7 +200,7 @@ bool TreatmentPage::TakeControls()
             continue;
         // the value the field showed before the user typed into it
         const double shown = m_shownValues.value(it.key(), Value(it.key()));
-        const std::optional<double> typed = UseNumberField(*it.value(), shown, Range(it.key()));
+        const std::optional<double> typed = UseNumberField(*it.value(), shown, m_fields.value(it.key()));
         if (!typed) {
             ReadControls();
             return false;

@@ -113,7 +113,6 @@ private:
     // the offer's value into its edit, unless the edit's text does not read
     void ShowValue(int id);
     void AddCell(QWidget* widget, int column, int columnSpan = 1);
-    std::optional<NumberRange> Range(int id) const;
 
     QGridLayout* m_layout;
     int m_nRow = 0;
@@ -121,8 +120,9 @@ private:
     QHash<int, bool> m_readOnly;
     // the read-only results are shown to these decimals, not as typed numbers
     QHash<int, int> m_resultDecimals;
-    // the air states and flows: what the humid-air model and the units hold
-    QHash<int, NumberRange> m_ranges;
+    // each field named by its row and unit; the air states and flows take what the humid-air
+    // model and the units hold
+    QHash<int, InputField> m_fields;
     // what each field was last given to show: a refused value goes back to it
     QHash<int, double> m_shownValues;
     // the text of each field whose value the offer holds, as shown or as taken: a field still

@@ -299,7 +299,7 @@ TEST_F(CConfigDlgTest, AMarginThatIsNotAWholeNumberInItsRangeStoresNothing)
                  {"1.5", "Bottom margin takes whole numbers; 1.5 cannot be taken."},
                  {"-999999", "Bottom margin must lie between 0 and 200; -999999 cannot be taken."},
                  {"201", "Bottom margin must lie between 0 and 200; 201 cannot be taken."},
-                 {"1.2.3", "\"1.2.3\" is not a number."}};
+                 {"1.2.3", "Bottom margin: \"1.2.3\" is not a number."}};
     for (const auto& c : cases) {
         auto& margin = field<CEditH>("BottomMargin");
         margin.selectAll();

@@ -157,7 +157,7 @@ TEST_F(PanelMachiningDialogTest, AddRefusesWhatDoesNotFitWithThePanelsSizeAndTex
 
     Add(*dialog, "100", "--", "0", "0");
     EXPECT_EQ(panel.machining.size(), 1);
-    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("\"--\" is not a number.")});
+    EXPECT_EQ(capture.texts(), QStringList{QStringLiteral("Cut-out size Y: \"--\" is not a number.")});
     EXPECT_TRUE(dialog->Edit(Dlg::DimY).hasFocus());
 
     ClickBox(dialog->Button(Dlg::ShapeRectangular));

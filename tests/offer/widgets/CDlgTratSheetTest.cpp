@@ -23,6 +23,7 @@
 #include "platform/settings/Profile.h"
 #include "support/ImageColours.h"
 #include "support/ReviewImages.h"
+#include "support/SampleLanguages.h"
 #include "support/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -606,17 +607,24 @@ TEST_F(AirTreatmentSheet, OutdoorAirIsReadInTheInterfaceLanguageAndRefusedOutsid
         int id;
         const char* keys;
         bool taken;
+        // a value refused names its field by the row and the unit the page shows it with
+        const char* refusal = nullptr;
     };
     const Case cases[] = {
         {"Italian decimal comma", "it_IT", 1021, "-10,5", true},
         {"English decimal point", "en_US", 1021, "-10.5", true},
         {"a point typed in Italian", "it_IT", 1022, "85.5", true},
-        {"far above what the model holds", "en_US", 1021, "3230", false},
-        {"just below the model's lowest", "it_IT", 1021, "-50,5", false},
-        {"above saturation", "en_US", 1022, "150", false},
-        {"a flow below zero", "en_US", 1032, "-5", false},
+        {"far above what the model holds", "en_US", 1021, "3230", false,
+         "Outdoor air (°C) must lie between -50 and 80; 3230 cannot be taken."},
+        {"just below the model's lowest", "it_IT", 1021, "-50,5", false,
+         "Outdoor air (°C) must lie between -50 and 80; -50,5 cannot be taken."},
+        {"above saturation", "en_US", 1022, "150", false, "Outdoor air (%) must lie between 0 and 100; 150 cannot be taken."},
+        {"a flow below zero", "en_US", 1032, "-5", false,
+         "Outdoor air (m³/h) must lie between 0 and 1000000; -5 cannot be taken."},
         {"text that does not read", "it_IT", 1022, "8,,5", false},
     };
+    const SampleLanguages english(QStringLiteral("English"), QStringLiteral("English"));
+    ASSERT_TRUE(english.ready()) << qPrintable(english.problem());
     Add(offer(), 8);   // a mixing chamber: the outdoor flow is the user's to type
     Add(offer(), 21);
     for (const Case& c : cases) {
@@ -631,6 +639,8 @@ TEST_F(AirTreatmentSheet, OutdoorAirIsReadInTheInterfaceLanguageAndRefusedOutsid
         platform::MessageCapture capture;
         sheet->Winter().Button(1082)->click();
         EXPECT_EQ(capture.messages().size(), c.taken ? 0 : 1) << capture.texts().join(u'|').toStdString();
+        if (c.refusal)
+            EXPECT_EQ(capture.texts().join(u'|').toStdString(), c.refusal);
         const double value = c.id == 1021 ? offer().Treatment().m_dWinterOutdoorTemp
                              : c.id == 1022 ? offer().Treatment().m_dWinterOutdoorRH
                                             : offer().Treatment().m_dWinterOutdoorFlow;

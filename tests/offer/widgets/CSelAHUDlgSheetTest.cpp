@@ -466,7 +466,7 @@ TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
         {"en_US", 1010, "3,5", nullptr, "3,5", "12600"},
         {"it_IT", 1009, "12000,5", "Supply air flow (m³/h) takes whole numbers; 12000,5 cannot be taken.", "5000", "5000"},
         {"en_US", 1009, "2000000", "Supply air flow (m³/h) must lie between 0 and 1000000; 2000000 cannot be taken.", "5000", "5000"},
-        {"it_IT", 1011, "2-5", "\"2-5\" is not a number.", "2,5", "5000"},
+        {"it_IT", 1011, "2-5", "Maximum face velocity (m/s): \"2-5\" is not a number.", "2,5", "5000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.locale << " " << c.keys);
@@ -490,6 +490,58 @@ TEST_F(SizeSelectionSheet, AFlowFieldRefusesWhatItCannotTakeWhenItIsLeft)
             EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(u'\n').toStdString();
         EXPECT_EQ(edit.text(), QString::fromLatin1(c.shownAfter));
         EXPECT_EQ(page.Edit(1009)->text(), QString::fromLatin1(c.perHourAfter));
+    }
+}
+
+// A value the sheet cannot take is refused naming its field as the sheet shows it, in the
+// interface language: the maximum face velocity of the first page when Select uses it, and an air
+// state of the design air page, by its season and row, when the page is left. A fraction where
+// the field takes one is taken.
+TEST_F(SizeSelectionSheet, ARefusalNamesTheFieldInTheInterfaceLanguage)
+{
+    const struct
+    {
+        const char* language;
+        const char* locale;
+        int page;
+        int field;
+        const char* keys;
+        const char* refusal;  // none: taken
+    } cases[] = {
+        {"English", "en_US", 0, 1011, "25", "Maximum face velocity (m/s) must lie between 0 and 20; 25 cannot be taken."},
+        {"Italiano", "it_IT", 0, 1011, "-0,5",
+         "Velocità frontale massima (m/s): il valore deve essere compreso tra 0 e 20; -0,5 non può essere accettato."},
+        {"Finnish", "fi_FI", 0, 1011, "20,5", "Suurin otsapintanopeus (m/s): arvon on oltava välillä 0–20; arvoa 20,5 ei hyväksytä."},
+        {"English", "en_US", 0, 1011, "2.5", nullptr},
+        {"English", "en_US", 1, 1009, "150", "Summer outdoor air temperature (°C) must lie between -50 and 80; 150 cannot be taken."},
+        {"Italiano", "it_IT", 1, 1016, "100,5",
+         "Umidità relativa dell'aria esterna in inverno (%): il valore deve essere compreso tra 0 e 100; 100,5 non può "
+         "essere accettato."},
+        {"Finnish", "fi_FI", 1, 1010, "101", "Kesän ulkoilman suhteellinen kosteus (%): arvon on oltava välillä 0–100; arvoa 101 ei hyväksytä."},
+        {"English", "en_US", 1, 1009, "30.5", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << " " << c.field << " " << c.keys);
+        const ScopedLocale locale(c.locale);
+        ASSERT_TRUE(g_Language.Open(QString::fromLatin1(c.language)));
+        messages.clear();
+        COffer offer;
+        SizeUnit(offer);
+        auto sheet = OpenActive(offer);
+        CSelAHUDlgPage1& page = sheet->Page1();
+        if (c.page == 0) {
+            page.Edit(c.field)->setFocus();
+            Type(*page.Edit(c.field), QString::fromUtf8(c.keys));
+            QTest::mouseClick(&page.SelectButton(), Qt::LeftButton);
+        } else {
+            sheet->Tabs().setCurrentIndex(1);
+            ASSERT_EQ(sheet->Tabs().currentIndex(), 1) << qPrintable(messages.texts().join(u'\n'));
+            messages.clear();
+            sheet->PageTrat().Edit(c.field)->setFocus();
+            Type(*sheet->PageTrat().Edit(c.field), QString::fromUtf8(c.keys));
+            sheet->Tabs().setCurrentIndex(0);
+        }
+        EXPECT_EQ(messages.texts().join(u'\n').toStdString(), c.refusal ? c.refusal : "");
     }
 }
 

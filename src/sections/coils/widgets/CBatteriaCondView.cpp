@@ -72,7 +72,7 @@ bool CBatteriaCondView::ExchangeOwnFields(bool save)
                                   CBatteriaSect::CondensingPressureField())
            && ExchangeRangedField(*field(IDC_SUPERHEAT), coil->refrigerant.superheatK, save, CBatteriaSect::SuperheatField())
            && ExchangeRangedField(*field(IDC_SUBCOOLING), coil->refrigerant.subcoolingK, save, CBatteriaSect::SubcoolingField())
-           && ExchangeField(*field(IDC_FLUID_FLOW_VALUE), m_fluidFlowValue, save)
+           && ExchangeField(*field(IDC_FLUID_FLOW_VALUE), m_fluidFlowValue, save, {kFluidFlowText, kAnyNumberRange})
            && ExchangeRangedField(*field(IDC_IMPOSED_CIRCUITS), coil->refrigerant.imposedCircuits, save,
                                   CBatteriaSect::ImposedCircuitsField());
 }

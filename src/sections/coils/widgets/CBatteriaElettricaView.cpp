@@ -15,6 +15,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+// the hidden stages field, named in its refusal
+constexpr int kStagesFieldText = 993643;
+
+} // namespace
+
 CBatteriaElettricaView::CBatteriaElettricaView(CZEFDoc* document, QWidget* parent) : CoilFormWidget(document, parent)
 {
     LayOutDialog142();
@@ -60,7 +67,7 @@ bool CBatteriaElettricaView::UpdateData(bool save)
     const auto field = [this](int id) { return qobject_cast<QLineEdit*>(Control(id)); };
     // a power nobody typed is not yet given: leaving the form keeps it, Calcola refuses it
     return CoilFormFields::ExchangeRangedField(*field(IDC_POWER), heater->heater.powerKw, save, heater->PowerField())
-           && CoilFormFields::ExchangeField(*field(IDC_STAGES), heater->heater.stages, save);
+           && CoilFormFields::ExchangeField(*field(IDC_STAGES), heater->heater.stages, save, {kStagesFieldText, kAnyNumberRange});
 }
 
 void CBatteriaElettricaView::OnUpdate(DocumentView*, int hint, const UpdateHint*)

@@ -89,6 +89,18 @@ constexpr int kOutdoorAirText = 147880;
 constexpr int kExhaustAirText = 147890;
 constexpr int kOutdoorCoilText = 147502;
 constexpr int kExhaustCoilText = 147503;
+// the names of the fields that no input of the pair names, for their refusals: the form's own
+// captions where they name one field, the second coil's figures as an import names them
+constexpr int kAirFlowCaption = 147780;
+constexpr int kLoopFlowCaption = 147255;
+constexpr int kMinEfficiencyCaption = 147891;
+constexpr int kCircuitsText = 975119;
+constexpr int kSecondCircuitsText = 975639;
+constexpr int kSecondInletAirTempText = 975627;
+constexpr int kSecondInletHumidityText = 975628;
+constexpr int kSecondAirFlowText = 975629;
+constexpr int kSecondFinnedLengthText = 975630;
+constexpr int kSecondFinnedHeightText = 975631;
 
 constexpr std::initializer_list<int> kRowTexts = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 constexpr int kFirstRowsPosition = 2;   // "6"
@@ -212,7 +224,7 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     Caption(IDC_CIRCUITS_CAPTION, 147023, {92, block2, 36, 8});
     Caption(IDC_FINNED_SIZE_CAPTION, 147080, {130, block2, 88, 8});
     Caption(IDC_INLET_AIR_CAPTION, 147770, {220, block2, 70, 8});
-    Caption(IDC_AIR_FLOW_CAPTION, 147780, {292, block2, 68, 8});
+    Caption(IDC_AIR_FLOW_CAPTION, kAirFlowCaption, {292, block2, 68, 8});
     for (bool own : {true, false}) {
         const int y = block2 + (own ? 10 : 23);
         Caption(own ? IDC_OWN_SIZE_ROW_CAPTION : IDC_SECOND_SIZE_ROW_CAPTION, kOutdoorAirText, {4, y + 2, 54, 8});
@@ -236,13 +248,13 @@ void CBatteriaRecuperoView::LayOutDialog13110()
     PlaceAt(*new CSelEdit, IDC_GLYCOL, {118, loop, 110, 12});
     NumberEdit(IDC_GLYCOL_PERCENT, {230, loop, 22, 12}, true);
     Label(0, QStringLiteral("%"), {254, loop + 2, 8, 8});
-    Caption(IDC_LOOP_FLOW_CAPTION, 147255, {264, loop + 2, 62, 8});
+    Caption(IDC_LOOP_FLOW_CAPTION, kLoopFlowCaption, {264, loop + 2, 62, 8});
     NumberEdit(IDC_LOOP_FLOW, {328, loop, 36, 12}, true);
     list(IDC_CIRCUIT_MODE, {368, loop, 84, 12});
     NumberEdit(IDC_MAX_PRESSURE_DROP, {454, loop, 26, 12}, true);
 
     const int options = 106;
-    Caption(IDC_MIN_EFFICIENCY_CAPTION, 147891, {4, options + 2, 96, 8});
+    Caption(IDC_MIN_EFFICIENCY_CAPTION, kMinEfficiencyCaption, {4, options + 2, 96, 8});
     NumberEdit(IDC_MIN_EFFICIENCY, {102, options, 26, 12}, true);
     CheckBox(IDC_COMPONENT_ONLY, 47820, {134, options, 100, 12});
     CheckBox(IDC_PREPARATION_ONLY, 147800, {238, options, 80, 12}, false);
@@ -451,24 +463,24 @@ bool CBatteriaRecuperoView::UpdateData(bool save)
     }
 
     // the own coil's size and air flow are the unit's while the section is valid
-    bool taken = ExchangeField(*field(IDC_OWN_CIRCUITS), pair->pairInputs.coilAGivenCircuits, save)
-                 && ExchangeField(*field(IDC_SECOND_CIRCUITS), pair->coilB.givenCircuits, save);
+    bool taken = ExchangeField(*field(IDC_OWN_CIRCUITS), pair->pairInputs.coilAGivenCircuits, save, {kCircuitsText, kAnyNumberRange})
+                 && ExchangeField(*field(IDC_SECOND_CIRCUITS), pair->coilB.givenCircuits, save, {kSecondCircuitsText, kAnyNumberRange});
     if (pair->m_state.loaded)
         taken = taken && ExchangeInput(*field(IDC_OWN_WIDTH), *pair, Field::FinnedLength, save)
                 && ExchangeInput(*field(IDC_OWN_HEIGHT), *pair, Field::FinnedHeight, save)
-                && ExchangeField(*field(IDC_OWN_AIR_FLOW), pair->inputs.airFlowM3h, save, AirFlowOrNoneRange());
-    return taken && ExchangeField(*field(IDC_SECOND_WIDTH), pair->coilB.finnedLengthMm, save)
-           && ExchangeField(*field(IDC_SECOND_HEIGHT), pair->coilB.finnedHeightMm, save)
+                && ExchangeField(*field(IDC_OWN_AIR_FLOW), pair->inputs.airFlowM3h, save, {kAirFlowCaption, AirFlowOrNoneRange()});
+    return taken && ExchangeField(*field(IDC_SECOND_WIDTH), pair->coilB.finnedLengthMm, save, {kSecondFinnedLengthText, kAnyNumberRange})
+           && ExchangeField(*field(IDC_SECOND_HEIGHT), pair->coilB.finnedHeightMm, save, {kSecondFinnedHeightText, kAnyNumberRange})
            && ExchangeInput(*field(IDC_OWN_INLET_TEMP), *pair, Field::InletAirTemp, save)
            && ExchangeInput(*field(IDC_OWN_INLET_HUMIDITY), *pair, Field::InletHumidity, save)
-           && ExchangeField(*field(IDC_SECOND_INLET_TEMP), pair->coilB.inletAirTempC, save, AirTemperatureRange())
-           && ExchangeField(*field(IDC_SECOND_INLET_HUMIDITY), pair->coilB.inletRhPct, save, RelativeHumidityRange())
-           && ExchangeField(*field(IDC_SECOND_AIR_FLOW), pair->coilB.airFlowM3h, save, AirFlowOrNoneRange())
+           && ExchangeField(*field(IDC_SECOND_INLET_TEMP), pair->coilB.inletAirTempC, save, {kSecondInletAirTempText, AirTemperatureRange()})
+           && ExchangeField(*field(IDC_SECOND_INLET_HUMIDITY), pair->coilB.inletRhPct, save, {kSecondInletHumidityText, RelativeHumidityRange()})
+           && ExchangeField(*field(IDC_SECOND_AIR_FLOW), pair->coilB.airFlowM3h, save, {kSecondAirFlowText, AirFlowOrNoneRange()})
            && ExchangeInput(*field(IDC_GLYCOL_PERCENT), *pair, Field::GlycolShare, save)
-           && ExchangeField(*field(IDC_LOOP_FLOW), pair->rating.loopFluidFlowLh, save)
+           && ExchangeField(*field(IDC_LOOP_FLOW), pair->rating.loopFluidFlowLh, save, {kLoopFlowCaption, kAnyNumberRange})
            && ExchangeInput(*field(IDC_MAX_PRESSURE_DROP), *pair, Field::MaxFluidDrop, save)
            && ExchangeInput(*field(IDC_SAFETY), *pair, Field::Safety, save)
-           && ExchangeField(*field(IDC_MIN_EFFICIENCY), pair->pairInputs.minimumEfficiencyPct, save);
+           && ExchangeField(*field(IDC_MIN_EFFICIENCY), pair->pairInputs.minimumEfficiencyPct, save, {kMinEfficiencyCaption, kAnyNumberRange});
 }
 
 void CBatteriaRecuperoView::ApplyRoleCaptions()

@@ -51,16 +51,16 @@ inline void ExchangeCheck(QCheckBox& box, qint32& value, bool save)
         box.setChecked(value != 0);
 }
 
-// One number field: written from the member, or read back when it holds a number the member takes,
-// within the range or the field's limits when one is given (a message says why not, and false).
-template <class Value, class... Limits>
-bool ExchangeField(QLineEdit& edit, Value& value, bool save, const Limits&... limits)
+// One number field: written from the member, or read back when it holds a number the field takes
+// (a message naming the field says why not, and false).
+template <class Value>
+bool ExchangeField(QLineEdit& edit, Value& value, bool save, const InputField& field)
 {
     if (!save) {
         edit.setText(TypedNumberText(double(value)));
         return true;
     }
-    const std::optional<double> typed = UseNumberField(edit, double(value), limits...);
+    const std::optional<double> typed = UseNumberField(edit, double(value), field);
     if (!typed)
         return false;
     if constexpr (std::is_integral_v<Value>)

@@ -27,6 +27,7 @@
 #include "support/SourceTree.h"
 #include "support/TestDatabases.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -361,6 +362,43 @@ TEST_F(RecoveryCoilViewTest, TheOutdoorFormRatesThePairAndTheExhaustFormShowsIts
     }
     EXPECT_TRUE(Text(View(1), V::IDC_OWN_DESIGNATION).startsWith(QStringLiteral("RR EXH")));
     EXPECT_EQ(Text(View(1), V::IDC_OWN_DESIGNATION_CAPTION), InterfaceText(147503));
+}
+
+// A figure typed into the pair's form that a field cannot take is refused, when Calculate uses it,
+// naming the field: a fraction where it takes whole numbers, a value outside its range. The pair
+// is not rated on it. A coil without a partner takes the second coil's figures in its own form.
+TEST_F(RecoveryCoilViewTest, ARefusedFigureNamesItsField)
+{
+    const struct
+    {
+        int field;
+        const char* keys;
+        const char* refusal;
+    } cases[] = {
+        {V::IDC_OWN_CIRCUITS, "4.5", "Number of circuits takes whole numbers; 4.5 cannot be taken."},
+        {V::IDC_SECOND_CIRCUITS, "4,5", "Second coil: number of circuits takes whole numbers; 4.5 cannot be taken."},
+        {V::IDC_SECOND_WIDTH, "1200.5", "Second coil: finned length (mm) takes whole numbers; 1200.5 cannot be taken."},
+        {V::IDC_SECOND_HEIGHT, "900.5", "Second coil: finned height (mm) takes whole numbers; 900.5 cannot be taken."},
+        {V::IDC_OWN_AIR_FLOW, "8000.5", "Air flow (m³/h) takes whole numbers; 8000.5 cannot be taken."},
+        {V::IDC_SECOND_AIR_FLOW, "-5", "Second coil: air flow (m³/h) must lie between 0 and 1000000; -5 cannot be taken."},
+        {V::IDC_SECOND_INLET_TEMP, "95",
+         "Second coil: inlet air temperature (°C) must lie between -50 and 80; 95 cannot be taken."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Unit(1);
+        ChooseRole(View(0), V::OutdoorAir);
+        auto& edit = *qobject_cast<QLineEdit*>(View(0).Control(c.field));
+        edit.setFocus();
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QTest::keyClicks(&edit, QString::fromLatin1(c.keys));
+        capture.clear();
+        ratings = 0;
+        qobject_cast<QAbstractButton*>(View(0).Control(V::IDC_CALCULATE))->click();
+        EXPECT_EQ(capture.texts().join(u'|').toStdString(), c.refusal);
+        EXPECT_EQ(ratings, 0);
+    }
 }
 
 // A rated pair shown again in new forms, as after a reopened offer, shows its stored results; a

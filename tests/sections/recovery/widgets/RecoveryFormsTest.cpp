@@ -290,7 +290,7 @@ TEST_F(RecoveryFormsTest, ThePlatesCalcolaRefusesAFractionOfAPercentAndADropOutO
          "Minimum efficiency (%) takes whole numbers; 65,5 cannot be taken."},
         {"en_US", CRecupStaticoView::IDC_MIN_EFFICIENCY, "65.5",
          "Minimum efficiency (%) takes whole numbers; 65.5 cannot be taken."},
-        {"en_US", RecoveryFormView::IDC_MAX_DROP, "abc", "\"abc\" is not a number."},
+        {"en_US", RecoveryFormView::IDC_MAX_DROP, "abc", "Maximum pressure drop (Pa): \"abc\" is not a number."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.locale << " " << c.typed);

@@ -85,11 +85,13 @@ void CSelAHUDlgSheet::OnTabChanged(int index)
 {
     if (index == m_nActivePage)
         return;
-    if (!LeavePage(m_nActivePage)) {
-        const QSignalBlocker blocker(m_tabs);
-        m_tabs->setCurrentIndex(m_nActivePage);
+    // the page being left stays in view while it is checked: a refusal is told over the page it
+    // concerns, not over the next one
+    const QSignalBlocker blocker(m_tabs);
+    m_tabs->setCurrentIndex(m_nActivePage);
+    if (!LeavePage(m_nActivePage))
         return;
-    }
+    m_tabs->setCurrentIndex(index);
     ActivatePage(index);
 }
 

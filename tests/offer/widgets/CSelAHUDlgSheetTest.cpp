@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -211,8 +212,14 @@ TEST_F(SizeSelectionSheet, NeedsACheckedModel)
     EXPECT_EQ(messages.texts(), QStringList{g_PrintLanguage.GetText(1200050, printText)});
 
     messages.clear();
-    sheet->Tabs().setCurrentIndex(1);
+    sheet->show();
+    int shownPage = -1;
+    messages.whileShown([&](const platform::Message&) { shownPage = sheet->Tabs().currentIndex(); });
+    QTabBar& tabBar = *sheet->Tabs().tabBar();
+    QTest::mouseClick(&tabBar, Qt::LeftButton, {}, tabBar.tabRect(1).center());
+    messages.whileShown({});
     EXPECT_EQ(sheet->Tabs().currentIndex(), 0) << "page 1 cannot be left without a model";
+    EXPECT_EQ(shownPage, 0) << "the refusal is told over the page it concerns";
     EXPECT_EQ(messages.texts().size(), 1);
 
     // a flow for which no model is under the velocity limit lists nothing

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kNotANumberText = 975102;
 constexpr int kRefusedInputText = 975106;
+// a code that its list does not offer
+constexpr int kChoiceNotOfferedText = 993660;
 constexpr int kWholeOnlyText = 975182;
 constexpr int kFewerDecimalsText = 975183;
 constexpr int kNoNumberForFieldText = 993442;
@@ -110,6 +112,11 @@ QString InputFieldName(const InputField& field)
 InputField MaxFaceVelocityField()
 {
     return {kMaxFaceVelocityText, kMaxFaceVelocityRange};
+}
+
+QString ChoiceRefusalText(const HeldChoice& choice, double heldValue)
+{
+    return InterfaceText(kChoiceNotOfferedText).arg(InterfaceText(choice.nameText), RefusedValueText(heldValue));
 }
 
 QString InputRefusalText(const InputField& field, double value)

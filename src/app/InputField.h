@@ -74,6 +74,19 @@ struct HeldInput
     double value;
 };
 
+// A code a form chooses from a list, held by a unit or a section: the text that names the list's
+// field, the codes the list offers and the code held.
+struct HeldChoice
+{
+    int nameText;
+    QList<int> codes;
+    int value;
+};
+
+// Why a code the list does not offer cannot be taken: the field's name, in the interface
+// language, and the value as held (a stand-in gives way to the value a file held).
+QString ChoiceRefusalText(const HeldChoice& choice, double heldValue);
+
 // The numbers of a section kind's fields (its Field enum, read through Input and InputFieldOf).
 template <class Section, class Field>
 QList<HeldInput> HeldInputsOf(const Section& section, std::initializer_list<Field> fields)

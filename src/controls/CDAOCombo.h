@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/CFlatComboBox.h"
+#include "controls/ChoiceItem.h"
 
 #include <QVariant>
 #include <memory>
@@ -36,14 +37,7 @@ public:
     // a text.
     QVariant GetSelectedValue(int ordinal);
 
-    // One item a form puts into the list itself: the number of its text in the interface
-    // language (0: the fixed text instead) and its item data.
-    struct Item
-    {
-        int textNumber;
-        const char* text;
-        int code;
-    };
+    using Item = ChoiceItem;
     // Empties the list and adds the items in their order; the first is selected.
     void FillItems(const QList<Item>& items);
 

@@ -294,14 +294,14 @@ void COffer::ReadUnitRow(const CRowset& row)
         m_unit.m_nConnectionSide = std::min<qint32>(small("latoattacchi"), 1);
     }
     m_unit.m_nAutoJunction = isNull("AUTOGIUNZIONE") || small("AUTOGIUNZIONE") != 0 ? 1 : 0;
-    m_unit.m_nDrainPanMaterial = isNull("matBacinella") || small("matBacinella") < 1 ? qint16(3) : small("matBacinella");
+    m_unit.m_nDrainPanMaterial = isNull("matBacinella") || small("matBacinella") < 1 ? kOlderRowsDrainPanMaterial : small("matBacinella");
     m_unit.m_nPacking = small("IMBALLAGGIO");
     m_unit.m_dDiscount1 = real("SCONTO1");
     m_unit.m_dDiscount2 = real("SCONTO2");
     m_unit.m_dMaxFaceVelocity = real("VELMAXAIR");
     m_unit.m_dPreviousPrice = real("PREZZOPREC");
     m_unit.m_nSplitMarkPos = isNull("POSSOVRAPPOSTA") ? qint16(-1) : qint16(whole("POSSOVRAPPOSTA"));
-    m_unit.m_nMonoblock = qint16(whole("MONOBLOCCO"));
+    m_unit.m_nMonoblock = whole("MONOBLOCCO");
     m_unit.m_curTransport = DoubleToCurrency(real("PRZTRASP"));
     m_unit.m_bSwapParts = TruncateToInt32(real("INVERTIMANDATA"));
     const qint16 damperMaterial = small("MATSERRANDE");

@@ -280,7 +280,7 @@ int CSizeSelection::ApplyToOffer(const SizeSelectionOptions& options)
     unit.m_nConnectionSide = options.connectionSide;
     unit.m_nDrainPanMaterial = qint16(options.drainPanMaterial);
     unit.m_nDamperMaterial = qint16(options.damperMaterial);
-    unit.m_nMonoblock = qint16(options.monoblock);
+    unit.m_nMonoblock = options.monoblock;
 
     if (const SizeSelectionModel* model = CheckedModel()) {
         m_nSelectedModel = model->key;

@@ -235,6 +235,13 @@ bool TakesHeldValue(const HeldInput& input)
     return input.field.range.Contains(input.value) || (input.value == 0.0 && !input.field.range.Contains(0.0));
 }
 
+// As for a number, 0 is what a row holds for a code not chosen yet (a file that leaves the column
+// empty); any other code is one its list offers.
+bool TakesHeldChoice(const HeldChoice& choice)
+{
+    return choice.value == 0 || choice.codes.contains(choice.value);
+}
+
 // A value that no figure of an offer can be: a real that is no number or beyond any figure, a
 // whole number beyond what its column holds.
 bool IsUnfitNumber(const QVariant& value)
@@ -328,6 +335,12 @@ bool FindInputOutsideRange(CDBCmdBase& session, qint32 offerId, qint32 unitKey, 
     for (const HeldInput& term : UnitRowInputs(stored)) {
         if (!TakesHeldValue(term)) {
             outside = InputOutsideRange{0, {}, refusal(term)};
+            return true;
+        }
+    }
+    for (const HeldChoice& choice : UnitRowChoices(stored)) {
+        if (!TakesHeldChoice(choice)) {
+            outside = InputOutsideRange{0, {}, ChoiceRefusalText(choice, standIns.Original(choice.value))};
             return true;
         }
     }

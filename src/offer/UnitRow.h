@@ -61,7 +61,7 @@ struct UnitRow
     double m_dMaxFaceVelocity = 2.5;    // VELMAXAIR, m/s
     double m_dPreviousPrice = 0.0;      // PREZZOPREC, carried from load to save
     qint16 m_nSplitMarkPos = -1;        // POSSOVRAPPOSTA: 1-based position of the split mark
-    qint16 m_nMonoblock = 0;
+    qint32 m_nMonoblock = 0;           // MONOBLOCCO, as whole as its column
     Currency m_curTransport;            // PRZTRASP
     qint32 m_nSkinOptionA = 0;          // outer panel skin: 2 a 0.8 mm sheet, other 0.6 mm
     qint32 m_nSkinOptionB = 0;          // inner panel skin, likewise
@@ -74,6 +74,9 @@ struct UnitRow
     double m_dSizingAirFlow = 0.0;
     double m_dModelValue17 = 0.0;       // DATO17 of the model chosen on the start sheet, not stored
 };
+
+// The drain-pan material a unit row opens with where it holds none (or none above 0).
+inline constexpr qint16 kOlderRowsDrainPanMaterial = 3;
 
 // The exchange rate of a unit's price, € per unit of its currency: up to ten thousand euro, beyond
 // every currency; 0 leaves a unit in another currency without a price, which its price says.

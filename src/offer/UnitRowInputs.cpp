@@ -2,6 +2,7 @@
 
 #include "app/AppDatabases.h"
 #include "offer/COffer.h"
+#include "offer/UnitCodeLists.h"
 #include "platform/db/CDBCmdBase.h"
 #include "platform/values/NumberHelpers.h"
 
@@ -84,4 +85,26 @@ QList<HeldInput> UnitRowInputs(const COffer& unit)
     for (const przextra& line : unit.Lines().m_arrExtraPrices)
         inputs.append({ExtraAmountField(), CurrencyToDouble(line.PREZZO)});
     return inputs;
+}
+
+QList<HeldChoice> UnitRowChoices(const COffer& unit)
+{
+    QList<HeldChoice> choices;
+    for (const auto& [id, code] : UnitRowCodes(unit.Unit())) {
+        HeldChoice choice{0, {}, code};
+        for (const QList<UnitCodeList>* lists : {&SizeSelectionCodeLists(), &StartSheetCodeLists()}) {
+            for (const UnitCodeList& list : *lists) {
+                if (list.id != id)
+                    continue;
+                choice.nameText = choice.nameText == 0 ? list.labelText : choice.nameText;
+                for (const ChoiceItem& item : list.items)
+                    choice.codes.append(item.code);
+            }
+        }
+        // the material a row without one opens with, which opening puts in for a code below 1
+        if (id == kDrainPanMaterialList)
+            choice.codes.append(kOlderRowsDrainPanMaterial);
+        choices.append(choice);
+    }
+    return choices;
 }

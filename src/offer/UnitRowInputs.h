@@ -12,3 +12,8 @@ class COffer;
 // models, the face velocity, the exchange of the two parts) as only that selection gives them. An
 // import checks a unit by them.
 QList<HeldInput> UnitRowInputs(const COffer& unit);
+
+// The codes of the unit's row that the size selection and the start sheet choose from their lists,
+// each with the codes either form's list offers (and the drain-pan material a row without one opens
+// with), named by the size selection's label.
+QList<HeldChoice> UnitRowChoices(const COffer& unit);

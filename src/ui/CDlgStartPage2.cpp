@@ -10,6 +10,7 @@
 #include "controls/FormEnterKey.h"
 #include "offer/COffer.h"
 #include "offer/StartModelList.h"
+#include "offer/UnitCodeLists.h"
 #include "offer/widgets/CTemplateTree.h"
 #include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridCore.h"
@@ -57,29 +58,6 @@ enum Column {
 };
 constexpr int kModelColumns = 17;
 constexpr int kThickPanels = 2;
-
-// One list of the page: its control id, its label (id and text number; none for 0) and its
-// items.
-struct ListSpec
-{
-    int id;
-    int labelId;
-    int labelText;
-    QList<CDAOCombo::Item> items;
-};
-
-const QList<ListSpec>& PageLists()
-{
-    static const QList<ListSpec> lists{
-        {CasingOption, 0, 0, {{0, "55 mm", 1}, {0, "70 mm", 2}}},
-        {PanelThickness, 1013, 26060, {{0, "25 mm", 1}, {0, "45 mm", 2}}},
-        {Insulation, 1017, 26040, {{26120, "", 1}, {26130, "", 2}}},
-        {InnerMaterial, 1021, 26080, {{26140, "", 1}, {26167, "", 5}, {26150, "", 2}, {26160, "", 3}}},
-        {OuterMaterial, 1019, 26090,
-         {{26140, "", 1}, {26167, "", 5}, {26165, "", 4}, {26150, "", 2}, {26160, "", 3}}},
-    };
-    return lists;
-}
 
 // Sets the text only when it differs, so that showing the page again leaves the caret alone.
 void Show(QLineEdit& edit, const QString& text)
@@ -131,7 +109,7 @@ void CDlgStartPage2::CreateControls()
     left->setRowStretch(4, 1);
     left->setColumnStretch(1, 1);
     int row = 5;
-    for (const ListSpec& spec : PageLists()) {
+    for (const UnitCodeList& spec : StartSheetCodeLists()) {
         auto* list = new CDAOCombo(this);
         m_lists.insert(spec.id, list);
         left->addWidget(list, row, 1, 1, 2);
@@ -199,7 +177,7 @@ void CDlgStartPage2::OnInitDialog()
     m_labels.value(1008)->setText(InterfaceText(26010));
     m_labels.value(1027)->setText(InterfaceText(26270));
     m_select->setText(InterfaceText(26020));
-    for (const ListSpec& spec : PageLists()) {
+    for (const UnitCodeList& spec : StartSheetCodeLists()) {
         if (spec.labelId != 0)
             m_labels.value(spec.labelId)->setText(InterfaceText(spec.labelText));
     }
@@ -212,7 +190,7 @@ void CDlgStartPage2::OnInitDialog()
 
 void CDlgStartPage2::FillLists()
 {
-    for (const ListSpec& spec : PageLists())
+    for (const UnitCodeList& spec : StartSheetCodeLists())
         List(spec.id)->FillItems(spec.items);
 }
 

@@ -10,6 +10,7 @@
 #include "controls/CLabel.h"
 #include "controls/FormEnterKey.h"
 #include "offer/COffer.h"
+#include "offer/UnitCodeLists.h"
 #include "platform/grid/GridCellControl.h"
 #include "platform/grid/GridCore.h"
 #include "platform/grid/GridRange.h"
@@ -24,39 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-// One list of the page: its control id, the id and text number of its label, and its items.
-struct ListSpec
-{
-    int id;
-    int labelId;
-    int labelText;
-    bool hidden;
-    QList<CDAOCombo::Item> items;
-};
-
-const QList<ListSpec>& PageLists()
-{
-    static const QList<ListSpec> lists{
-        {1020, 1021, 26080, false, {{26140, "", 1}, {26160, "", 3}, {26162, "", 7}}},
-        {1018, 1019, 26090, false, {{26140, "", 1}, {26160, "", 3}, {26162, "", 7}}},
-        {1043, 1045, 27580, false, {{27590, "", 0}, {27600, "", 1}}},
-        {1210, 1209, 26370, false, {{26350, "", 1}, {26360, "", 2}, {26365, "", 3}}},
-        {1220, 1219, 90520, false, {{26330, "", 0}, {26340, "", 1}, {26345, "", 2}}},
-        {1211, 1214, 26410, false, {{26380, "", 1}, {26390, "", 0}}},
-        {1212, 1213, 26420, false, {{26380, "", 1}, {26390, "", 0}}},
-        {1014, 1012, 26030, true, {{0, "40 mm", 1}, {0, "50 mm", 2}}},
-        {1015, 1013, 26060, true, {{0, "23 mm", 1}, {0, "43 mm", 2}}},
-        {1016, 1017, 26040, true, {{26130, "", 2}}},
-        {1022, 1023, 26050, true, {{26100, "", 0}, {26290, "", 6}, {26107, "", 2}}},
-        {1024, 1025, 26220, true, {{26260, "", 0}, {26300, "", 1}, {26310, "", 2}}},
-        {1038, 1039, 26085, true, {{26140, "", 1}, {26150, "", 2}, {26160, "", 3}}},
-        {1215, 1216, 26460, true, {{20030, "", 2}}},
-        {1217, 1218, 165840, true,
-         {{11635, "", 1}, {11645, "", 2}, {11647, "", 3}, {11648, "", 4}, {11649, "", 5}}},
-    };
-    return lists;
-}
 
 constexpr int kModelColumns = 16;
 // label, m3/h edit and unit, m3/s edit and unit
@@ -149,7 +117,7 @@ void CSelAHUDlgPage1::CreateControls()
     layout->setColumnStretch(3, 1);
 
     int row = 4;
-    for (const ListSpec& spec : PageLists()) {
+    for (const UnitCodeList& spec : SizeSelectionCodeLists()) {
         CLabel* label = addLabel(spec.labelId, spec.labelText, row, 0);
         auto* list = new CDAOCombo(this);
         m_lists.insert(spec.id, list);
@@ -205,7 +173,7 @@ void CSelAHUDlgPage1::SetKeyboardOrder()
 {
     m_gridModels->setTabKeyNavigation(false);
     QList<QWidget*> order{Edit(1009), Edit(1010), Edit(1026), Edit(1028), Edit(1011), m_select, m_gridModels};
-    for (const ListSpec& spec : PageLists())
+    for (const UnitCodeList& spec : SizeSelectionCodeLists())
         order.append(List(spec.id));
     for (int id : {1269, 1253, 1099})
         order.append(Check(id));
@@ -227,17 +195,7 @@ void CSelAHUDlgPage1::OnInitDialog()
     m_labels.value(1175)->SetFontBold(true).SetTextColor(0x800000);
 
     FillLists();
-    const QList<std::pair<int, int>> codes{
-        {1014, m_offer.Unit().m_nProfileSeries},  {1015, m_offer.Unit().m_nPanelThicknessCode},
-        {1016, m_offer.Unit().m_nInsulation},     {1020, m_offer.Unit().m_nInnerMaterial},
-        {1018, m_offer.Unit().m_nOuterMaterial},  {1022, m_offer.Unit().m_nConstruction},
-        {1024, m_offer.Unit().m_nTechCompartment}, {1038, m_offer.Unit().m_nScrews},
-        {1220, m_offer.Unit().m_nExecution},      {1210, m_offer.Unit().m_nBaseType},
-        {1211, m_offer.Unit().m_nInspectionSide}, {1212, m_offer.Unit().m_nConnectionSide},
-        {1215, m_offer.Unit().m_nDrainPanMaterial}, {1217, m_offer.Unit().m_nDamperMaterial},
-        {1043, m_offer.Unit().m_nMonoblock},
-    };
-    for (const auto& [id, code] : codes)
+    for (const auto& [id, code] : UnitRowCodes(m_offer.Unit()))
         List(id)->SelectItemData(code);
     const qint32 baseType = m_offer.Unit().m_nBaseType;
 
@@ -253,7 +211,7 @@ void CSelAHUDlgPage1::OnInitDialog()
 
 void CSelAHUDlgPage1::FillLists()
 {
-    for (const ListSpec& spec : PageLists())
+    for (const UnitCodeList& spec : SizeSelectionCodeLists())
         List(spec.id)->FillItems(spec.items);
 }
 

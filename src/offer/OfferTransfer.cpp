@@ -353,6 +353,11 @@ bool FindInputOutsideRange(CDBCmdBase& session, qint32 offerId, qint32 unitKey, 
                 if (!outside && !TakesHeldValue(input))
                     outside = InputOutsideRange{i + 1, section.m_strName, refusal(input)};
             }
+            for (const HeldChoice& choice : part->HeldChoices()) {
+                if (!outside && !TakesHeldChoice(choice))
+                    outside = InputOutsideRange{i + 1, section.m_strName,
+                                                ChoiceRefusalText(choice, standIns.Original(choice.value))};
+            }
         }
     }
     return true;

@@ -372,6 +372,11 @@ QList<HeldInput> CBaseSect::HeldResults() const
     return {};
 }
 
+QList<HeldChoice> CBaseSect::HeldChoices() const
+{
+    return {};
+}
+
 bool CBaseSect::HasCatalogueData() const
 {
     return m_state.loaded;

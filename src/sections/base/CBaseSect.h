@@ -439,6 +439,10 @@ public:
     // the calculation gives it, so that a figure that came in without the calculation (a transfer
     // file) meets the same range. The base has none.
     virtual QList<HeldInput> HeldResults() const;
+    // The codes the section's forms choose from lists, as the section holds them, each with the
+    // codes its list offers, so that a code that came in without a form meets the same lists. The
+    // base has none.
+    virtual QList<HeldChoice> HeldChoices() const;
     virtual double GetPressureDrop();
     virtual double GetTablePressureDrop(int tableId);
     virtual bool IsTypeEligible();

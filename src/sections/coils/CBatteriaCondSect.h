@@ -32,6 +32,8 @@ public:
     // The condenser form's numbers: those of every direct-expansion coil, the duty, the condensing
     // pressure, superheat, subcooling and the circuits imposed.
     QList<HeldInput> HeldInputs() const override;
+    // The geometry, as the condenser form's lists offer it.
+    QList<HeldChoice> HeldChoices() const override;
 
     // --- State (RefrigerantCoilState.h), beside the water coil's -------------------------------
     CondenserInputs refrigerant;

@@ -63,6 +63,8 @@ public:
     const InputField& PowerField() const { return m_powerField; }
     // The heater's form takes its power alone.
     QList<HeldInput> HeldInputs() const override { return {{m_powerField, heater.powerKw}}; }
+    // The heater's form has no geometry.
+    QList<HeldChoice> HeldChoices() const override { return {}; }
 
     static constexpr const char* kCatalogueTable = "\"BATTERIE ELETTRICHE\"";
     static constexpr const char* kTable = "SEZIONE_BATTELETTRICA";

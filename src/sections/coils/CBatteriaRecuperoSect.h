@@ -46,6 +46,8 @@ public:
     // Coil A's rating figures as every coil's, the pair's efficiencies and capacity, and coil B's
     // figures where this section holds them (CBatteriaSectInputs.cpp).
     QList<HeldInput> HeldResults() const override;
+    // Both coils' geometries, as the pair's form's lists offer them.
+    QList<HeldChoice> HeldChoices() const override;
 
     // --- Storage in SEZIONE_BATTERIERECUPERO (CoilStorage.cpp) ----------------------------------
     // The accessory rows, then the coil's row: both coils' inputs and the pair's results, older

@@ -1,6 +1,8 @@
 #include "sections/coils/CBatteriaSect.h"
 #include "sections/coils/CBatteriaEvapSect.h"
+#include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
+#include "sections/coils/CoilListModel.h"
 
 #include "air/UnitFactors.h"
 #include "app/InputField.h"
@@ -429,4 +431,33 @@ QList<HeldInput> CBatteriaRecuperoSect::HeldResults() const
             results.append(figure);
     }
     return results;
+}
+
+namespace {
+
+// the label of the geometry list on the coil forms and on the run-around pair's form
+constexpr int kGeometryText = 47000;
+constexpr int kPairGeometryText = 147000;
+
+} // namespace
+
+QList<HeldChoice> CBatteriaSect::HeldChoices() const
+{
+    return {{kGeometryText, CoilListModel::OfferedGeometries(CoilForm::HeatingWater), options.geometry}};
+}
+
+QList<HeldChoice> CBatteriaCondSect::HeldChoices() const
+{
+    return {{kGeometryText, CoilListModel::OfferedGeometries(CoilForm::Condenser), options.geometry}};
+}
+
+QList<HeldChoice> CBatteriaEvapSect::HeldChoices() const
+{
+    return {{kGeometryText, CoilListModel::OfferedGeometries(CoilForm::Evaporator), options.geometry}};
+}
+
+QList<HeldChoice> CBatteriaRecuperoSect::HeldChoices() const
+{
+    return {{kPairGeometryText, CoilListModel::OfferedGeometries(CoilForm::RecoveryOwn), options.geometry},
+            {kPairGeometryText, CoilListModel::OfferedGeometries(CoilForm::RecoverySecond), coilB.geometry}};
 }

@@ -5,6 +5,7 @@
 #include "sections/coils/CBatteriaSect.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -93,7 +94,14 @@ CoilListEntry FixedEntry(const char* text, qint32 itemData)
     return entry;
 }
 
-void AddGeometries(CoilList& list, std::initializer_list<int> codes)
+// The geometries each list offers: the water coil's and evaporator's (and the condenser's at
+// first), the condenser's after a maker is chosen, a run-around pair's by its maker.
+constexpr std::array kFormGeometries{kP3012, kP40, kP25};
+constexpr std::array kCondenserGeometries{kP60, kP30, kP40, kP25};
+constexpr std::array kRecoverySecondMakerGeometries{kP60, kP30, kP40SecondMaker};
+constexpr std::array kRecoveryGeometries{kP60, kP3012, kP40};
+
+void AddGeometries(CoilList& list, std::span<const int> codes)
 {
     for (int code : codes) {
         const char* name = code == kP60 ? "P60"
@@ -180,10 +188,25 @@ void CoilListModel::AddFinCandidates(int geometryCode, int count, int optionalCa
 
 // --- Water coils, condensers and evaporators ------------------------------------------------------
 
+QList<int> CoilListModel::OfferedGeometries(CoilForm form)
+{
+    QList<int> codes;
+    const auto add = [&codes](std::span<const int> list) { codes.append(QList<int>(list.begin(), list.end())); };
+    if (form == CoilForm::RecoveryOwn || form == CoilForm::RecoverySecond) {
+        add(kRecoveryGeometries);
+        add(kRecoverySecondMakerGeometries);
+    } else {
+        add(kFormGeometries);
+        if (form == CoilForm::Condenser)
+            add(kCondenserGeometries);
+    }
+    return codes;
+}
+
 void CoilListModel::InitGeometryList()
 {
     geometry.clear();
-    AddGeometries(geometry, {kP3012, kP40, kP25});
+    AddGeometries(geometry, kFormGeometries);
     const int first = m_form == CoilForm::Condenser ? kP40 : m_form == CoilForm::Evaporator ? kP25 : kP3012;
     geometry.select(geometry.findData(first));
 }
@@ -266,15 +289,15 @@ void CoilListModel::OnMakerChanged(int maker)
     geometry.clear();
     switch (m_form) {
     case CoilForm::Condenser:
-        AddGeometries(geometry, {kP60, kP30, kP40, kP25});
+        AddGeometries(geometry, kCondenserGeometries);
         geometry.select(geometry.findData(kP40));
         return;
     case CoilForm::Evaporator:
-        AddGeometries(geometry, {kP3012, kP40, kP25});
+        AddGeometries(geometry, kFormGeometries);
         geometry.select(geometry.findData(kP25));
         return;
     default:
-        AddGeometries(geometry, {kP3012, kP40, kP25});
+        AddGeometries(geometry, kFormGeometries);
         geometry.select(geometry.findData(kP3012));
         finPitch.clear();
         AddPitches(finPitch, {"1.6 mm", "2.0 mm", "2.5 mm", "3.0 mm", "4.0 mm"});
@@ -349,9 +372,9 @@ void CoilListModel::FillRecoveryGeometryList(int maker)
 {
     geometry.clear();
     if (maker == 2)
-        AddGeometries(geometry, {kP60, kP30, kP40SecondMaker});
+        AddGeometries(geometry, kRecoverySecondMakerGeometries);
     else
-        AddGeometries(geometry, {kP60, kP3012, kP40});
+        AddGeometries(geometry, kRecoveryGeometries);
     geometry.select(geometry.findData(kP60));
 }
 

@@ -44,6 +44,9 @@ public:
     CoilList tube;
     CoilList fin;
 
+    // The geometry codes a form's geometry lists offer, whichever maker is chosen.
+    static QList<int> OfferedGeometries(CoilForm form);
+
     // --- Water coils, condensers and evaporators ---------------------------------------------------
     // The geometry list of a new form with the form's first geometry selected.
     void InitGeometryList();

@@ -32,7 +32,7 @@ public:
     // The condenser form's numbers: those of every direct-expansion coil, the duty, the condensing
     // pressure, superheat, subcooling and the circuits imposed.
     QList<HeldInput> HeldInputs() const override;
-    // The geometry, as the condenser form's lists offer it.
+    // The geometry and the fluid, as the condenser form's lists offer them.
     QList<HeldChoice> HeldChoices() const override;
 
     // --- State (RefrigerantCoilState.h), beside the water coil's -------------------------------

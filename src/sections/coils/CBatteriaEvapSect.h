@@ -26,7 +26,7 @@ public:
     QList<HeldInput> HeldInputs() const override;
     // A coil's figures and the refrigerant side's: its pressures, drop and distributor.
     QList<HeldInput> HeldResults() const override;
-    // The geometry, as the evaporator form's list offers it.
+    // The geometry and the refrigerant, as the evaporator form's lists offer them.
     QList<HeldChoice> HeldChoices() const override;
     // The coil and its own drain pan, priced in the material chosen on the form.
     void BuildPriceItems() override;

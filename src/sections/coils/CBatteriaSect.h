@@ -81,7 +81,7 @@ public:
     // What the rating gave beside the rows: drops, flows, the leaving air and fluid, the block's
     // sizes, weight and price, each within what a rating gives; and the fin pitch its list chose.
     QList<HeldInput> HeldResults() const override;
-    // The geometry, as the water coil form's list offers it.
+    // The geometry and the fluid, as the water coil form's lists offer them.
     QList<HeldChoice> HeldChoices() const override;
     // Whether the coil rates a refrigerant (evaporator, condenser) rather than water.
     bool IsRefrigerantCoil() const;

@@ -2,6 +2,7 @@
 #include "sections/coils/CBatteriaEvapSect.h"
 #include "sections/coils/CBatteriaCondSect.h"
 #include "sections/coils/CBatteriaRecuperoSect.h"
+#include "sections/coils/CoilFluidList.h"
 #include "sections/coils/CoilListModel.h"
 
 #include "air/UnitFactors.h"
@@ -438,22 +439,27 @@ namespace {
 // the label of the geometry list on the coil forms and on the run-around pair's form
 constexpr int kGeometryText = 47000;
 constexpr int kPairGeometryText = 147000;
+// the label of the fluid list on the coil forms
+constexpr int kFluidText = 47040;
 
 } // namespace
 
 QList<HeldChoice> CBatteriaSect::HeldChoices() const
 {
-    return {{kGeometryText, CoilListModel::OfferedGeometries(CoilForm::HeatingWater), options.geometry}};
+    return {{kGeometryText, CoilListModel::OfferedGeometries(CoilForm::HeatingWater), options.geometry},
+            {kFluidText, {kWaterFluid}, inputs.fluidCode}};
 }
 
 QList<HeldChoice> CBatteriaCondSect::HeldChoices() const
 {
-    return {{kGeometryText, CoilListModel::OfferedGeometries(CoilForm::Condenser), options.geometry}};
+    return {{kGeometryText, CoilListModel::OfferedGeometries(CoilForm::Condenser), options.geometry},
+            {kFluidText, QList<int>{kSteamFluid} + RefrigerantFluids(), inputs.fluidCode}};
 }
 
 QList<HeldChoice> CBatteriaEvapSect::HeldChoices() const
 {
-    return {{kGeometryText, CoilListModel::OfferedGeometries(CoilForm::Evaporator), options.geometry}};
+    return {{kGeometryText, CoilListModel::OfferedGeometries(CoilForm::Evaporator), options.geometry},
+            {kFluidText, RefrigerantFluids(), inputs.fluidCode}};
 }
 
 QList<HeldChoice> CBatteriaRecuperoSect::HeldChoices() const

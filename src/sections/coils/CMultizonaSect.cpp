@@ -361,6 +361,11 @@ QList<HeldInput> CMultizonaSect::HeldInputs() const
     return m_heatingCoil.HeldInputs() + m_coolingCoil.HeldInputs();
 }
 
+QList<HeldChoice> CMultizonaSect::HeldChoices() const
+{
+    return m_heatingCoil.HeldChoices() + m_coolingCoil.HeldChoices();
+}
+
 QList<HeldInput> CMultizonaSect::HeldResults() const
 {
     return m_heatingCoil.HeldResults() + m_coolingCoil.HeldResults();

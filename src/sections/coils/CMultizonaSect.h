@@ -113,6 +113,8 @@ public:
     bool SaveToOffer(int idOfferRighe, int idSezOfferta, int index, CDBCmdBase& session) override;
     // The numbers and rated figures of both coils.
     QList<HeldInput> HeldInputs() const override;
+    // Both coils' codes, as their water coil forms' lists offer them.
+    QList<HeldChoice> HeldChoices() const override;
     QList<HeldInput> HeldResults() const override;
     // The treatment's states of the coils at the section's place, the heating coil's first.
     void AddConnectionPoints() override;

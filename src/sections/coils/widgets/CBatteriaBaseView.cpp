@@ -4,6 +4,7 @@
 #include "app/InterfaceText.h"
 #include "app/widgets/NumberField.h"
 #include "controls/CDAOCombo.h"
+#include "sections/coils/CoilFluidList.h"
 #include "controls/CLabel.h"
 #include "controls/CSelEdit.h"
 #include "offer/CZEFDoc.h"
@@ -88,7 +89,6 @@ constexpr std::initializer_list<int> kThermostatTexts = {18030, 18040};
 // list starts
 constexpr int kFirstFramePosition = 3;   // galvanised steel
 constexpr int kFirstDutyPosition = 1;    // outlet air temperature
-constexpr qint32 kWater = 1;
 constexpr qint32 kNoSeparator = 0;
 
 constexpr std::initializer_list<int> kResultCaptions = {
@@ -256,7 +256,7 @@ void CBatteriaBaseView::InitLists()
     FillCodes(*list(IDC_SEPARATOR_AUX), {{165680, 1}, {165690, 2}});
     FillTexts(*texts(IDC_THERMOSTAT), kThermostatTexts, 0);
     FillCodes(*list(IDC_TOLERANCE), {{47817, 1}, {47818, 2}});
-    FillCodes(*list(IDC_FLUID), {{47340, kWater}});
+    FillCodes(*list(IDC_FLUID), {{47340, kWaterFluid}});
     FillTexts(*texts(IDC_CLIMATE_ZONE), kZoneTexts, 0);
 
     ShowStoredCoil();

@@ -4,6 +4,7 @@
 #include "app/InterfaceText.h"
 #include "sections/base/widgets/FormTexts.h"
 #include "controls/CDAOCombo.h"
+#include "sections/coils/CoilFluidList.h"
 #include "controls/CLabel.h"
 #include "controls/CSelEdit.h"
 #include "offer/OfferUnitList.h"
@@ -71,16 +72,6 @@ constexpr std::initializer_list<int> kResultCaptions = {
     IDC_FLUID_PRESSURE_DROP_CAPTION, IDC_AIR_FLOW_CAPTION, IDC_CAPACITY_CAPTION,
     IDC_FLUID_FLOW_CAPTION, IDC_SURFACE_CAPTION};
 
-// The refrigerants the coil engine rates, with their codes, in the order the forms list them.
-struct Refrigerant
-{
-    const char* name;
-    qint32 code;
-};
-constexpr Refrigerant kRefrigerants[] = {
-    {"R134a", 4},  {"R407c", 12}, {"R404a", 13}, {"R410A", 16}, {"R22", 5},   {"R407F", 72}, {"R448A", 78},
-    {"R449A", 79}, {"R507A", 15}, {"R452A", 81}, {"R513A", 80}, {"R32", 82},
-};
 constexpr qint32 kR410A = 16;
 constexpr qint32 kR134a = 4;
 
